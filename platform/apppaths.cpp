@@ -1,0 +1,42 @@
+#include "platform/apppaths.h"
+
+#include <QDir>
+
+namespace tarvio {
+
+AppPaths::AppPaths(QString home, QString dataHome, QString configHome, QString cacheHome, QString runtimeDir)
+    : m_home(std::move(home)), m_dataHome(std::move(dataHome)), m_configHome(std::move(configHome)),
+      m_cacheHome(std::move(cacheHome)), m_runtimeDir(std::move(runtimeDir))
+{
+}
+
+AppPaths AppPaths::fromEnvironment(const QProcessEnvironment& env)
+{
+    const QString home = env.value(QStringLiteral("HOME"), QDir::homePath());
+    // The XDG rules: a relative value is invalid and ignored.
+    auto xdg = [&](const char* name, const QString& fallback) {
+        const QString v = env.value(QString::fromLatin1(name));
+        return (!v.isEmpty() && QDir::isAbsolutePath(v)) ? QDir::cleanPath(v) : fallback;
+    };
+    return AppPaths(home, xdg("XDG_DATA_HOME", home + QStringLiteral("/.local/share")),
+                    xdg("XDG_CONFIG_HOME", home + QStringLiteral("/.config")),
+                    xdg("XDG_CACHE_HOME", home + QStringLiteral("/.cache")),
+                    xdg("XDG_RUNTIME_DIR", QDir::tempPath()));
+}
+
+AppPaths AppPaths::underRoot(const QString& root)
+{
+    return AppPaths(root + QStringLiteral("/home"), root + QStringLiteral("/data"), root + QStringLiteral("/config"),
+                    root + QStringLiteral("/cache"), root + QStringLiteral("/runtime"));
+}
+
+QString AppPaths::dataFolder() const { return m_dataHome + QStringLiteral("/Tarvio"); }
+QString AppPaths::earlierDataFolder() const { return m_dataHome + QStringLiteral("/Kirvu"); }
+QString AppPaths::configFolder() const { return m_configHome + QStringLiteral("/Tarvio"); }
+QString AppPaths::cacheFolder() const { return m_cacheHome + QStringLiteral("/Tarvio"); }
+QString AppPaths::runtimeFolder() const { return m_runtimeDir; }
+QString AppPaths::defaultsFile(const QString& domain) const { return configFolder() + QLatin1Char('/') + domain + QStringLiteral(".json"); }
+QString AppPaths::contentFile() const { return dataFolder() + QStringLiteral("/data.json"); }
+QString AppPaths::alertSoundsFolder() const { return dataFolder() + QStringLiteral("/AlertSounds"); }
+
+} // namespace tarvio

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tarvio {
+
+// Creates `path` and its missing parents; the last folder gets mode 0700.
+// Returns an error text, or nullopt on success.
+std::optional<QString> ensurePrivateFolder(const QString& path);
+
+// Replaces `path` atomically with `bytes`, mode 0600 from the start. A
+// symbolic link is followed: the file it points to is replaced. On failure
+// the old file stays whole and an error text is returned.
+std::optional<QString> writePrivateFile(const QString& path, const QByteArray& bytes);
+
+} // namespace tarvio
