@@ -1,0 +1,1 @@
+// Keeps the model library non-empty while its parts are added.
