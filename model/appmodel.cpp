@@ -1,0 +1,114 @@
+#include "model/appmodel.h"
+
+#include <algorithm>
+
+namespace tarvio {
+
+AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_clock(clock), m_paths(std::move(paths))
+{
+}
+
+AppModel::~AppModel() = default;
+
+// ---- Settings -------------------------------------------------------------
+
+namespace {
+
+void call(const std::function<void()>& fn)
+{
+    if (fn)
+        fn();
+}
+
+} // namespace
+
+void AppModel::updateSettings(const TarvioSettings& replacement)
+{
+    updateSettings([&replacement](TarvioSettings& s) { s = replacement; });
+}
+
+void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change)
+{
+    const TarvioSettings old = m_settings;
+    TarvioSettings next = old;
+    if (change)
+        change(next);
+
+    const bool mediaChanged = next.mediaDetection != old.mediaDetection;
+    const bool lyricsChanged = next.syncedLyrics != old.syncedLyrics;
+    const bool pausedChanged = next.hidePausedMedia != old.hidePausedMedia;
+    const bool batteryChanged = next.batteryAlerts != old.batteryAlerts;
+    // A NaN never compares equal, so it always counts as a change.
+    const bool clipsChanged = !(next.clipboardLimit == old.clipboardLimit)
+        || !(next.clipboardRetentionDays == old.clipboardRetentionDays);
+
+    m_settings = std::move(next);
+    Q_EMIT settingsChanged();
+    const TarvioSettings& s = m_settings;
+
+    if (clipsChanged) {
+        call(m_hooks.trimClips);
+        call(m_hooks.saveContent);
+    }
+    call(onSettingsChange);
+
+    if (mediaChanged) {
+        if (s.mediaDetection) {
+            call(m_hooks.startMedia);
+        } else {
+            call(m_hooks.stopMedia);
+            call(m_hooks.applyEmptyMedia);
+        }
+    }
+    if (batteryChanged && m_hooks.setDeviceDiscoveryEnabled)
+        m_hooks.setDeviceDiscoveryEnabled(s.batteryAlerts);
+    if (lyricsChanged) {
+        call(m_hooks.resetLyricsLookupKey);
+        call(s.syncedLyrics ? m_hooks.refreshLyricsIfNeeded : m_hooks.clearLyrics);
+    }
+    if (pausedChanged) {
+        const bool paused = m_hooks.hasPausedMediaWithSource && m_hooks.hasPausedMediaWithSource();
+        call(s.hidePausedMedia && paused ? m_hooks.schedulePausedMediaExpiry : m_hooks.cancelPausedMediaExpiry);
+    }
+
+    // A record that cannot be encoded leaves the stored one in place.
+    if (auto bytes = s.encoded())
+        defaults().setData(QString::fromLatin1(settingsKey), *bytes);
+
+    if (m_hooks.setActivationPolicy)
+        m_hooks.setActivationPolicy(s.showInDock);
+    call(onLayoutChange);
+}
+
+void AppModel::loadSettings()
+{
+    TarvioSettings restored = restoredSettings(defaults());
+    fixTabNames(restored);
+    m_settings = std::move(restored);
+    Q_EMIT settingsChanged();
+}
+
+QList<IslandTab> AppModel::visibleTabs() const
+{
+    QList<IslandTab> tabs = tarvio::visibleTabs(m_settings.hiddenTabs);
+    if (!m_settings.extra.activityEnabled)
+        tabs.removeAll(IslandTab::activity);
+    // Removing the activity tab can leave nothing but settings: home comes
+    // back, as it does for hidden tabs.
+    const bool onlySettings = std::all_of(tabs.begin(), tabs.end(), [](IslandTab t) { return t == IslandTab::settings; });
+    if (onlySettings)
+        tabs.prepend(IslandTab::home);
+    if (!m_settings.minimalInterface)
+        return tabs;
+
+    QList<IslandTab> minimal;
+    for (IslandTab tab : tabs)
+        if (m_settings.minimalTabs.contains(rawValue(tab)))
+            minimal.append(tab);
+    if (minimal.isEmpty())
+        minimal.append(tabs.first());
+    return minimal;
+}
+
+} // namespace tarvio
