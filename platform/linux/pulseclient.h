@@ -1,0 +1,48 @@
+#pragma once
+
+#include <pulse/pulseaudio.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvio {
+
+// One connection to the sound server on libpulse's threaded main loop.
+// Operations run on the loop's thread; results are the caller's to post.
+// A lost or missing server is tried again on the next operation.
+class PulseClient {
+public:
+    using Op = std::function<void(pa_context*)>; // nullptr: no server
+    using EventHandler = std::function<void(pa_subscription_event_type_t type, uint32_t index)>;
+
+    explicit PulseClient(pa_subscription_mask_t subscribe = PA_SUBSCRIPTION_MASK_NULL, EventHandler onEvent = {});
+    ~PulseClient();
+    PulseClient(const PulseClient&) = delete;
+    PulseClient& operator=(const PulseClient&) = delete;
+
+    // Runs `op` on the loop thread once the context is ready.
+    void run(Op op);
+
+    // Helpers for use inside an Op; each calls `f` exactly once.
+    static void serverInfo(pa_context* c, std::function<void(const pa_server_info*)> f);
+    static void sinkByName(pa_context* c, const std::string& name, std::function<void(const pa_sink_info*)> f);
+    static void sources(pa_context* c, std::function<void(bool ok, std::vector<const pa_source_info*>)> f);
+    static void sourceByName(pa_context* c, const std::string& name, std::function<void(const pa_source_info*)> f);
+    static void whenDone(pa_operation* o, std::function<void(bool)>* f); // takes ownership of f
+    static pa_context_success_cb_t successCallback();
+
+private:
+    static void stateChanged(pa_context* c, void* self);
+    void flush(pa_context* c);
+    void dropContext();
+
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    std::deque<Op> m_queue;
+    pa_subscription_mask_t m_subscribe;
+    EventHandler m_onEvent;
+};
+
+} // namespace tarvio

@@ -1,0 +1,196 @@
+#include "platform/fake/fakeclock.h"
+#include "platform/linux/pulseinputaudio.h"
+#include "platform/linux/pulseoutputaudio.h"
+#include "platform/linux/qtclock.h"
+#include "platform/linux/systemsoundplayer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+// A private sound server with one null output and one null input, so the
+// tests never touch a user's session server.
+class PulseAudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString exe = QStandardPaths::findExecutable("pulseaudio");
+        if (exe.isEmpty()) {
+            s_skip = "pulseaudio is not installed";
+            return;
+        }
+        s_dir = new QTemporaryDir;
+        const QString socket = s_dir->filePath("native");
+        s_server = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", s_dir->path());
+        env.insert("XDG_RUNTIME_DIR", s_dir->path());
+        s_server->setProcessEnvironment(env);
+        s_server->start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+                              "-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
+                              "-L", "module-null-sink sink_name=out", "-L", "module-null-source source_name=mic"});
+        if (!s_server->waitForStarted(5000)) {
+            s_skip = "pulseaudio did not start";
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket) || s_server->state() != QProcess::Running, 10000);
+        if (!QFile::exists(socket)) {
+            s_skip = "pulseaudio exited without opening its socket";
+            return;
+        }
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_server) {
+            s_server->kill();
+            s_server->waitForFinished(5000);
+        }
+        delete s_server;
+        delete s_dir;
+        s_server = nullptr;
+        s_dir = nullptr;
+        qunsetenv("PULSE_SERVER");
+    }
+    void SetUp() override
+    {
+        if (!s_skip.isEmpty())
+            GTEST_SKIP() << s_skip.toStdString();
+    }
+
+    template <class T, class Call>
+    static T await(Call call)
+    {
+        std::optional<T> out;
+        call([&](T v) { out = std::move(v); });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(out.has_value(), 5000); }();
+        return out.value_or(T{});
+    }
+
+    inline static QString s_skip;
+    inline static QProcess* s_server = nullptr;
+    inline static QTemporaryDir* s_dir = nullptr;
+    QtClock clock;
+};
+
+TEST_F(PulseAudioTest, OutputVolumeAndMuteRoundTrip)
+{
+    PulseOutputAudio out(clock);
+    int changes = 0;
+    out.setChangeHandler([&] { ++changes; });
+
+    EXPECT_TRUE(await<bool>([&](auto cb) { out.setVolume(0.25, cb); }));
+    auto s = await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); });
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(s->volume, 0.25, 0.001);
+
+    EXPECT_TRUE(await<bool>([&](auto cb) { out.setMuted(true, cb); }));
+    s = await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); });
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->muted);
+
+    // Levels beyond the range are clamped, never wrapped.
+    EXPECT_TRUE(await<bool>([&](auto cb) { out.setVolume(7.0, cb); }));
+    s = await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); });
+    EXPECT_NEAR(s->volume, 1.0, 0.001);
+    EXPECT_TRUE(await<bool>([&](auto cb) { out.setMuted(false, cb); }));
+    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 5000);
+}
+
+TEST_F(PulseAudioTest, InputsLeaveOutMonitorsAndChangesRunInOrder)
+{
+    PulseInputAudio in(clock);
+    auto list = await<std::optional<std::vector<InputDevice>>>([&](auto cb) { in.devices(cb); });
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->front().uid, "mic");
+    EXPECT_FALSE(list->front().name.isEmpty());
+    EXPECT_EQ(await<std::optional<QString>>([&](auto cb) { in.defaultDevice(cb); }), QString("mic"));
+
+    // given three changes asked at once
+    std::vector<std::pair<int, bool>> answers;
+    in.setMuted("mic", true, [&](bool ok) { answers.push_back({1, ok}); });
+    in.setMuted("mic", false, [&](bool ok) { answers.push_back({2, ok}); });
+    in.setVolume("mic", 0.3, [&](bool ok) { answers.push_back({3, ok}); });
+    in.setMuted("mic", true, [&](bool ok) { answers.push_back({4, ok}); });
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), size_t(4), 5000);
+    // then they answer in order and the last one holds
+    EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, true}, {4, true}}));
+    list = await<std::optional<std::vector<InputDevice>>>([&](auto cb) { in.devices(cb); });
+    ASSERT_TRUE(list && !list->empty());
+    EXPECT_TRUE(list->front().muted);
+    EXPECT_NEAR(list->front().volume, 0.3, 0.001);
+
+    EXPECT_FALSE(await<bool>([&](auto cb) { in.setMuted("out.monitor", true, cb); })) << "monitors are no inputs";
+    EXPECT_FALSE(await<bool>([&](auto cb) { in.setMuted("no-such-source", true, cb); }));
+    in.setMuted("mic", false, [](bool) {});
+}
+
+TEST_F(PulseAudioTest, HungServerAnswersUnavailableAtTheDeadline)
+{
+    FakeClock fake;
+    PulseOutputAudio out(fake);
+    ASSERT_TRUE(await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); }));
+
+    ::kill(pid_t(s_server->processId()), SIGSTOP);
+    bool answered = false;
+    std::optional<OutputAudioState> got = OutputAudioState{};
+    out.read([&](auto s) {
+        answered = true;
+        got = s;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+    fake.advance(2.0);
+    ::kill(pid_t(s_server->processId()), SIGCONT);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(got.has_value());
+}
+
+TEST_F(PulseAudioTest, NamedSoundsPlayOnlyForKnownNames)
+{
+    SystemSoundPlayer player;
+    const auto id = player.playNamed("Glass");
+    EXPECT_NE(id, 0u);
+    player.stop(id);
+    EXPECT_EQ(player.playNamed("Nonexistent"), 0u);
+    EXPECT_EQ(player.playFile("/no/such/file.wav"), 0u);
+}
+
+TEST(PulseAudioUnavailableTest, NoServerAnswersUnavailable)
+{
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
+    QtClock clock;
+    PulseOutputAudio out(clock);
+    PulseInputAudio in(clock);
+    bool readDone = false, listDone = false, writeDone = false;
+    out.read([&](auto s) {
+        readDone = true;
+        EXPECT_FALSE(s);
+    });
+    in.devices([&](auto l) {
+        listDone = true;
+        EXPECT_FALSE(l);
+    });
+    in.setMuted("mic", true, [&](bool ok) {
+        writeDone = true;
+        EXPECT_FALSE(ok);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(readDone && listDone && writeDone, 3000);
+    if (saved.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", saved);
+}
+
+} // namespace
