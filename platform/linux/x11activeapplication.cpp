@@ -1,0 +1,91 @@
+#include "platform/linux/x11activeapplication.h"
+
+#include "platform/linux/asyncreply.h"
+#include "platform/linux/desktopentries.h"
+#include "platform/linux/xcbclient.h"
+
+#include <QStandardPaths>
+
+namespace tarvio {
+
+namespace {
+QByteArray value(xcb_generic_reply_t* r)
+{
+    auto* p = reinterpret_cast<xcb_get_property_reply_t*>(r);
+    if (!p || p->type == XCB_NONE)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p));
+}
+} // namespace
+
+X11ActiveApplication::X11ActiveApplication(Clock& clock, QStringList applicationDirs)
+    : m_clock(clock), m_dirs(std::move(applicationDirs)), m_x(XcbClient::connectIfX11()),
+      m_cache(std::make_shared<std::map<QStringList, std::pair<QString, QString>>>())
+{
+    if (m_dirs.isEmpty())
+        m_dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
+
+X11ActiveApplication::~X11ActiveApplication() = default;
+
+void X11ActiveApplication::current(std::function<void(std::optional<ApplicationInfo>)> done)
+{
+    auto reply = OnceReply<ApplicationInfo>::start(&m_owner, m_clock, kBackendDeadline, std::move(done));
+    if (!m_x)
+        return reply->finish(std::nullopt);
+    XcbClient* x = m_x.get();
+    xcb_connection_t* c = x->connection();
+    auto active = xcb_get_property(c, 0, x->root(), x->atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    QObject* owner = &m_owner;
+    Clock* clock = &m_clock;
+    const QStringList dirs = m_dirs;
+    auto cache = m_cache;
+    x->onReply(active.sequence, [=](xcb_generic_reply_t* r) {
+        const QByteArray w = value(r);
+        if (w.size() < 4 || *reinterpret_cast<const uint32_t*>(w.constData()) == 0)
+            return reply->finish(std::nullopt);
+        const xcb_window_t window = *reinterpret_cast<const uint32_t*>(w.constData());
+        auto pid = xcb_get_property(c, 0, window, x->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1);
+        auto appId = xcb_get_property(c, 0, window, x->atom("_GTK_APPLICATION_ID"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+        auto wmClass = xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+        auto info = std::make_shared<ApplicationInfo>();
+        auto candidates = std::make_shared<QStringList>();
+        x->onReply(pid.sequence, [info](xcb_generic_reply_t* r) {
+            const QByteArray v = value(r);
+            if (v.size() >= 4)
+                info->pid = *reinterpret_cast<const uint32_t*>(v.constData());
+        });
+        x->onReply(appId.sequence, [candidates](xcb_generic_reply_t* r) {
+            const QString id = QString::fromUtf8(value(r));
+            if (!id.isEmpty())
+                candidates->append(id);
+        });
+        x->onReply(wmClass.sequence, [=](xcb_generic_reply_t* r) {
+            // WM_CLASS is "instance\0class\0"; the class names the application.
+            const QList<QByteArray> parts = value(r).split('\0');
+            const QString instance = parts.value(0).isEmpty() ? QString() : QString::fromLatin1(parts.value(0));
+            const QString cls = parts.value(1).isEmpty() ? QString() : QString::fromLatin1(parts.value(1));
+            candidates->append(cls);
+            candidates->append(instance);
+            const QString fallbackName = cls.isEmpty() ? instance : cls;
+            if (auto it = cache->find(*candidates); it != cache->end()) {
+                info->desktopId = it->second.first;
+                info->name = it->second.second.isEmpty() ? fallbackName : it->second.second;
+                return reply->finish(*info);
+            }
+            const QStringList names = *candidates;
+            runOffMain<DesktopEntryMatch>(
+                owner, *clock, kBackendDeadline, [names, dirs] { return findDesktopEntry(names, dirs); },
+                [=](std::optional<DesktopEntryMatch> m) {
+                    (*cache)[names] = m ? std::make_pair(m->id, m->name) : std::make_pair(QString(), QString());
+                    info->desktopId = m ? m->id : QString();
+                    info->name = m ? m->name : fallbackName;
+                    reply->finish(*info);
+                });
+        });
+        x->flush();
+    });
+    x->flush();
+}
+
+} // namespace tarvio

@@ -1,0 +1,105 @@
+#include "platform/fake/fakeclock.h"
+#include "platform/linux/qtclock.h"
+#include "platform/linux/x11activeapplication.h"
+#include "platform/linux/x11desktops.h"
+#include "platform/linux/x11idletime.h"
+#include "tests/support/tempfolder.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace tarvio;
+
+namespace {
+
+class X11ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server with a window manager (run under scripts/with-test-session)";
+    }
+    template <class T, class Call>
+    static std::optional<T> await(Call call)
+    {
+        bool got = false;
+        std::optional<T> out;
+        call([&](std::optional<T> v) {
+            got = true;
+            out = std::move(v);
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(got, 3000); }();
+        return out;
+    }
+    QtClock clock;
+};
+
+TEST_F(X11ServicesTest, DesktopsReadAndNoticeSwitches)
+{
+    X11Desktops desktops(clock);
+    // The window manager may still be starting.
+    std::optional<DesktopState> s;
+    QTRY_VERIFY_WITH_TIMEOUT((s = await<DesktopState>([&](auto cb) { desktops.read(cb); })).has_value(), 5000);
+    ASSERT_GE(s->count, 2) << "openbox starts with several desktops";
+
+    int changes = 0;
+    desktops.setChangeHandler([&] { ++changes; });
+    const int target = (s->current + 1) % s->count;
+    ASSERT_EQ(QProcess::execute("xdotool", {"set_desktop", QString::number(target)}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 3000);
+    s = await<DesktopState>([&](auto cb) { desktops.read(cb); });
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->current, target);
+    QProcess::execute("xdotool", {"set_desktop", "0"});
+}
+
+TEST_F(X11ServicesTest, IdleTimeComesFromTheServer)
+{
+    X11IdleTime idle(clock);
+    auto seconds = await<double>([&](auto cb) { idle.read(cb); });
+    ASSERT_TRUE(seconds);
+    EXPECT_GE(*seconds, 0.0);
+}
+
+TEST_F(X11ServicesTest, ActiveWindowNamesItsApplication)
+{
+    test::TempFolder apps;
+    // Qt names the window class after the application name, capitalised.
+    const QString appName = QGuiApplication::applicationName();
+    apps.write(appName + ".desktop", "[Desktop Entry]\nType=Application\nName=Fixture App\n");
+    X11ActiveApplication active(clock, {apps.path()});
+
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    window.requestActivate();
+
+    auto ours = [&] {
+        auto info = await<ApplicationInfo>([&](auto cb) { active.current(cb); });
+        return info && info->pid == ::getpid() ? info : std::nullopt;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ours().has_value(), 5000);
+    const ApplicationInfo info = ours().value_or(ApplicationInfo{});
+    EXPECT_EQ(info.desktopId, appName);
+    EXPECT_EQ(info.name, "Fixture App");
+}
+
+TEST(X11ServicesOffX11Test, UnavailableWithoutX)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        GTEST_SKIP() << "checks the non-X11 path; runs offscreen";
+    FakeClock fake;
+    X11Desktops desktops(fake);
+    X11ActiveApplication active(fake);
+    bool d = false, a = false;
+    desktops.read([&](auto s) { d = !s; });
+    active.current([&](auto s) { a = !s; });
+    EXPECT_TRUE(d && a);
+}
+
+} // namespace
