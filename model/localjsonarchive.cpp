@@ -1,5 +1,7 @@
 #include "model/localjsonarchive.h"
 
+#include "platform/privatefile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -80,32 +82,8 @@ std::variant<Missing, QByteArray, ArchiveError> readFile(const QString& path)
 
 std::optional<ArchiveError> writeFile(const QString& path, const QByteArray& bytes)
 {
-    auto failed = [&](const QString& reason) {
-        return ArchiveError{ArchiveError::Kind::Unwritable, QStringLiteral("%1: %2").arg(path, reason)};
-    };
-    // Same rules as writePrivateFile (follow a link, 0600 before the first
-    // byte), but unbuffered: a buffered QSaveFile commits a short write
-    // (disk full, size limit) as success and replaces the old file with a
-    // truncated one.
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
-        target = info.symLinkTarget();
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        return failed(QStringLiteral("could not restrict the permissions"));
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
+    if (auto reason = writePrivateFile(path, bytes))
+        return ArchiveError{ArchiveError::Kind::Unwritable, QStringLiteral("%1: %2").arg(path, *reason)};
     return std::nullopt;
 }
 
