@@ -1,0 +1,110 @@
+#include "app/shell/globalhotkeys.h"
+
+namespace tarvio {
+
+namespace {
+
+struct IdRow {
+    GlobalShortcutAction action;
+    std::uint32_t id;
+};
+
+// The ids predate the catalogue order and are kept as they are.
+constexpr IdRow idTable[] = {
+    {GlobalShortcutAction::palette, 1},     {GlobalShortcutAction::clipboard, 2},
+    {GlobalShortcutAction::home, 3},        {GlobalShortcutAction::media, 4},
+    {GlobalShortcutAction::timer, 5},       {GlobalShortcutAction::notes, 6},
+    {GlobalShortcutAction::settings, 7},    {GlobalShortcutAction::openIsland, 9},
+    {GlobalShortcutAction::hideIsland, 10}, {GlobalShortcutAction::siri, 11},
+    {GlobalShortcutAction::pomodoro, 12},   {GlobalShortcutAction::snapLeft, 13},
+    {GlobalShortcutAction::snapFull, 14},   {GlobalShortcutAction::snapRight, 15},
+    {GlobalShortcutAction::previousSpace, 16}, {GlobalShortcutAction::nextSpace, 17},
+};
+
+} // namespace
+
+std::uint32_t GlobalHotKeys::idFor(GlobalShortcutAction action)
+{
+    for (const auto& row : idTable) {
+        if (row.action == action)
+            return row.id;
+    }
+    return 0;
+}
+
+std::optional<GlobalShortcutAction> GlobalHotKeys::actionFor(std::uint32_t id)
+{
+    for (const auto& row : idTable) {
+        if (row.id == id)
+            return row.action;
+    }
+    return std::nullopt;
+}
+
+GlobalHotKeys::GlobalHotKeys(HotKeys& keys)
+    : m_keys(keys)
+{
+}
+
+void GlobalHotKeys::installHandler(std::function<void(std::uint32_t)> handler)
+{
+    m_keys.setOnPressed(std::move(handler));
+    m_handlerInstalled = true;
+}
+
+QStringList GlobalHotKeys::syncGlobal(const TarvioSettings& settings)
+{
+    for (std::uint32_t id : m_registered)
+        m_keys.unregisterHotKey(id);
+    m_registered.clear();
+    if (!m_handlerInstalled || m_recording)
+        return m_failures;
+    QStringList failures;
+    for (GlobalShortcutAction action : allGlobalShortcutActions()) {
+        const GlobalShortcutBinding binding = bindingFor(settings.globalShortcuts, action);
+        if (!binding.enabled)
+            continue;
+        if (isWindowSnap(action) && !settings.extra.windowSnapKeyboard)
+            continue;
+        const std::uint32_t id = idFor(action);
+        if (m_keys.registerHotKey(id, binding.keyCode, binding.modifiers) == HotKeys::Result::registered)
+            m_registered.push_back(id);
+        else
+            failures.append(rawValue(action));
+    }
+    m_failures = failures;
+    return m_failures;
+}
+
+void GlobalHotKeys::syncEmergencyQuit(const TarvioSettings& settings)
+{
+    if (settings.emergencyQuitShortcut && !m_recording) {
+        if (m_emergency)
+            return;
+        // A refusal is silent; the next settings change tries again.
+        m_emergency = m_keys.registerHotKey(emergencyQuitId, emergencyKeyCode, emergencyModifiers)
+            == HotKeys::Result::registered;
+        return;
+    }
+    if (m_emergency) {
+        m_keys.unregisterHotKey(emergencyQuitId);
+        m_emergency = false;
+    }
+}
+
+void GlobalHotKeys::removeAll()
+{
+    for (std::uint32_t id : m_registered)
+        m_keys.unregisterHotKey(id);
+    m_registered.clear();
+    if (m_emergency) {
+        m_keys.unregisterHotKey(emergencyQuitId);
+        m_emergency = false;
+    }
+    if (m_handlerInstalled) {
+        m_keys.setOnPressed({});
+        m_handlerInstalled = false;
+    }
+}
+
+} // namespace tarvio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/globalshortcut.h"
+#include "model/tarviosettings.h"
+#include "platform/hotkeys.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tarvio {
+
+// Registration of the global shortcuts and the emergency quit, and the
+// hot-key ids they are delivered under.
+class GlobalHotKeys {
+public:
+    static constexpr std::uint32_t emergencyQuitId = 8;
+    static constexpr std::uint32_t emergencyKeyCode = 53;     // Escape
+    static constexpr std::uint32_t emergencyModifiers = 6400; // Control Option Command
+
+    static std::uint32_t idFor(GlobalShortcutAction action);
+    static std::optional<GlobalShortcutAction> actionFor(std::uint32_t id);
+
+    explicit GlobalHotKeys(HotKeys& keys);
+
+    // The handler receives every pressed id; until it is installed nothing
+    // is registered.
+    void installHandler(std::function<void(std::uint32_t id)> handler);
+    bool handlerInstalled() const { return m_handlerInstalled; }
+    void setRecording(bool recording) { m_recording = recording; }
+    bool recording() const { return m_recording; }
+
+    // Withdraws and registers again; returns the actions refused, in
+    // catalogue order (the previous list while recording).
+    QStringList syncGlobal(const TarvioSettings& settings);
+    void syncEmergencyQuit(const TarvioSettings& settings);
+    // Quit: everything, then the handler.
+    void removeAll();
+
+    const std::vector<std::uint32_t>& registered() const { return m_registered; }
+    bool emergencyRegistered() const { return m_emergency; }
+    const QStringList& failures() const { return m_failures; }
+
+private:
+    HotKeys& m_keys;
+    bool m_handlerInstalled = false;
+    bool m_recording = false;
+    std::vector<std::uint32_t> m_registered;
+    bool m_emergency = false;
+    QStringList m_failures;
+};
+
+} // namespace tarvio

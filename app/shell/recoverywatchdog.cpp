@@ -1,0 +1,109 @@
+#include "app/shell/recoverywatchdog.h"
+
+namespace tarvio {
+
+RecoveryHeartbeat::Action RecoveryHeartbeat::tick(double now)
+{
+    // A gap in the ticks themselves means the watchdog was held up (sleep,
+    // a stalled system): forget the ping rather than count that time.
+    if (lastTick && now - *lastTick > 3.0)
+        sentAt.reset();
+    lastTick = now;
+    if (!sentAt) {
+        sentAt = now;
+        return {Kind::send, 0};
+    }
+    const double elapsed = now - *sentAt;
+    return {elapsed >= 12.0 ? Kind::hung : Kind::waiting, elapsed};
+}
+
+struct RecoveryWatchdog::State : std::enable_shared_from_this<RecoveryWatchdog::State> {
+    Hooks hooks;
+    Clock::TimerId timer = 0;
+    bool enabled = false;
+    RecoveryHeartbeat heartbeat;
+    bool relaunching = false;
+
+    void tick()
+    {
+        if (!enabled || relaunching)
+            return;
+        const auto action = heartbeat.tick(hooks.clock->monotonicSeconds());
+        switch (action.kind) {
+        case RecoveryHeartbeat::Kind::send: {
+            std::weak_ptr<State> weak = weak_from_this();
+            Post toWatchdog = hooks.postToWatchdog;
+            hooks.postToMain([weak, toWatchdog] {
+                toWatchdog([weak] {
+                    if (auto self = weak.lock())
+                        self->heartbeat.sentAt.reset();
+                });
+            });
+            break;
+        }
+        case RecoveryHeartbeat::Kind::waiting:
+            break;
+        case RecoveryHeartbeat::Kind::hung:
+            relaunching = true;
+            if (hooks.relaunch && hooks.relaunch()) {
+                if (hooks.endProcess)
+                    hooks.endProcess();
+                // Only reached when ending is faked (tests).
+                return;
+            }
+            heartbeat = {};
+            relaunching = false;
+            break;
+        }
+    }
+};
+
+RecoveryWatchdog::RecoveryWatchdog(Hooks hooks)
+    : m_state(std::make_shared<State>())
+{
+    m_state->hooks = std::move(hooks);
+}
+
+RecoveryWatchdog::~RecoveryWatchdog() { stop(); }
+
+void RecoveryWatchdog::start(bool enabled)
+{
+    std::weak_ptr<State> weak = m_state;
+    m_state->hooks.postToWatchdog([weak, enabled] {
+        auto s = weak.lock();
+        if (!s)
+            return;
+        s->enabled = enabled;
+        if (s->timer)
+            return;
+        s->timer = s->hooks.clock->every(1.0, [weak] {
+            if (auto s = weak.lock())
+                s->tick();
+        });
+    });
+}
+
+void RecoveryWatchdog::setEnabled(bool enabled)
+{
+    std::weak_ptr<State> weak = m_state;
+    m_state->hooks.postToWatchdog([weak, enabled] {
+        if (auto s = weak.lock()) {
+            s->enabled = enabled;
+            s->heartbeat = {};
+        }
+    });
+}
+
+void RecoveryWatchdog::stop()
+{
+    // Keep the state alive until the watchdog's thread has cancelled the timer.
+    auto s = m_state;
+    m_state->hooks.postToWatchdog([s] {
+        if (s->timer) {
+            s->hooks.clock->cancel(s->timer);
+            s->timer = 0;
+        }
+    });
+}
+
+} // namespace tarvio

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvio {
+
+// The ping bookkeeping of one watchdog tick; times in monotonic seconds.
+struct RecoveryHeartbeat {
+    std::optional<double> sentAt;
+    std::optional<double> lastTick;
+
+    enum class Kind { send, waiting, hung };
+    struct Action {
+        Kind kind;
+        double elapsed = 0;
+    };
+    Action tick(double now);
+};
+
+// Pings the main thread once a second from a thread of its own and
+// relaunches the application when a ping has gone unanswered for 12 s.
+// Every field is touched only from `clock`'s thread, reached through
+// `postToWatchdog`; the main thread only runs the answer block.
+class RecoveryWatchdog {
+public:
+    using Post = std::function<void(std::function<void()>)>;
+    struct Hooks {
+        Clock* clock = nullptr;  // lives on the watchdog's thread
+        Post postToWatchdog;     // runs a block on the watchdog's thread
+        Post postToMain;         // runs a block on the main thread
+        std::function<bool()> relaunch; // true once a new instance is running
+        std::function<void()> endProcess; // ends the hung process at once
+    };
+    explicit RecoveryWatchdog(Hooks hooks);
+    ~RecoveryWatchdog();
+
+    void start(bool enabled);
+    void setEnabled(bool enabled);
+    void stop();
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace tarvio

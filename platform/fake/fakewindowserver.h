@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/windowserver.h"
+
+#include <map>
+#include <set>
+
+namespace tarvio {
+
+class FakeWindowServer final : public WindowServer {
+public:
+    std::set<std::uintptr_t> overlays;
+    std::map<std::uintptr_t, std::vector<QRect>> inputRegions;
+    std::map<std::uintptr_t, std::vector<QRect>> visibleRegions;
+    std::map<std::uintptr_t, int> levels;
+    std::vector<std::uintptr_t> activated;
+    bool compositor = true;
+    int inputRegionChanges = 0;
+
+    void configureOverlay(std::uintptr_t w) override { overlays.insert(w); }
+    void setInputRegion(std::uintptr_t w, const std::vector<QRect>& r) override
+    {
+        inputRegions[w] = r;
+        ++inputRegionChanges;
+    }
+    void setVisibleRegion(std::uintptr_t w, const std::vector<QRect>& r) override { visibleRegions[w] = r; }
+    bool compositorActive() const override { return compositor; }
+    void setLevel(std::uintptr_t w, int level) override { levels[w] = level; }
+    void activate(std::uintptr_t w) override { activated.push_back(w); }
+};
+
+} // namespace tarvio

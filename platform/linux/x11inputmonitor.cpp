@@ -1,0 +1,132 @@
+#include "platform/linux/x11inputmonitor.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+#include <xcb/xinput.h>
+// xkb.h names a member "explicit".
+#define explicit xcb_explicit
+#include <xcb/xkb.h>
+#undef explicit
+
+#include <cstdlib>
+
+namespace tarvio {
+
+X11InputMonitor::X11InputMonitor(xcb_connection_t* connection, xcb_window_t root)
+    : m_c(connection)
+    , m_root(root)
+{
+    const xcb_query_extension_reply_t* xi = xcb_get_extension_data(m_c, &xcb_input_id);
+    if (xi && xi->present) {
+        // Raw events need 2.0; delivery during other clients' grabs needs 2.1.
+        xcb_input_xi_query_version_reply_t* v
+            = xcb_input_xi_query_version_reply(m_c, xcb_input_xi_query_version(m_c, 2, 2), nullptr);
+        if (v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 1)))
+            m_xiOpcode = xi->major_opcode;
+        free(v);
+    }
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(m_c, &xcb_xkb_id);
+    if (xkb && xkb->present) {
+        m_xkbFirstEvent = xkb->first_event;
+        xcb_xkb_get_state_reply_t* state
+            = xcb_xkb_get_state_reply(m_c, xcb_xkb_get_state(m_c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+        if (state)
+            m_capsLock = (state->lockedMods & XCB_MOD_MASK_LOCK) != 0;
+        free(state);
+    }
+}
+
+X11InputMonitor::~X11InputMonitor() { stop(); }
+
+void X11InputMonitor::select(bool on)
+{
+    if (!m_xiOpcode)
+        return;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t mask;
+    } mask{};
+    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    mask.head.mask_len = 1;
+    mask.mask = on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
+                      | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE)
+                   : 0;
+    xcb_input_xi_select_events(m_c, m_root, 1, &mask.head);
+    xcb_flush(m_c);
+}
+
+void X11InputMonitor::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (m_xkbFirstEvent) {
+        // Adds state events to what the toolkit already selected.
+        xcb_xkb_select_events(m_c, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_EVENT_TYPE_STATE_NOTIFY, 0,
+                              XCB_XKB_EVENT_TYPE_STATE_NOTIFY, 0, 0, nullptr);
+    }
+    select(true);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void X11InputMonitor::stop()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    select(false);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+QPointF X11InputMonitor::pointer() const { return QCursor::pos(); }
+
+bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    auto* ev = static_cast<xcb_generic_event_t*>(message);
+    const std::uint8_t kind = ev->response_type & 0x7f;
+    if (kind == XCB_GE_GENERIC) {
+        auto* ge = reinterpret_cast<xcb_ge_generic_event_t*>(ev);
+        if (!m_xiOpcode || ge->extension != m_xiOpcode)
+            return false;
+        switch (ge->event_type) {
+        case XCB_INPUT_RAW_MOTION:
+            if (m_onMoved)
+                m_onMoved();
+            return true;
+        case XCB_INPUT_RAW_BUTTON_PRESS:
+        case XCB_INPUT_RAW_BUTTON_RELEASE: {
+            auto* raw = reinterpret_cast<xcb_input_raw_button_press_event_t*>(ev);
+            // 4 to 7 are scroll steps, not clicks.
+            if (raw->detail >= 4 && raw->detail <= 7)
+                return true;
+            const Button b = raw->detail == 1 ? Button::left : raw->detail == 3 ? Button::right : Button::other;
+            const auto& fn = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS ? m_onPressed : m_onReleased;
+            if (fn)
+                fn(b);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (m_xkbFirstEvent && kind == m_xkbFirstEvent) {
+        const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(ev)[1];
+        if (xkbType == XCB_XKB_STATE_NOTIFY) {
+            auto* state = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
+            const bool on = (state->lockedMods & XCB_MOD_MASK_LOCK) != 0;
+            if (on != m_capsLock) {
+                m_capsLock = on;
+                if (m_onCaps)
+                    m_onCaps(on);
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace tarvio

@@ -1,0 +1,145 @@
+#include "platform/linux/x11windowlist.h"
+
+#include "platform/linux/xcbatoms.h"
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tarvio {
+
+struct X11WindowList::Atoms {
+    XcbAtoms a;
+    explicit Atoms(xcb_connection_t* c)
+        : a(c, {"_NET_CLIENT_LIST_STACKING", "_NET_WM_PID", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
+                "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_OPACITY", "_NET_WM_WINDOW_TYPE",
+                "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_MENU"})
+    {
+    }
+};
+
+namespace {
+
+template <typename T>
+struct Reply {
+    T* p = nullptr;
+    ~Reply() { free(p); }
+    T* operator->() const { return p; }
+    explicit operator bool() const { return p != nullptr; }
+};
+
+std::vector<std::uint32_t> cardinals(xcb_get_property_reply_t* r)
+{
+    if (!r || r->format != 32)
+        return {};
+    const int n = xcb_get_property_value_length(r) / 4;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+    return {v, v + n};
+}
+
+} // namespace
+
+X11WindowList::X11WindowList(const char* display)
+{
+    xcb_connection_t* c = xcb_connect(display, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    m_c = c;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    m_atoms = std::make_unique<Atoms>(c);
+}
+
+X11WindowList::~X11WindowList()
+{
+    if (m_c)
+        xcb_disconnect(m_c);
+}
+
+std::vector<ListedWindow> X11WindowList::capture()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_c || xcb_connection_has_error(m_c))
+        return {};
+    const XcbAtoms& a = m_atoms->a;
+    auto propertyCookie = [&](xcb_window_t w, xcb_atom_t atom, xcb_atom_t type, std::uint32_t length) {
+        return xcb_get_property(m_c, 0, w, atom, type, 0, length);
+    };
+
+    Reply<xcb_get_property_reply_t> stacking{xcb_get_property_reply(
+        m_c, propertyCookie(m_root, a["_NET_CLIENT_LIST_STACKING"], XCB_ATOM_WINDOW, 4096), nullptr)};
+    std::vector<std::uint32_t> clients = cardinals(stacking.p);
+    Reply<xcb_query_tree_reply_t> tree{xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr)};
+    std::vector<xcb_window_t> topLevel;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.p);
+        topLevel.assign(children, children + xcb_query_tree_children_length(tree.p));
+    }
+
+    struct Pending {
+        xcb_window_t window;
+        bool client;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t origin;
+        xcb_get_property_cookie_t pid, state, opacity, type;
+    };
+    std::vector<Pending> pending;
+    // Front to back: override-redirect menus sit above every managed window.
+    const auto queue = [&](xcb_window_t w, bool client) {
+        pending.push_back({w, client, xcb_get_window_attributes(m_c, w), xcb_get_geometry(m_c, w),
+                           xcb_translate_coordinates(m_c, w, m_root, 0, 0),
+                           propertyCookie(w, a["_NET_WM_PID"], XCB_ATOM_CARDINAL, 1),
+                           propertyCookie(w, a["_NET_WM_STATE"], XCB_ATOM_ATOM, 32),
+                           propertyCookie(w, a["_NET_WM_WINDOW_OPACITY"], XCB_ATOM_CARDINAL, 1),
+                           propertyCookie(w, a["_NET_WM_WINDOW_TYPE"], XCB_ATOM_ATOM, 32)});
+    };
+    for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it)
+        queue(*it, false);
+    for (auto it = clients.rbegin(); it != clients.rend(); ++it)
+        queue(*it, true);
+
+    const xcb_atom_t menuTypes[] = {a["_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"], a["_NET_WM_WINDOW_TYPE_POPUP_MENU"],
+                                    a["_NET_WM_WINDOW_TYPE_MENU"]};
+    std::vector<ListedWindow> out;
+    for (Pending& p : pending) {
+        // Replies of vanished windows are null (BadWindow): skip them.
+        Reply<xcb_get_window_attributes_reply_t> attributes{xcb_get_window_attributes_reply(m_c, p.attributes, nullptr)};
+        Reply<xcb_get_geometry_reply_t> geometry{xcb_get_geometry_reply(m_c, p.geometry, nullptr)};
+        Reply<xcb_translate_coordinates_reply_t> origin{xcb_translate_coordinates_reply(m_c, p.origin, nullptr)};
+        Reply<xcb_get_property_reply_t> pid{xcb_get_property_reply(m_c, p.pid, nullptr)};
+        Reply<xcb_get_property_reply_t> state{xcb_get_property_reply(m_c, p.state, nullptr)};
+        Reply<xcb_get_property_reply_t> opacity{xcb_get_property_reply(m_c, p.opacity, nullptr)};
+        Reply<xcb_get_property_reply_t> type{xcb_get_property_reply(m_c, p.type, nullptr)};
+        if (!attributes || !geometry || !origin || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const auto types = cardinals(type.p);
+        const bool isMenu = std::any_of(types.begin(), types.end(), [&](std::uint32_t t) {
+            return std::find(std::begin(menuTypes), std::end(menuTypes), t) != std::end(menuTypes);
+        });
+        if (!p.client && !(attributes->override_redirect && isMenu))
+            continue;
+        const auto states = cardinals(state.p);
+        if (std::find(states.begin(), states.end(), a["_NET_WM_STATE_HIDDEN"]) != states.end())
+            continue;
+        ListedWindow w;
+        const auto pids = cardinals(pid.p);
+        w.owner = pids.empty() ? 0 : static_cast<std::int32_t>(pids.front());
+        w.layer = isMenu && attributes->override_redirect ? 101 : 0;
+        const auto alpha = cardinals(opacity.p);
+        w.alpha = alpha.empty() ? 1.0 : static_cast<double>(alpha.front()) / 4294967295.0;
+        w.bounds = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        w.fullscreen = std::find(states.begin(), states.end(), a["_NET_WM_STATE_FULLSCREEN"]) != states.end();
+        out.push_back(w);
+    }
+    // Errors of vanished windows arrive as events; nobody else reads this
+    // connection, so drop them here.
+    while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c))
+        free(ev);
+    return out;
+}
+
+} // namespace tarvio

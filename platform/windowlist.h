@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace tarvio {
+
+// One on-screen window of any client, in window-server space (device
+// pixels, y down from the primary's top left).
+struct ListedWindow {
+    std::int32_t owner = 0; // process id, 0 when unknown
+    int layer = 0;          // 0 ordinary, 101 pop-up menus
+    double alpha = 1;
+    QRect bounds;
+    bool fullscreen = false;
+    bool operator==(const ListedWindow&) const = default;
+};
+
+// The stacking list. capture() may run on any thread (one at a time).
+class WindowList {
+public:
+    virtual ~WindowList() = default;
+    // Front to back.
+    virtual std::vector<ListedWindow> capture() = 0;
+};
+
+} // namespace tarvio

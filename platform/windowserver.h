@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace tarvio {
+
+// Our own overlay windows as the window server sees them. Windows are
+// native ids (QWindow::winId()); rectangles are window-local device pixels.
+class WindowServer {
+public:
+    virtual ~WindowServer() = default;
+    // Above others, on every desktop, out of taskbar and pager.
+    virtual void configureOverlay(std::uintptr_t window) = 0;
+    // Clicks outside `region` go to the windows below; an empty region
+    // passes every click through.
+    virtual void setInputRegion(std::uintptr_t window, const std::vector<QRect>& region) = 0;
+    // The visible outline; without a compositor transparent pixels show
+    // black, so overlays clip themselves. An empty list removes the clip.
+    virtual void setVisibleRegion(std::uintptr_t window, const std::vector<QRect>& region) = 0;
+    virtual bool compositorActive() const = 0;
+    // 25: above ordinary windows; 1000: above full-screen windows too.
+    virtual void setLevel(std::uintptr_t window, int level) = 0;
+    // Gives the keyboard to the window on demand.
+    virtual void activate(std::uintptr_t window) = 0;
+};
+
+} // namespace tarvio
