@@ -1,0 +1,341 @@
+// The model's start-up sequence, its content file and the state that
+// start-up reads from the user defaults.
+#include "model/appmodel.h"
+
+#include "model/services/notereminders.h"
+#include "platform/camerausage.h"
+#include "platform/pasteboard.h"
+#include "platform/privatefile.h"
+#include "platform/storedform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace tarvio {
+
+namespace {
+
+void call(const std::function<void()>& fn)
+{
+    if (fn)
+        fn();
+}
+
+} // namespace
+
+AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent)
+    : AppModel(defaults, clock, std::move(paths), parent)
+{
+    m_services = services;
+    if (m_services.pasteboard)
+        m_clipboardChangeCount = m_services.pasteboard->changeCount();
+    m_screenLockMonitor = std::make_unique<ScreenLockMonitor>(m_services.screenLock, m_clock);
+    installSettingsHooks();
+}
+
+void AppModel::installSettingsHooks()
+{
+    // The settings write path reaches the content and media state through
+    // its hooks; the shell may still put its own in place.
+    Hooks& h = m_hooks;
+    if (!h.saveContent)
+        h.saveContent = [this] { save(); };
+    if (!h.startMedia)
+        h.startMedia = [this] { startMedia(); };
+    if (!h.stopMedia)
+        h.stopMedia = [this] { stopMedia(); };
+    if (!h.applyEmptyMedia)
+        h.applyEmptyMedia = [this] { applyMedia(MediaSnapshot{}); };
+    if (!h.resetLyricsLookupKey)
+        h.resetLyricsLookupKey = [this] { m_lyricsLookupKey.clear(); };
+    if (!h.refreshLyricsIfNeeded)
+        h.refreshLyricsIfNeeded = [this] { refreshLyricsIfNeeded(); };
+    if (!h.clearLyrics)
+        h.clearLyrics = [this] { clearLyrics(); };
+    if (!h.hasPausedMediaWithSource)
+        h.hasPausedMediaWithSource = [this] { return m_musicSource.has_value() && !m_musicIsPlaying; };
+    if (!h.schedulePausedMediaExpiry)
+        h.schedulePausedMediaExpiry = [this] { schedulePausedMediaExpiry(); };
+    if (!h.cancelPausedMediaExpiry)
+        h.cancelPausedMediaExpiry = [this] { cancelPausedMediaExpiry(); };
+}
+
+void AppModel::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    migrateLegacyDefaults(m_defaults);
+    migrateBrandKeys(defaults());
+    loadFocusStatistics();
+    prepareDataFolder();
+    openContentFile();
+    loadSettings();
+    loadBreakReminderDates();
+
+    if (const auto& stored = m_localArchive->value()) {
+        m_clips = stored->clips;
+        m_shelf = stored->shelf;
+        m_notes = stored->notes;
+        Q_EMIT contentChanged();
+    }
+    if (const auto& error = m_localArchive->readError())
+        setNoteSaveError(error->description());
+
+    // Minutes come from the record, already clamped to a finite range.
+    m_timerDuration = m_settings.timerDurationMinutes * 60;
+    m_timerRemaining = m_timerDuration;
+    Q_EMIT timerChanged();
+
+    if (m_lastFocusDay && m_focusSessionsToday >= 1) {
+        const QString day = focusDayKey(*m_lastFocusDay);
+        if (!m_focusHistory.count(day)) {
+            m_focusHistory[day] = m_focusSessionsToday;
+            Q_EMIT focusStatisticsChanged();
+        }
+    }
+
+    startMonitors();
+
+    QPointer<AppModel> self(this);
+    m_tickTimer.repeat(m_clock, tickPeriod, [self] {
+        if (self)
+            self->tick();
+    });
+    m_audioTimer.repeat(m_clock, audioPeriod, [self] {
+        if (self)
+            self->observeSystemAudio();
+    });
+
+    call(m_duties.updateBattery);
+    observeSystemAudio();
+    observeBrightness();
+    refreshMicrophoneDevices(false);
+
+    if (m_services.noteReminders)
+        m_services.noteReminders->reconcile(m_notes);
+}
+
+QString AppModel::focusDayKey(const QDateTime& date)
+{
+    const QDate d = date.toLocalTime().date();
+    if (!d.isValid())
+        return QStringLiteral("0000-00-00");
+    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+}
+
+const QStringList& AppModel::breakReminderKinds()
+{
+    static const QStringList kinds{QStringLiteral("lookAway"), QStringLiteral("stand"), QStringLiteral("water")};
+    return kinds;
+}
+
+void AppModel::loadFocusStatistics()
+{
+    Defaults& d = defaults();
+    auto integer = [&](const char* key) {
+        const auto v = d.integerValue(QString::fromLatin1(key));
+        return v ? static_cast<int>(std::clamp<qint64>(*v, 0, std::numeric_limits<int>::max())) : 0;
+    };
+    m_completedFocusSessions = integer("tarvio.focusTotal");
+
+    m_focusHistory.clear();
+    if (const auto stored = d.value(QStringLiteral("tarvio.focusHistory"))) {
+        if (const auto dict = stored->toDictionary()) {
+            std::map<QString, int> history;
+            bool valid = true;
+            for (auto it = dict->begin(); it != dict->end() && valid; ++it) {
+                valid = it->is_number_integer();
+                if (valid)
+                    history[QString::fromStdString(it.key())] = static_cast<int>(std::clamp<std::int64_t>(
+                        it->get<std::int64_t>(), 0, std::numeric_limits<int>::max()));
+            }
+            if (valid)
+                m_focusHistory = std::move(history);
+        }
+    }
+
+    m_focusStreakDays = integer("tarvio.focusStreak");
+    m_lastFocusDay.reset();
+    if (const auto day = d.dateValue(QStringLiteral("tarvio.lastFocusDay")))
+        m_lastFocusDay = *day;
+
+    if (m_lastFocusDay) {
+        const QDate today = m_clock.now().toLocalTime().date();
+        const QDate last = m_lastFocusDay->toLocalTime().date();
+        m_focusSessionsToday = last == today ? integer("tarvio.focusToday") : 0;
+        if (last != today && last != today.addDays(-1))
+            m_focusStreakDays = 0;
+    }
+    Q_EMIT focusStatisticsChanged();
+}
+
+void AppModel::prepareDataFolder()
+{
+    // A failure shows later, as the save error of the content file.
+    ensurePrivateFolder(m_paths.dataFolder());
+
+    const QString current = m_paths.contentFile();
+    const QString earlier = m_paths.earlierDataFolder() + QStringLiteral("/data.json");
+    const QFileInfo currentInfo(current);
+    if (currentInfo.exists() || currentInfo.isSymLink() || !QFileInfo(earlier).isFile())
+        return;
+    // Copied, never moved: the earlier product may still be installed.
+    QFile legacy(earlier);
+    if (!legacy.open(QIODevice::ReadOnly))
+        return;
+    writePrivateFile(current, legacy.readAll());
+}
+
+void AppModel::openContentFile()
+{
+    m_localArchive = std::make_unique<LocalJSONArchive<StoredData>>(m_paths.contentFile());
+}
+
+void AppModel::loadBreakReminderDates()
+{
+    m_breakReminderNextDates.clear();
+    for (const QString& kind : breakReminderKinds())
+        if (const auto date = defaults().dateValue(QLatin1String(breakReminderKeyPrefix) + kind))
+            m_breakReminderNextDates[kind] = *date;
+}
+
+void AppModel::startMonitors()
+{
+    QPointer<AppModel> self(this);
+    if (CameraUsage* camera = m_services.cameraUsage) {
+        camera->start([self, this] {
+            if (!self)
+                return;
+            const bool inUse = m_services.cameraUsage->isInUse();
+            // Reports are handled after the work in progress, as a task.
+            m_clock.after(0, [self, inUse] {
+                if (self)
+                    self->cameraUsageChanged(inUse);
+            });
+        });
+        m_cameraInUse = camera->isInUse();
+        const auto devices = camera->devicesInUse();
+        m_cameraDeviceName = devices.empty() ? QString() : devices.front().name;
+        Q_EMIT cameraChanged();
+    }
+
+    m_screenLockMonitor->onInitialState = [self](bool locked) {
+        if (!self)
+            return;
+        self->setScreenIsLocked(locked);
+        call(self->onLayoutChange);
+    };
+    m_screenLockMonitor->onTransition = [self](bool locked) {
+        if (!self)
+            return;
+        if (self->m_duties.screenLockChanged) {
+            self->m_duties.screenLockChanged(locked);
+        } else {
+            self->setScreenIsLocked(locked);
+            call(self->onLayoutChange);
+        }
+    };
+    m_screenLockMonitor->start();
+}
+
+void AppModel::setScreenIsLocked(bool locked)
+{
+    if (m_screenIsLocked == locked)
+        return;
+    m_screenIsLocked = locked;
+    Q_EMIT screenLockChanged();
+}
+
+void AppModel::cameraUsageChanged(bool inUse)
+{
+    const bool previous = m_cameraInUse;
+    m_cameraInUse = inUse;
+    QString name;
+    if (inUse && m_services.cameraUsage) {
+        const auto devices = m_services.cameraUsage->devicesInUse();
+        if (!devices.empty())
+            name = devices.front().name;
+    }
+    m_cameraDeviceName = name;
+    if (previous != inUse)
+        Q_EMIT cameraChanged();
+    const bool mirror = m_duties.cameraMirrorVisible && m_duties.cameraMirrorVisible();
+    if (inUse && !previous && m_settings.cameraAlerts && !mirror)
+        call(m_duties.previewCameraAlert);
+}
+
+// ---- Content ----------------------------------------------------------------
+
+void AppModel::setClips(QList<Clip> clips)
+{
+    if (clips == m_clips)
+        return;
+    m_clips = std::move(clips);
+    Q_EMIT contentChanged();
+}
+
+void AppModel::setShelf(QList<ShelfItem> shelf)
+{
+    if (shelf == m_shelf)
+        return;
+    m_shelf = std::move(shelf);
+    Q_EMIT contentChanged();
+}
+
+void AppModel::setNotes(QList<QuickNote> notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = std::move(notes);
+    Q_EMIT contentChanged();
+}
+
+void AppModel::setSelectedNoteID(std::optional<QUuid> id)
+{
+    if (id == m_selectedNoteID)
+        return;
+    m_selectedNoteID = id;
+    Q_EMIT selectedNoteChanged();
+}
+
+void AppModel::setNoteSaveError(std::optional<QString> text)
+{
+    if (text == m_noteSaveError)
+        return;
+    m_noteSaveError = std::move(text);
+    Q_EMIT noteSaveErrorChanged();
+}
+
+void AppModel::save()
+{
+    // Before start-up nothing was read, so nothing may be written over.
+    if (!m_localArchive)
+        return;
+    const StoredData data{m_clips, m_shelf, m_notes};
+    if (const auto error = m_localArchive->write(data))
+        setNoteSaveError(error->description());
+    else
+        setNoteSaveError(std::nullopt);
+}
+
+void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf,
+                             QList<QuickNote> notes)
+{
+    call(m_duties.cancelClipboardTasks);
+    updateSettings(settings);
+    setClips(std::move(clips));
+    setShelf(std::move(shelf));
+    setNotes(std::move(notes));
+    const QList<QuickNote> active = activeNotes(m_notes);
+    setSelectedNoteID(active.isEmpty() ? std::nullopt : std::optional<QUuid>(active.first().id));
+    if (m_services.noteReminders)
+        m_services.noteReminders->reconcile(m_notes);
+    save();
+    call(onLayoutChange);
+}
+
+} // namespace tarvio

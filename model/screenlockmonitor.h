@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/inflight.h"
+#include "platform/clock.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvio {
+
+class ScreenLock;
+
+// Turns the session's lock state into one first report and later
+// transitions: samples at start, every 0.5 s, and on the session's notices.
+class ScreenLockMonitor {
+public:
+    ScreenLockMonitor(ScreenLock* lock, Clock& clock);
+    ~ScreenLockMonitor();
+
+    std::function<void(bool locked)> onInitialState;
+    std::function<void(bool locked)> onTransition;
+
+    // Does nothing when already started.
+    void start();
+    std::optional<bool> state() const { return m_state; }
+
+    static constexpr double samplePeriod = 0.5;
+
+private:
+    void sample();
+    void apply(std::optional<bool> locked);
+
+    ScreenLock* m_lock;
+    Clock& m_clock;
+    ClockTask m_timer;
+    bool m_started = false;
+    InFlight m_reading;
+    std::optional<bool> m_state;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace tarvio

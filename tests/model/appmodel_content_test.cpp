@@ -1,0 +1,225 @@
+#include "tests/model/modelcorerig.h"
+
+#include "platform/storedform.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace tarvio;
+using nlohmann::json;
+using tarvio::test::ModelRig;
+
+namespace {
+
+Clip textClip(const char* text, double created = 1000)
+{
+    Clip c;
+    c.id = QUuid::createUuid();
+    c.text = QString::fromLatin1(text);
+    c.createdAt = storedform::dateFromSecondsSince2001(created);
+    return c;
+}
+
+QuickNote noteAt(const char* text, double created, std::optional<double> deleted = std::nullopt)
+{
+    QuickNote n;
+    n.id = QUuid::createUuid();
+    n.text = QString::fromLatin1(text);
+    n.createdAt = storedform::dateFromSecondsSince2001(created);
+    if (deleted)
+        n.deletedAt = storedform::dateFromSecondsSince2001(*deleted);
+    return n;
+}
+
+class AppModelContent : public testing::Test {
+protected:
+    QString contentPath() const { return rig.folder.paths().contentFile(); }
+    QString writeContent(const QByteArray& bytes) const
+    {
+        return rig.folder.write(QStringLiteral("data/Tarvio/data.json"), bytes);
+    }
+    json readContent() const
+    {
+        QFile f(contentPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return nullptr;
+        return json::parse(f.readAll().toStdString());
+    }
+
+    ModelRig rig;
+};
+
+TEST_F(AppModelContent, MissingFile_FirstSaveWritesAllThreeArraysPrivately)
+{
+    AppModel& model = rig.start();
+    EXPECT_FALSE(QFile::exists(contentPath()));
+
+    model.setClips({textClip("first")});
+    model.save();
+
+    const json j = readContent();
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j["clips"].size(), 1u);
+    EXPECT_TRUE(j["shelf"].is_array() && j["shelf"].empty());
+    EXPECT_TRUE(j["notes"].is_array() && j["notes"].empty());
+    EXPECT_EQ(test::modeOf(contentPath()), 0600);
+    EXPECT_FALSE(model.noteSaveError());
+}
+
+struct DamagedCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class AppModelDamagedContent : public AppModelContent, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(AppModelDamagedContent, StartsEmptyWithTheErrorAndNeverOverwrites)
+{
+    writeContent(GetParam().bytes);
+    AppModel& model = rig.start();
+
+    EXPECT_TRUE(model.clips().isEmpty());
+    EXPECT_TRUE(model.shelf().isEmpty());
+    EXPECT_TRUE(model.notes().isEmpty());
+    ASSERT_TRUE(model.noteSaveError());
+    const QString error = *model.noteSaveError();
+
+    model.setClips({textClip("new")});
+    model.save();
+    EXPECT_EQ(model.noteSaveError(), error);
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, AppModelDamagedContent,
+    testing::Values(DamagedCase{"zero_bytes", QByteArray()}, DamagedCase{"not_json", "{\"clips\": ["},
+                    DamagedCase{"notes_key_missing", "{\"clips\":[],\"shelf\":[]}"},
+                    DamagedCase{"top_level_array", "[]"},
+                    DamagedCase{"clip_without_pinned",
+                                "{\"clips\":[{\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"text\":\"a\","
+                                "\"createdAt\":1}],\"shelf\":[],\"notes\":[]}"}),
+    [](const testing::TestParamInfo<DamagedCase>& i) { return std::string(i.param.name); });
+
+TEST_F(AppModelContent, RoundTripKeepsUpperCaseIdsAnd2001Dates)
+{
+    const QString id = QStringLiteral("0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9");
+    writeContent(QByteArrayLiteral("{\"clips\":[{\"id\":\"0a1b2c3d-4e5f-4061-8263-a4b5c6d7e8f9\",\"text\":\"t\","
+                                   "\"createdAt\":700000000.25,\"pinned\":true,\"extra\":1}],"
+                                   "\"shelf\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\",\"path\":\"/x\",\"addedAt\":-5}],"
+                                   "\"notes\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\",\"text\":\"n\",\"createdAt\":3}]}"));
+    AppModel& model = rig.start();
+    ASSERT_EQ(model.clips().size(), 1);
+    EXPECT_EQ(model.clips()[0].createdAt, QDateTime(QDate(2023, 3, 8), QTime(20, 26, 40, 250), Qt::UTC));
+    EXPECT_EQ(model.shelf().size(), 1);
+    EXPECT_EQ(model.notes().size(), 1);
+
+    model.save();
+    const json j = readContent();
+    EXPECT_EQ(j["clips"][0]["id"], id.toStdString());
+    EXPECT_DOUBLE_EQ(j["clips"][0]["createdAt"].get<double>(), 700000000.25);
+    EXPECT_FALSE(j["clips"][0].contains("extra"));
+    EXPECT_DOUBLE_EQ(j["shelf"][0]["addedAt"].get<double>(), -5);
+}
+
+TEST_F(AppModelContent, FailedSaveKeepsTheOldFileAndAGoodSaveClearsTheError)
+{
+    AppModel& model = rig.start();
+    model.setClips({textClip("one")});
+    model.save();
+    const QByteArray before = rig.folder.read(QStringLiteral("data/Tarvio/data.json"));
+
+    // A file-size limit makes the write come up short (as a full disk does).
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    model.setClips({textClip("two, a longer text than the limit allows")});
+    model.save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_TRUE(model.noteSaveError());
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), before);
+
+    model.save();
+    EXPECT_FALSE(model.noteSaveError());
+}
+
+TEST_F(AppModelContent, EarlierProductsFileIsCopiedOnceAndLeftInPlace)
+{
+    const QByteArray legacy = "{\"clips\":[],\"shelf\":[],\"notes\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\","
+                              "\"text\":\"kept\",\"createdAt\":3}]}";
+    rig.folder.write(QStringLiteral("data/Kirvu/data.json"), legacy);
+    AppModel& model = rig.start();
+    ASSERT_EQ(model.notes().size(), 1);
+    EXPECT_EQ(model.notes()[0].text, "kept");
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Kirvu/data.json")), legacy);
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), legacy);
+    EXPECT_EQ(test::modeOf(contentPath()), 0600);
+}
+
+TEST_F(AppModelContent, EarlierProductsFileIsIgnoredWhenTheCurrentOneExists)
+{
+    rig.folder.write(QStringLiteral("data/Kirvu/data.json"),
+                     "{\"clips\":[],\"shelf\":[],\"notes\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\","
+                     "\"text\":\"old\",\"createdAt\":3}]}");
+    writeContent("{\"clips\":[],\"shelf\":[],\"notes\":[]}");
+    EXPECT_TRUE(rig.start().notes().isEmpty());
+}
+
+TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
+{
+    std::vector<std::string> steps;
+    AppModel& model = rig.make();
+    model.duties().cancelClipboardTasks = [&] { steps.push_back("cancelCaptures"); };
+    model.onSettingsChange = [&] { steps.push_back("settings"); };
+    model.onLayoutChange = [&] { steps.push_back("layout"); };
+    model.start();
+    steps.clear();
+    rig.reminders.reconciled.clear();
+
+    TarvioSettings restored;
+    restored.bannerDuration = 9;
+    const QuickNote older = noteAt("older", 100);
+    const QuickNote newer = noteAt("newer", 200);
+    const QuickNote trashed = noteAt("trashed", 300, 400);
+    model.restoreBackup(restored, {textClip("c")}, {}, {older, trashed, newer});
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"cancelCaptures", "settings", "layout", "layout"}));
+    EXPECT_DOUBLE_EQ(model.settings().bannerDuration, 9);
+    EXPECT_EQ(model.selectedNoteID(), newer.id);
+    ASSERT_EQ(rig.reminders.reconciled.size(), 1u);
+    EXPECT_EQ(rig.reminders.reconciled[0].size(), 3);
+    EXPECT_EQ(readContent()["notes"].size(), 3u);
+}
+
+TEST_F(AppModelContent, RestoreBackup_WithOnlyTrashedNotesSelectsNothing)
+{
+    AppModel& model = rig.start();
+    model.setSelectedNoteID(QUuid::createUuid());
+    model.restoreBackup(TarvioSettings(), {}, {}, {noteAt("gone", 1, 2)});
+    EXPECT_FALSE(model.selectedNoteID());
+}
+
+TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotWrite)
+{
+    writeContent("not json");
+    AppModel& model = rig.start();
+    model.restoreBackup(TarvioSettings(), {textClip("shown")}, {}, {});
+    EXPECT_EQ(model.clips().size(), 1);
+    EXPECT_TRUE(model.noteSaveError());
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), "not json");
+}
+
+TEST_F(AppModelContent, SettingsClipChangeSavesThroughTheContentFile)
+{
+    AppModel& model = rig.start();
+    model.setClips({textClip("x")});
+    model.updateSettings([](TarvioSettings& s) { s.clipboardLimit = 10; });
+    EXPECT_EQ(readContent()["clips"].size(), 1u);
+}
+
+} // namespace
