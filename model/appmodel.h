@@ -1,6 +1,12 @@
 #pragma once
 
 #include "model/islandtab.h"
+#include "model/islandbanner.h" // island state, banners, live activities
+#include "model/islandinputs.h"
+#include "model/islandmetrics.h"
+#include "model/islandmotion.h"
+#include "model/miniactivity.h"
+#include "model/notchframe.h"
 #include "model/alertsoundcatalog.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
@@ -16,6 +22,7 @@
 #include "platform/activeapplication.h"
 
 #include <QObject>
+#include <QVariant>
 #include <functional>
 #include <vector>
 #include <memory>
@@ -359,6 +366,313 @@ private:
     // ---- end of start-up, content, tick, sounds, media ----
 
 public:
+
+    // ---- Island state, banners, live activities ----
+    // Presentation state of the island: open, close and hover with their
+    // delays, the banner queue, the live activities and the layout numbers
+    // the shell and the views read. Main thread only.
+    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(bool collapsingExpanded READ collapsingExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(bool islandHidden READ islandHidden NOTIFY islandHiddenChanged)
+    Q_PROPERTY(QString activeTab READ activeTabRaw NOTIFY activeTabChanged)
+    Q_PROPERTY(bool commandPaletteOpen READ commandPaletteOpen NOTIFY commandPaletteChanged)
+    Q_PROPERTY(QString commandQuery READ commandQuery WRITE setCommandQuery NOTIFY commandPaletteChanged)
+    Q_PROPERTY(bool mediaHoverOpen READ mediaHoverOpen NOTIFY previewsChanged)
+    Q_PROPERTY(bool collapsingMediaPreview READ collapsingMediaPreview NOTIFY previewsChanged)
+    Q_PROPERTY(bool mediaPreviewMixerOpen READ mediaPreviewMixerOpen WRITE setMediaPreviewMixerOpen NOTIFY previewsChanged)
+    Q_PROPERTY(bool keyboardUnlockOpen READ keyboardUnlockOpen NOTIFY previewsChanged)
+    Q_PROPERTY(QString otherActivityHover READ otherActivityHoverRaw NOTIFY previewsChanged)
+    Q_PROPERTY(bool isPinned READ isPinned WRITE setPinned NOTIFY holdChanged)
+    Q_PROPERTY(bool transientInteraction READ transientInteraction WRITE setTransientInteraction NOTIFY holdChanged)
+    Q_PROPERTY(bool hovering READ pointerInsidePanel NOTIFY hoveringChanged)
+    Q_PROPERTY(bool hoveringMiniBadge READ hoveringMiniBadge WRITE setHoveringMiniBadge NOTIFY hoveringChanged)
+    Q_PROPERTY(bool hasBanner READ hasBanner NOTIFY bannerChanged)
+    Q_PROPERTY(QVariantMap banner READ bannerMap NOTIFY bannerChanged)
+    Q_PROPERTY(int pendingBannerCount READ pendingBannerCount NOTIFY bannerChanged)
+    Q_PROPERTY(QVariant volumeHUD READ volumeHUDValue NOTIFY hudChanged)
+    Q_PROPERTY(QVariant brightnessHUD READ brightnessHUDValue NOTIFY hudChanged)
+    Q_PROPERTY(bool onboardingOpen READ onboardingOpen NOTIFY islandFlagsChanged)
+    Q_PROPERTY(bool notchApproach READ notchApproach NOTIFY islandFlagsChanged)
+    Q_PROPERTY(QString pomodoroCompletion READ pomodoroCompletionRaw NOTIFY pomodoroCompletionChanged)
+    Q_PROPERTY(QString selectedMiniActivity READ selectedMiniActivityRaw NOTIFY miniSelectionChanged)
+    Q_PROPERTY(bool miniOverflowExpanded READ miniOverflowExpanded NOTIFY miniSelectionChanged)
+    // Derived values: computed on every read, announced when one changes.
+    Q_PROPERTY(bool isAttachedToEdge READ isAttachedToEdge NOTIFY islandLayoutChanged)
+    Q_PROPERTY(bool hasLiveActivity READ hasLiveActivity NOTIFY islandLayoutChanged)
+    Q_PROPERTY(bool musicActivityVisible READ musicActivityVisible NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList miniActivities READ miniActivitiesRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QString activeMiniActivity READ activeMiniActivityRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList extraMiniActivities READ extraMiniActivitiesRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList displayedMiniActivities READ displayedMiniActivitiesRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double extraMiniBadgeWidth READ extraMiniBadgeWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double compactActivitySurfaceWidth READ compactActivitySurfaceWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double collapsedIslandWidth READ collapsedIslandWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double compactActivityPreviewWidth READ compactActivityPreviewWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double expandedContentHeight READ expandedContentHeight NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList homeWidgets READ homeWidgetsRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(int homeColumnCount READ homeColumnCountInt NOTIFY islandLayoutChanged)
+    Q_PROPERTY(Qt::LayoutDirection contentDirection READ contentDirection NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QString interfaceFont READ interfaceFontRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QString accent READ accentName NOTIFY islandLayoutChanged)
+    // Plain published values other parts drive.
+    Q_PROPERTY(bool timerStarted READ timerStarted NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool pomodoro READ pomodoro NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool timerIsBreak READ timerIsBreak NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool isAwake READ isAwake NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool screenRecordingActive READ screenRecordingActive NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(QString meetingName READ meetingName NOTIFY liveActivityInputsChanged)
+
+public:
+    IslandHooks& islandHooks() { return m_islandHooks; }
+
+    // Opening and closing. A null tab toggles (open on the default tab);
+    // a tab opens on it. Hidden tabs are refused, the settings tab opens the
+    // settings window.
+    void toggleExpanded(std::optional<IslandTab> tab);
+    Q_INVOKABLE void toggleExpanded(const QString& tabRaw = QString());
+    void openIslandTool(IslandTab tab);
+    Q_INVOKABLE void openPalette();
+    Q_INVOKABLE void hideIsland();
+
+    // Hover input in screen space (y up); the location may be unknown.
+    void pointerChanged(bool inside, bool fromTopEdge, std::optional<ScreenPoint> location);
+    Q_INVOKABLE void hoverChanged(bool inside) { pointerChanged(inside, false, std::nullopt); }
+    // The shell's periodic pointer report.
+    void pointerMoved(bool insidePanel, std::optional<ScreenPoint> location, bool recordActivity);
+    // The tick's idle collapse: closes an open panel the pointer rested on
+    // without activity for the idle timeout. True when it closed.
+    bool collapseIfIdle();
+    ScreenRect closedHoverZone(bool includeActivity) const;
+    bool isAttachedToEdge() const;
+
+    bool isExpanded() const { return m_isExpanded; }
+    bool collapsingExpanded() const { return m_collapsingExpanded; }
+    bool islandHidden() const { return m_islandHidden; }
+    IslandTab activeTab() const { return m_activeTab; }
+    QString activeTabRaw() const { return rawValue(m_activeTab); }
+    void setActiveTab(IslandTab tab);
+    bool commandPaletteOpen() const { return m_commandPaletteOpen; }
+    QString commandQuery() const { return m_commandQuery; }
+    void setCommandQuery(const QString& query);
+    bool mediaHoverOpen() const { return m_mediaHoverOpen; }
+    bool collapsingMediaPreview() const { return m_collapsingMediaPreview; }
+    bool mediaPreviewMixerOpen() const { return m_mediaPreviewMixerOpen; }
+    void setMediaPreviewMixerOpen(bool open);
+    bool keyboardUnlockOpen() const { return m_keyboardUnlockOpen; }
+    std::optional<MiniActivity> otherActivityHover() const { return m_otherActivityHover; }
+    QString otherActivityHoverRaw() const { return m_otherActivityHover ? rawValue(*m_otherActivityHover) : QString(); }
+    bool anyPreviewOpen() const { return m_mediaHoverOpen || m_keyboardUnlockOpen || m_otherActivityHover.has_value(); }
+    bool isPinned() const { return m_isPinned; }
+    void setPinned(bool pinned);
+    bool transientInteraction() const { return m_transientInteraction; }
+    void setTransientInteraction(bool on);
+    bool pointerInsidePanel() const { return m_pointerInsidePanel; }
+    bool hoveringMiniBadge() const { return m_hoveringMiniBadge; }
+    void setHoveringMiniBadge(bool on);
+    // Monotonic seconds of the last pointer activity in the open panel.
+    double lastPointerActivity() const { return m_lastPointerActivity; }
+    double hoverCloseGraceUntil() const { return m_hoverCloseGraceUntil; }
+    bool hoverClosePending() const { return m_pendingHoverClose.has_value(); }
+    bool hoverTaskActive() const { return m_hoverTask.isActive(); }
+
+    std::optional<double> volumeHUD() const { return m_volumeHUD; }
+    std::optional<double> brightnessHUD() const { return m_brightnessHUD; }
+    QVariant volumeHUDValue() const { return m_volumeHUD ? QVariant(*m_volumeHUD) : QVariant(); }
+    QVariant brightnessHUDValue() const { return m_brightnessHUD ? QVariant(*m_brightnessHUD) : QVariant(); }
+    void setVolumeHUD(std::optional<double> level);
+    void setBrightnessHUD(std::optional<double> level);
+    bool hudShowing() const { return m_volumeHUD || m_brightnessHUD; }
+    ClockTask& hudTask() { return m_hudTask; }
+    bool hudHovered() const { return m_hudHovered; }
+    void setHudHovered(bool on) { m_hudHovered = on; }
+
+    bool onboardingOpen() const { return m_onboardingOpen; }
+    void setOnboardingOpen(bool open);
+    bool notchApproach() const { return m_notchApproach; }
+    void setNotchApproach(bool on);
+    const NotchFrame& notchGeometry() const { return m_notchGeometry; }
+    void setNotchGeometry(const NotchFrame& geometry);
+    std::optional<PomodoroCompletion> pomodoroCompletion() const { return m_pomodoroCompletion; }
+    QString pomodoroCompletionRaw() const;
+    void setPomodoroCompletion(std::optional<PomodoroCompletion> completion);
+
+    // Banners. showBanner drops, shows or queues; dismissBanner takes the
+    // banner on screen away and shows the next waiting one.
+    void showBanner(IslandBanner banner, bool forceCompact = false);
+    Q_INVOKABLE void dismissBanner();
+    void presentNextPendingBanner();
+    void removeBanner(const QUuid& id);
+    Q_INVOKABLE void openIslandFromBanner();
+    // Runs the primary (0) or secondary (1) action of the banner on screen.
+    Q_INVOKABLE void triggerBannerAction(int which);
+    const std::optional<IslandBanner>& banner() const { return m_banner; }
+    bool hasBanner() const { return m_banner.has_value(); }
+    QVariantMap bannerMap() const { return m_banner ? m_banner->toVariantMap() : QVariantMap(); }
+    const QList<IslandBanner>& pendingBanners() const { return m_pendingBanners; }
+    int pendingBannerCount() const { return int(m_pendingBanners.size()); }
+    bool bannerTimerActive() const { return m_bannerTask.isActive(); }
+    // Seconds the banner's appearance and disappearance take (0 without motion).
+    Q_INVOKABLE double bannerAnimationSeconds() const;
+
+    // Live activities and widths.
+    const LiveActivityInputs& liveActivityInputs() const { return m_liveInputs; }
+    void updateLiveActivityInputs(const std::function<void(LiveActivityInputs&)>& change);
+    // Media, clips or another borrowed reading changed: re-announce the
+    // derived values when they differ.
+    void refreshIslandLayout();
+    bool timerStarted() const { return m_liveInputs.timerStarted; }
+    bool pomodoro() const { return m_liveInputs.pomodoro; }
+    bool timerIsBreak() const { return m_liveInputs.timerIsBreak; }
+    bool isAwake() const { return m_liveInputs.isAwake; }
+    bool screenRecordingActive() const { return m_liveInputs.screenRecordingActive; }
+    QString meetingName() const { return m_liveInputs.meetingName; }
+
+    bool musicActivityVisible() const;
+    bool hasLiveActivity() const;
+    QList<MiniActivity> miniActivities() const;
+    std::optional<MiniActivity> activeMiniActivity() const;
+    QList<MiniActivity> extraMiniActivities() const;
+    QList<MiniActivity> displayedMiniActivities() const;
+    QStringList miniActivitiesRaw() const;
+    QString activeMiniActivityRaw() const;
+    QStringList extraMiniActivitiesRaw() const;
+    QStringList displayedMiniActivitiesRaw() const;
+    MiniActivity selectedMiniActivity() const { return m_selectedMiniActivity; }
+    QString selectedMiniActivityRaw() const { return rawValue(m_selectedMiniActivity); }
+    const QList<MiniActivity>& extraMiniOrder() const { return m_extraMiniOrder; }
+    bool miniOverflowExpanded() const { return m_miniOverflowExpanded; }
+    double extraMiniBadgeWidth() const;
+    double compactActivitySurfaceWidth() const;
+    double collapsedIslandWidth() const;
+    double compactActivityPreviewWidth() const;
+    double expandedContentHeight() const;
+    void selectMiniActivity(MiniActivity activity);
+    Q_INVOKABLE void selectMiniActivity(const QString& raw);
+    Q_INVOKABLE void toggleMiniOverflow();
+    void showMiniActivityControls(MiniActivity activity);
+    Q_INVOKABLE void showMiniActivityControls(const QString& raw);
+    Q_INVOKABLE void clearInactiveMiniActivityControls();
+    void compactActivityClicked(MiniActivity activity);
+    Q_INVOKABLE void compactActivityClicked(const QString& raw);
+
+    // Home grid and appearance.
+    QList<HomeWidget> homeWidgets() const;
+    QStringList homeWidgetsRaw() const;
+    HomeWidgetSize widgetSize(HomeWidget widget) const;
+    Q_INVOKABLE QVariantMap widgetSize(const QString& raw) const;
+    qint64 homeColumnCount() const;
+    int homeColumnCountInt() const { return int(homeColumnCount()); }
+    void setWidget(HomeWidget widget, bool enabled);
+    Q_INVOKABLE void setWidget(const QString& raw, bool enabled);
+    Q_INVOKABLE void moveWidget(const QString& source, const QString& target);
+    Qt::LayoutDirection contentDirection() const;
+    FontDesign interfaceFont() const;
+    QString interfaceFontRaw() const { return rawValue(interfaceFont()); }
+    SrgbColor accent() const;
+    QString accentName() const { return accent().name(); }
+
+Q_SIGNALS:
+    void expandedChanged();
+    void islandHiddenChanged();
+    void activeTabChanged();
+    void commandPaletteChanged();
+    void previewsChanged();
+    void holdChanged();
+    void hoveringChanged();
+    void bannerChanged();
+    void hudChanged();
+    void islandFlagsChanged();
+    void pomodoroCompletionChanged();
+    void miniSelectionChanged();
+    void islandLayoutChanged();
+    void liveActivityInputsChanged();
+
+private:
+    void layoutChanged(); // re-announces derived values, then onLayoutChange
+    void setExpanded(bool expanded);
+    void setCollapsingExpanded(bool on);
+    void setIslandHidden(bool hidden);
+    void setCommandPaletteOpen(bool open);
+    void setMediaHoverOpen(bool open);
+    void setCollapsingMediaPreview(bool on);
+    void setKeyboardUnlockOpen(bool open);
+    void setOtherActivityHover(std::optional<MiniActivity> activity);
+    void setPointerInsidePanel(bool inside);
+    void setBanner(std::optional<IslandBanner> banner);
+    void setSelectedMiniActivity(MiniActivity activity);
+    void setMiniOverflowExpanded(bool expanded);
+    void resetPreviews();
+    double settleTime(IslandMotionPhase phase) const;
+    double previewGrace() const;
+    double monotonicNow() const;
+    void startHoverOpen(bool topEdge, std::optional<MiniActivity> hoverActivity,
+                        std::optional<MiniActivity> startingActivity);
+    void startHoverClose(double delay);
+    void presentBanner(IslandBanner banner);
+    bool miniActivityLive(MiniActivity activity) const;
+
+    struct IslandLayoutSnapshot {
+        QList<MiniActivity> live;
+        std::optional<MiniActivity> active;
+        QList<MiniActivity> extras;
+        QList<MiniActivity> displayed;
+        bool musicVisible = false;
+        bool attached = false;
+        double badgeWidth = 0;
+        IslandMetrics::Widths widths;
+        double contentHeight = 0;
+        QList<HomeWidget> home;
+        qint64 columns = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        FontDesign font = FontDesign::standard;
+        SrgbColor accent;
+        bool operator==(const IslandLayoutSnapshot&) const = default;
+    };
+    IslandLayoutSnapshot islandLayoutSnapshot() const;
+
+    IslandHooks m_islandHooks;
+    bool m_isExpanded = false;
+    bool m_collapsingExpanded = false;
+    bool m_islandHidden = false;
+    IslandTab m_activeTab = IslandTab::home;
+    bool m_commandPaletteOpen = false;
+    QString m_commandQuery;
+    bool m_mediaHoverOpen = false;
+    bool m_collapsingMediaPreview = false;
+    bool m_mediaPreviewMixerOpen = false;
+    bool m_keyboardUnlockOpen = false;
+    std::optional<MiniActivity> m_otherActivityHover;
+    bool m_isPinned = false;
+    bool m_transientInteraction = false;
+    std::optional<double> m_volumeHUD;
+    std::optional<double> m_brightnessHUD;
+    bool m_hudHovered = false;
+    std::optional<IslandBanner> m_banner;
+    QList<IslandBanner> m_pendingBanners;
+    bool m_onboardingOpen = false;
+    bool m_notchApproach = false;
+    std::optional<PomodoroCompletion> m_pomodoroCompletion;
+    NotchFrame m_notchGeometry;
+    MiniActivity m_selectedMiniActivity = MiniActivity::music;
+    QList<MiniActivity> m_extraMiniOrder;
+    bool m_miniOverflowExpanded = false;
+    LiveActivityInputs m_liveInputs;
+
+    std::optional<QUuid> m_pendingHoverClose;
+    bool m_pointerInsidePanel = false;
+    double m_lastPointerActivity = 0;
+    double m_hoverCloseGraceUntil = 0;
+    bool m_hoveringMiniBadge = false;
+    ClockTask m_hoverTask;
+    ClockTask m_expandedCollapseTask;
+    ClockTask m_mediaCollapseTask;
+    ClockTask m_hudTask;
+    ClockTask m_bannerTask;
+    IslandLayoutSnapshot m_publishedLayout;
+    // Settings changes move widths and heights.
+    QMetaObject::Connection m_islandSettingsWatch =
+        connect(this, &AppModel::settingsChanged, this, &AppModel::refreshIslandLayout);
+    // ---- end of island state ----
 
 Q_SIGNALS:
     void settingsChanged();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/appmodel.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvio::test {
+
+// A model on the fake clock over a 1512-point screen with a 200-point notch,
+// attached to it; counts layout calls and settings-window requests.
+class IslandRig : public testing::Test {
+protected:
+    IslandRig() : model(domains, clock, folder.paths())
+    {
+        model.onLayoutChange = [this] { ++layouts; };
+        model.onOpenSettings = [this] { ++settingsOpened; };
+        model.setNotchGeometry(notch(true));
+        settings([](TarvioSettings& s) {
+            s.placement = QStringLiteral("auto");
+            s.animationSpeed = 1;
+        });
+        layouts = 0;
+    }
+
+    static NotchFrame notch(bool hasNotch)
+    {
+        NotchFrame f;
+        f.screenFrame = {0, 0, 1512, 982};
+        f.notchWidth = hasNotch ? 200 : 170;
+        f.notchHeight = 32;
+        f.centerX = 756;
+        f.hasNotch = hasNotch;
+        return f;
+    }
+
+    void settings(const std::function<void(TarvioSettings&)>& change) { model.updateSettings(change); }
+    void live(const std::function<void(LiveActivityInputs&)>& change) { model.updateLiveActivityInputs(change); }
+
+    static IslandBanner banner(const QString& title)
+    {
+        IslandBanner b;
+        b.title = title;
+        b.symbol = QStringLiteral("info.circle");
+        return b;
+    }
+    QString shownTitle() const { return model.banner() ? model.banner()->title : QString(); }
+    QStringList waitingTitles() const
+    {
+        QStringList titles;
+        for (const auto& b : model.pendingBanners())
+            titles.append(b.title);
+        return titles;
+    }
+
+    TempFolder folder;
+    MemoryDefaultsDomains domains;
+    FakeClock clock;
+    AppModel model;
+    int layouts = 0;
+    int settingsOpened = 0;
+};
+
+} // namespace tarvio::test
