@@ -211,11 +211,11 @@ Window {
             title: "Island switch and slider"
             Row {
                 spacing: 18
-                Column { spacing: 4; IslandSwitch { isOn: false }; Caption { text: "off" } }
-                Column { spacing: 4; IslandSwitch { isOn: true }; Caption { text: "on" } }
-                Column { spacing: 4; IslandSwitch { isOn: true; enabled: false }; Caption { text: "disabled" } }
-                Column { spacing: 4; QuickSettingsSwitch { isOn: false }; Caption { text: "quick off" } }
-                Column { spacing: 4; QuickSettingsSwitch { isOn: true }; Caption { text: "quick on" } }
+                Column { spacing: 4; IslandSwitch { isOn: false } Caption { text: "off" } }
+                Column { spacing: 4; IslandSwitch { isOn: true } Caption { text: "on" } }
+                Column { spacing: 4; IslandSwitch { isOn: true; enabled: false } Caption { text: "disabled" } }
+                Column { spacing: 4; QuickSettingsSwitch { isOn: false } Caption { text: "quick off" } }
+                Column { spacing: 4; QuickSettingsSwitch { isOn: true } Caption { text: "quick on" } }
             }
             Row {
                 spacing: 18

@@ -26,54 +26,56 @@ Item {
         border.width: 0.75
         border.color: root.focused ? UiStyle.alpha(root.accent, 0.65) : UiStyle.white(0.1)
     }
-    Row {
-        anchors.fill: parent
+    Symbol {
+        id: glass
+        name: "magnifyingglass"
+        size: 11
+        color: UiStyle.white(0.42)
+        anchors.left: parent.left
         anchors.leftMargin: 9
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    T.TextField {
+        id: field
+        objectName: "searchText"
+        anchors.left: glass.right
+        anchors.leftMargin: 7
+        anchors.right: clearButton.visible ? clearButton.left : parent.right
+        anchors.rightMargin: clearButton.visible ? 7 : 9
+        anchors.verticalCenter: parent.verticalCenter
+        padding: 0
+        implicitHeight: contentHeight
+        font: Kit.font(11, Font.Normal)
+        color: "white"
+        selectionColor: UiStyle.alpha(root.accent, 0.5)
+        selectedTextColor: "white"
+        placeholderText: Kit.tr(root.prompt)
+        placeholderTextColor: UiStyle.white(0.38)
+        Accessible.name: Kit.tr(root.prompt)
+        onAccepted: root.submitted()
+        Text {
+            // T.TextField draws no placeholder of its own.
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            visible: field.text.length === 0 && !field.preeditText
+            text: field.placeholderText
+            color: field.placeholderTextColor
+            font: field.font
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+    }
+    T.AbstractButton {
+        id: clearButton
+        objectName: "clearButton"
+        visible: field.text.length > 0
+        anchors.right: parent.right
         anchors.rightMargin: 9
-        spacing: 7
-        Symbol {
-            id: glass
-            name: "magnifyingglass"
-            size: 11
-            color: UiStyle.white(0.42)
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        T.TextField {
-            id: field
-            objectName: "searchText"
-            width: parent.width - glass.width - (clearButton.visible ? clearButton.width + 7 : 0) - 7
-            anchors.verticalCenter: parent.verticalCenter
-            padding: 0
-            font: Kit.font(11, Font.Normal)
-            color: "white"
-            selectionColor: UiStyle.alpha(root.accent, 0.5)
-            selectedTextColor: "white"
-            placeholderText: Kit.tr(root.prompt)
-            placeholderTextColor: UiStyle.white(0.38)
-            Accessible.name: Kit.tr(root.prompt)
-            onAccepted: root.submitted()
-            Text {
-                // T.TextField draws no placeholder of its own.
-                anchors.fill: parent
-                verticalAlignment: Text.AlignVCenter
-                visible: field.text.length === 0 && !field.preeditText
-                text: field.placeholderText
-                color: field.placeholderTextColor
-                font: field.font
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-            }
-        }
-        T.AbstractButton {
-            id: clearButton
-            objectName: "clearButton"
-            visible: field.text.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: icon.implicitWidth
-            implicitHeight: icon.implicitHeight
-            Accessible.name: Kit.tr("Clear")
-            contentItem: Symbol { id: icon; name: "xmark.circle.fill"; size: 11; color: UiStyle.white(0.55) }
-            onClicked: field.text = ""
-        }
+        anchors.verticalCenter: parent.verticalCenter
+        implicitWidth: icon.implicitWidth
+        implicitHeight: icon.implicitHeight
+        Accessible.name: Kit.tr("Clear")
+        contentItem: Symbol { id: icon; name: "xmark.circle.fill"; size: 11; color: UiStyle.white(0.55) }
+        onClicked: field.text = ""
     }
 }

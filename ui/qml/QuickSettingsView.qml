@@ -86,56 +86,68 @@ Item {
             clip: true
             topMargin: 6
             bottomMargin: 6
-            cellWidth: (width + 10) / 2
+            // Two columns 10 points apart: each cell is half the width and
+            // its tile leaves 5 points on the inner side.
+            cellWidth: width / 2
             cellHeight: root.quickSettings.tileHeight + 10
             model: root.quickSettings
             delegate: Item {
-                id: tile
+                id: cell
                 required property int index
                 required property string title
                 required property string symbol
                 required property bool on
-                width: grid.cellWidth - 10
-                height: root.quickSettings.tileHeight
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 13
-                    color: UiStyle.grey(0.04)
-                    border.width: 0.8
-                    border.color: UiStyle.white(0.075)
-                }
-                Row {
-                    anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 16
-                    spacing: 12
-                    Item {
-                        width: 24
-                        height: parent.height
-                        Symbol {
-                            anchors.centerIn: parent
-                            name: tile.symbol
-                            size: 17
-                            color: tile.on ? UiStyle.settingsAccent : UiStyle.white(0.45)
+                width: grid.cellWidth
+                height: grid.cellHeight
+                Item {
+                    id: tile
+                    readonly property int index: cell.index
+                    readonly property string title: cell.title
+                    readonly property string symbol: cell.symbol
+                    readonly property bool on: cell.on
+                    x: cell.index % 2 === 0 ? 0 : 5
+                    width: grid.cellWidth - 5
+                    height: root.quickSettings.tileHeight
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 13
+                        color: UiStyle.grey(0.04)
+                        border.width: 0.8
+                        border.color: UiStyle.white(0.075)
+                    }
+                    Row {
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 12
+                        Item {
+                            width: 24
+                            height: parent.height
+                            Symbol {
+                                anchors.centerIn: parent
+                                name: tile.symbol
+                                size: 17
+                                color: tile.on ? UiStyle.settingsAccent : UiStyle.white(0.45)
+                            }
                         }
-                    }
-                    Text {
-                        width: parent.width - 24 - 44 - 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Kit.tr(tile.title)
-                        font: Kit.font(11, Font.DemiBold)
-                        color: "white"
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                    }
-                    QuickSettingsSwitch {
-                        objectName: "switch_" + tile.index
-                        anchors.verticalCenter: parent.verticalCenter
-                        isOn: tile.on
-                        label: Kit.tr(tile.title)
-                        onToggled: (value) => root.quickSettings.setOn(tile.index, value)
+                        Text {
+                            width: parent.width - 24 - 44 - 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Kit.tr(tile.title)
+                            font: Kit.font(11, Font.DemiBold)
+                            color: "white"
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                        }
+                        QuickSettingsSwitch {
+                            objectName: "switch_" + tile.index
+                            anchors.verticalCenter: parent.verticalCenter
+                            isOn: tile.on
+                            label: Kit.tr(tile.title)
+                            onToggled: (value) => root.quickSettings.setOn(tile.index, value)
+                        }
                     }
                 }
             }

@@ -7,12 +7,12 @@ import QtQuick.Templates as T
 // shrinks slightly while pressed.
 T.AbstractButton {
     id: root
-    property real horizontalPadding: 11
+    // The control's own horizontalPadding sets the space beside the label.
     property real minimumHeight: 24
     property color textColor: "white"
 
-    leftPadding: horizontalPadding
-    rightPadding: horizontalPadding
+    horizontalPadding: 11
+    verticalPadding: 0
     implicitWidth: (contentItem ? contentItem.implicitWidth : 0) + leftPadding + rightPadding
     implicitHeight: Math.max(minimumHeight, contentItem ? contentItem.implicitHeight : 0)
     scale: pressed ? 0.97 : 1
