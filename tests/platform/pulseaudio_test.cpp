@@ -34,9 +34,10 @@ protected:
         env.insert("HOME", s_dir->path());
         env.insert("XDG_RUNTIME_DIR", s_dir->path());
         s_server->setProcessEnvironment(env);
+        // The socket module comes last, so the devices exist once it is open.
         s_server->start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                              "-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
-                              "-L", "module-null-sink sink_name=out", "-L", "module-null-source source_name=mic"});
+                              "-L", "module-null-sink sink_name=out", "-L", "module-null-source source_name=mic",
+                              "-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
         if (!s_server->waitForStarted(5000)) {
             s_skip = "pulseaudio did not start";
             return;
@@ -47,6 +48,18 @@ protected:
             return;
         }
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+        // Ready when it answers with its input listed.
+        QtClock clock;
+        PulseInputAudio probe(clock);
+        bool ready = false;
+        for (int attempt = 0; attempt < 50 && !ready; ++attempt) {
+            std::optional<std::optional<std::vector<InputDevice>>> answer;
+            probe.devices([&](auto l) { answer = l; });
+            QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 3000);
+            ready = answer && *answer && !(*answer)->empty();
+        }
+        if (!ready)
+            s_skip = "pulseaudio did not come up with its null devices";
     }
     static void TearDownTestSuite()
     {

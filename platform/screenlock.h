@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace tarvio {
+
+class ScreenLock {
+public:
+    virtual ~ScreenLock() = default;
+    // nullopt: the state is not known.
+    virtual void readLocked(std::function<void(std::optional<bool>)> done) = 0;
+    // Called on the main thread with the new state when the session reports one.
+    virtual void setChangeHandler(std::function<void(bool locked)> handler) = 0;
+    // ok only on a good reply from a service that locks.
+    virtual void lock(std::function<void(bool ok)> done) = 0;
+};
+
+} // namespace tarvio

@@ -1,0 +1,400 @@
+#include "platform/fake/fakeclock.h"
+#include "platform/linux/backlightbrightness.h"
+#include "platform/linux/gnomefocusstatus.h"
+#include "platform/linux/qtclock.h"
+#include "platform/linux/sessionkeepawake.h"
+#include "platform/linux/sessionscreenlock.h"
+#include "platform/linux/upowerpowersource.h"
+#include "platform/linux/x11idletime.h"
+#include "tests/support/tempfolder.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+// The session's screensaver: hands out cookies, or refuses, or holds its
+// answer until the test releases it.
+class FakeScreenSaverService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    bool refuse = false, holdReplies = false, active = false, lockFails = false;
+    quint32 nextCookie = 41;
+    QStringList reasons;
+    QList<quint32> released;
+    int locks = 0;
+    QList<QDBusMessage> held;
+
+public Q_SLOTS:
+    quint32 Inhibit(const QString& app, const QString& reason)
+    {
+        reasons << app + "|" + reason;
+        if (refuse) {
+            sendErrorReply(QDBusError::AccessDenied, "no");
+            return 0;
+        }
+        if (holdReplies) {
+            setDelayedReply(true);
+            held << message();
+            return 0;
+        }
+        return nextCookie++;
+    }
+    void UnInhibit(quint32 cookie) { released << cookie; }
+    bool GetActive() { return active; }
+    quint32 GetSessionIdleTime() { return 93; }
+    void Lock()
+    {
+        ++locks;
+        if (lockFails)
+            sendErrorReply(QDBusError::Failed, "no locker");
+    }
+};
+
+class FakeGnomeSession : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
+public:
+    QList<quint32> flags, released;
+
+public Q_SLOTS:
+    quint32 Inhibit(const QString&, quint32, const QString&, quint32 f)
+    {
+        flags << f;
+        return 7;
+    }
+    void Uninhibit(quint32 cookie) { released << cookie; }
+};
+
+class FakeLogindManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public Q_SLOTS:
+    QDBusObjectPath GetSessionByPID(quint32) { return QDBusObjectPath("/org/freedesktop/login1/session/_3"); }
+};
+
+class FakeLogindSession : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+    Q_PROPERTY(bool LockedHint READ lockedHint)
+public:
+    bool locked = false;
+    int locks = 0;
+    QStringList brightness;
+    bool lockedHint() const { return locked; }
+
+public Q_SLOTS:
+    void Lock() { ++locks; }
+    void SetBrightness(const QString& subsystem, const QString& name, quint32 value)
+    {
+        brightness << QString("%1/%2=%3").arg(subsystem, name).arg(value);
+    }
+};
+
+class FakeUPower : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower")
+    Q_PROPERTY(bool OnBattery READ onBattery)
+public:
+    bool onBattery() const { return true; }
+public Q_SLOTS:
+    QList<QDBusObjectPath> EnumerateDevices()
+    {
+        return {QDBusObjectPath("/org/freedesktop/UPower/devices/line_power_AC"),
+                QDBusObjectPath("/org/freedesktop/UPower/devices/battery_BAT0")};
+    }
+};
+
+class FakeUPowerDevice : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.UPower.Device")
+    Q_PROPERTY(uint Type MEMBER type)
+    Q_PROPERTY(bool PowerSupply MEMBER powerSupply)
+    Q_PROPERTY(bool IsPresent MEMBER present)
+    Q_PROPERTY(double Percentage MEMBER percentage)
+    Q_PROPERTY(uint State MEMBER state)
+    Q_PROPERTY(qlonglong TimeToEmpty MEMBER timeToEmpty)
+    Q_PROPERTY(bool Online MEMBER online)
+public:
+    uint type = 0;
+    bool powerSupply = true, present = true, online = false;
+    double percentage = 0;
+    uint state = 0;
+    qlonglong timeToEmpty = 0;
+};
+
+class FakeNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+    Q_PROPERTY(bool Inhibited MEMBER inhibited)
+public:
+    bool inhibited = true;
+};
+
+// Services live on their own connection, so calls go through the bus
+// daemon as they would to a real service.
+class DBusServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "needs a D-Bus session bus (run under scripts/with-test-session)";
+        m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-services");
+    }
+    void TearDown() override
+    {
+        for (const QString& s : m_services)
+            m_bus.unregisterService(s);
+        for (const QString& p : m_paths)
+            m_bus.unregisterObject(p);
+        QDBusConnection::disconnectFromBus("fake-services");
+    }
+    // Skips when a real service already owns the name.
+    void serve(const QString& service, const QString& path, QObject* object)
+    {
+        if (!m_services.contains(service)) {
+            if (!m_bus.registerService(service))
+                GTEST_SKIP() << service.toStdString() << " is taken on this bus";
+            m_services << service;
+        }
+        ASSERT_TRUE(m_bus.registerObject(path, object,
+                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+        m_paths << path;
+    }
+    void signalLocked(bool locked)
+    {
+        auto m = QDBusMessage::createSignal("/org/freedesktop/login1/session/_3", "org.freedesktop.DBus.Properties",
+                                            "PropertiesChanged");
+        m << QString("org.freedesktop.login1.Session") << QVariantMap{{"LockedHint", locked}} << QStringList{};
+        m_bus.send(m);
+    }
+    template <class T, class Call>
+    static T await(Call call)
+    {
+        std::optional<T> out;
+        call([&](T v) { out = std::move(v); });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(out.has_value(), 4000); }();
+        return out.value_or(T{});
+    }
+
+    QDBusConnection m_bus{QString()};
+    QStringList m_services, m_paths;
+    QtClock clock;
+    QDBusConnection session = QDBusConnection::sessionBus();
+};
+
+TEST_F(DBusServicesTest, KeepAwakeHoldsOnlyWithACookie)
+{
+    FakeScreenSaverService saver;
+    serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
+    SessionKeepAwake awake(clock, session);
+
+    EXPECT_TRUE(await<bool>([&](auto cb) { awake.inhibit("Tarvio Keep Awake", cb); }));
+    EXPECT_TRUE(awake.isHeld());
+    EXPECT_TRUE(await<bool>([&](auto cb) { awake.inhibit("again", cb); })) << "a second ask reuses the hold";
+    EXPECT_EQ(saver.reasons, QStringList{"Tarvio|Tarvio Keep Awake"});
+
+    awake.release();
+    EXPECT_FALSE(awake.isHeld());
+    QTRY_COMPARE_WITH_TIMEOUT(saver.released, QList<quint32>{41}, 3000);
+
+    saver.refuse = true;
+    EXPECT_FALSE(await<bool>([&](auto cb) { awake.inhibit("x", cb); })) << "no GNOME session to fall back to";
+    EXPECT_FALSE(awake.isHeld());
+}
+
+TEST_F(DBusServicesTest, KeepAwakeFallsBackToTheGnomeSession)
+{
+    FakeGnomeSession gnome;
+    serve("org.gnome.SessionManager", "/org/gnome/SessionManager", &gnome);
+    SessionKeepAwake awake(clock, session);
+    EXPECT_TRUE(await<bool>([&](auto cb) { awake.inhibit("r", cb); }));
+    EXPECT_EQ(gnome.flags, QList<quint32>{8});
+    awake.release();
+    QTRY_COMPARE_WITH_TIMEOUT(gnome.released, QList<quint32>{7}, 3000);
+}
+
+TEST_F(DBusServicesTest, KeepAwakeTimesOutAndHandsBackALateCookie)
+{
+    FakeScreenSaverService saver;
+    saver.holdReplies = true;
+    serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
+    FakeClock fake;
+    SessionKeepAwake awake(fake, session);
+
+    std::optional<bool> ok;
+    awake.inhibit("r", [&](bool v) { ok = v; });
+    QTRY_COMPARE_WITH_TIMEOUT(saver.held.size(), qsizetype(1), 3000);
+    fake.advance(2.0);
+    EXPECT_EQ(ok, false);
+    EXPECT_FALSE(awake.isHeld());
+
+    // The answer comes after all: the hold must not leak.
+    m_bus.send(saver.held.first().createReply(QVariant::fromValue(quint32(99))));
+    QTRY_COMPARE_WITH_TIMEOUT(saver.released, QList<quint32>{99}, 3000);
+}
+
+TEST_F(DBusServicesTest, ScreenLockFollowsLogind)
+{
+    FakeLogindManager manager;
+    FakeLogindSession logind;
+    serve("org.freedesktop.login1", "/org/freedesktop/login1", &manager);
+    serve("org.freedesktop.login1", "/org/freedesktop/login1/session/_3", &logind);
+    SessionScreenLock lock(clock, session, session);
+
+    EXPECT_EQ(await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }), false);
+    std::vector<bool> changes;
+    lock.setChangeHandler([&](bool l) { changes.push_back(l); });
+    logind.locked = true;
+    signalLocked(true);
+    QTRY_COMPARE_WITH_TIMEOUT(changes, std::vector<bool>{true}, 3000);
+    EXPECT_EQ(await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }), true);
+
+    EXPECT_TRUE(await<bool>([&](auto cb) { lock.lock(cb); }));
+    EXPECT_EQ(logind.locks, 1);
+}
+
+TEST_F(DBusServicesTest, ScreenLockFallsBackToTheScreenSaver)
+{
+    FakeScreenSaverService saver;
+    saver.active = true;
+    serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
+    SessionScreenLock lock(clock, session, session);
+
+    EXPECT_EQ(await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }), true);
+    std::vector<bool> changes;
+    lock.setChangeHandler([&](bool l) { changes.push_back(l); });
+    auto signal = QDBusMessage::createSignal("/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+                                             "ActiveChanged");
+    signal << false;
+    m_bus.send(signal);
+    QTRY_COMPARE_WITH_TIMEOUT(changes, std::vector<bool>{false}, 3000);
+
+    EXPECT_TRUE(await<bool>([&](auto cb) { lock.lock(cb); }));
+    saver.lockFails = true;
+    EXPECT_FALSE(await<bool>([&](auto cb) { lock.lock(cb); })) << "an error reply is no lock";
+    EXPECT_EQ(saver.locks, 2);
+}
+
+TEST_F(DBusServicesTest, ScreenLockWithNoServiceIsUnknown)
+{
+    SessionScreenLock lock(clock, session, session);
+    EXPECT_EQ(await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }), std::nullopt);
+    EXPECT_FALSE(await<bool>([&](auto cb) { lock.lock(cb); }));
+}
+
+TEST_F(DBusServicesTest, PowerSourceReadsUPowerElseSysfs)
+{
+    FakeUPower upower;
+    FakeUPowerDevice line, battery;
+    line.type = 1;
+    battery.type = 2;
+    battery.percentage = 63.6;
+    battery.state = 2;
+    battery.timeToEmpty = 7260;
+    serve("org.freedesktop.UPower", "/org/freedesktop/UPower", &upower);
+    serve("org.freedesktop.UPower", "/org/freedesktop/UPower/devices/line_power_AC", &line);
+    serve("org.freedesktop.UPower", "/org/freedesktop/UPower/devices/battery_BAT0", &battery);
+
+    test::TempFolder sysfs;
+    sysfs.write("BAT0/type", "Battery");
+    sysfs.write("BAT0/capacity", "12");
+    sysfs.write("BAT0/status", "Charging");
+    UPowerPowerSource power(clock, session, sysfs.path());
+    EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { power.read(cb); }),
+              (BatteryReading{64, false, false, 121}));
+
+    int changes = 0;
+    power.setChangeHandler([&] { ++changes; });
+    auto m = QDBusMessage::createSignal("/org/freedesktop/UPower/devices/battery_BAT0",
+                                        "org.freedesktop.DBus.Properties", "PropertiesChanged");
+    m << QString("org.freedesktop.UPower.Device") << QVariantMap{{"Percentage", 63.0}} << QStringList{};
+    m_bus.send(m);
+    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 3000);
+
+    m_bus.unregisterService("org.freedesktop.UPower");
+    m_services.removeAll("org.freedesktop.UPower");
+    EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { power.read(cb); }),
+              (BatteryReading{12, true, true, std::nullopt}));
+
+    test::TempFolder none;
+    UPowerPowerSource desktop(clock, session, none.path());
+    EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { desktop.read(cb); }), std::nullopt);
+}
+
+TEST_F(DBusServicesTest, BrightnessReadsSysfsAndWritesThroughLogind)
+{
+    FakeLogindManager manager;
+    FakeLogindSession logind;
+    serve("org.freedesktop.login1", "/org/freedesktop/login1", &manager);
+    serve("org.freedesktop.login1", "/org/freedesktop/login1/session/_3", &logind);
+    test::TempFolder sys;
+    sys.write("intel_backlight/type", "raw");
+    sys.write("intel_backlight/brightness", "480");
+    sys.write("intel_backlight/max_brightness", "960");
+    BacklightBrightness brightness(clock, session, sys.path());
+
+    auto level = await<std::optional<double>>([&](auto cb) { brightness.read(cb); });
+    ASSERT_TRUE(level);
+    EXPECT_DOUBLE_EQ(*level, 0.5);
+    EXPECT_TRUE(await<bool>([&](auto cb) { brightness.write(0.25, cb); }));
+    EXPECT_TRUE(await<bool>([&](auto cb) { brightness.write(4.0, cb); }));
+    EXPECT_EQ(logind.brightness, (QStringList{"backlight/intel_backlight=240", "backlight/intel_backlight=960"}));
+
+    test::TempFolder none;
+    BacklightBrightness absent(clock, session, none.path());
+    EXPECT_EQ(await<std::optional<double>>([&](auto cb) { absent.read(cb); }), std::nullopt);
+    EXPECT_FALSE(await<bool>([&](auto cb) { absent.write(0.5, cb); }));
+}
+
+TEST_F(DBusServicesTest, FocusFromGsettingsElseTheNotificationServer)
+{
+    const QString fixtures = test::sourceDir() + "/tests/fixtures/platform/";
+    GnomeFocusStatus gnome(clock, session, fixtures + "gsettings-banners-off.sh");
+    EXPECT_TRUE(await<bool>([&](auto cb) { gnome.read(cb); }));
+
+    GnomeFocusStatus noSchema(clock, session, fixtures + "gsettings-no-schema.sh");
+    EXPECT_FALSE(await<bool>([&](auto cb) { noSchema.read(cb); })) << "nothing answers: not focused";
+
+    FakeNotifications server;
+    serve("org.freedesktop.Notifications", "/org/freedesktop/Notifications", &server);
+    EXPECT_TRUE(await<bool>([&](auto cb) { noSchema.read(cb); }));
+    GnomeFocusStatus missing(clock, session, fixtures + "no-such-program");
+    EXPECT_TRUE(await<bool>([&](auto cb) { missing.read(cb); }));
+    server.inhibited = false;
+    EXPECT_FALSE(await<bool>([&](auto cb) { missing.read(cb); }));
+}
+
+TEST_F(DBusServicesTest, FocusGivesUpOnAHungChild)
+{
+    FakeClock fake;
+    GnomeFocusStatus hung(fake, session, test::sourceDir() + "/tests/fixtures/platform/gsettings-hangs.sh");
+    std::optional<bool> focused;
+    hung.read([&](bool f) { focused = f; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(focused);
+    fake.advance(1.0); // the child's share of the deadline
+    fake.advance(1.0); // the notification server's
+    EXPECT_EQ(focused, false);
+}
+
+TEST_F(DBusServicesTest, IdleTimeFromTheScreenSaverWithoutX)
+{
+    FakeScreenSaverService saver;
+    serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
+    X11IdleTime idle(clock, session); // no GUI here, so no X connection
+    EXPECT_EQ(await<std::optional<double>>([&](auto cb) { idle.read(cb); }), 93.0);
+}
+
+} // namespace
+
+#include "dbusservices_test.moc"
