@@ -200,6 +200,16 @@ Window {
             title: "Volume panel"
             VolumePanel { width: 340; panel: win.volumePanel }
         }
+
+        Section {
+            title: "Header menu, open"
+            NativeHeaderMenu {
+                id: openMenu
+                title: "More"
+                items: [{ title: "Built-in Audio", selected: true }, { title: "USB Headset" }, { title: "HDMI Output" }]
+                Component.onCompleted: Qt.callLater(openMenu.open)
+            }
+        }
     }
 
     Column {
