@@ -448,6 +448,8 @@ public:
     bool isExpanded() const { return m_isExpanded; }
     bool collapsingExpanded() const { return m_collapsingExpanded; }
     bool islandHidden() const { return m_islandHidden; }
+    // The shell hides the island (mirroring, full screen) and shows it again.
+    void setIslandHidden(bool hidden);
     IslandTab activeTab() const { return m_activeTab; }
     QString activeTabRaw() const { return rawValue(m_activeTab); }
     void setActiveTab(IslandTab tab);
@@ -591,7 +593,6 @@ private:
     void layoutChanged(); // re-announces derived values, then onLayoutChange
     void setExpanded(bool expanded);
     void setCollapsingExpanded(bool on);
-    void setIslandHidden(bool hidden);
     void setCommandPaletteOpen(bool open);
     void setMediaHoverOpen(bool open);
     void setCollapsingMediaPreview(bool on);
