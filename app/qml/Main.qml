@@ -1,29 +1,34 @@
 import QtQuick
-import QtQuick.Window
 
-// Resting island: a black pill at the top centre of the primary screen.
-Window {
-    id: island
-    readonly property int pillWidth: 200
-    readonly property int pillHeight: 32
-    width: pillWidth
-    height: pillHeight
-    x: Screen.virtualX + (Screen.width - width) / 2
-    y: Screen.virtualY
-    visible: true
-    color: "transparent"
-    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool | Qt.WindowDoesNotAcceptFocus
-    title: "Tarvio"
+// The island's content inside its window: the surface is a rectangle the
+// shell places; everything around it is transparent and takes no clicks.
+Item {
+    id: root
+    property rect surfaceRect: Qt.rect(0, 0, width, height)
+    property real cornerRadius: 12
+    property bool allCorners: false
+    property bool renderingActive: false
 
-    Rectangle {
-        anchors.fill: parent
-        color: "black"
-        radius: height / 2
-        // Square top corners: the pill hangs from the screen edge.
+    Item {
+        id: surface
+        objectName: "surface"
+        x: root.surfaceRect.x
+        y: root.surfaceRect.y
+        width: root.surfaceRect.width
+        height: root.surfaceRect.height
+
         Rectangle {
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: parent.height / 2
+            anchors.fill: parent
             color: "black"
+            radius: root.cornerRadius
+            antialiasing: true
+            // Square top corners while the island hangs from the screen edge.
+            Rectangle {
+                visible: !root.allCorners
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: Math.min(parent.height / 2, root.cornerRadius)
+                color: "black"
+            }
         }
     }
 }

@@ -1,0 +1,572 @@
+#include "app/gui/tarviodelegate.h"
+
+#include "app/gui/islandpanel.h"
+#include "app/shell/screenchoice.h"
+#include "model/appmodel.h"
+#include "model/localizer.h"
+#include "platform/linux/qtclock.h"
+#include "platform/linux/spawnrelauncher.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QUrl>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcShell, "Shell")
+
+namespace tarvio {
+
+namespace {
+
+constexpr auto extraItem = "tarvio.menu-bar-extra";
+constexpr auto menuBarPrefix = "tarvio.menu-bar.";
+
+} // namespace
+
+TarvioDelegate::TarvioDelegate(AppModel& model, IslandModel& island, Platform platform, QStringList arguments)
+    : m_model(model)
+    , m_island(island)
+    , m_p(std::move(platform))
+    , m_arguments(std::move(arguments))
+    , m_hotKeys(*m_p.hotKeys)
+{
+    m_sampler = std::make_unique<WindowVisibilitySampler>(
+        0.25, [this](WindowVisibilitySampler::Done done) { startWindowCapture(std::move(done)); },
+        [clock = m_p.clock] { return clock->monotonicSeconds(); });
+    m_capsLockWasOn = m_p.input && m_p.input->capsLockOn();
+}
+
+TarvioDelegate::~TarvioDelegate()
+{
+    applicationWillTerminate();
+    if (m_watchdogThread) {
+        m_watchdog.reset();
+        m_watchdogThread->quit();
+        m_watchdogThread->wait();
+        // The thread has ended: nothing else can touch its clock now.
+        delete static_cast<QtClock*>(m_watchdogClock);
+        delete m_watchdogContext;
+    }
+}
+
+void TarvioDelegate::startWindowCapture(WindowVisibilitySampler::Done done)
+{
+    std::shared_ptr<WindowList> list = m_p.windowList;
+    if (!list) {
+        done({});
+        return;
+    }
+    const double dpr = m_panel ? m_panel->devicePixelRatio() : 1.0;
+    QPointer<TarvioDelegate> self(this);
+    // Never on the main thread: the window server answers slowly under load.
+    QThreadPool::globalInstance()->start([list, dpr, self, done = std::move(done)]() mutable {
+        const std::vector<ListedWindow> windows = list->capture();
+        WindowVisibilitySnapshot snapshot;
+        for (const ListedWindow& w : windows) {
+            snapshot.windows.push_back({w.owner, w.layer, w.alpha,
+                                        {w.bounds.x() / dpr, w.bounds.y() / dpr, w.bounds.width() / dpr,
+                                         w.bounds.height() / dpr}});
+        }
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(), [self, done = std::move(done), snapshot = std::move(snapshot)]() mutable {
+                if (self)
+                    done(std::move(snapshot));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TarvioDelegate::applicationDidFinishLaunching()
+{
+    if (m_launched)
+        return;
+    m_launched = true;
+
+    // The island window: made now, ordered in by the first placement.
+    m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
+    m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/App/qml/Main.qml")));
+
+    QPointer<TarvioDelegate> self(this);
+    m_model.onLayoutChange = [self] {
+        if (self)
+            self->updatePanelFrame(!self->m_island.flags().whatsNewOpen);
+    };
+    m_model.onSettingsChange = [self] {
+        if (self)
+            self->settingsChanged();
+    };
+
+    syncMenuBarItems();
+
+    // Watchdog: its own thread with its own clock.
+    m_watchdogThread = std::make_unique<QThread>();
+    m_watchdogThread->setObjectName(QStringLiteral("tarvio.recovery.watchdog"));
+    m_watchdogThread->start(QThread::LowPriority);
+    m_watchdogContext = new QObject;
+    m_watchdogContext->moveToThread(m_watchdogThread.get());
+    QMetaObject::invokeMethod(
+        m_watchdogContext, [this] { m_watchdogClock = new QtClock; }, Qt::BlockingQueuedConnection);
+    RecoveryWatchdog::Hooks hooks;
+    hooks.clock = m_watchdogClock;
+    QObject* context = m_watchdogContext;
+    hooks.postToWatchdog = [context](std::function<void()> fn) {
+        QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+    };
+    hooks.postToMain = [](std::function<void()> fn) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+    };
+    Relauncher* relauncher = m_p.relauncher;
+    const std::string program = m_arguments.isEmpty() ? std::string("tarvio") : m_arguments.front().toStdString();
+    hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
+    hooks.endProcess = [] { ::_exit(1); };
+    m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
+    m_watchdog->start(m_model.settings().automaticRestartOnHang);
+
+    // Input monitors: raw pointer events of every client, and Caps Lock.
+    if (m_p.input) {
+        m_p.input->setOnPointerMoved([self] {
+            if (self)
+                self->pointerEvent();
+        });
+        m_p.input->setOnButtonPressed([self](InputMonitor::Button b) {
+            if (self && b != InputMonitor::Button::other)
+                self->outsideClick();
+        });
+        m_p.input->setOnCapsLock([self](bool on) {
+            if (!self || on == self->m_capsLockWasOn)
+                return;
+            self->m_capsLockWasOn = on;
+            self->m_island.showCapsLockHUD(on);
+        });
+        m_p.input->start();
+    }
+
+    updatePanelFrame(false);
+    refreshVisibility();
+    if (!m_rules.fullscreenHidden() && !m_island.flags().screenIsLocked && !m_rules.anyHidden()
+        && !m_island.flags().islandHidden)
+        m_panel->orderFront();
+
+    m_hotKeys.installHandler([self](std::uint32_t id) {
+        if (self)
+            self->dispatchHotKey(id);
+    });
+    const auto registerKeys = [self] {
+        if (!self)
+            return;
+        self->m_hotKeysReady = true;
+        self->syncGlobalHotKeys();
+        self->syncEmergencyQuitHotKey();
+    };
+    if (m_p.previousInstance) {
+        // The instance we replace still holds its grabs until it has ended.
+        whenProcessEnded(*m_p.clock, *m_p.previousInstance, 10.0, registerKeys);
+    } else {
+        registerKeys();
+    }
+
+    // Start tab.
+    for (const QString& arg : m_arguments) {
+        if (!arg.startsWith(QLatin1String("--island-tab=")))
+            continue;
+        const auto tab = islandTabFromRawValue(arg.mid(13));
+        if (tab && !m_island.flags().onboardingOpen && !m_arguments.contains(QStringLiteral("--feature-tour"))) {
+            if (m_island.flags().isExpanded)
+                m_island.collapse();
+            m_island.toggleExpanded(*tab);
+        }
+        break;
+    }
+
+    m_visibilityTimer.repeat(*m_p.clock, 0.25, [self] {
+        if (!self)
+            return;
+        self->refreshPointerPosition(false);
+        self->refreshVisibility();
+    });
+    m_p.screens->setOnChange([self] {
+        if (self)
+            self->updatePanelFrame(false);
+    });
+}
+
+void TarvioDelegate::applicationWillTerminate()
+{
+    if (!m_launched || m_terminated)
+        return;
+    m_terminated = true;
+    m_visibilityTimer.cancel();
+    m_sampler->cancel();
+    m_island.save();
+    if (m_watchdog)
+        m_watchdog->stop();
+    if (m_p.input)
+        m_p.input->stop();
+    m_hotKeys.removeAll();
+}
+
+std::optional<ScreenInfo> TarvioDelegate::chosenScreen(std::vector<ScreenInfo>* all) const
+{
+    std::vector<ScreenInfo> screens = m_p.screens->screens();
+    const auto index = chooseScreen(screens, m_model.settings().displayID);
+    std::optional<ScreenInfo> out;
+    if (index)
+        out = screens[*index];
+    if (all)
+        *all = std::move(screens);
+    return out;
+}
+
+ScreenPoint TarvioDelegate::pointer() const
+{
+    const QPointF p = m_p.input ? m_p.input->pointer() : QPointF();
+    return m_p.screens->space().pointFromQt(p);
+}
+
+void TarvioDelegate::updatePanelFrame(bool animated)
+{
+    Q_UNUSED(animated) // no frame animator yet: every placement lands at once
+    if (!m_panel)
+        return;
+    const auto screen = chosenScreen();
+    if (!screen)
+        return;
+    m_island.clearInactiveMiniActivityControls();
+    const IslandModel::Flags flags = m_island.flags();
+    const bool wasExpanded = m_panelWasExpanded;
+    m_panelWasExpanded = flags.isExpanded;
+
+    const NotchGeometry geometry(*screen);
+    m_island.setNotchGeometry(geometry);
+
+    const TarvioSettings& s = m_model.settings();
+    PlacementState state = m_island.placementState();
+    state.panelWidth = s.panelWidth;
+    state.minimalInterface = s.minimalInterface;
+    state.minimalScale = s.minimalScale;
+    state.idlePillScale = s.idlePillScale;
+    state.verticalOffset = s.verticalOffset;
+    state.closedHeightAdjustment = s.closedHeightAdjustment;
+    const PanelPlacement placement = placePanel(geometry, state, wasExpanded, m_panel->surfaceFrame());
+
+    if (!(m_panel->windowFrame() == placement.surface))
+        m_panel->setWindowFrame(placement.surface);
+    m_panel->setCornerShape(placement.cornerRadius, placement.allCornersRounded);
+    if (!m_panel->matchesSurface(placement.surface))
+        m_panel->placeSurface(placement.surface);
+    else
+        m_panel->placeSurface(m_panel->surfaceFrame());
+    if (placement.justOpened) {
+        const ScreenPoint p = pointer();
+        if (m_panel->surfaceFrame().contains(p.x, p.y))
+            m_island.pointerChanged(true, false, std::nullopt);
+    }
+
+    if (flags.screenIsLocked || flags.islandHidden || m_rules.anyHidden())
+        m_panel->orderOut();
+    else
+        m_panel->orderFront();
+    if (flags.commandPaletteOpen && m_p.windowServer)
+        m_p.windowServer->activate(m_panel->winId());
+}
+
+void TarvioDelegate::refreshVisibility()
+{
+    if (!m_panel)
+        return;
+    const TarvioSettings& s = m_model.settings();
+    const IslandModel::Flags f = m_island.flags();
+    VisibilityInput in;
+    in.screenIsLocked = f.screenIsLocked;
+    in.islandHidden = f.islandHidden;
+    in.screens = m_p.screens->screens();
+    in.displayID = s.displayID;
+    in.hideDuringScreenCapture = s.hideDuringScreenCapture;
+    in.hideDuringScreenMirroring = s.hideDuringScreenMirroring;
+    in.hideInFullscreen = s.hideInFullscreen;
+    in.revealInFullscreen = s.revealInFullscreen;
+    in.fullscreenHideMode = s.fullscreenHideMode;
+    in.hideWhenMenuOverlaps = s.hideWhenMenuOverlaps;
+    in.hideUntilHover = s.hideUntilHover;
+    in.hoverCloseDelay = s.hoverCloseDelay;
+    in.isExpanded = f.isExpanded;
+    in.collapsingExpanded = f.collapsingExpanded;
+    in.collapsingMediaPreview = f.collapsingMediaPreview;
+    in.onboardingOpen = f.onboardingOpen;
+    in.banner = f.banner;
+    in.hud = f.hud;
+    in.mediaHoverOpen = f.mediaHoverOpen;
+    in.keyboardUnlockOpen = f.keyboardUnlockOpen;
+    in.otherActivityHover = f.otherActivityHover;
+    in.transientInteraction = f.transientInteraction;
+    in.notchApproach = f.notchApproach;
+    in.hasLiveActivity = f.hasLiveActivity;
+    in.attached = f.attached;
+    in.activityZone = f.activityZone;
+    const auto index = chooseScreen(in.screens, s.displayID);
+    if (index)
+        in.geometry = NotchGeometry(in.screens[*index]);
+    in.pointer = pointer();
+    in.surfaceFrame = m_panel->surfaceFrame();
+    in.ownPid = m_p.ownPid;
+    in.snapshot = &m_sampler->snapshot();
+    in.now = m_p.clock->monotonicSeconds();
+    applyVisibility(m_rules.refresh(in));
+}
+
+void TarvioDelegate::applyVisibility(const std::vector<VisibilityAction>& actions)
+{
+    QPointer<TarvioDelegate> self(this);
+    for (const VisibilityAction& a : actions) {
+        switch (a.kind) {
+        case VisibilityAction::OrderOut:
+            m_panel->orderOut();
+            break;
+        case VisibilityAction::Collapse:
+            collapseIsland();
+            break;
+        case VisibilityAction::SetCaptureExcluded:
+            // X11 cannot keep a window out of captures; the flag is all there is.
+            break;
+        case VisibilityAction::RequestSample:
+            m_sampler->request(m_p.clock->monotonicSeconds(), [self] {
+                if (self)
+                    self->refreshVisibility();
+            });
+            break;
+        case VisibilityAction::SetNotchApproach:
+            m_island.setNotchApproach(a.flag);
+            break;
+        case VisibilityAction::UpdatePanelFrame:
+            updatePanelFrame(a.flag);
+            break;
+        case VisibilityAction::PointerChanged:
+            m_island.pointerChanged(a.flag, a.fromTopEdge, a.at);
+            break;
+        case VisibilityAction::HudPointerChanged:
+            m_island.hudPointerChanged(a.flag);
+            break;
+        case VisibilityAction::SetLevel:
+            m_panel->setLevel(a.level);
+            break;
+        }
+    }
+}
+
+void TarvioDelegate::collapseIsland()
+{
+    m_island.collapse();
+    if (m_panel)
+        m_panel->orderOut();
+}
+
+void TarvioDelegate::refreshPointerPosition(bool recordActivity)
+{
+    if (!m_panel)
+        return;
+    const ScreenPoint p = pointer();
+    m_island.pointerMoved(m_panel->surfaceFrame().contains(p.x, p.y), p, recordActivity);
+}
+
+void TarvioDelegate::pointerEvent()
+{
+    const double now = m_p.clock->monotonicSeconds();
+    if (now - m_lastPointerRefresh < 0.025)
+        return;
+    m_lastPointerRefresh = now;
+    refreshPointerPosition(true);
+    refreshVisibility();
+}
+
+void TarvioDelegate::outsideClick()
+{
+    if (!m_panel)
+        return;
+    const ScreenPoint p = pointer();
+    if (m_panel->surfaceFrame().contains(p.x, p.y))
+        return;
+    const IslandModel::Flags f = m_island.flags();
+    if (f.isExpanded && !f.isPinned && !f.transientInteraction)
+        m_island.toggleExpanded(std::nullopt);
+}
+
+void TarvioDelegate::activeSpaceChanged()
+{
+    if (m_panel && m_p.windowServer && m_panel->isVisible())
+        m_p.windowServer->configureOverlay(m_panel->winId());
+    m_rules.forgetFullscreenPointer();
+    m_sampler->invalidate();
+    updatePanelFrame(false);
+    QPointer<TarvioDelegate> self(this);
+    m_sampler->request(m_p.clock->monotonicSeconds(), [self] {
+        if (self)
+            self->refreshVisibility();
+    });
+}
+
+void TarvioDelegate::settingsChanged()
+{
+    syncMenuBarItems();
+    syncEmergencyQuitHotKey();
+    syncGlobalHotKeys();
+    if (m_watchdog)
+        m_watchdog->setEnabled(m_model.settings().automaticRestartOnHang);
+}
+
+void TarvioDelegate::syncGlobalHotKeys()
+{
+    if (!m_hotKeysReady)
+        return;
+    const QStringList before = m_hotKeys.failures();
+    const QStringList failures = m_hotKeys.syncGlobal(m_model.settings());
+    if (failures != before || !m_hotKeys.recording())
+        m_island.setGlobalShortcutFailures(failures);
+}
+
+void TarvioDelegate::syncEmergencyQuitHotKey()
+{
+    if (m_hotKeysReady)
+        m_hotKeys.syncEmergencyQuit(m_model.settings());
+}
+
+void TarvioDelegate::setShortcutRecording(bool recording)
+{
+    m_hotKeys.setRecording(recording);
+    syncEmergencyQuitHotKey();
+    syncGlobalHotKeys();
+}
+
+void TarvioDelegate::dispatchHotKey(std::uint32_t id)
+{
+    if (id == GlobalHotKeys::emergencyQuitId) {
+        // Checked again: the key may still be held after the setting went off.
+        if (m_model.settings().emergencyQuitShortcut)
+            QCoreApplication::quit();
+        return;
+    }
+    const auto action = GlobalHotKeys::actionFor(id);
+    if (!action)
+        return;
+    switch (*action) {
+    case GlobalShortcutAction::palette: m_island.openPalette(); break;
+    case GlobalShortcutAction::clipboard: m_island.toggleExpanded(IslandTab::clipboard); break;
+    case GlobalShortcutAction::home: m_island.toggleExpanded(IslandTab::home); break;
+    case GlobalShortcutAction::media: m_island.toggleExpanded(IslandTab::music); break;
+    case GlobalShortcutAction::timer: m_island.toggleExpanded(IslandTab::focus); break;
+    case GlobalShortcutAction::notes: m_island.toggleExpanded(IslandTab::notes); break;
+    case GlobalShortcutAction::settings:
+        if (m_model.onOpenSettings)
+            m_model.onOpenSettings();
+        break;
+    case GlobalShortcutAction::openIsland:
+        m_island.setIslandHidden(false);
+        if (!m_island.flags().isExpanded)
+            m_island.toggleExpanded(std::nullopt);
+        break;
+    case GlobalShortcutAction::hideIsland: m_island.hideIsland(); break;
+    case GlobalShortcutAction::siri:
+        // No Siri here: the banner says so.
+        m_island.showFeatureUnavailable(QStringLiteral("Siri"), QStringLiteral("Siri is unavailable on this Mac."),
+                                        QStringLiteral("waveform"));
+        break;
+    case GlobalShortcutAction::pomodoro: m_island.startOrOpenPomodoro(); break;
+    case GlobalShortcutAction::snapLeft:
+    case GlobalShortcutAction::snapFull:
+    case GlobalShortcutAction::snapRight:
+    case GlobalShortcutAction::previousSpace:
+    case GlobalShortcutAction::nextSpace:
+        // Window snapping and Spaces are wired when their services exist.
+        qCInfo(lcShell) << "hot key" << id << "has no service yet";
+        break;
+    }
+}
+
+void TarvioDelegate::syncMenuBarItems()
+{
+    StatusItems* items = m_p.statusItems;
+    if (!items)
+        return;
+    const TarvioSettings& s = m_model.settings();
+    const QString language = s.language;
+    QPointer<TarvioDelegate> self(this);
+    if (!m_menuBarItems.count(QString::fromLatin1(extraItem))) {
+        m_menuBarItems.insert(QString::fromLatin1(extraItem));
+        items->setOnActivated([self](const QString& id) {
+            if (self)
+                self->openMenuBarTab(id);
+        });
+        items->setOnMenuEntry([self](const QString&, const QString& entry) {
+            if (self)
+                self->menuEntry(entry);
+        });
+        items->setMenu(QString::fromLatin1(extraItem), [self]() -> std::vector<StatusItems::MenuEntry> {
+            if (!self)
+                return {};
+            const QString lang = self->m_model.settings().language;
+            const auto t = [&](const char* english) { return Localizer::translate(QString::fromUtf8(english), lang); };
+            const bool open = self->m_island.flags().isExpanded;
+            return {{QStringLiteral("toggle"), open ? t("Close island") : t("Open island"), QStringLiteral("Shift+Ctrl+N")},
+                    {QStringLiteral("palette"), t("Command palette"), {}},
+                    {{}, {}, {}},
+                    {QStringLiteral("settings"), t("Settings"), {}},
+                    {QStringLiteral("updates"), t("Check for updates…"), {}},
+                    {QStringLiteral("whatsNew"), t("What's new"), {}},
+                    {{}, {}, {}},
+                    {QStringLiteral("quit"), t("Quit Tarvio"), {}}};
+        });
+    }
+    items->setItem(QString::fromLatin1(extraItem), QStringLiteral("tarvio:mark"), QStringLiteral("Tarvio"));
+
+    std::set<IslandTab> wanted;
+    for (const QString& raw : s.menuBarTabs) {
+        if (const auto tab = islandTabFromRawValue(raw))
+            wanted.insert(*tab);
+    }
+    for (const QString& id : items->identifiers()) {
+        if (!id.startsWith(QLatin1String(menuBarPrefix)))
+            continue;
+        const auto tab = islandTabFromRawValue(id.mid(int(qstrlen(menuBarPrefix))));
+        if (!tab || !wanted.count(*tab))
+            items->removeItem(id);
+    }
+    for (IslandTab tab : menuBarEligibleTabs()) {
+        if (!wanted.count(tab))
+            continue;
+        const QString title = Localizer::translate(titleKey(tab), language);
+        items->setItem(QString::fromLatin1(menuBarPrefix) + rawValue(tab), symbolName(tab), title);
+    }
+}
+
+void TarvioDelegate::openMenuBarTab(const QString& identifier)
+{
+    if (!identifier.startsWith(QLatin1String(menuBarPrefix)))
+        return;
+    const auto tab = islandTabFromRawValue(identifier.mid(int(qstrlen(menuBarPrefix))));
+    if (!tab)
+        return;
+    if (m_model.visibleTabs().contains(*tab)) {
+        m_island.toggleExpanded(*tab);
+    } else if (m_model.onOpenSettings) {
+        m_model.onOpenSettings();
+    }
+}
+
+void TarvioDelegate::menuEntry(const QString& entry)
+{
+    if (entry == QLatin1String("toggle"))
+        m_island.toggleExpanded(std::nullopt);
+    else if (entry == QLatin1String("palette"))
+        m_island.openPalette();
+    else if (entry == QLatin1String("settings") && m_model.onOpenSettings)
+        m_model.onOpenSettings();
+    else if (entry == QLatin1String("quit"))
+        QCoreApplication::quit();
+}
+
+} // namespace tarvio

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/shell/globalhotkeys.h"
+#include "app/shell/islandmodel.h"
+#include "app/shell/recoverywatchdog.h"
+#include "app/shell/visibilityrules.h"
+#include "app/shell/windowsampler.h"
+#include "platform/clock.h"
+#include "platform/hotkeys.h"
+#include "platform/inputmonitor.h"
+#include "platform/relauncher.h"
+#include "platform/screens.h"
+#include "platform/statusitems.h"
+#include "platform/windowlist.h"
+#include "platform/windowserver.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <set>
+
+class QQmlEngine;
+class QThread;
+
+namespace tarvio {
+
+class AppModel;
+class IslandPanel;
+
+// The application delegate: builds the island window and the shell's
+// machinery at launch, routes pointer and keys, decides placement and
+// visibility, and releases everything at quit.
+class TarvioDelegate final : public QObject {
+    Q_OBJECT
+public:
+    struct Platform {
+        Clock* clock = nullptr;
+        Screens* screens = nullptr;
+        WindowServer* windowServer = nullptr;
+        std::shared_ptr<WindowList> windowList; // shared with capture threads
+        InputMonitor* input = nullptr;
+        HotKeys* hotKeys = nullptr;
+        StatusItems* statusItems = nullptr;
+        Relauncher* relauncher = nullptr;
+        std::int32_t ownPid = 0;
+        // Hot keys wait for this process (the instance we replace) to end.
+        std::optional<std::int32_t> previousInstance;
+    };
+
+    TarvioDelegate(AppModel& model, IslandModel& island, Platform platform, QStringList arguments);
+    ~TarvioDelegate() override;
+
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+
+    void updatePanelFrame(bool animated);
+    void refreshVisibility();
+    void refreshPointerPosition(bool recordActivity);
+    void activeSpaceChanged();
+    void syncMenuBarItems();
+    void syncGlobalHotKeys();
+    void syncEmergencyQuitHotKey();
+    void setShortcutRecording(bool recording);
+    void dispatchHotKey(std::uint32_t id);
+
+    IslandPanel* panel() const { return m_panel.get(); }
+    const VisibilityRules& visibility() const { return m_rules; }
+
+private:
+    void pointerEvent();
+    void outsideClick();
+    void settingsChanged();
+    void applyVisibility(const std::vector<VisibilityAction>& actions);
+    void collapseIsland();
+    void openMenuBarTab(const QString& identifier);
+    void menuEntry(const QString& entry);
+    std::optional<ScreenInfo> chosenScreen(std::vector<ScreenInfo>* all = nullptr) const;
+    ScreenPoint pointer() const;
+    void startWindowCapture(WindowVisibilitySampler::Done done);
+
+    AppModel& m_model;
+    IslandModel& m_island;
+    Platform m_p;
+    QStringList m_arguments;
+
+    std::unique_ptr<IslandPanel> m_panel;
+    VisibilityRules m_rules;
+    std::unique_ptr<WindowVisibilitySampler> m_sampler;
+    GlobalHotKeys m_hotKeys;
+    std::unique_ptr<QThread> m_watchdogThread;
+    QObject* m_watchdogContext = nullptr; // lives on the watchdog thread
+    Clock* m_watchdogClock = nullptr;
+    std::unique_ptr<RecoveryWatchdog> m_watchdog;
+    ClockTask m_visibilityTimer;
+    double m_lastPointerRefresh = -1e300;
+    bool m_panelWasExpanded = false;
+    bool m_capsLockWasOn = false;
+    bool m_launched = false;
+    bool m_terminated = false;
+    bool m_hotKeysReady = false;
+    std::set<QString> m_menuBarItems;
+};
+
+} // namespace tarvio
