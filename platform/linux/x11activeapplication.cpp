@@ -77,6 +77,8 @@ void X11ActiveApplication::current(std::function<void(std::optional<ApplicationI
             runOffMain<DesktopEntryMatch>(
                 owner, *clock, kBackendDeadline, [names, dirs] { return findDesktopEntry(names, dirs); },
                 [=](std::optional<DesktopEntryMatch> m) {
+                    if (cache->size() >= 256) // window names are outside input: keep it bounded
+                        cache->clear();
                     (*cache)[names] = m ? std::make_pair(m->id, m->name) : std::make_pair(QString(), QString());
                     info->desktopId = m ? m->id : QString();
                     info->name = m ? m->name : fallbackName;
