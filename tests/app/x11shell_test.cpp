@@ -1,0 +1,230 @@
+// Runs against the real X server of the test session (Xvfb + openbox).
+#include "app/shell/notchgeometry.h"
+#include "platform/linux/x11hotkeys.h"
+#include "platform/linux/x11windowlist.h"
+#include "platform/linux/x11windowserver.h"
+#include "tests/support/tempfolder.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <xcb/shape.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+xcb_connection_t* qtConnection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t rootWindow(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+class ClickCounter : public QWindow {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void exposeEvent(QExposeEvent*) override {}
+};
+
+void fakeKey(xcb_connection_t* c, xcb_keycode_t code, bool press)
+{
+    xcb_test_fake_input(c, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+void fakeClick(xcb_connection_t* c, int x, int y)
+{
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(c), static_cast<std::int16_t>(x),
+                        static_cast<std::int16_t>(y), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+std::optional<ListedWindow> windowOf(X11WindowList& list, qint64 pid)
+{
+    for (const ListedWindow& w : list.capture()) {
+        if (w.owner == pid && w.layer == 0)
+            return w;
+    }
+    return std::nullopt;
+}
+
+class X11ShellTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!onX11())
+            GTEST_SKIP() << "needs an X server (run inside scripts/with-test-session)";
+    }
+};
+
+TEST_F(X11ShellTest, ClickOutsideInputRegionReachesWindowBelow)
+{
+    ClickCounter below;
+    below.setGeometry(100, 300, 400, 200);
+    below.show();
+    ClickCounter overlay;
+    overlay.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    overlay.setGeometry(100, 300, 400, 200);
+    overlay.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    X11WindowList list;
+    const auto ours = [&] {
+        int n = 0;
+        for (const auto& w : list.capture())
+            n += w.owner == QCoreApplication::applicationPid() ? 1 : 0;
+        return n;
+    };
+    // Both managed and mapped (the window manager may still be starting).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ours() >= 2; }, 10000));
+
+    xcb_connection_t* c = qtConnection();
+    X11WindowServer server(c, rootWindow(c), 0);
+    server.configureOverlay(overlay.winId());
+    // Only the middle strip of the overlay takes clicks.
+    server.setInputRegion(overlay.winId(), {QRect(150, 0, 100, 200)});
+    // The window manager copies the shape onto its frame when it hears of
+    // the change; wait for that before clicking.
+    const auto frameTakesWholeWidth = [&] {
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, overlay.winId()), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : XCB_NONE;
+        free(tree);
+        if (parent == XCB_NONE || parent == rootWindow(c))
+            return false;
+        auto* rects = xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, parent, XCB_SHAPE_SK_INPUT), nullptr);
+        bool whole = true;
+        if (rects) {
+            const int n = xcb_shape_get_rectangles_rectangles_length(rects);
+            const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(rects);
+            whole = n == 1 && r[0].width >= 400;
+        }
+        free(rects);
+        return whole;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frameTakesWholeWidth(); }, 2000))
+        << "the window manager did not take the input shape onto its frame";
+
+    fakeClick(c, 120, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 3000));
+    EXPECT_EQ(overlay.presses, 0);
+    fakeClick(c, 300, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.presses == 1; }, 3000));
+    EXPECT_EQ(below.presses, 1);
+}
+
+TEST_F(X11ShellTest, GrabbedHotKeyReachesItsActionAndTakenOneFails)
+{
+    xcb_connection_t* c = qtConnection();
+    X11HotKeys keys(c, rootWindow(c));
+    std::vector<std::uint32_t> pressed;
+    keys.setOnPressed([&](std::uint32_t id) { pressed.push_back(id); });
+
+    // Control-Option-Space, the open-island default.
+    ASSERT_EQ(keys.registerHotKey(9, 49, 6144), HotKeys::Result::registered);
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
+    const auto code = [&](xcb_keysym_t sym) {
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, sym);
+        const xcb_keycode_t k = codes ? codes[0] : 0;
+        free(codes);
+        return k;
+    };
+    const xcb_keycode_t control = code(XK_Control_L), alt = code(XK_Alt_L), space = code(XK_space);
+    xcb_key_symbols_free(symbols);
+    fakeKey(c, control, true);
+    fakeKey(c, alt, true);
+    fakeKey(c, space, true);
+    fakeKey(c, space, false);
+    fakeKey(c, alt, false);
+    fakeKey(c, control, false);
+    xcb_flush(c);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pressed.empty(); }, 3000));
+    EXPECT_EQ(pressed, std::vector<std::uint32_t>{9});
+
+    // Another client holding a combination makes it "taken".
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    xcb_key_symbols_t* otherSymbols = xcb_key_symbols_alloc(other);
+    xcb_keycode_t* kCodes = xcb_key_symbols_get_keycode(otherSymbols, XK_k);
+    ASSERT_TRUE(kCodes);
+    xcb_grab_key(other, 0, rootWindow(other), XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, kCodes[0], XCB_GRAB_MODE_ASYNC,
+                 XCB_GRAB_MODE_ASYNC);
+    free(kCodes);
+    xcb_key_symbols_free(otherSymbols);
+    free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); // round trip: grab is in place
+    EXPECT_EQ(keys.registerHotKey(1, 40, 6144), HotKeys::Result::taken);
+    xcb_disconnect(other);
+}
+
+class IslandProcessTest : public X11ShellTest {
+protected:
+    void SetUp() override
+    {
+        X11ShellTest::SetUp();
+        if (IsSkipped())
+            return;
+        const QString binary = qEnvironmentVariable("TARVIO_BINARY_DIR") + QStringLiteral("/app/tarvio");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        island.setProcessEnvironment(env);
+        island.setProgram(binary);
+        island.start();
+        ASSERT_TRUE(island.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windowOf(list, island.processId()).has_value(); }, 10000))
+            << "the island window did not appear";
+    }
+    void TearDown() override
+    {
+        if (island.state() != QProcess::NotRunning) {
+            island.terminate();
+            island.waitForFinished(5000);
+        }
+    }
+    test::TempFolder home;
+    QProcess island;
+    X11WindowList list;
+};
+
+TEST_F(IslandProcessTest, RestingIslandAtTopCentre)
+{
+    const ListedWindow w = *windowOf(list, island.processId());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // No notch on this screen: the 170-point pill, floating below the top.
+    ScreenInfo info;
+    info.frame = {0, 0, double(screen.width()), double(screen.height())};
+    NotchGeometry::FrameOptions o;
+    o.attached = false;
+    const ScreenRect expected = NotchGeometry(info).windowFrame(o);
+    EXPECT_EQ(w.bounds.width(), int(expected.width));
+    EXPECT_EQ(w.bounds.height(), int(expected.height));
+    EXPECT_EQ(w.bounds.x() + w.bounds.width() / 2, screen.width() / 2);
+    EXPECT_EQ(w.bounds.y(), int(screen.height() - expected.maxY()));
+}
+
+TEST_F(IslandProcessTest, FullscreenWindowHidesIslandUntilItCloses)
+{
+    QWindow video;
+    video.showFullScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&video));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windowOf(list, island.processId()).has_value(); }, 5000))
+        << "the island stayed over a full-screen window";
+    video.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(list, island.processId()).has_value(); }, 5000))
+        << "the island did not come back";
+}
+
+} // namespace
