@@ -41,6 +41,15 @@ class Pasteboard;
 class ScreenLock;
 class SyncedLyrics;
 class TextInsertionTarget;
+class ClipboardHistory;     // clipboard, shelf, notes, timer, keep-awake, onboarding
+class ClipboardImageStore;
+class ClipboardOCR;
+class FileShelf;
+class FocusTimer;
+class KeepAwake;
+class KeepAwakeState;
+class Onboarding;
+class QuickNotes;
 
 struct BatteryScreenGlowPolicy {
     enum class Tone { green, red };
@@ -685,6 +694,70 @@ private:
     Hooks m_hooks;
 
     TarvioSettings m_settings;
+
+    // ---- Clipboard, shelf, notes, timer, keep-awake, onboarding ----
+    // Each feature's rules live in its own class; the model owns them and
+    // lends them its state. Declared last so that every other member exists
+    // when they are made.
+public:
+    // Set by the shell; any may stay null: without the image store images
+    // are not captured, without OCR nothing is recognised, without
+    // keep-awake every start is refused. The shell's image store is a
+    // FileClipboardImageStore on clipboardImagesFolder().
+    struct FeatureServices {
+        KeepAwake* keepAwake = nullptr;
+        ClipboardImageStore* clipboardImages = nullptr;
+        ClipboardOCR* clipboardOCR = nullptr;
+    };
+    FeatureServices& featureServices();
+    ClipboardHistory& clipboardHistory();
+    FileShelf& fileShelf();
+    QuickNotes& quickNotes();
+    FocusTimer& focusTimer();
+    KeepAwakeState& keepAwakeState();
+    Onboarding& onboarding();
+    ClipboardImageStore* clipboardImages();
+
+    void addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier = std::nullopt,
+                 const std::optional<QString>& sourceName = std::nullopt);
+    void copyClip(const Clip& clip);
+    void togglePin(const Clip& clip);
+    void deleteClip(const Clip& clip);
+    Q_INVOKABLE void clearClips();
+    void trimClips();
+    void addFiles(const QList<QUrl>& urls);
+    Q_INVOKABLE void beginFileDrop();
+    bool fileDropTargeted() const;
+    QUuid createNote(const QString& text);
+    void deliverNoteReminder(const QUuid& id, const QDateTime& at);
+    void openNote(const QUuid& id);
+    Q_INVOKABLE void startTimer();
+    Q_INVOKABLE void pauseTimer();
+    Q_INVOKABLE void resetTimer();
+    Q_INVOKABLE void extendTimer();
+    Q_INVOKABLE void setTimerDuration(double minutes);
+    void completeTimer();
+    Q_INVOKABLE void startOrOpenPomodoro();
+    void startAwake(const std::optional<QDateTime>& until, bool notify);
+    Q_INVOKABLE void stopAwake();
+    std::optional<QDateTime> awakeStarted() const;
+    Q_INVOKABLE void showWhatsNewIfNeeded();
+    Q_INVOKABLE void replayFeatureTour();
+    Q_INVOKABLE void dismissWhatsNew();
+    // Quit: the pending note edit is written, keep-awake let go.
+    void finishFeatures();
+
+Q_SIGNALS:
+    void featuresChanged(); // drop target, guides, keep-awake start
+
+public:
+    struct Features; // defined with the features' wiring
+
+private:
+    using FeaturesPtr = std::unique_ptr<Features, void (*)(Features*)>;
+    static FeaturesPtr makeFeatures(AppModel& model);
+    FeaturesPtr m_features = makeFeatures(*this);
+    // ---- end of clipboard, shelf, notes, timer, keep-awake, onboarding ----
 };
 
 } // namespace tarvio

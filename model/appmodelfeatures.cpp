@@ -1,0 +1,274 @@
+// The model's clipboard, shelf, notes, timer, keep-awake and onboarding:
+// the feature objects, the state they borrow and the duties of the tick.
+#include "model/appmodel.h"
+
+#include "model/clipboardhistory.h"
+#include "model/fileshelf.h"
+#include "model/focustimer.h"
+#include "model/keepawakestate.h"
+#include "model/onboarding.h"
+#include "model/quicknotes.h"
+#include "model/services/notereminders.h"
+
+#include <QCoreApplication>
+
+namespace tarvio {
+
+struct AppModel::Features {
+    FeatureServices services;
+    std::unique_ptr<ClipboardHistory> clipboard;
+    std::unique_ptr<FileShelf> shelf;
+    std::unique_ptr<QuickNotes> notes;
+    std::unique_ptr<FocusTimer> timer;
+    std::unique_ptr<KeepAwakeState> awake;
+    std::unique_ptr<Onboarding> onboarding;
+};
+
+namespace {
+
+void deleteFeatures(AppModel::Features* f) { delete f; }
+
+std::optional<QString> present(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+} // namespace
+
+AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
+{
+    FeaturesPtr owner(new Features, &deleteFeatures);
+    Features* f = owner.get();
+    auto settings = [&m]() -> const TarvioSettings& { return m.m_settings; };
+    auto layout = [&m] { m.layoutChanged(); };
+    auto banner = [&m](IslandBanner b) { m.showBanner(std::move(b), false); };
+    auto toggle = [&m](IslandTab tab) { m.toggleExpanded(std::optional<IslandTab>(tab)); };
+    auto closePreview = [&m](MiniActivity activity) {
+        return [&m, activity] {
+            if (m.m_otherActivityHover == activity)
+                m.setOtherActivityHover(std::nullopt);
+        };
+    };
+
+    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, ClipboardHistory::Host{
+        .clips = [&m] { return m.m_clips; },
+        .setClips = [&m](QList<Clip> clips) { m.setClips(std::move(clips)); },
+        .save = [&m] { m.save(); },
+        .settings = settings,
+        .setChangeCount = [&m](std::int64_t count) { m.setClipboardChangeCount(count); },
+        .pasteboard = [&m] { return m.m_services.pasteboard; },
+        .images = [f] { return f->services.clipboardImages; },
+        .ocr = [f] { return f->services.clipboardOCR; },
+    });
+
+    f->shelf = std::make_unique<FileShelf>(m.m_clock, FileShelf::Host{
+        .shelf = [&m] { return m.m_shelf; },
+        .setShelf = [&m](QList<ShelfItem> shelf) { m.setShelf(std::move(shelf)); },
+        .save = [&m] { m.save(); },
+        .isExpanded = [&m] { return m.m_isExpanded; },
+        .activeTab = [&m] { return m.m_activeTab; },
+        .toggleExpanded = toggle,
+        .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
+        .changed = [&m] { Q_EMIT m.featuresChanged(); },
+    });
+
+    f->notes = std::make_unique<QuickNotes>(m.m_clock, QuickNotes::Host{
+        .notes = [&m] { return m.m_notes; },
+        .setNotes = [&m](QList<QuickNote> notes) { m.setNotes(std::move(notes)); },
+        .save = [&m] { m.save(); },
+        .reconcileReminders =
+            [&m](const QList<QuickNote>& notes) {
+                if (m.m_services.noteReminders)
+                    m.m_services.noteReminders->reconcile(notes);
+            },
+        .setNoteSaveError = [&m](std::optional<QString> text) { m.setNoteSaveError(std::move(text)); },
+        .showBanner = banner,
+        .selectNote = [&m](QUuid id) { m.setSelectedNoteID(id); },
+        .isExpanded = [&m] { return m.m_isExpanded; },
+        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
+        .toggleExpanded = toggle,
+    });
+
+    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), FocusTimer::Host{
+        .timer =
+            [&m] {
+                TimerState t;
+                t.duration = m.m_timerDuration;
+                t.remaining = m.m_timerRemaining;
+                t.end = m.m_timerEnd;
+                t.started = m.m_liveInputs.timerStarted;
+                t.pomodoro = m.m_liveInputs.pomodoro;
+                t.isBreak = m.m_liveInputs.timerIsBreak;
+                t.focusAlreadyCounted = m.m_liveInputs.focusAlreadyCounted;
+                t.completion = m.m_pomodoroCompletion;
+                return t;
+            },
+        .setTimer =
+            [&m](const TimerState& t) {
+                if (t.duration != m.m_timerDuration || t.remaining != m.m_timerRemaining || t.end != m.m_timerEnd) {
+                    m.m_timerDuration = t.duration;
+                    m.m_timerRemaining = t.remaining;
+                    m.m_timerEnd = t.end;
+                    Q_EMIT m.timerChanged();
+                }
+                m.updateLiveActivityInputs([&t](LiveActivityInputs& in) {
+                    in.timerStarted = t.started;
+                    in.pomodoro = t.pomodoro;
+                    in.timerIsBreak = t.isBreak;
+                    in.focusAlreadyCounted = t.focusAlreadyCounted;
+                });
+                m.setPomodoroCompletion(t.completion);
+            },
+        .statistics =
+            [&m] {
+                return FocusStatistics{m.m_completedFocusSessions, m.m_focusSessionsToday, m.m_focusStreakDays,
+                                       m.m_lastFocusDay, m.m_focusHistory};
+            },
+        .setStatistics =
+            [&m](const FocusStatistics& s) {
+                m.m_completedFocusSessions = s.total;
+                m.m_focusSessionsToday = s.today;
+                m.m_focusStreakDays = s.streak;
+                m.m_lastFocusDay = s.lastFocusDay;
+                m.m_focusHistory = s.history;
+                Q_EMIT m.focusStatisticsChanged();
+            },
+        .settings = settings,
+        .showBanner = [&m](IslandBanner b, bool forceCompact) { m.showBanner(std::move(b), forceCompact); },
+        .dismissBanner = [&m] { m.dismissBanner(); },
+        .playTimerSound = [&m] { m.playAlertSound(AlertSoundCategory::timers); },
+        .layoutChanged = layout,
+        .bannerActivityWidth =
+            [&m] {
+                return (m.isAttachedToEdge() ? m.m_notchGeometry.notchWidth : 170.0) + (m.hasLiveActivity() ? 120.0 : 0.0)
+                     + m.extraMiniBadgeWidth();
+            },
+        .isExpanded = [&m] { return m.m_isExpanded; },
+        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
+        .toggleExpanded = toggle,
+        .closeTimerPreview = closePreview(MiniActivity::timer),
+    });
+
+    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, KeepAwakeState::Host{
+        .service = [f] { return f->services.keepAwake; },
+        .settings = settings,
+        .playSound = [&m] { m.playAlertSound(AlertSoundCategory::everythingElse); },
+        .showBanner = banner,
+        .layoutChanged = layout,
+        .closeAwakePreview = closePreview(MiniActivity::awake),
+        .changed =
+            [&m, f] {
+                m.setAwakeUntil(f->awake->awakeUntil());
+                const bool awake = f->awake->isAwake();
+                m.updateLiveActivityInputs([awake](LiveActivityInputs& in) { in.isAwake = awake; });
+                Q_EMIT m.featuresChanged();
+            },
+    });
+
+    f->onboarding = std::make_unique<Onboarding>(m.defaults(), Onboarding::Host{
+        .applicationVersion = [] { return present(QCoreApplication::applicationVersion()); },
+        .settings = settings,
+        .onboardingOpen = [&m] { return m.m_onboardingOpen; },
+        .setOnboardingOpen = [&m](bool open) { m.setOnboardingOpen(open); },
+        .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
+        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
+        .setCommandPaletteOpen = [&m](bool open) { m.setCommandPaletteOpen(open); },
+        .isExpanded = [&m] { return m.m_isExpanded; },
+        .setExpanded = [&m](bool open) { m.setExpanded(open); },
+        .hideLevelDisplays =
+            [&m] {
+                m.setVolumeHUD(std::nullopt);
+                m.setBrightnessHUD(std::nullopt);
+            },
+        .clearBanner =
+            [&m] {
+                m.m_bannerTask.cancel();
+                m.setBanner(std::nullopt);
+            },
+        .showBanner = banner,
+        .dismissBanner = [&m] { m.dismissBanner(); },
+        .layoutChanged = layout,
+        .openSettings =
+            [&m] {
+                if (m.onOpenSettings)
+                    m.onOpenSettings();
+            },
+        .changed = [&m] { Q_EMIT m.featuresChanged(); },
+    });
+
+    // What the tick and the settings write path call; a hook the shell
+    // already set is left alone.
+    Duties& d = m.m_duties;
+    if (!d.deliverNoteReminder)
+        d.deliverNoteReminder = [&m](const QUuid& id, const QDateTime& at) { m.deliverNoteReminder(id, at); };
+    if (!d.stopAwake)
+        d.stopAwake = [&m] { m.stopAwake(); };
+    if (!d.permitsCapture)
+        d.permitsCapture = [](const QStringList& types) { return ClipboardPrivacy::permitsCapture(types); };
+    if (!d.captureClipboardImage)
+        d.captureClipboardImage = [&m](const QByteArray& bytes, const QString& type,
+                                       const std::optional<ApplicationInfo>& source) {
+            m.clipboardHistory().captureClipboardImage(bytes, type, source ? present(source->desktopId) : std::nullopt,
+                                                       source ? present(source->name) : std::nullopt);
+        };
+    if (!d.addClip)
+        d.addClip = [&m](const QString& text, const std::optional<ApplicationInfo>& source) {
+            m.addClip(text, source ? present(source->desktopId) : std::nullopt,
+                      source ? present(source->name) : std::nullopt);
+        };
+    if (!d.cancelClipboardTasks)
+        d.cancelClipboardTasks = [&m] { m.clipboardHistory().cancelCaptures(); };
+    if (!d.completeTimer)
+        d.completeTimer = [&m] { m.completeTimer(); };
+    if (!m.m_hooks.trimClips)
+        m.m_hooks.trimClips = [&m] { m.trimClips(); };
+    return owner;
+}
+
+AppModel::FeatureServices& AppModel::featureServices() { return m_features->services; }
+ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; }
+FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
+QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
+FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
+KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
+Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
+
+ClipboardImageStore* AppModel::clipboardImages() { return m_features->services.clipboardImages; }
+
+void AppModel::addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier,
+                       const std::optional<QString>& sourceName)
+{
+    clipboardHistory().addClip(text, sourceBundleIdentifier, sourceName);
+}
+void AppModel::copyClip(const Clip& clip) { clipboardHistory().copyClip(clip); }
+void AppModel::togglePin(const Clip& clip) { clipboardHistory().togglePin(clip); }
+void AppModel::deleteClip(const Clip& clip) { clipboardHistory().deleteClip(clip); }
+void AppModel::clearClips() { clipboardHistory().clearClips(); }
+void AppModel::trimClips() { clipboardHistory().trimClips(); }
+void AppModel::addFiles(const QList<QUrl>& urls) { fileShelf().addFiles(urls); }
+void AppModel::beginFileDrop() { fileShelf().beginFileDrop(); }
+bool AppModel::fileDropTargeted() const { return m_features->shelf->fileDropTargeted(); }
+QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
+void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
+void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
+void AppModel::startTimer() { focusTimer().startTimer(); }
+void AppModel::pauseTimer() { focusTimer().pauseTimer(); }
+void AppModel::resetTimer() { focusTimer().resetTimer(); }
+void AppModel::extendTimer() { focusTimer().extendTimer(); }
+void AppModel::setTimerDuration(double minutes) { focusTimer().setTimerDuration(minutes); }
+void AppModel::completeTimer() { focusTimer().completeTimer(); }
+void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
+void AppModel::startAwake(const std::optional<QDateTime>& until, bool notify) { keepAwakeState().startAwake(until, notify); }
+void AppModel::stopAwake() { keepAwakeState().stopAwake(); }
+std::optional<QDateTime> AppModel::awakeStarted() const { return m_features->awake->awakeStarted(); }
+void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
+void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
+void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }
+
+void AppModel::finishFeatures()
+{
+    quickNotes().flushPendingSave();
+    stopAwake();
+}
+
+} // namespace tarvio
