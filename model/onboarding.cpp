@@ -7,6 +7,17 @@
 
 namespace tarvio {
 
+namespace {
+
+template <typename Fn, typename... Args>
+void call(const Fn& fn, Args&&... args)
+{
+    if (fn)
+        fn(std::forward<Args>(args)...);
+}
+
+} // namespace
+
 Onboarding::Onboarding(Defaults& defaults, Host host) : m_defaults(defaults), m_host(std::move(host)) {}
 
 IslandTab Onboarding::tourTab(int page)
@@ -60,27 +71,27 @@ int Onboarding::answeredPermissionGuideVersion() const
 void Onboarding::beginPermissionGuide()
 {
     if (m_host.isExpanded())
-        m_host.setExpanded(false);
-    m_host.hideLevelDisplays();
-    m_host.setOnboardingOpen(true);
-    m_host.setTransientInteraction(true);
+        call(m_host.setExpanded, false);
+    call(m_host.hideLevelDisplays);
+    call(m_host.setOnboardingOpen, true);
+    call(m_host.setTransientInteraction, true);
     layout();
 }
 
 void Onboarding::showPermissionGuideAfterGreeting()
 {
-    m_host.clearBanner();
-    m_host.setExpanded(false);
-    m_host.hideLevelDisplays();
-    m_host.setOnboardingOpen(true);
-    m_host.setTransientInteraction(true);
+    call(m_host.clearBanner);
+    call(m_host.setExpanded, false);
+    call(m_host.hideLevelDisplays);
+    call(m_host.setOnboardingOpen, true);
+    call(m_host.setTransientInteraction, true);
     layout();
 }
 
 void Onboarding::closePermissionGuide(bool seen)
 {
-    m_host.setOnboardingOpen(false);
-    m_host.setTransientInteraction(false);
+    call(m_host.setOnboardingOpen, false);
+    call(m_host.setTransientInteraction, false);
     if (seen)
         m_defaults.setBool(QString::fromLatin1(permissionGuideSeenKey), true);
     m_defaults.setInteger(QString::fromLatin1(permissionGuideVersionKey), permissionGuideVersion);
@@ -119,14 +130,14 @@ void Onboarding::showWhatsNewIfNeeded()
     banner.primaryAction = [this, alive] {
         if (alive.expired())
             return;
-        m_host.dismissBanner();
+        call(m_host.dismissBanner);
         showReleaseNotes();
     };
     banner.secondaryAction = [this, alive] {
         if (!alive.expired())
-            m_host.dismissBanner();
+            call(m_host.dismissBanner);
     };
-    m_host.showBanner(std::move(banner));
+    call(m_host.showBanner, std::move(banner));
 }
 
 void Onboarding::replayFeatureTour()
@@ -139,12 +150,12 @@ void Onboarding::replayFeatureTour()
         changed();
     }
     set(m_whatsNewOpen, true);
-    m_host.setTransientInteraction(true);
-    m_host.setActiveTab(IslandTab::home);
-    m_host.setCommandPaletteOpen(false);
+    call(m_host.setTransientInteraction, true);
+    call(m_host.setActiveTab, IslandTab::home);
+    call(m_host.setCommandPaletteOpen, false);
     layout();
-    m_host.setExpanded(true);
-    m_host.clearBanner();
+    call(m_host.setExpanded, true);
+    call(m_host.clearBanner);
     layout();
 }
 
@@ -157,10 +168,10 @@ void Onboarding::setFeatureTourPage(int page, IslandTab tab, bool showsCommandPa
         m_whatsNewPage = clamped;
         changed();
     }
-    m_host.setActiveTab(tab);
-    m_host.setCommandPaletteOpen(showsCommandPalette);
+    call(m_host.setActiveTab, tab);
+    call(m_host.setCommandPaletteOpen, showsCommandPalette);
     layout();
-    m_host.setExpanded(true);
+    call(m_host.setExpanded, true);
     layout();
 }
 
@@ -173,11 +184,11 @@ void Onboarding::followFeatureTourTabSelection(IslandTab tab)
             m_whatsNewPage = *page;
             changed();
         }
-        m_host.setActiveTab(tab);
-        m_host.setCommandPaletteOpen(false);
+        call(m_host.setActiveTab, tab);
+        call(m_host.setCommandPaletteOpen, false);
     } else {
-        m_host.setActiveTab(tourTab(m_whatsNewPage));
-        m_host.setCommandPaletteOpen(m_whatsNewPage == 5);
+        call(m_host.setActiveTab, tourTab(m_whatsNewPage));
+        call(m_host.setCommandPaletteOpen, m_whatsNewPage == 5);
     }
     layout();
 }
@@ -188,14 +199,14 @@ void Onboarding::dismissWhatsNew()
         m_defaults.setString(QString::fromLatin1(lastSeenVersionKey), *version);
     m_defaults.setBool(QString::fromLatin1(featureTourCompletedKey), true);
     set(m_whatsNewOpen, false);
-    m_host.setTransientInteraction(false);
-    m_host.setCommandPaletteOpen(false);
+    call(m_host.setTransientInteraction, false);
+    call(m_host.setCommandPaletteOpen, false);
     layout();
     if (m_whatsNewPage != 0) {
         m_whatsNewPage = 0;
         changed();
     }
-    m_host.setActiveTab(IslandTab::home);
+    call(m_host.setActiveTab, IslandTab::home);
     layout();
 }
 
@@ -203,21 +214,21 @@ void Onboarding::showReleaseNotes()
 {
     if (m_host.onboardingOpen())
         return;
-    m_host.dismissBanner();
+    call(m_host.dismissBanner);
     set(m_whatsNewOpen, false);
     set(m_releaseNotesOpen, true);
-    m_host.setTransientInteraction(true);
-    m_host.setCommandPaletteOpen(false);
+    call(m_host.setTransientInteraction, true);
+    call(m_host.setCommandPaletteOpen, false);
     layout();
-    m_host.setActiveTab(IslandTab::home);
-    m_host.setExpanded(true);
+    call(m_host.setActiveTab, IslandTab::home);
+    call(m_host.setExpanded, true);
     layout();
 }
 
 void Onboarding::startSettingsGuide()
 {
     set(m_releaseNotesOpen, false);
-    m_host.setTransientInteraction(false);
+    call(m_host.setTransientInteraction, false);
     layout();
     set(m_settingsGuideOpen, true);
     setSettingsPage(QStringLiteral("General"));
