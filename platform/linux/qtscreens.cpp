@@ -85,6 +85,7 @@ void QtScreens::watch(QScreen* screen)
 
 void QtScreens::changed()
 {
+    m_cache.reset();
     if (m_onChange)
         m_onChange();
 }
@@ -99,6 +100,8 @@ ScreenSpace QtScreens::space() const
 
 std::vector<ScreenInfo> QtScreens::screens() const
 {
+    if (m_cache)
+        return *m_cache;
     std::vector<ScreenInfo> out;
     QScreen* primary = QGuiApplication::primaryScreen();
     if (!primary)
@@ -121,6 +124,7 @@ std::vector<ScreenInfo> QtScreens::screens() const
             info.mirrorsDisplay = displayIdForOutputName(m->second);
         out.push_back(info);
     }
+    m_cache = out;
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/screens.h"
 
 #include <QObject>
+#include <optional>
 
 #include <xcb/xcb.h>
 
@@ -27,6 +28,9 @@ private:
     xcb_window_t m_root;
     QObject m_context;
     std::function<void()> m_onChange;
+    // Read again only when Qt reports a change: the visibility check asks
+    // four times a second and RandR answers cost round trips.
+    mutable std::optional<std::vector<ScreenInfo>> m_cache;
 };
 
 } // namespace tarvio

@@ -82,22 +82,38 @@ std::vector<ListedWindow> X11WindowList::capture()
     struct Pending {
         xcb_window_t window;
         bool client;
+        bool known; // process and type cached
         xcb_get_window_attributes_cookie_t attributes;
         xcb_get_geometry_cookie_t geometry;
         xcb_translate_coordinates_cookie_t origin;
-        xcb_get_property_cookie_t pid, state, opacity, type;
+        xcb_get_property_cookie_t state, opacity, pid, type;
     };
     std::vector<Pending> pending;
     // Front to back: override-redirect menus sit above every managed window.
     const auto queue = [&](xcb_window_t w, bool client) {
-        pending.push_back({w, client, xcb_get_window_attributes(m_c, w), xcb_get_geometry(m_c, w),
-                           xcb_translate_coordinates(m_c, w, m_root, 0, 0),
-                           propertyCookie(w, a["_NET_WM_PID"], XCB_ATOM_CARDINAL, 1),
-                           propertyCookie(w, a["_NET_WM_STATE"], XCB_ATOM_ATOM, 32),
-                           propertyCookie(w, a["_NET_WM_WINDOW_OPACITY"], XCB_ATOM_CARDINAL, 1),
-                           propertyCookie(w, a["_NET_WM_WINDOW_TYPE"], XCB_ATOM_ATOM, 32)});
+        const bool known = m_fixed.count(w) > 0;
+        Pending p{w, client, known, xcb_get_window_attributes(m_c, w), xcb_get_geometry(m_c, w),
+                  xcb_translate_coordinates(m_c, w, m_root, 0, 0),
+                  propertyCookie(w, a["_NET_WM_STATE"], XCB_ATOM_ATOM, 32),
+                  propertyCookie(w, a["_NET_WM_WINDOW_OPACITY"], XCB_ATOM_CARDINAL, 1), {}, {}};
+        if (!known) {
+            p.pid = propertyCookie(w, a["_NET_WM_PID"], XCB_ATOM_CARDINAL, 1);
+            p.type = propertyCookie(w, a["_NET_WM_WINDOW_TYPE"], XCB_ATOM_ATOM, 32);
+        }
+        pending.push_back(p);
     };
-    for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it)
+    // Of the other top-level windows only mapped override-redirect ones can
+    // be menus; ask the rest nothing more.
+    std::vector<xcb_get_window_attributes_cookie_t> topCookies;
+    for (xcb_window_t w : topLevel)
+        topCookies.push_back(xcb_get_window_attributes(m_c, w));
+    std::vector<xcb_window_t> overlays;
+    for (std::size_t i = 0; i < topLevel.size(); ++i) {
+        Reply<xcb_get_window_attributes_reply_t> r{xcb_get_window_attributes_reply(m_c, topCookies[i], nullptr)};
+        if (r && r->override_redirect && r->map_state == XCB_MAP_STATE_VIEWABLE)
+            overlays.push_back(topLevel[i]);
+    }
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it)
         queue(*it, false);
     for (auto it = clients.rbegin(); it != clients.rend(); ++it)
         queue(*it, true);
@@ -105,36 +121,48 @@ std::vector<ListedWindow> X11WindowList::capture()
     const xcb_atom_t menuTypes[] = {a["_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"], a["_NET_WM_WINDOW_TYPE_POPUP_MENU"],
                                     a["_NET_WM_WINDOW_TYPE_MENU"]};
     std::vector<ListedWindow> out;
+    std::map<unsigned, Fixed> seen;
     for (Pending& p : pending) {
         // Replies of vanished windows are null (BadWindow): skip them.
         Reply<xcb_get_window_attributes_reply_t> attributes{xcb_get_window_attributes_reply(m_c, p.attributes, nullptr)};
         Reply<xcb_get_geometry_reply_t> geometry{xcb_get_geometry_reply(m_c, p.geometry, nullptr)};
         Reply<xcb_translate_coordinates_reply_t> origin{xcb_translate_coordinates_reply(m_c, p.origin, nullptr)};
-        Reply<xcb_get_property_reply_t> pid{xcb_get_property_reply(m_c, p.pid, nullptr)};
         Reply<xcb_get_property_reply_t> state{xcb_get_property_reply(m_c, p.state, nullptr)};
         Reply<xcb_get_property_reply_t> opacity{xcb_get_property_reply(m_c, p.opacity, nullptr)};
-        Reply<xcb_get_property_reply_t> type{xcb_get_property_reply(m_c, p.type, nullptr)};
-        if (!attributes || !geometry || !origin || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        Fixed fixed;
+        if (p.known) {
+            fixed = m_fixed[p.window];
+        } else {
+            Reply<xcb_get_property_reply_t> pid{xcb_get_property_reply(m_c, p.pid, nullptr)};
+            Reply<xcb_get_property_reply_t> type{xcb_get_property_reply(m_c, p.type, nullptr)};
+            const auto pids = cardinals(pid.p);
+            fixed.pid = pids.empty() ? 0 : static_cast<std::int32_t>(pids.front());
+            const auto types = cardinals(type.p);
+            fixed.menu = std::any_of(types.begin(), types.end(), [&](std::uint32_t t) {
+                return std::find(std::begin(menuTypes), std::end(menuTypes), t) != std::end(menuTypes);
+            });
+        }
+        if (!attributes || !geometry || !origin)
             continue;
-        const auto types = cardinals(type.p);
-        const bool isMenu = std::any_of(types.begin(), types.end(), [&](std::uint32_t t) {
-            return std::find(std::begin(menuTypes), std::end(menuTypes), t) != std::end(menuTypes);
-        });
-        if (!p.client && !(attributes->override_redirect && isMenu))
+        seen[p.window] = fixed;
+        if (attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const bool isMenu = fixed.menu && attributes->override_redirect;
+        if (!p.client && !isMenu)
             continue;
         const auto states = cardinals(state.p);
         if (std::find(states.begin(), states.end(), a["_NET_WM_STATE_HIDDEN"]) != states.end())
             continue;
         ListedWindow w;
-        const auto pids = cardinals(pid.p);
-        w.owner = pids.empty() ? 0 : static_cast<std::int32_t>(pids.front());
-        w.layer = isMenu && attributes->override_redirect ? 101 : 0;
+        w.owner = fixed.pid;
+        w.layer = isMenu ? 101 : 0;
         const auto alpha = cardinals(opacity.p);
         w.alpha = alpha.empty() ? 1.0 : static_cast<double>(alpha.front()) / 4294967295.0;
         w.bounds = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
         w.fullscreen = std::find(states.begin(), states.end(), a["_NET_WM_STATE_FULLSCREEN"]) != states.end();
         out.push_back(w);
     }
+    m_fixed = std::move(seen);
     // Errors of vanished windows arrive as events; nobody else reads this
     // connection, so drop them here.
     while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c))

@@ -3,6 +3,7 @@
 #include "platform/windowlist.h"
 
 #include <memory>
+#include <map>
 #include <mutex>
 
 typedef struct xcb_connection_t xcb_connection_t;
@@ -25,6 +26,12 @@ private:
     unsigned m_root = 0;
     std::unique_ptr<Atoms> m_atoms;
     std::mutex m_mutex;
+    // A window's process and type never change: read them once.
+    struct Fixed {
+        std::int32_t pid = 0;
+        bool menu = false;
+    };
+    std::map<unsigned, Fixed> m_fixed;
 };
 
 } // namespace tarvio
