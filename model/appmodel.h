@@ -145,6 +145,21 @@ public:
     static void fixTabNames(TarvioSettings& settings);
 
     // ---- Start-up, content, tick, sounds, media ----
+    Q_PROPERTY(QString musicTitle READ musicTitle NOTIFY mediaChanged)
+    Q_PROPERTY(QString musicArtist READ musicArtist NOTIFY mediaChanged)
+    Q_PROPERTY(QString musicSource READ musicSourceText NOTIFY mediaChanged)
+    Q_PROPERTY(bool musicIsPlaying READ musicIsPlaying NOTIFY mediaChanged)
+    Q_PROPERTY(double musicDuration READ musicDuration NOTIFY mediaChanged)
+    Q_PROPERTY(double musicPosition READ musicPosition NOTIFY mediaChanged)
+    Q_PROPERTY(bool mediaUnavailable READ mediaUnavailable NOTIFY mediaChanged)
+    Q_PROPERTY(bool pausedMediaExpired READ pausedMediaExpired NOTIFY mediaChanged)
+    Q_PROPERTY(bool lyricsLoading READ lyricsLoading NOTIFY lyricsChanged)
+    Q_PROPERTY(double lyricsOffsetSeconds READ lyricsOffsetSeconds NOTIFY lyricsChanged)
+    Q_PROPERTY(double outputVolume READ outputVolume NOTIFY outputAudioChanged)
+    Q_PROPERTY(bool outputMuted READ outputMuted NOTIFY outputAudioChanged)
+    Q_PROPERTY(bool screenIsLocked READ screenIsLocked NOTIFY screenIsLockedChanged)
+    Q_PROPERTY(bool cameraInUse READ cameraInUse NOTIFY cameraChanged)
+    Q_PROPERTY(QString noteSaveError READ noteSaveErrorText NOTIFY noteSaveErrorChanged)
 public:
     // Platform services and the stand-ins of later services. Any may be
     // null: that source then reports nothing.
@@ -206,6 +221,7 @@ public:
     void setSelectedNoteID(std::optional<QUuid> id);
     // Text of the last content-file error; cleared by a good save.
     std::optional<QString> noteSaveError() const { return m_noteSaveError; }
+    QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     QString contentFilePath() const { return m_paths.contentFile(); }
     QString clipboardImagesFolder() const { return m_paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save();
@@ -254,6 +270,7 @@ public:
     QString musicTitle() const { return m_musicTitle; }
     QString musicArtist() const { return m_musicArtist; }
     std::optional<QString> musicSource() const { return m_musicSource; }
+    QString musicSourceText() const { return m_musicSource.value_or(QString()); }
     std::optional<QString> mediaBundleID() const { return m_mediaBundleID; }
     bool musicIsPlaying() const { return m_musicIsPlaying; }
     double musicDuration() const { return m_musicDuration; }
@@ -277,12 +294,13 @@ public:
     void schedulePausedMediaExpiry();
     void cancelPausedMediaExpiry();
     double currentMusicPosition(const QDateTime& at) const;
-    void adjustLyricsOffset(double delta);
+    Q_INVOKABLE double currentMusicPosition() const { return currentMusicPosition(m_clock.now()); }
+    Q_INVOKABLE void adjustLyricsOffset(double delta);
     // The playing application's icon: a theme name or a path; empty when unknown.
-    QString mediaAppIcon() const;
-    void openMediaSource();
-    void seekMusic(double target);
-    void musicCommand(const QString& name);
+    Q_INVOKABLE QString mediaAppIcon() const;
+    Q_INVOKABLE void openMediaSource();
+    Q_INVOKABLE void seekMusic(double target);
+    Q_INVOKABLE void musicCommand(const QString& name);
     static constexpr double pausedMediaExpiry = 30;
     // A lookup that has not answered by then counts as finding nothing.
     static constexpr double lyricsDeadline = 20;
@@ -296,7 +314,7 @@ Q_SIGNALS:
     void outputAudioChanged();
     void microphoneDevicesChanged();
     void cameraChanged();
-    void screenLockChanged();
+    void screenIsLockedChanged();
     void mediaChanged();
     void lyricsChanged();
 

@@ -247,7 +247,7 @@ void AppModel::setScreenIsLocked(bool locked)
     if (m_screenIsLocked == locked)
         return;
     m_screenIsLocked = locked;
-    Q_EMIT screenLockChanged();
+    Q_EMIT screenIsLockedChanged();
 }
 
 void AppModel::cameraUsageChanged(bool inUse)
