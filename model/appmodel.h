@@ -50,6 +50,20 @@ class KeepAwake;
 class KeepAwakeState;
 class Onboarding;
 class QuickNotes;
+class BatteryAlerts; // system readings and alerts
+class BreakReminders;
+class FocusStatus;
+class HomeCalendar;
+class HudState;
+class IdleTime;
+class MeetingAlertPanel;
+class MeetingAlerts;
+class MicrophoneMute;
+class PowerSource;
+class ScreenLockState;
+class SpacesService;
+class SystemAlerts;
+struct BatteryReading;
 
 struct BatteryScreenGlowPolicy {
     enum class Tone { green, red };
@@ -776,6 +790,72 @@ private:
     static FeaturesPtr makeFeatures(AppModel& model);
     FeaturesPtr m_features = makeFeatures(*this);
     // ---- end of clipboard, shelf, notes, timer, keep-awake, onboarding ----
+
+    // ---- System readings and alerts ----
+    // Battery, volume and brightness displays, caps lock, camera and Space
+    // banners, meetings, break reminders, microphone mute and screen lock;
+    // each in its own class, owned here.
+    Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
+    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneDevicesChanged)
+
+public:
+    // Any may stay unset: that reading or alert then does nothing.
+    struct AlertServices {
+        PowerSource* powerSource = nullptr;
+        IdleTime* idleTime = nullptr;
+        FocusStatus* focusStatus = nullptr;
+        SpacesService* spaces = nullptr;
+        HomeCalendar* calendar = nullptr;
+        MeetingAlertPanel* meetingPanel = nullptr;
+        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
+        std::function<void()> openCalendar;
+        std::function<void()> takeLockPhoto;
+        std::function<void()> cancelRecognitionIfListening;
+    };
+    // Also lets the power source's change notices ask for battery readings.
+    void setAlertServices(AlertServices services);
+    BatteryAlerts& batteryAlerts();
+    HudState& hudState();
+    SystemAlerts& systemAlerts();
+    MeetingAlerts& meetingAlerts();
+    BreakReminders& breakReminders();
+    MicrophoneMute& microphoneMute();
+    ScreenLockState& screenLockState();
+
+    std::optional<BatteryReading> battery() const;
+    QVariantMap batteryMap() const;
+    bool microphoneMuted() const;
+    Q_INVOKABLE void updateBattery();
+    Q_INVOKABLE void previewBatteryAlert();
+    // Media keys: true when the key is handled here and must not reach the system.
+    Q_INVOKABLE bool handleSystemHUDKey(int key);
+    Q_INVOKABLE void hudPointerChanged(bool inside);
+    Q_INVOKABLE void toggleMute();
+    Q_INVOKABLE void setVolume(double level);
+    Q_INVOKABLE void setBrightness(double level);
+    Q_INVOKABLE void previewVolumeHUD();
+    Q_INVOKABLE void previewBrightnessHUD();
+    Q_INVOKABLE void showCapsLockHUD(bool isOn);
+    Q_INVOKABLE void showSpaceChangeAlert(bool preview = false);
+    Q_INVOKABLE void previewCameraAlert();
+    Q_INVOKABLE void previewMeetingAlert(bool fullscreen);
+    Q_INVOKABLE QString meetingElapsed() const;
+    Q_INVOKABLE void toggleMicrophone();
+    Q_INVOKABLE void lockScreen();
+    Q_INVOKABLE void previewScreenLockIsland(bool locked);
+    Q_INVOKABLE void previewScreenLockSound(bool locked);
+
+Q_SIGNALS:
+    void batteryChanged();
+
+public:
+    struct Alerts; // defined with the alerts' wiring
+
+private:
+    using AlertsPtr = std::unique_ptr<Alerts, void (*)(Alerts*)>;
+    static AlertsPtr makeAlerts(AppModel& model);
+    AlertsPtr m_alerts = makeAlerts(*this);
+    // ---- end of system readings and alerts ----
 };
 
 } // namespace tarvio

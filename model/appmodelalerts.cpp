@@ -1,0 +1,281 @@
+// The model's system readings and alerts: the objects that own their rules,
+// the state they borrow from the model and the duties of the tick.
+#include "model/appmodel.h"
+
+#include "model/batteryalerts.h"
+#include "model/batterystatus.h"
+#include "model/breakreminders.h"
+#include "model/hudstate.h"
+#include "model/meetingalerts.h"
+#include "model/microphones.h"
+#include "model/screenlockstate.h"
+#include "model/services/meetingalertpanel.h"
+#include "model/systemalerts.h"
+#include "platform/powersource.h"
+
+namespace tarvio {
+
+struct AppModel::Alerts {
+    AlertServices services;
+    std::unique_ptr<BatteryReader> reader;
+    std::unique_ptr<BatteryAlerts> battery;
+    std::unique_ptr<HudState> hud;
+    std::unique_ptr<SystemAlerts> system;
+    std::unique_ptr<MeetingAlerts> meetings;
+    std::unique_ptr<BreakReminders> breaks;
+    std::unique_ptr<MicrophoneMute> microphones;
+    std::unique_ptr<ScreenLockState> lock;
+};
+
+namespace {
+void deleteAlerts(AppModel::Alerts* a) { delete a; }
+} // namespace
+
+AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
+{
+    AlertsPtr owner(new Alerts, &deleteAlerts);
+    Alerts* a = owner.get();
+    auto settings = [&m]() -> const TarvioSettings& { return m.m_settings; };
+    auto layout = [&m] { m.layoutChanged(); };
+    auto banner = [&m](IslandBanner b) { m.showBanner(std::move(b), false); };
+    auto sound = [&m](AlertSoundCategory category, bool preview) { m.playAlertSound(category, preview); };
+    auto locked = [&m] { return m.m_screenIsLocked; };
+
+    a->battery = std::make_unique<BatteryAlerts>(BatteryAlerts::Host{
+        .settings = settings,
+        .screenIsLocked = locked,
+        .publish = [&m](std::optional<BatteryStatus>) { Q_EMIT m.batteryChanged(); },
+        .powerSourceChanged = [a] { a->hud->powerSourceChanged(); },
+        .glow =
+            [&m](BatteryScreenGlowPolicy::Tone tone) {
+                if (m.onBatteryScreenGlow)
+                    m.onBatteryScreenGlow(tone);
+            },
+        .playSound = sound,
+        .showBanner = banner,
+    });
+    a->reader = std::make_unique<BatteryReader>(
+        m.m_clock, [a] { return a->services.powerSource; },
+        [a](std::optional<BatteryStatus> status) { a->battery->applyBatteryStatus(status); });
+
+    a->hud = std::make_unique<HudState>(m.m_clock, HudState::Host{
+        .settings = settings,
+        .isExpanded = [&m] { return m.m_isExpanded; },
+        .onboardingOpen = [&m] { return m.m_onboardingOpen; },
+        .screenIsLocked = locked,
+        .keyboardCleaning = [&m] { return m.m_liveInputs.keyboardCleaning; },
+        .volumeHUD = [&m] { return m.m_volumeHUD; },
+        .brightnessHUD = [&m] { return m.m_brightnessHUD; },
+        .setVolumeHUD = [&m](std::optional<double> level) { m.setVolumeHUD(level); },
+        .setBrightnessHUD = [&m](std::optional<double> level) { m.setBrightnessHUD(level); },
+        .hudHovered = [&m] { return m.m_hudHovered; },
+        .setHudHovered = [&m](bool on) { m.m_hudHovered = on; },
+        .hudTask = [&m]() -> ClockTask& { return m.m_hudTask; },
+        .outputVolume = [&m] { return m.m_outputVolume; },
+        .outputMuted = [&m] { return m.m_outputMuted; },
+        .setOutputAudio = [&m](double volume, bool muted) { m.setOutputAudio(volume, muted); },
+        .outputAudio = [&m] { return m.m_services.outputAudio; },
+        .brightness = [&m] { return m.m_services.brightness; },
+        .checkPowerSource =
+            [a](std::function<void(bool)> answer) {
+                PowerSource* source = a->services.powerSource;
+                if (!source)
+                    return answer(false);
+                source->read([a, answer = std::move(answer)](std::optional<BatteryReading> reading) {
+                    const auto& published = a->battery->battery();
+                    // No battery at all passes the check.
+                    const bool differs = reading && (!published || published->externalPower != reading->externalPower);
+                    if (differs)
+                        a->reader->updateBattery();
+                    answer(differs);
+                });
+            },
+        .batteryBannerShown = [&m] { return m.m_banner && m.m_banner->isBattery; },
+        .collapsingExpanded = [&m] { return m.m_collapsingExpanded; },
+        .stopCollapse =
+            [&m] {
+                m.m_expandedCollapseTask.cancel();
+                m.setCollapsingExpanded(false);
+            },
+        .closePanel = [&m] { m.setExpanded(false); },
+        .layoutChanged = layout,
+    });
+
+    a->system = std::make_unique<SystemAlerts>(m.m_clock, SystemAlerts::Host{
+        .settings = settings,
+        .isExpanded = [&m] { return m.m_isExpanded; },
+        .onboardingOpen = [&m] { return m.m_onboardingOpen; },
+        .banner = [&m]() -> const std::optional<IslandBanner>& { return m.m_banner; },
+        .pendingBannerCount = [&m] { return int(m.m_pendingBanners.size()); },
+        .showBanner = banner,
+        .dismissBanner = [&m] { m.dismissBanner(); },
+        .playSound = sound,
+        .cameraDeviceName = [&m] { return m.m_cameraDeviceName; },
+        .spaces = [a] { return a->services.spaces; },
+    });
+
+    a->meetings = std::make_unique<MeetingAlerts>(m.m_clock, MeetingAlerts::Host{
+        .settings = settings,
+        .screenIsLocked = locked,
+        .calendar = [a] { return a->services.calendar; },
+        .panel = [a] { return a->services.meetingPanel; },
+        .showBanner = banner,
+        .dismissBanner = [&m] { m.dismissBanner(); },
+        .openURL =
+            [a](const QUrl& url) {
+                if (a->services.openURL)
+                    a->services.openURL(url);
+            },
+        .openCalendar =
+            [a] {
+                if (a->services.openCalendar)
+                    a->services.openCalendar();
+            },
+        .meetingStarted = [&m] { return m.m_liveInputs.meetingStarted; },
+    });
+
+    a->breaks = std::make_unique<BreakReminders>(m.m_clock, m.defaults(), BreakReminders::Host{
+        .settings = settings,
+        .nextDates = [&m]() -> std::map<QString, QDateTime>& { return m.m_breakReminderNextDates; },
+        .cameraInUse = [&m] { return m.m_cameraInUse; },
+        .screenIsLocked = locked,
+        .screenRecordingActive = [&m] { return m.m_liveInputs.screenRecordingActive; },
+        .idleTime = [a] { return a->services.idleTime; },
+        .focus = [a] { return a->services.focusStatus; },
+        .playSound = sound,
+        .showBanner = banner,
+    });
+
+    a->microphones = std::make_unique<MicrophoneMute>(m.m_clock, m.defaults(), MicrophoneMute::Host{
+        .settings = settings,
+        .input = [&m] { return m.m_services.inputAudio; },
+        .publish =
+            [&m](std::vector<InputDevice> devices) {
+                if (devices == m.m_microphoneDevices)
+                    return;
+                m.m_microphoneDevices = std::move(devices);
+                Q_EMIT m.microphoneDevicesChanged();
+            },
+        .refreshFlag = [&m]() -> InFlight& { return m.m_microphoneRefresh; },
+        .cancelRecognitionIfListening =
+            [a] {
+                if (a->services.cancelRecognitionIfListening)
+                    a->services.cancelRecognitionIfListening();
+            },
+        .showBanner = banner,
+    });
+
+    a->lock = std::make_unique<ScreenLockState>(ScreenLockState::Host{
+        .settings = settings,
+        .screenLock = [&m] { return m.m_services.screenLock; },
+        .sounds = [&m] { return m.m_services.soundPlayer; },
+        .setScreenIsLocked = [&m](bool on) { m.setScreenIsLocked(on); },
+        .takeLockPhoto =
+            [a] {
+                if (a->services.takeLockPhoto)
+                    a->services.takeLockPhoto();
+            },
+        .dismissMeetingAlert =
+            [a] {
+                if (a->services.meetingPanel)
+                    a->services.meetingPanel->dismiss(false);
+            },
+        .dropBanners =
+            [&m] {
+                m.m_bannerTask.cancel();
+                m.m_pendingBanners.clear();
+                m.setBanner(std::nullopt);
+                Q_EMIT m.bannerChanged();
+            },
+        .closePanel =
+            [&m] {
+                m.m_expandedCollapseTask.cancel();
+                m.setCollapsingExpanded(false);
+                m.setExpanded(false);
+                m.setCommandPaletteOpen(false);
+                m.layoutChanged();
+            },
+        .closeTransientViews =
+            [&m] {
+                m.setMediaHoverOpen(false);
+                m.setMediaPreviewMixerOpen(false);
+                m.setKeyboardUnlockOpen(false);
+                m.setOtherActivityHover(std::nullopt);
+                m.setVolumeHUD(std::nullopt);
+                m.setBrightnessHUD(std::nullopt);
+                m.setTransientInteraction(false);
+                m.layoutChanged();
+            },
+        .showBanner = [&m](IslandBanner b, bool forceCompact) { m.showBanner(std::move(b), forceCompact); },
+        .layoutChanged = layout,
+    });
+
+    // What start-up and the tick call; a duty the shell already set stays.
+    Duties& d = m.m_duties;
+    if (!d.updateBattery)
+        d.updateBattery = [a] { a->reader->updateBattery(); };
+    if (!d.applyBrightness)
+        d.applyBrightness = [a](std::optional<double> level) { a->hud->handleBrightnessSample(level); };
+    if (!d.showVolumeHUD)
+        d.showVolumeHUD = [a](double level) { a->hud->showVolumeHUD(level); };
+    if (!d.updateBreakReminders)
+        d.updateBreakReminders = [a](const QDateTime& now) { a->breaks->updateBreakReminders(now); };
+    if (!d.updateCalendarAlerts)
+        d.updateCalendarAlerts = [a](const QDateTime& now) { a->meetings->updateCalendarAlerts(now); };
+    if (!d.previewCameraAlert)
+        d.previewCameraAlert = [a] { a->system->previewCameraAlert(); };
+    if (!d.screenLockChanged)
+        d.screenLockChanged = [a](bool on) { a->lock->screenLockChanged(on); };
+    return owner;
+}
+
+void AppModel::setAlertServices(AlertServices services)
+{
+    m_alerts->services = std::move(services);
+    m_alerts->reader->observe(m_alerts->services.powerSource);
+}
+
+BatteryAlerts& AppModel::batteryAlerts() { return *m_alerts->battery; }
+HudState& AppModel::hudState() { return *m_alerts->hud; }
+SystemAlerts& AppModel::systemAlerts() { return *m_alerts->system; }
+MeetingAlerts& AppModel::meetingAlerts() { return *m_alerts->meetings; }
+BreakReminders& AppModel::breakReminders() { return *m_alerts->breaks; }
+MicrophoneMute& AppModel::microphoneMute() { return *m_alerts->microphones; }
+ScreenLockState& AppModel::screenLockState() { return *m_alerts->lock; }
+
+std::optional<BatteryReading> AppModel::battery() const { return m_alerts->battery->battery(); }
+
+QVariantMap AppModel::batteryMap() const
+{
+    const auto& b = m_alerts->battery->battery();
+    if (!b)
+        return {};
+    QVariantMap map{{QStringLiteral("percent"), b->percent},
+                    {QStringLiteral("externalPower"), b->externalPower},
+                    {QStringLiteral("charging"), b->charging}};
+    if (b->remainingMinutes)
+        map.insert(QStringLiteral("remainingMinutes"), *b->remainingMinutes);
+    return map;
+}
+
+bool AppModel::microphoneMuted() const { return microphonesMuted(m_microphoneDevices); }
+void AppModel::updateBattery() { m_alerts->reader->updateBattery(); }
+void AppModel::previewBatteryAlert() { m_alerts->battery->previewBatteryAlert(); }
+bool AppModel::handleSystemHUDKey(int key) { return m_alerts->hud->handleSystemHUDKey(key); }
+void AppModel::hudPointerChanged(bool inside) { m_alerts->hud->hudPointerChanged(inside); }
+void AppModel::toggleMute() { m_alerts->hud->toggleMute(); }
+void AppModel::setVolume(double level) { m_alerts->hud->setVolume(level); }
+void AppModel::setBrightness(double level) { m_alerts->hud->setBrightness(level); }
+void AppModel::previewVolumeHUD() { m_alerts->hud->previewVolumeHUD(); }
+void AppModel::previewBrightnessHUD() { m_alerts->hud->previewBrightnessHUD(); }
+void AppModel::showCapsLockHUD(bool isOn) { m_alerts->system->showCapsLockHUD(isOn); }
+void AppModel::showSpaceChangeAlert(bool preview) { m_alerts->system->showSpaceChangeAlert(preview); }
+void AppModel::previewCameraAlert() { m_alerts->system->previewCameraAlert(); }
+void AppModel::previewMeetingAlert(bool fullscreen) { m_alerts->meetings->previewMeetingAlert(fullscreen); }
+QString AppModel::meetingElapsed() const { return m_alerts->meetings->meetingElapsed(m_clock.now()); }
+void AppModel::toggleMicrophone() { m_alerts->microphones->toggleMicrophone(); }
+void AppModel::lockScreen() { m_alerts->lock->lockScreen(); }
+void AppModel::previewScreenLockIsland(bool locked) { m_alerts->lock->previewScreenLockIsland(locked); }
+void AppModel::previewScreenLockSound(bool locked) { m_alerts->lock->previewScreenLockSound(locked); }
+
+} // namespace tarvio

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace tarvio {
+
+class Desktops;
+struct TarvioSettings;
+
+struct ManagedSpace {
+    enum class Kind { desktop, system, fullscreen, unknown };
+    std::uint64_t id = 0;
+    QString uuid;
+    Kind kind = Kind::desktop;
+    int position = 0;
+    std::optional<int> desktopNumber;
+    QString identity; // key of the user's name in the settings
+    bool operator==(const ManagedSpace&) const = default;
+};
+
+struct ManagedSpacesDisplay {
+    QString id;
+    std::uint64_t currentID = 0;
+    QList<ManagedSpace> spaces;
+    std::optional<ManagedSpace> current() const;
+    bool operator==(const ManagedSpacesDisplay&) const = default;
+};
+
+// The Spaces of the display under the pointer. Answers once, on the main
+// thread; nullopt when the window manager does not say.
+class SpacesService {
+public:
+    virtual ~SpacesService() = default;
+    virtual void refresh(bool force, std::function<void(std::optional<ManagedSpacesDisplay>)> done) = 0;
+};
+
+// The user's name for the Space, else its translated generic title.
+QString spaceTitle(const ManagedSpace& space, const TarvioSettings& settings,
+                   const std::function<QString(const QString&)>& translate);
+
+// The window manager's desktops as Spaces of one display: desktop n (from 1)
+// has the number, position and identity "desktop-n".
+class DesktopSpaces final : public SpacesService {
+public:
+    explicit DesktopSpaces(Desktops& desktops) : m_desktops(desktops) {}
+    void refresh(bool force, std::function<void(std::optional<ManagedSpacesDisplay>)> done) override;
+
+private:
+    Desktops& m_desktops;
+};
+
+} // namespace tarvio
