@@ -1,0 +1,231 @@
+#include "ui/modelbindings.h"
+
+#include "model/appmodel.h"
+#include "model/localizer.h"
+#include "model/tarviosettings.h"
+#include "platform/outputaudio.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcModelBindings, "UiModelBindings")
+
+namespace tarvio {
+
+// ---- Quick settings ----------------------------------------------------------
+
+bool TarvioSettings::*AppModelQuickSettingsSource::member(const QString& field)
+{
+    using M = bool TarvioSettings::*;
+    static const std::vector<std::pair<QLatin1String, M>> table = {
+        {QLatin1String("openOnHover"), &TarvioSettings::openOnHover},
+        {QLatin1String("closeOnMouseExit"), &TarvioSettings::closeOnMouseExit},
+        {QLatin1String("hideInFullscreen"), &TarvioSettings::hideInFullscreen},
+        {QLatin1String("revealInFullscreen"), &TarvioSettings::revealInFullscreen},
+        {QLatin1String("clipboardEnabled"), &TarvioSettings::clipboardEnabled},
+        {QLatin1String("showInDock"), &TarvioSettings::showInDock},
+        {QLatin1String("mediaActivity"), &TarvioSettings::mediaActivity},
+        {QLatin1String("mediaPreviewOnHover"), &TarvioSettings::mediaPreviewOnHover},
+        {QLatin1String("showArtwork"), &TarvioSettings::showArtwork},
+        {QLatin1String("syncedLyrics"), &TarvioSettings::syncedLyrics},
+        {QLatin1String("hidePausedMedia"), &TarvioSettings::hidePausedMedia},
+        {QLatin1String("longMediaControls"), &TarvioSettings::longMediaControls},
+        {QLatin1String("batteryAlerts"), &TarvioSettings::batteryAlerts},
+        {QLatin1String("chargingAlerts"), &TarvioSettings::chargingAlerts},
+        {QLatin1String("downloadAlerts"), &TarvioSettings::downloadAlerts},
+        {QLatin1String("cameraAlerts"), &TarvioSettings::cameraAlerts},
+        {QLatin1String("showVolumeHUD"), &TarvioSettings::showVolumeHUD},
+        {QLatin1String("showBrightnessHUD"), &TarvioSettings::showBrightnessHUD},
+        {QLatin1String("liquidTouch"), &TarvioSettings::liquidTouch},
+        {QLatin1String("reduceMotion"), &TarvioSettings::reduceMotion},
+        {QLatin1String("monochromeUI"), &TarvioSettings::monochromeUI},
+        {QLatin1String("dynamicHeight"), &TarvioSettings::dynamicHeight},
+        {QLatin1String("hideDuringScreenCapture"), &TarvioSettings::hideDuringScreenCapture},
+        {QLatin1String("hideDuringScreenMirroring"), &TarvioSettings::hideDuringScreenMirroring},
+    };
+    const auto it = std::find_if(table.begin(), table.end(), [&](const auto& row) { return row.first == field; });
+    return it == table.end() ? nullptr : it->second;
+}
+
+bool AppModelQuickSettingsSource::flag(const QString& field) const
+{
+    const auto m = member(field);
+    return m ? m_model.settings().*m : false;
+}
+
+void AppModelQuickSettingsSource::setFlag(const QString& field, bool on)
+{
+    const auto m = member(field);
+    if (!m) {
+        qCWarning(lcModelBindings) << "no settings switch named" << field;
+        return;
+    }
+    m_model.updateSettings([m, on](TarvioSettings& s) { s.*m = on; });
+}
+
+double AppModelQuickSettingsSource::textScale() const { return m_model.settings().textScale; }
+
+bool AppModelQuickSettingsSource::interfaceIsEnglish() const
+{
+    return Localizer::resolvedLanguage(m_model.settings().language) == QLatin1String("en");
+}
+
+void AppModelQuickSettingsSource::openSettings()
+{
+    if (m_model.onOpenSettings)
+        m_model.onOpenSettings();
+}
+
+// ---- Volume panel ------------------------------------------------------------
+
+AppModelVolumePanelBackend::AppModelVolumePanelBackend(AppModel& model, OutputAudio* audio, Devices devices,
+                                                       ModelAudio ops, QObject* parent)
+    : QObject(parent), m_model(model), m_audio(audio), m_devices(std::move(devices)), m_ops(std::move(ops))
+{
+    connect(&model, &AppModel::outputAudioChanged, this, [this] {
+        m_written.reset();
+        Q_EMIT outputChanged();
+    });
+}
+
+double AppModelVolumePanelBackend::outputVolume() const
+{
+    return m_written ? m_written->volume : m_model.outputVolume();
+}
+
+bool AppModelVolumePanelBackend::outputMuted() const { return m_written ? m_written->muted : m_model.outputMuted(); }
+
+void AppModelVolumePanelBackend::publish(double volume, bool muted)
+{
+    const OutputAudioState next{volume, muted};
+    const OutputAudioState shown{outputVolume(), outputMuted()};
+    m_written = next;
+    if (!(next == shown))
+        Q_EMIT outputChanged();
+}
+
+void AppModelVolumePanelBackend::publishFromDevice()
+{
+    if (!m_audio)
+        return;
+    QPointer<AppModelVolumePanelBackend> self(this);
+    m_audio->read([self](std::optional<OutputAudioState> state) {
+        if (self && state)
+            self->publish(state->volume, state->muted);
+    });
+}
+
+void AppModelVolumePanelBackend::toggleMute()
+{
+    if (m_ops.toggleMute) {
+        m_ops.toggleMute();
+        return;
+    }
+    if (!m_audio)
+        return;
+    QPointer<AppModelVolumePanelBackend> self(this);
+    m_audio->setMuted(!outputMuted(), [self](bool ok) {
+        // The device decides what mute now is; a failed write changes nothing.
+        if (self && ok)
+            self->publishFromDevice();
+    });
+}
+
+void AppModelVolumePanelBackend::setVolume(double volume)
+{
+    if (m_ops.setVolume) {
+        m_ops.setVolume(volume);
+        return;
+    }
+    if (!m_audio || !std::isfinite(volume))
+        return;
+    const double level = std::clamp(volume, 0.0, 1.0);
+    QPointer<AppModelVolumePanelBackend> self(this);
+    m_audio->setVolume(level, [self, level](bool ok) {
+        if (!self || !ok)
+            return;
+        const bool muted = self->outputMuted();
+        self->publish(level, muted);
+        if (level > 0 && muted && self->m_audio) {
+            self->m_audio->setMuted(false, [self](bool) {
+                if (self)
+                    self->publishFromDevice();
+            });
+        }
+    });
+}
+
+void AppModelVolumePanelBackend::setTransientInteraction(bool on) { m_model.setTransientInteraction(on); }
+
+void AppModelVolumePanelBackend::pointerChanged(bool inside) { m_model.pointerChanged(inside, false, std::nullopt); }
+
+std::vector<VolumePanelBackend::Output> AppModelVolumePanelBackend::outputs() const
+{
+    return m_devices.list ? m_devices.list() : std::vector<Output>{};
+}
+
+std::uint32_t AppModelVolumePanelBackend::defaultOutput() const
+{
+    return m_devices.defaultOutput ? m_devices.defaultOutput() : 0;
+}
+
+bool AppModelVolumePanelBackend::setDefaultOutput(std::uint32_t id)
+{
+    if (!m_devices.setDefaultOutput || !m_devices.setDefaultOutput(id))
+        return false;
+    // The new device's level only arrives asynchronously; the panel shows it
+    // when the read answers.
+    publishFromDevice();
+    return true;
+}
+
+// OutputAudio answers asynchronously: until the read after a switch answers,
+// the last known state stands in.
+double AppModelVolumePanelBackend::systemVolume() const { return outputVolume(); }
+
+bool AppModelVolumePanelBackend::systemMuted() const { return outputMuted(); }
+
+void AppModelVolumePanelBackend::setOutputState(double volume, bool muted) { publish(volume, muted); }
+
+void connectVolumePanel(VolumePanelModel& panel, AppModelVolumePanelBackend& backend)
+{
+    QObject::connect(&backend, &AppModelVolumePanelBackend::outputChanged, &panel, &VolumePanelModel::refresh);
+}
+
+// ---- The kit and the settings --------------------------------------------------
+
+void connectUiKitToModel(UiKit& kit, AppModel& model, UiKitModelLinks links)
+{
+    auto language = std::make_shared<std::optional<QString>>();
+    QPointer<QuickSettingsModel> quickSettings(links.quickSettings);
+    QPointer<LocalizerBridge> localizer(links.localizer);
+    auto apply = [&kit, &model, language, quickSettings, localizer] {
+        const TarvioSettings& s = model.settings();
+        InterfaceTypography typography;
+        typography.style = s.fontStyle;
+        typography.scale = s.textScale;
+        kit.typography.setValue(typography);
+        kit.haptics.setEnabled(s.trackpadHaptics);
+        // A new translator makes every bound text re-read; only on a change.
+        if (*language != s.language) {
+            *language = s.language;
+            const QString code = s.language;
+            kit.text.setTranslator([code](const QString& key) { return Localizer::translate(key, code); },
+                                   Localizer::resolvedLanguage(code) == QLatin1String("en"));
+        }
+        if (localizer)
+            localizer->setLanguage(s.language);
+        if (quickSettings)
+            quickSettings->reload();
+    };
+    apply();
+    // The kit's translator object is the context: the connection ends with the kit.
+    QObject::connect(&model, &AppModel::settingsChanged, &kit.text, apply);
+}
+
+} // namespace tarvio
