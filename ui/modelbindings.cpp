@@ -102,6 +102,10 @@ bool AppModelVolumePanelBackend::outputMuted() const { return m_written ? m_writ
 
 void AppModelVolumePanelBackend::publish(double volume, bool muted)
 {
+    if (m_ops.setOutputState) {
+        m_ops.setOutputState(volume, muted);
+        return;
+    }
     const OutputAudioState next{volume, muted};
     const OutputAudioState shown{outputVolume(), outputMuted()};
     m_written = next;

@@ -53,6 +53,8 @@ public:
     struct ModelAudio {
         std::function<void()> toggleMute;
         std::function<void(double volume)> setVolume;
+        // Publishes a device state in the model (its outputAudioChanged follows).
+        std::function<void(double volume, bool muted)> setOutputState;
     };
 
     // `audio` may be null: then writes do nothing.

@@ -370,7 +370,9 @@ TEST_F(VolumeBindings, ModelOperationsTakeOverWhenGiven)
 {
     std::vector<double> volumes;
     int mutes = 0;
-    auto backend = makeBackend({[&] { ++mutes; }, [&](double v) { volumes.push_back(v); }});
+    std::vector<OutputAudioState> published;
+    auto backend = makeBackend({[&] { ++mutes; }, [&](double v) { volumes.push_back(v); },
+                                [&](double v, bool m) { published.push_back({v, m}); }});
     VolumePanelModel panel(*backend);
     panel.toggleMute();
     panel.setVolume(0.4);
@@ -378,6 +380,11 @@ TEST_F(VolumeBindings, ModelOperationsTakeOverWhenGiven)
     EXPECT_EQ(volumes, std::vector<double>{0.4});
     EXPECT_TRUE(audio.volumeWrites().empty());
     EXPECT_TRUE(audio.muteWrites().empty());
+
+    // A device switch hands the new device's state to the model.
+    ASSERT_TRUE(panel.chooseOutput(9));
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.front(), (OutputAudioState{0.2, true}));
 }
 
 } // namespace
