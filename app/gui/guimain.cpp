@@ -4,25 +4,90 @@
 #include "app/gui/menubarmark.h"
 #include "app/gui/tarviodelegate.h"
 #include "model/appmodel.h"
+#include "model/clipboardimagestore.h"
+#include "model/localizer.h"
+#include "model/services/desktopapplications.h"
 #include "platform/apppaths.h"
+#include "platform/linux/backlightbrightness.h"
+#include "platform/linux/gnomefocusstatus.h"
 #include "platform/linux/jsonfiledefaults.h"
+#include "platform/linux/linuxpasteboard.h"
+#include "platform/linux/proccamerausage.h"
+#include "platform/linux/pulseinputaudio.h"
+#include "platform/linux/pulseoutputaudio.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/qtscreens.h"
+#include "platform/linux/sessionkeepawake.h"
+#include "platform/linux/sessionscreenlock.h"
 #include "platform/linux/spawnrelauncher.h"
+#include "platform/linux/systemsoundplayer.h"
 #include "platform/linux/traystatusitems.h"
+#include "platform/linux/upowerpowersource.h"
+#include "platform/linux/x11activeapplication.h"
+#include "platform/linux/x11desktops.h"
 #include "platform/linux/x11hotkeys.h"
+#include "platform/linux/x11idletime.h"
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
+#include "ui/text/localizerqml.h"
+#include "ui/uikit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QQmlEngine>
+#include <QSocketNotifier>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
 #include <unistd.h>
 
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+
 using namespace tarvio;
+
+namespace {
+
+int quitSignalFds[2] = {-1, -1};
+
+void quitSignalHandler(int)
+{
+    // Only async-signal-safe work here: the event loop reads the byte.
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(quitSignalFds[0], &byte, 1);
+    errno = saved;
+}
+
+// SIGTERM and SIGINT end the event loop, so the quit sequence runs as for
+// the menu's Quit.
+std::unique_ptr<QSocketNotifier> installQuitSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitSignalFds) != 0) {
+        std::perror("tarvio: socketpair");
+        return nullptr;
+    }
+    auto notifier = std::make_unique<QSocketNotifier>(quitSignalFds[1], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [] {
+        char buffer[16];
+        while (::read(quitSignalFds[1], buffer, sizeof buffer) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = quitSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    return notifier;
+}
+
+} // namespace
 
 extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, char** argv)
 {
@@ -34,6 +99,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QGuiApplication::setApplicationName(QStringLiteral("Tarvio"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("orbiquellanta.com"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orbiquellanta.tarvio"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
@@ -45,13 +111,59 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     const xcb_setup_t* setup = xcb_get_setup(c);
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
 
+    const std::unique_ptr<QSocketNotifier> quitSignals = installQuitSignals();
+
     QtClock clock;
     const AppPaths paths = AppPaths::fromEnvironment();
     JsonFileDefaultsDomains defaults(paths);
-    AppModel model(defaults, clock, paths);
-    // The full start-up (content, monitors, tick) needs the system services,
-    // which are wired into the model as their backends land.
-    model.loadSettings();
+
+    // System services; declared before the model, so they outlive it.
+    PulseOutputAudio outputAudio(clock);
+    PulseInputAudio inputAudio(clock);
+    SystemSoundPlayer soundPlayer;
+    LinuxPasteboard pasteboard(clock);
+    X11ActiveApplication activeApplication(clock);
+    UPowerPowerSource powerSource(clock);
+    SessionKeepAwake keepAwake(clock);
+    SessionScreenLock screenLock(clock);
+    BacklightBrightness brightness(clock);
+    ProcCameraUsage cameraUsage(clock);
+    X11IdleTime idleTime(clock);
+    GnomeFocusStatus focusStatus(clock);
+    X11Desktops desktops(clock);
+    DesktopApplications applications(DesktopApplications::dataFoldersFromEnvironment(), clock);
+
+    // Media, lyrics, artwork and note reminders have no service yet.
+    AppModel::Services services;
+    services.outputAudio = &outputAudio;
+    services.soundPlayer = &soundPlayer;
+    services.brightness = &brightness;
+    services.inputAudio = &inputAudio;
+    services.pasteboard = &pasteboard;
+    services.activeApplication = &activeApplication;
+    services.cameraUsage = &cameraUsage;
+    services.screenLock = &screenLock;
+    services.applications = &applications;
+    AppModel model(defaults, clock, paths, services);
+    FileClipboardImageStore clipboardImages(model.clipboardImagesFolder());
+    UnavailableClipboardOCR clipboardOCR;
+    {
+        AppModel::FeatureServices& features = model.featureServices();
+        features.keepAwake = &keepAwake;
+        features.clipboardImages = &clipboardImages;
+        features.clipboardOCR = &clipboardOCR;
+    }
+    model.start();
+
+    LocalizerBridge localizer;
+    registerLocalizerQml(&localizer);
+    localizer.setLanguage(model.settings().language);
+    QObject::connect(&model, &AppModel::settingsChanged, &localizer,
+                     [&localizer, &model] { localizer.setLanguage(model.settings().language); });
+
+    UiKit kit(clock);
+    registerHandwritingFont();
+    kit.appearance.refresh();
 
     QtScreens screens(c, root);
     X11WindowServer windowServer(c, root, 0);
@@ -83,6 +195,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.ownPid = static_cast<std::int32_t>(::getpid());
     if (previous)
         platform.previousInstance = static_cast<std::int32_t>(*previous);
+    platform.prepareEngine = [&kit](QQmlEngine& engine) {
+        installUiKit(engine, kit);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    };
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QQmlEngine>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
@@ -90,6 +91,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
 
     // The island window: made now, ordered in by the first placement.
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
+    if (m_p.prepareEngine)
+        m_p.prepareEngine(*m_panel->engine());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/App/qml/Main.qml")));
 
     QPointer<TarvioDelegate> self(this);

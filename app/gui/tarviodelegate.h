@@ -16,6 +16,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -46,6 +47,8 @@ public:
         std::int32_t ownPid = 0;
         // Hot keys wait for this process (the instance we replace) to end.
         std::optional<std::int32_t> previousInstance;
+        // Gives the island's QML engine its modules before the first load.
+        std::function<void(QQmlEngine&)> prepareEngine;
     };
 
     TarvioDelegate(AppModel& model, IslandModel& island, Platform platform, QStringList arguments);
