@@ -8,25 +8,43 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+#include <atomic>
 #include <canberra.h>
 
 namespace tarvio {
 
-SystemSoundPlayer::SystemSoundPlayer()
+namespace {
+
+// One context for the whole process, never destroyed: destroying it unloads
+// the sound-server driver while that driver's thread may still be running,
+// which crashes the process.
+ca_context* processCanberra()
 {
-    if (ca_context_create(&m_canberra) != CA_SUCCESS) {
-        m_canberra = nullptr;
-        return;
-    }
-    ca_context_change_props(m_canberra, CA_PROP_APPLICATION_NAME, "Tarvio", nullptr);
+    static ca_context* context = [] {
+        ca_context* c = nullptr;
+        if (ca_context_create(&c) != CA_SUCCESS)
+            return static_cast<ca_context*>(nullptr);
+        ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Tarvio", nullptr);
+        return c;
+    }();
+    return context;
 }
+
+// Ids are process-wide because every player shares the one context.
+SoundPlayer::SoundId nextSoundId()
+{
+    static std::atomic<SoundPlayer::SoundId> next{1};
+    return next++;
+}
+
+} // namespace
+
+SystemSoundPlayer::SystemSoundPlayer() : m_canberra(processCanberra()) {}
 
 SystemSoundPlayer::~SystemSoundPlayer()
 {
     for (auto& [id, player] : m_players)
         delete player;
-    if (m_canberra)
-        ca_context_destroy(m_canberra);
 }
 
 SoundPlayer::SoundId SystemSoundPlayer::playNamed(const QString& name)
@@ -34,7 +52,7 @@ SoundPlayer::SoundId SystemSoundPlayer::playNamed(const QString& name)
     const auto event = soundThemeEventId(name);
     if (!event || !m_canberra)
         return 0;
-    const SoundId id = m_next++;
+    const SoundId id = nextSoundId();
     const QByteArray eventId = event->toLatin1();
     const int rc = ca_context_play(m_canberra, uint32_t(id), CA_PROP_EVENT_ID, eventId.constData(),
                                    CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
@@ -46,7 +64,7 @@ SoundPlayer::SoundId SystemSoundPlayer::playFile(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable() || QMediaDevices::defaultAudioOutput().isNull())
         return 0;
-    const SoundId id = m_next++;
+    const SoundId id = nextSoundId();
     auto* player = new QMediaPlayer;
     auto* output = new QAudioOutput(player);
     output->setVolume(1.0);

@@ -23,7 +23,6 @@ public:
 private:
     void finished(SoundId id);
     ca_context* m_canberra = nullptr;
-    SoundId m_next = 1;
     std::map<SoundId, QMediaPlayer*> m_players;
     QObject m_owner;
 };
