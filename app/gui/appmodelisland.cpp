@@ -140,6 +140,12 @@ void AppModelIsland::showFeatureUnavailable(const QString& title, const QString&
     m_model.showBanner(banner, false);
 }
 
-void AppModelIsland::save() { m_model.save(); }
+void AppModelIsland::save()
+{
+    // The pending note edit first, so the one full save holds it; keep-awake
+    // is let go here too.
+    m_model.finishFeatures();
+    m_model.save();
+}
 
 } // namespace tarvio

@@ -5,6 +5,7 @@
 #include "platform/linux/x11windowserver.h"
 #include "tests/support/tempfolder.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QProcess>
@@ -225,6 +226,19 @@ TEST_F(IslandProcessTest, FullscreenWindowHidesIslandUntilItCloses)
     video.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(list, island.processId()).has_value(); }, 5000))
         << "the island did not come back";
+}
+
+TEST_F(IslandProcessTest, TerminationSignalRunsTheQuitSequence)
+{
+    island.terminate();
+    ASSERT_TRUE(island.waitForFinished(5000)) << "SIGTERM did not end the island";
+    // Killed by the signal would be a crash exit: the quit sequence ran and
+    // the event loop returned.
+    EXPECT_EQ(island.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(island.exitCode(), 0);
+    const QString content = home.path() + QStringLiteral("/data/Tarvio/data.json");
+    ASSERT_TRUE(QFileInfo::exists(content)) << "the content file was not saved";
+    EXPECT_EQ(test::modeOf(content), 0600);
 }
 
 } // namespace
