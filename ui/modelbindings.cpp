@@ -196,6 +196,29 @@ bool AppModelVolumePanelBackend::systemMuted() const { return outputMuted(); }
 
 void AppModelVolumePanelBackend::setOutputState(double volume, bool muted) { publish(volume, muted); }
 
+AppModelVolumePanelBackend::Devices volumePanelDevices(OutputDevices& devices)
+{
+    AppModelVolumePanelBackend::Devices out;
+    out.list = [&devices] {
+        std::vector<VolumePanelBackend::Output> list;
+        for (const auto& d : devices.cached().devices)
+            list.push_back({d.id, d.name});
+        return list;
+    };
+    out.defaultOutput = [&devices] { return devices.cached().defaultId; };
+    out.setDefaultOutput = [&devices](std::uint32_t id) {
+        const auto list = devices.cached().devices;
+        if (id == 0 || std::none_of(list.begin(), list.end(), [id](const OutputDevice& d) { return d.id == id; }))
+            return false;
+        devices.setDefault(id, [id](bool ok) {
+            if (!ok)
+                qCWarning(lcModelBindings) << "the sound server refused output" << id << "as the default";
+        });
+        return true;
+    };
+    return out;
+}
+
 void connectVolumePanel(VolumePanelModel& panel, AppModelVolumePanelBackend& backend)
 {
     QObject::connect(&backend, &AppModelVolumePanelBackend::outputChanged, &panel, &VolumePanelModel::refresh);

@@ -4,6 +4,7 @@
 #include "ui/uikit.h"
 #include "ui/volumepanel.h"
 #include "platform/outputaudio.h"
+#include "platform/outputdevices.h"
 
 #include <QObject>
 
@@ -90,6 +91,12 @@ private:
     // model's next published reading.
     std::optional<OutputAudioState> m_written;
 };
+
+// The panel's device menu over the output-device service's cached list.
+// A switch is answered before the server has: it is refused only for a
+// device the list does not have; a later refusal restores the cache.
+// `devices` must outlive the returned functions.
+AppModelVolumePanelBackend::Devices volumePanelDevices(OutputDevices& devices);
 
 // Keeps `panel` showing the backend's current state.
 void connectVolumePanel(VolumePanelModel& panel, AppModelVolumePanelBackend& backend);

@@ -1,5 +1,6 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/linux/pulseinputaudio.h"
+#include "platform/linux/pulseoutputdevices.h"
 #include "platform/linux/pulseoutputaudio.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/systemsoundplayer.h"
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -176,6 +178,101 @@ TEST_F(PulseAudioTest, NamedSoundsPlayOnlyForKnownNames)
     player.stop(id);
     EXPECT_EQ(player.playNamed("Nonexistent"), 0u);
     EXPECT_EQ(player.playFile("/no/such/file.wav"), 0u);
+}
+
+// Loads or unloads a module on the private server; answers the module index
+// (PA_INVALID_INDEX on failure) or whether the unload worked.
+uint32_t loadModule(PulseClient& client, const char* name, const char* args)
+{
+    std::atomic<uint32_t> index = PA_INVALID_INDEX;
+    std::atomic<bool> done = false;
+    client.run([&](pa_context* c) {
+        if (!c || !pa_context_load_module(
+                      c, name, args,
+                      [](pa_context*, uint32_t i, void* u) {
+                          auto* p = static_cast<std::pair<std::atomic<uint32_t>*, std::atomic<bool>*>*>(u);
+                          *p->first = i;
+                          *p->second = true;
+                          delete p;
+                      },
+                      new std::pair<std::atomic<uint32_t>*, std::atomic<bool>*>(&index, &done)))
+            done = true;
+    });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000); }();
+    return index;
+}
+
+void unloadModule(PulseClient& client, uint32_t index)
+{
+    std::atomic<bool> done = false;
+    client.run([&](pa_context* c) {
+        auto* fn = new std::function<void(bool)>([&](bool) { done = true; });
+        if (!c) {
+            (*fn)(false);
+            delete fn;
+            return;
+        }
+        PulseClient::whenDone(pa_context_unload_module(c, index, PulseClient::successCallback(), fn), fn);
+    });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000); }();
+}
+
+const OutputDevice* sinkNamed(const OutputDeviceList& list, const std::string& uid)
+{
+    for (const auto& d : list.devices)
+        if (d.uid == uid)
+            return &d;
+    return nullptr;
+}
+
+TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
+{
+    PulseOutputDevices devices(clock);
+    int changes = 0;
+    devices.setChangeHandler([&] { ++changes; });
+    devices.start();
+    QTRY_VERIFY_WITH_TIMEOUT(sinkNamed(devices.cached(), "out"), 5000);
+    const std::uint32_t outId = sinkNamed(devices.cached(), "out")->id;
+    EXPECT_NE(outId, 0u);
+    EXPECT_FALSE(sinkNamed(devices.cached(), "out")->name.isEmpty());
+    EXPECT_EQ(devices.cached().defaultId, outId);
+
+    // given a second output plugged in while the service runs
+    PulseClient admin;
+    const uint32_t module =
+        loadModule(admin, "module-null-sink", "sink_name=out2 sink_properties=device.description=Second");
+    ASSERT_NE(module, PA_INVALID_INDEX);
+    // then the cache hears of it without being asked
+    QTRY_VERIFY_WITH_TIMEOUT(sinkNamed(devices.cached(), "out2"), 5000);
+    const std::uint32_t secondId = sinkNamed(devices.cached(), "out2")->id;
+    EXPECT_EQ(sinkNamed(devices.cached(), "out2")->name, QStringLiteral("Second"));
+    EXPECT_NE(secondId, outId);
+    EXPECT_EQ(sinkNamed(devices.cached(), "out")->id, outId) << "ids stay with their sink";
+
+    // when it becomes the default
+    const int before = changes;
+    bool answered = false, ok = false;
+    devices.setDefault(secondId, [&](bool r) {
+        answered = true;
+        ok = r;
+    });
+    EXPECT_EQ(devices.cached().defaultId, secondId) << "shown at once";
+    EXPECT_GT(changes, before);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    EXPECT_TRUE(ok);
+    auto list = await<std::optional<OutputDeviceList>>([&](auto cb) { devices.read(cb); });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->defaultId, secondId);
+
+    // an output the list does not have is refused and changes nothing
+    EXPECT_FALSE(await<bool>([&](auto cb) { devices.setDefault(9999, cb); }));
+    EXPECT_EQ(devices.cached().defaultId, secondId);
+
+    // when the second output goes away the server falls back to the first
+    unloadModule(admin, module);
+    QTRY_VERIFY_WITH_TIMEOUT(!sinkNamed(devices.cached(), "out2"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(devices.cached().defaultId, outId, 5000);
+    EXPECT_TRUE(await<bool>([&](auto cb) { devices.setDefault(outId, cb); }));
 }
 
 TEST(PulseAudioUnavailableTest, NoServerAnswersUnavailable)

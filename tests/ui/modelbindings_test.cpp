@@ -4,6 +4,7 @@
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeoutputaudio.h"
+#include "platform/fake/fakeoutputdevices.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
 
@@ -385,6 +386,92 @@ TEST_F(VolumeBindings, ModelOperationsTakeOverWhenGiven)
     ASSERT_TRUE(panel.chooseOutput(9));
     ASSERT_FALSE(published.empty());
     EXPECT_EQ(published.front(), (OutputAudioState{0.2, true}));
+}
+
+class VolumeDeviceService : public VolumeBindings {
+protected:
+    VolumeDeviceService()
+    {
+        service.setState(OutputDeviceList{{{3, "speakers", QStringLiteral("Speakers")},
+                                           {5, "headset", QStringLiteral("USB Headset")}},
+                                          3});
+    }
+
+    static std::vector<std::pair<quint32, bool>> shown(const VolumePanelModel& panel)
+    {
+        std::vector<std::pair<quint32, bool>> out;
+        for (const auto& item : panel.outputs()) {
+            const auto map = item.toMap();
+            out.push_back({map.value(QStringLiteral("id")).toUInt(), map.value(QStringLiteral("selected")).toBool()});
+        }
+        return out;
+    }
+
+    FakeOutputDevices service;
+};
+
+TEST_F(VolumeDeviceService, MenuShowsTheServicesOutputsAndFollowsChanges)
+{
+    AppModelVolumePanelBackend backend(*model, &audio, volumePanelDevices(service));
+    VolumePanelModel panel(backend);
+    EXPECT_TRUE(panel.outputs().isEmpty()) << "nothing read before the service starts";
+
+    service.start();
+    panel.reloadOutputs();
+    EXPECT_EQ(shown(panel), (std::vector<std::pair<quint32, bool>>{{3, true}, {5, false}}));
+    EXPECT_EQ(panel.outputs()[1].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("USB Headset"));
+
+    // A default changed elsewhere and an unplugged device show on the next read.
+    service.changeExternally(OutputDeviceList{{{5, "headset", QStringLiteral("USB Headset")}}, 5});
+    panel.reloadOutputs();
+    EXPECT_EQ(shown(panel), (std::vector<std::pair<quint32, bool>>{{5, true}}));
+
+    // A server gone silent keeps the last list rather than an empty menu.
+    service.changeExternally(std::nullopt);
+    panel.reloadOutputs();
+    EXPECT_EQ(shown(panel), (std::vector<std::pair<quint32, bool>>{{5, true}}));
+}
+
+TEST_F(VolumeDeviceService, ChoosingAnOutputSwitchesTheDefault)
+{
+    AppModelVolumePanelBackend backend(*model, &audio, volumePanelDevices(service));
+    VolumePanelModel panel(backend);
+    service.start();
+    panel.reloadOutputs();
+    service.replies().setHeld(true);
+
+    // given a switch the server has not answered yet
+    EXPECT_TRUE(panel.chooseOutput(5));
+    // then the menu shows it at once and the server gets it when it answers
+    EXPECT_EQ(shown(panel), (std::vector<std::pair<quint32, bool>>{{3, false}, {5, true}}));
+    service.replies().releaseAll();
+    EXPECT_EQ(service.state()->defaultId, 5u);
+    EXPECT_EQ(service.cached().defaultId, 5u);
+
+    // a refused switch shows the real default again once answered
+    service.setFailWrites(true);
+    EXPECT_TRUE(panel.chooseOutput(3));
+    service.replies().releaseAll();
+    panel.reloadOutputs();
+    EXPECT_EQ(shown(panel), (std::vector<std::pair<quint32, bool>>{{3, false}, {5, true}}));
+
+    // an output the list does not have, and the unknown 0, are refused at once
+    service.setFailWrites(false);
+    const auto writes = service.defaultWrites();
+    EXPECT_FALSE(panel.chooseOutput(42));
+    EXPECT_FALSE(panel.chooseOutput(0));
+    EXPECT_EQ(service.defaultWrites(), writes);
+    EXPECT_EQ(service.replies().pendingCount(), 0u);
+}
+
+TEST_F(VolumeDeviceService, WithoutServerTheMenuIsEmpty)
+{
+    service.setState(std::nullopt);
+    service.start();
+    AppModelVolumePanelBackend backend(*model, &audio, volumePanelDevices(service));
+    VolumePanelModel panel(backend);
+    EXPECT_TRUE(panel.outputs().isEmpty());
+    EXPECT_FALSE(panel.chooseOutput(3));
 }
 
 } // namespace
