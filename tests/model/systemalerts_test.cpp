@@ -208,3 +208,47 @@ TEST_F(SystemAlertsTest, CameraStarting_ShowsItsNameOrTheWordCamera)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpaceTitle, UserNameFirst_ThenTheKindsGenericTitle)
+{
+    struct Case {
+        const char* name;
+        ManagedSpace::Kind kind;
+        std::optional<int> desktopNumber;
+        const char* userName;
+        QString title;
+    };
+    const Case cases[] = {
+        {"named", ManagedSpace::Kind::desktop, 2, "Mail", "Mail"},
+        {"empty_name_is_no_name", ManagedSpace::Kind::desktop, 2, "", "Desktop 2"},
+        {"full_screen", ManagedSpace::Kind::fullscreen, std::nullopt, nullptr, "Full-screen app"},
+        {"system", ManagedSpace::Kind::system, std::nullopt, nullptr, "Space 4"},
+        {"desktop_without_number", ManagedSpace::Kind::desktop, std::nullopt, nullptr, "Space 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManagedSpace space;
+        space.kind = c.kind;
+        space.position = 4;
+        space.desktopNumber = c.desktopNumber;
+        space.identity = QStringLiteral("id");
+        TarvioSettings settings;
+        if (c.userName)
+            settings.extra.spaceNames[QStringLiteral("id")] = QString::fromLatin1(c.userName);
+        EXPECT_EQ(spaceTitle(space, settings, [](const QString& t) { return t; }), c.title);
+    }
+}
+
+TEST_F(SystemAlertsTest, NoWindowManager_ShowsNothingAndRemembersNothing)
+{
+    AppModel& m = start();
+    rig.desktops.setState(std::nullopt);
+    m.showSpaceChangeAlert(false);
+    rig.clock.advance(0.4);
+    EXPECT_FALSE(m.hasBanner());
+    EXPECT_TRUE(m.systemAlerts().lastSpaceIdentity().isEmpty());
+}
+
+} // namespace
