@@ -30,6 +30,7 @@
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
+#include "ui/modelbindings.h"
 #include "ui/text/localizerqml.h"
 #include "ui/uikit.h"
 
@@ -157,11 +158,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     LocalizerBridge localizer;
     registerLocalizerQml(&localizer);
-    localizer.setLanguage(model.settings().language);
-    QObject::connect(&model, &AppModel::settingsChanged, &localizer,
-                     [&localizer, &model] { localizer.setLanguage(model.settings().language); });
 
     UiKit kit(clock);
+    // Typography, haptics, the kit's translator and the localizer's language
+    // follow the settings from now on.
+    connectUiKitToModel(kit, model, {nullptr, &localizer});
     registerHandwritingFont();
     kit.appearance.refresh();
 
