@@ -13,8 +13,8 @@ namespace tarvio {
 struct X11WindowList::Atoms {
     XcbAtoms a;
     explicit Atoms(xcb_connection_t* c)
-        : a(c, {"_NET_CLIENT_LIST_STACKING", "_NET_WM_PID", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
-                "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_OPACITY", "_NET_WM_WINDOW_TYPE",
+        : a(c, {"_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW", "_NET_WM_PID", "_NET_WM_STATE",
+                "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN", "_NET_WM_WINDOW_OPACITY", "_NET_WM_WINDOW_TYPE",
                 "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU", "_NET_WM_WINDOW_TYPE_MENU"})
     {
     }
@@ -51,6 +51,12 @@ X11WindowList::X11WindowList(const char* display)
     m_c = c;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     m_atoms = std::make_unique<Atoms>(c);
+    // Before the first read, so no change after it goes unseen: the stacking
+    // and active-window properties, and top-level windows (frames and
+    // override-redirect menus) appearing, moving and vanishing.
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
 }
 
 X11WindowList::~X11WindowList()
@@ -64,6 +70,55 @@ std::vector<ListedWindow> X11WindowList::capture()
     std::lock_guard lock(m_mutex);
     if (!m_c || xcb_connection_has_error(m_c))
         return {};
+    takeEvents();
+    if (xcb_connection_has_error(m_c))
+        return {};
+    if (!m_stale)
+        return m_kept;
+    // Cleared before the requests: whatever changes while they run arrives as
+    // an event and makes the next capture read again.
+    m_stale = false;
+    m_kept = read();
+    ++m_serverReads;
+    return m_kept;
+}
+
+void X11WindowList::takeEvents()
+{
+    while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c)) {
+        note(ev);
+        free(ev);
+    }
+}
+
+void X11WindowList::note(const void* event)
+{
+    const auto* ev = static_cast<const xcb_generic_event_t*>(event);
+    const XcbAtoms& a = m_atoms->a;
+    switch (ev->response_type & 0x7f) {
+    case 0: // errors of windows that vanished mid-read; their events follow
+        return;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(ev);
+        if (p->atom == a["_NET_WM_PID"] || p->atom == a["_NET_WM_WINDOW_TYPE"]) {
+            m_fixed.erase(p->window);
+            m_stale = true;
+        } else if (p->atom == a["_NET_CLIENT_LIST_STACKING"] || p->atom == a["_NET_ACTIVE_WINDOW"]
+                   || p->atom == a["_NET_WM_STATE"] || p->atom == a["_NET_WM_WINDOW_OPACITY"]) {
+            m_stale = true;
+        }
+        // Titles, user times and the like change nothing here.
+        return;
+    }
+    default:
+        // Create, destroy, map, unmap, configure, reparent, gravity, circulate.
+        m_stale = true;
+        return;
+    }
+}
+
+std::vector<ListedWindow> X11WindowList::read()
+{
     const XcbAtoms& a = m_atoms->a;
     auto propertyCookie = [&](xcb_window_t w, xcb_atom_t atom, xcb_atom_t type, std::uint32_t length) {
         return xcb_get_property(m_c, 0, w, atom, type, 0, length);
@@ -92,6 +147,11 @@ std::vector<ListedWindow> X11WindowList::capture()
     // Front to back: override-redirect menus sit above every managed window.
     const auto queue = [&](xcb_window_t w, bool client) {
         const bool known = m_fixed.count(w) > 0;
+        if (!known) {
+            // Watch it before reading it: its own moves, state and opacity.
+            const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(m_c, w, XCB_CW_EVENT_MASK, &mask);
+        }
         Pending p{w, client, known, xcb_get_window_attributes(m_c, w), xcb_get_geometry(m_c, w),
                   xcb_translate_coordinates(m_c, w, m_root, 0, 0),
                   propertyCookie(w, a["_NET_WM_STATE"], XCB_ATOM_ATOM, 32),
@@ -163,10 +223,6 @@ std::vector<ListedWindow> X11WindowList::capture()
         out.push_back(w);
     }
     m_fixed = std::move(seen);
-    // Errors of vanished windows arrive as events; nobody else reads this
-    // connection, so drop them here.
-    while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c))
-        free(ev);
     return out;
 }
 

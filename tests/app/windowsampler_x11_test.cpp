@@ -1,0 +1,236 @@
+#include "platform/linux/x11windowlist.h"
+#include "platform/linux/xcbatoms.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+
+using namespace tarvio;
+
+namespace {
+
+using List = std::vector<ListedWindow>;
+
+// The kept list against a fresh connection's capture after each change a
+// test client makes to its own windows under the window manager.
+class KeptWindowListTest : public testing::Test {
+protected:
+    struct Geometry {
+        std::int16_t x, y;
+        std::uint16_t w, h;
+    };
+
+    void SetUp() override
+    {
+        c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c))
+            GTEST_SKIP() << "no X server";
+        screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        atoms = std::make_unique<XcbAtoms>(
+            c, std::initializer_list<std::string_view>{"_NET_WM_PID", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
+                                                        "_NET_WM_WINDOW_OPACITY", "_NET_WM_WINDOW_TYPE",
+                                                        "_NET_WM_WINDOW_TYPE_POPUP_MENU", "WM_NAME"});
+        kept = std::make_unique<X11WindowList>();
+        ASSERT_TRUE(kept->connected());
+    }
+    void TearDown() override
+    {
+        kept.reset();
+        if (c)
+            xcb_disconnect(c);
+    }
+
+    static List ours(const List& all)
+    {
+        List out;
+        for (const auto& w : all) {
+            if (w.owner == getpid())
+                out.push_back(w);
+        }
+        return out;
+    }
+    static std::optional<ListedWindow> ourNormal(const List& all)
+    {
+        for (const auto& w : ours(all)) {
+            if (w.layer == 0)
+                return w;
+        }
+        return std::nullopt;
+    }
+
+    // A fresh capture that meets `done` and reads the same twice running, so
+    // the window manager has finished reacting.
+    List settled(const std::function<bool(const List&)>& done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        std::optional<List> last;
+        while (timer.elapsed() < 5000) {
+            List now = X11WindowList().capture();
+            if (done(now) && last && *last == now)
+                return now;
+            last = std::move(now);
+        }
+        ADD_FAILURE() << "the window manager never reached the expected state";
+        return last.value_or(List{});
+    }
+
+    xcb_window_t makeWindow(bool overrideRedirect, Geometry r)
+    {
+        const xcb_window_t w = xcb_generate_id(c);
+        const std::uint32_t values[] = {screen->black_pixel, overrideRedirect ? 1u : 0u};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, r.x, r.y, r.w, r.h, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
+        setCardinal(w, "_NET_WM_PID", pid);
+        return w;
+    }
+    void setCardinal(xcb_window_t w, const char* name, std::uint32_t value)
+    {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, (*atoms)[name], XCB_ATOM_CARDINAL, 32, 1, &value);
+    }
+    void setMenuType(xcb_window_t w)
+    {
+        const xcb_atom_t type = (*atoms)["_NET_WM_WINDOW_TYPE_POPUP_MENU"];
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, (*atoms)["_NET_WM_WINDOW_TYPE"], XCB_ATOM_ATOM, 32, 1,
+                            &type);
+    }
+    void toRoot(xcb_window_t w, xcb_atom_t type, std::array<std::uint32_t, 5> data)
+    {
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = type;
+        std::copy(data.begin(), data.end(), ev.data.data32);
+        xcb_send_event(c, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&ev));
+    }
+    void withdraw(xcb_window_t w)
+    {
+        xcb_unmap_window(c, w);
+        xcb_unmap_notify_event_t ev{};
+        ev.response_type = XCB_UNMAP_NOTIFY;
+        ev.event = screen->root;
+        ev.window = w;
+        xcb_send_event(c, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&ev));
+    }
+    void sync() { free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+    xcb_connection_t* c = nullptr;
+    xcb_screen_t* screen = nullptr;
+    std::unique_ptr<XcbAtoms> atoms;
+    std::unique_ptr<X11WindowList> kept;
+};
+
+TEST_F(KeptWindowListTest, NextCaptureSeesEveryChange)
+{
+    kept->capture();
+    xcb_window_t app = 0;
+    xcb_window_t menu = 0;
+    QRect before;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool(const List&)> done;
+    };
+    const std::vector<Step> steps = {
+        {"a window is mapped",
+         [&] {
+             app = makeWindow(false, {40, 50, 320, 200});
+             xcb_map_window(c, app);
+         },
+         [&](const List& l) { return ourNormal(l).has_value(); }},
+        {"it moves",
+         [&] {
+             before = ourNormal(X11WindowList().capture()).value_or(ListedWindow{}).bounds;
+             const std::uint32_t xy[] = {300, 260};
+             xcb_configure_window(c, app, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+         },
+         [&](const List& l) { return ourNormal(l) && ourNormal(l)->bounds.topLeft() != before.topLeft(); }},
+        {"it goes full screen",
+         [&] {
+             toRoot(app, (*atoms)["_NET_WM_STATE"], {1, (*atoms)["_NET_WM_STATE_FULLSCREEN"], 0, 1, 0});
+         },
+         [&](const List& l) {
+             return ourNormal(l) && ourNormal(l)->fullscreen
+                 && ourNormal(l)->bounds.size() == QSize(screen->width_in_pixels, screen->height_in_pixels);
+         }},
+        {"it turns translucent",
+         [&] { setCardinal(app, "_NET_WM_WINDOW_OPACITY", 0x20000000u); },
+         [&](const List& l) { return ourNormal(l) && ourNormal(l)->alpha < 0.2; }},
+        {"a pop-up menu opens over it",
+         [&] {
+             menu = makeWindow(true, {10, 10, 60, 80});
+             setMenuType(menu);
+             xcb_map_window(c, menu);
+         },
+         [&](const List& l) {
+             const List o = ours(l);
+             return std::any_of(o.begin(), o.end(), [](const ListedWindow& w) { return w.layer == 101; });
+         }},
+        {"the menu moves",
+         [&] {
+             const std::uint32_t xy[] = {90, 20};
+             xcb_configure_window(c, menu, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+         },
+         [&](const List& l) {
+             const List o = ours(l);
+             return std::any_of(o.begin(), o.end(), [](const ListedWindow& w) { return w.bounds.x() == 90; });
+         }},
+        {"the menu closes",
+         [&] { xcb_unmap_window(c, menu); },
+         [&](const List& l) {
+             const List o = ours(l);
+             return std::none_of(o.begin(), o.end(), [](const ListedWindow& w) { return w.layer == 101; });
+         }},
+        {"the window is withdrawn",
+         [&] { withdraw(app); },
+         [&](const List& l) { return ours(l).empty(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        xcb_flush(c);
+        sync();
+        const List fresh = settled(step.done);
+        EXPECT_EQ(kept->capture(), fresh);
+    }
+}
+
+TEST_F(KeptWindowListTest, QuietDesktopCostsNoRoundTrip)
+{
+    const xcb_window_t app = makeWindow(false, {60, 60, 200, 150});
+    xcb_map_window(c, app);
+    xcb_flush(c);
+    settled([&](const List& l) { return ourNormal(l).has_value(); });
+    kept->capture();
+    const std::uint64_t reads = kept->serverReads();
+    kept->capture();
+    // A title change is nothing the list shows.
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, app, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 5, "title");
+    sync();
+    kept->capture();
+    EXPECT_EQ(kept->serverReads(), reads);
+
+    setCardinal(app, "_NET_WM_WINDOW_OPACITY", 0x80000000u);
+    sync();
+    settled([&](const List& l) { return ourNormal(l) && ourNormal(l)->alpha < 0.6; });
+    kept->capture();
+    EXPECT_EQ(kept->serverReads(), reads + 1);
+    xcb_destroy_window(c, app);
+    xcb_flush(c);
+}
+
+} // namespace
