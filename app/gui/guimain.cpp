@@ -7,6 +7,7 @@
 #include "model/clipboardimagestore.h"
 #include "model/localizer.h"
 #include "model/services/desktopapplications.h"
+#include "model/services/spacesservice.h"
 #include "platform/apppaths.h"
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/gnomefocusstatus.h"
@@ -35,11 +36,13 @@
 #include "ui/uikit.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QQmlEngine>
 #include <QSocketNotifier>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cerrno>
 #include <csignal>
@@ -153,6 +156,17 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         features.keepAwake = &keepAwake;
         features.clipboardImages = &clipboardImages;
         features.clipboardOCR = &clipboardOCR;
+    }
+    // No calendar, meeting panel, lock photo or song recognition yet.
+    DesktopSpaces spaces(desktops);
+    {
+        AppModel::AlertServices alerts;
+        alerts.powerSource = &powerSource;
+        alerts.idleTime = &idleTime;
+        alerts.focusStatus = &focusStatus;
+        alerts.spaces = &spaces;
+        alerts.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        model.setAlertServices(std::move(alerts));
     }
     model.start();
 
