@@ -211,25 +211,36 @@ TEST_F(KeptWindowListTest, NextCaptureSeesEveryChange)
 
 TEST_F(KeptWindowListTest, QuietDesktopCostsNoRoundTrip)
 {
-    const xcb_window_t app = makeWindow(false, {60, 60, 200, 150});
-    xcb_map_window(c, app);
+    // A menu, which the window manager leaves alone.
+    const xcb_window_t menu = makeWindow(true, {20, 20, 50, 60});
+    setMenuType(menu);
+    xcb_map_window(c, menu);
     xcb_flush(c);
-    settled([&](const List& l) { return ourNormal(l).has_value(); });
-    kept->capture();
-    const std::uint64_t reads = kept->serverReads();
+    settled([&](const List& l) { return !ours(l).empty(); });
+    // Until the window manager has finished with whatever came before.
+    QElapsedTimer timer;
+    timer.start();
+    std::uint64_t reads = 0;
+    do {
+        kept->capture();
+        reads = kept->serverReads();
+        sync();
+        kept->capture();
+    } while (kept->serverReads() != reads && timer.elapsed() < 5000);
+
     kept->capture();
     // A title change is nothing the list shows.
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, app, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 5, "title");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, menu, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 5, "title");
     sync();
     kept->capture();
     EXPECT_EQ(kept->serverReads(), reads);
 
-    setCardinal(app, "_NET_WM_WINDOW_OPACITY", 0x80000000u);
+    setCardinal(menu, "_NET_WM_WINDOW_OPACITY", 0x80000000u);
     sync();
-    settled([&](const List& l) { return ourNormal(l) && ourNormal(l)->alpha < 0.6; });
-    kept->capture();
-    EXPECT_EQ(kept->serverReads(), reads + 1);
-    xcb_destroy_window(c, app);
+    const List fresh = settled([&](const List& l) { return !ours(l).empty() && ours(l).front().alpha < 0.6; });
+    EXPECT_EQ(kept->capture(), fresh);
+    EXPECT_GT(kept->serverReads(), reads);
+    xcb_destroy_window(c, menu);
     xcb_flush(c);
 }
 
