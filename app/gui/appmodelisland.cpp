@@ -126,7 +126,7 @@ void AppModelIsland::pointerChanged(bool inside, bool fromTopEdge, std::optional
 }
 
 void AppModelIsland::hudPointerChanged(bool) {}
-void AppModelIsland::showCapsLockHUD(bool) {}
+void AppModelIsland::showCapsLockHUD(bool on) { m_model.showCapsLockHUD(on); }
 void AppModelIsland::setGlobalShortcutFailures(const QStringList& failures) { globalShortcutFailures = failures; }
 
 void AppModelIsland::showFeatureUnavailable(const QString& title, const QString& detailKey, const QString& symbol)

@@ -168,6 +168,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         alerts.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
         model.setAlertServices(std::move(alerts));
     }
+    // A desktop switch announces the Space it lands on.
+    desktops.setChangeHandler([&model] { model.showSpaceChangeAlert(false); });
     model.start();
 
     LocalizerBridge localizer;
