@@ -16,6 +16,7 @@
 #include "platform/linux/proccamerausage.h"
 #include "platform/linux/pulseinputaudio.h"
 #include "platform/linux/pulseoutputaudio.h"
+#include "platform/linux/pulseoutputdevices.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/qtscreens.h"
 #include "platform/linux/sessionkeepawake.h"
@@ -32,6 +33,8 @@
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
 #include "ui/modelbindings.h"
+#include "ui/quicksettings.h"
+#include "ui/volumepanel.h"
 #include "ui/text/localizerqml.h"
 #include "ui/uikit.h"
 
@@ -41,6 +44,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
@@ -176,9 +180,21 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     registerLocalizerQml(&localizer);
 
     UiKit kit(clock);
-    // Typography, haptics, the kit's translator and the localizer's language
-    // follow the settings from now on.
-    connectUiKitToModel(kit, model, {nullptr, &localizer});
+    // The quick-settings and volume panels, for the panel's views.
+    AppModelQuickSettingsSource quickSettingsSource(model);
+    QuickSettingsModel quickSettings(quickSettingsSource);
+    PulseOutputDevices outputDevices(clock);
+    outputDevices.start();
+    AppModelVolumePanelBackend volumeBackend(model, &outputAudio, volumePanelDevices(outputDevices),
+                                             {[&model] { model.toggleMute(); },
+                                              [&model](double level) { model.setVolume(level); }, {}});
+    VolumePanelModel volumePanel(volumeBackend);
+    connectVolumePanel(volumePanel, volumeBackend);
+    qmlRegisterSingletonInstance("Tarvio.Panels", 1, 0, "QuickSettings", &quickSettings);
+    qmlRegisterSingletonInstance("Tarvio.Panels", 1, 0, "VolumePanel", &volumePanel);
+    // Typography, haptics, the kit's translator, the quick settings and the
+    // localizer's language follow the settings from now on.
+    connectUiKitToModel(kit, model, {&quickSettings, &localizer});
     registerHandwritingFont();
     kit.appearance.refresh();
 
