@@ -1,9 +1,11 @@
 #include "platform/linux/pulseclient.h"
 
+#include <algorithm>
+
 namespace tarvio {
 
-PulseClient::PulseClient(pa_subscription_mask_t subscribe, EventHandler onEvent)
-    : m_subscribe(subscribe), m_onEvent(std::move(onEvent))
+PulseClient::PulseClient(Clock& clock, pa_subscription_mask_t subscribe, EventHandler onEvent)
+    : m_clock(clock), m_subscribe(subscribe), m_onEvent(std::move(onEvent))
 {
     m_loop = pa_threaded_mainloop_new();
     if (m_loop && pa_threaded_mainloop_start(m_loop) < 0) {
@@ -44,17 +46,50 @@ void PulseClient::run(Op op)
     pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
     if (state == PA_CONTEXT_READY) {
         op(m_context);
+    } else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
+        // Each new context rereads the client configuration, so with no
+        // server around a poll must not open one every time.
+        const double now = m_clock.monotonicSeconds();
+        if (m_failureUnseen) {
+            m_failureUnseen = false;
+            double delay = kFirstRetrySeconds;
+            for (int i = 1; i < m_failures && delay < kMaxRetrySeconds; ++i)
+                delay *= 2;
+            m_retryAt = now + std::min(delay, kMaxRetrySeconds);
+        }
+        if (m_failures > 0 && now < m_retryAt) {
+            pa_threaded_mainloop_unlock(m_loop);
+            op(nullptr);
+            return;
+        }
+        m_queue.push_back(std::move(op));
+        dropContext();
+        ++m_attempts;
+        m_attemptOpen = true;
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tarvio");
+        if (!m_context) {
+            attemptFailed();
+            flush(nullptr);
+        } else {
+            pa_context_set_state_callback(m_context, &PulseClient::stateChanged, this);
+            if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+                attemptFailed();
+                flush(nullptr);
+            }
+        }
     } else {
         m_queue.push_back(std::move(op));
-        if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
-            dropContext();
-            m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Tarvio");
-            pa_context_set_state_callback(m_context, &PulseClient::stateChanged, this);
-            if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-                flush(nullptr);
-        }
     }
     pa_threaded_mainloop_unlock(m_loop);
+}
+
+void PulseClient::attemptFailed()
+{
+    if (!m_attemptOpen)
+        return; // a working connection was lost, or this one is counted already
+    m_attemptOpen = false;
+    ++m_failures;
+    m_failureUnseen = true;
 }
 
 void PulseClient::flush(pa_context* c)
@@ -70,6 +105,9 @@ void PulseClient::stateChanged(pa_context* c, void* data)
     auto* self = static_cast<PulseClient*>(data);
     switch (pa_context_get_state(c)) {
     case PA_CONTEXT_READY:
+        self->m_attemptOpen = false;
+        self->m_failures = 0;
+        self->m_failureUnseen = false;
         if (self->m_subscribe != PA_SUBSCRIPTION_MASK_NULL) {
             pa_context_set_subscribe_callback(
                 c,
@@ -86,6 +124,7 @@ void PulseClient::stateChanged(pa_context* c, void* data)
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
+        self->attemptFailed();
         self->flush(nullptr);
         break;
     default:

@@ -5,7 +5,7 @@
 
 namespace tarvio {
 
-PulseInputAudio::PulseInputAudio(Clock& clock) : m_clock(clock), m_client(std::make_unique<PulseClient>()) {}
+PulseInputAudio::PulseInputAudio(Clock& clock) : m_clock(clock), m_client(std::make_unique<PulseClient>(clock)) {}
 
 PulseInputAudio::~PulseInputAudio()
 {

@@ -15,6 +15,7 @@ double level(const pa_cvolume& v)
 PulseOutputAudio::PulseOutputAudio(Clock& clock) : m_clock(clock)
 {
     m_client = std::make_unique<PulseClient>(
+        clock,
         pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
         [this](pa_subscription_event_type_t, uint32_t) {
             postToMain(&m_owner, [this] {

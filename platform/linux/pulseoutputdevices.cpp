@@ -9,6 +9,7 @@ namespace tarvio {
 PulseOutputDevices::PulseOutputDevices(Clock& clock) : m_clock(clock)
 {
     m_client = std::make_unique<PulseClient>(
+        clock,
         pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
         [this](pa_subscription_event_type_t type, uint32_t) {
             const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;

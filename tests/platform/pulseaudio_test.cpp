@@ -12,6 +12,8 @@
 #include <QTest>
 #include <atomic>
 #include <csignal>
+#include <memory>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
@@ -52,9 +54,9 @@ protected:
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
         // Ready when it answers with its input listed.
         QtClock clock;
-        PulseInputAudio probe(clock);
         bool ready = false;
         for (int attempt = 0; attempt < 50 && !ready; ++attempt) {
+            PulseInputAudio probe(clock); // a fresh client, so a refused connect is not backed off
             std::optional<std::optional<std::vector<InputDevice>>> answer;
             probe.devices([&](auto l) { answer = l; });
             QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 3000);
@@ -180,6 +182,60 @@ TEST_F(PulseAudioTest, NamedSoundsPlayOnlyForKnownNames)
     EXPECT_EQ(player.playFile("/no/such/file.wav"), 0u);
 }
 
+// One run() of a client: what it was given, and where.
+struct ClientAnswer {
+    std::atomic<bool> done = false;
+    bool unavailable = false;
+    bool onCaller = false;
+};
+
+std::shared_ptr<ClientAnswer> ask(PulseClient& client)
+{
+    auto a = std::make_shared<ClientAnswer>();
+    client.run([a, caller = std::this_thread::get_id()](pa_context* c) {
+        a->unavailable = !c;
+        a->onCaller = std::this_thread::get_id() == caller;
+        a->done = true;
+    });
+    return a;
+}
+
+void advanceTo(FakeClock& clock, double t)
+{
+    clock.advance(t - clock.monotonicSeconds());
+}
+
+TEST_F(PulseAudioTest, ConnectsWhenTheServerAppearsAfterTheBackOffAndStaysConnected)
+{
+    FakeClock fake;
+    PulseClient client(fake);
+    QTemporaryDir dir;
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    struct Restore {
+        QByteArray value;
+        ~Restore() { qputenv("PULSE_SERVER", value); }
+    } restore{server};
+    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
+    auto first = ask(client);
+    QTRY_VERIFY_WITH_TIMEOUT(first->done.load(), 3000);
+    EXPECT_TRUE(first->unavailable);
+
+    // given the server is back, then it is not asked before the retry time
+    qputenv("PULSE_SERVER", server);
+    auto early = ask(client);
+    EXPECT_TRUE(early->done && early->unavailable);
+    EXPECT_EQ(client.connectAttempts(), 1);
+
+    advanceTo(fake, PulseClient::kFirstRetrySeconds);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto a = ask(client);
+        QTRY_VERIFY_WITH_TIMEOUT(a->done.load(), 3000);
+        EXPECT_FALSE(a->unavailable);
+    }
+    EXPECT_EQ(client.connectAttempts(), 2) << "one connection serves every operation";
+}
+
 // Loads or unloads a module on the private server; answers the module index
 // (PA_INVALID_INDEX on failure) or whether the unload worked.
 uint32_t loadModule(PulseClient& client, const char* name, const char* args)
@@ -238,7 +294,7 @@ TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
     EXPECT_EQ(devices.cached().defaultId, outId);
 
     // given a second output plugged in while the service runs
-    PulseClient admin;
+    PulseClient admin(clock);
     const uint32_t module =
         loadModule(admin, "module-null-sink", "sink_name=out2 sink_properties=device.description=Second");
     ASSERT_NE(module, PA_INVALID_INDEX);
@@ -275,11 +331,24 @@ TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
     EXPECT_TRUE(await<bool>([&](auto cb) { devices.setDefault(outId, cb); }));
 }
 
-TEST(PulseAudioUnavailableTest, NoServerAnswersUnavailable)
+// Points the clients made in a test at a socket no server listens on.
+class PulseAudioUnavailableTest : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("PULSE_SERVER", ("unix:" + m_dir.filePath("none")).toUtf8()); }
+    void TearDown() override
+    {
+        if (m_saved.isEmpty())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", m_saved);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_saved = qgetenv("PULSE_SERVER");
+};
+
+TEST_F(PulseAudioUnavailableTest, NoServerAnswersUnavailable)
 {
-    QTemporaryDir dir;
-    const QByteArray saved = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
     QtClock clock;
     PulseOutputAudio out(clock);
     PulseInputAudio in(clock);
@@ -297,10 +366,37 @@ TEST(PulseAudioUnavailableTest, NoServerAnswersUnavailable)
         EXPECT_FALSE(ok);
     });
     QTRY_VERIFY_WITH_TIMEOUT(readDone && listDone && writeDone, 3000);
-    if (saved.isEmpty())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", saved);
+}
+
+TEST_F(PulseAudioUnavailableTest, FailedConnectBacksOffOnTheClock)
+{
+    FakeClock fake;
+    PulseClient client(fake);
+    auto first = ask(client);
+    QTRY_VERIFY_WITH_TIMEOUT(first->done.load(), 3000);
+    EXPECT_TRUE(first->unavailable);
+    int attempts = 1;
+    ASSERT_EQ(client.connectAttempts(), attempts);
+
+    for (double delay : {1.0, 2.0, 4.0, 8.0, 16.0, 30.0, 30.0}) {
+        SCOPED_TRACE(delay);
+        const double failedAt = fake.monotonicSeconds();
+        // within the window: answered at once, on the caller's thread, with no new connection
+        for (double at : {0.0, 0.0, delay / 2, delay - 0.01}) {
+            advanceTo(fake, failedAt + at);
+            auto a = ask(client);
+            EXPECT_TRUE(a->done) << "at " << at;
+            EXPECT_TRUE(a->unavailable);
+            EXPECT_TRUE(a->onCaller);
+        }
+        EXPECT_EQ(client.connectAttempts(), attempts);
+        // at the retry time: one new attempt, which fails again
+        advanceTo(fake, failedAt + delay);
+        auto retry = ask(client);
+        QTRY_VERIFY_WITH_TIMEOUT(retry->done.load(), 3000);
+        EXPECT_TRUE(retry->unavailable);
+        EXPECT_EQ(client.connectAttempts(), ++attempts);
+    }
 }
 
 } // namespace
