@@ -16,11 +16,11 @@ function(tarvio_add_module name)
   endif()
 endfunction()
 
-# tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [LABELS ...])
+# tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [OWN_DISPLAY] [LABELS ...])
 #   A GoogleTest executable named after its path (tests/model/foo_test.cpp ->
 #   test_model_foo), registered with CTest. GUI tests get a QGuiApplication.
 function(tarvio_add_test source)
-  cmake_parse_arguments(ARG "GUI;NOMAIN" "TIMEOUT" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NOMAIN;OWN_DISPLAY" "TIMEOUT" "LIBS;LABELS;SOURCES" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   string(REGEX REPLACE "_test\\.cpp$" "" stem ${rel})
   string(REGEX REPLACE "\\.cpp$" "" stem ${stem})
@@ -37,7 +37,14 @@ function(tarvio_add_test source)
       target_link_libraries(${target} PRIVATE tarvio_testmain)
     endif()
   endif()
-  add_test(NAME ${target} COMMAND ${target})
+  if(ARG_OWN_DISPLAY)
+    # Tests that watch the whole desktop get an X server of their own, so
+    # windows of tests running beside them never show up.
+    add_test(NAME ${target} COMMAND env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS
+      ${PROJECT_SOURCE_DIR}/scripts/with-test-session $<TARGET_FILE:${target}>)
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
