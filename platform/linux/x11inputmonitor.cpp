@@ -81,7 +81,17 @@ void X11InputMonitor::stop()
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-QPointF X11InputMonitor::pointer() const { return QCursor::pos(); }
+QPointF X11InputMonitor::pointer() const
+{
+    // Asking the server is a round trip; at rest nothing moves, so the last
+    // answer holds until a raw pointer event says otherwise. Without raw
+    // events every read asks.
+    if (!m_xiOpcode || m_pointerStale) {
+        m_lastPointer = QCursor::pos();
+        m_pointerStale = false;
+    }
+    return m_lastPointer;
+}
 
 bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
@@ -95,12 +105,14 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
             return false;
         switch (ge->event_type) {
         case XCB_INPUT_RAW_MOTION:
+            m_pointerStale = true;
             if (m_onMoved)
                 m_onMoved();
             return true;
         case XCB_INPUT_RAW_BUTTON_PRESS:
         case XCB_INPUT_RAW_BUTTON_RELEASE: {
             auto* raw = reinterpret_cast<xcb_input_raw_button_press_event_t*>(ev);
+            m_pointerStale = true;
             // 4 to 7 are scroll steps, not clicks.
             if (raw->detail >= 4 && raw->detail <= 7)
                 return true;

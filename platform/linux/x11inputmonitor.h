@@ -32,6 +32,8 @@ private:
     xcb_connection_t* m_c;
     xcb_window_t m_root;
     std::uint8_t m_xiOpcode = 0;
+    mutable bool m_pointerStale = true;
+    mutable QPointF m_lastPointer;
     std::uint8_t m_xkbFirstEvent = 0;
     bool m_started = false;
     bool m_capsLock = false;
