@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +43,65 @@ public:
     virtual OutputDeviceList cached() const = 0;
     // Called on the main thread after the cached list changed.
     virtual void setChangeHandler(std::function<void()> handler) = 0;
+};
+
+// The cache every backend keeps in the same way: filled by read() on start
+// and on refresh(), with the change handler called only on a real change.
+class CachedOutputDevices : public OutputDevices {
+public:
+    void start() override
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        refresh();
+    }
+    OutputDeviceList cached() const override { return m_cache; }
+    void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
+
+protected:
+    bool isStarted() const { return m_started; }
+    // A server that does not answer keeps the last list; setting a default
+    // then fails and says so.
+    void refresh()
+    {
+        read([this](std::optional<OutputDeviceList> list) {
+            if (list)
+                store(std::move(*list));
+        });
+    }
+    void store(OutputDeviceList list)
+    {
+        if (list == m_cache)
+            return;
+        m_cache = std::move(list);
+        notify();
+    }
+    // The cached device with `id` (never 0), or nullptr.
+    const OutputDevice* cachedDevice(std::uint32_t id) const
+    {
+        const auto it = std::find_if(m_cache.devices.begin(), m_cache.devices.end(),
+                                     [id](const OutputDevice& d) { return d.id == id; });
+        return id == 0 || it == m_cache.devices.end() ? nullptr : &*it;
+    }
+    // A default being set shows in the cache at once.
+    void showDefault(std::uint32_t id)
+    {
+        if (m_cache.defaultId == id)
+            return;
+        m_cache.defaultId = id;
+        notify();
+    }
+
+private:
+    void notify()
+    {
+        if (m_onChange)
+            m_onChange();
+    }
+    OutputDeviceList m_cache;
+    bool m_started = false;
+    std::function<void()> m_onChange;
 };
 
 } // namespace tarvio

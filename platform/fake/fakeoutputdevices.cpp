@@ -19,56 +19,27 @@ void FakeOutputDevices::read(std::function<void(std::optional<OutputDeviceList>)
 
 void FakeOutputDevices::setDefault(std::uint32_t id, std::function<void(bool ok)> done)
 {
-    if (!has(m_cache, id)) {
+    if (!cachedDevice(id)) {
         m_replies.deliver([done = std::move(done)] { done(false); });
         return;
     }
     m_defaultWrites.push_back(id);
-    if (m_cache.defaultId != id) {
-        m_cache.defaultId = id;
-        if (m_onChange)
-            m_onChange();
-    }
+    showDefault(id);
     m_replies.deliver([this, id, done = std::move(done)] {
         const bool ok = m_state && !m_failWrites && has(*m_state, id);
         if (ok)
             m_state->defaultId = id;
-        if (m_started)
+        if (isStarted())
             refresh(); // the server's notice, or the real default again after a refusal
         done(ok);
     });
 }
 
-void FakeOutputDevices::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    refresh();
-}
-
 void FakeOutputDevices::changeExternally(std::optional<OutputDeviceList> s)
 {
     m_state = std::move(s);
-    if (m_started)
+    if (isStarted())
         refresh();
-}
-
-void FakeOutputDevices::refresh()
-{
-    read([this](std::optional<OutputDeviceList> list) {
-        if (list)
-            store(std::move(*list));
-    });
-}
-
-void FakeOutputDevices::store(OutputDeviceList list)
-{
-    if (list == m_cache)
-        return;
-    m_cache = std::move(list);
-    if (m_onChange)
-        m_onChange();
 }
 
 } // namespace tarvio

@@ -5,13 +5,10 @@
 
 namespace tarvio {
 
-class FakeOutputDevices final : public OutputDevices {
+class FakeOutputDevices final : public CachedOutputDevices {
 public:
     void read(std::function<void(std::optional<OutputDeviceList>)> done) override;
     void setDefault(std::uint32_t id, std::function<void(bool ok)> done) override;
-    void start() override;
-    OutputDeviceList cached() const override { return m_cache; }
-    void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
 
     // nullopt: no sound server.
     void setState(std::optional<OutputDeviceList> s) { m_state = s; }
@@ -24,15 +21,9 @@ public:
     const std::vector<std::uint32_t>& defaultWrites() const { return m_defaultWrites; }
 
 private:
-    void refresh();
-    void store(OutputDeviceList list);
-
     std::optional<OutputDeviceList> m_state;
-    OutputDeviceList m_cache;
-    bool m_started = false;
     bool m_failWrites = false;
     std::vector<std::uint32_t> m_defaultWrites;
-    std::function<void()> m_onChange;
     FakeReplies m_replies;
 };
 

@@ -19,7 +19,7 @@ PulseOutputDevices::PulseOutputDevices(Clock& clock) : m_clock(clock)
             if (facility == PA_SUBSCRIPTION_EVENT_SINK && kind == PA_SUBSCRIPTION_EVENT_CHANGE)
                 return;
             postToMain(&m_owner, [this] {
-                if (m_started)
+                if (isStarted())
                     refresh();
             });
         });
@@ -105,22 +105,17 @@ void PulseOutputDevices::setDefault(std::uint32_t id, std::function<void(bool ok
     auto reply = OnceReply<bool>::start(&m_owner, m_clock, kBackendDeadline,
                                         [this, done = std::move(done)](std::optional<bool> ok) {
                                             // A refusal (or no answer) shows the real default again.
-                                            if (!ok.value_or(false) && m_started)
+                                            if (!ok.value_or(false) && isStarted())
                                                 refresh();
                                             done(ok.value_or(false));
                                         });
-    const auto it = std::find_if(m_cache.devices.begin(), m_cache.devices.end(),
-                                 [id](const OutputDevice& d) { return d.id == id; });
-    if (id == 0 || it == m_cache.devices.end()) {
+    const OutputDevice* device = cachedDevice(id);
+    if (!device) {
         postToMain(&m_owner, [reply] { reply->finish(false); });
         return;
     }
-    const std::string name = it->uid;
-    if (m_cache.defaultId != id) {
-        m_cache.defaultId = id;
-        if (m_onChange)
-            m_onChange();
-    }
+    const std::string name = device->uid;
+    showDefault(id);
     QObject* owner = &m_owner;
     auto deliver = [owner, reply](bool ok) { postToMain(owner, [reply, ok] { reply->finish(ok); }); };
     m_client->run([deliver, name](pa_context* c) {
@@ -129,33 +124,6 @@ void PulseOutputDevices::setDefault(std::uint32_t id, std::function<void(bool ok
         auto* fn = new std::function<void(bool)>(deliver);
         PulseClient::whenDone(pa_context_set_default_sink(c, name.c_str(), PulseClient::successCallback(), fn), fn);
     });
-}
-
-void PulseOutputDevices::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    refresh();
-}
-
-void PulseOutputDevices::refresh()
-{
-    read([this](std::optional<OutputDeviceList> list) {
-        // A server that does not answer keeps the last list; setting a
-        // default then fails and says so.
-        if (list)
-            store(std::move(*list));
-    });
-}
-
-void PulseOutputDevices::store(OutputDeviceList list)
-{
-    if (list == m_cache)
-        return;
-    m_cache = std::move(list);
-    if (m_onChange)
-        m_onChange();
 }
 
 } // namespace tarvio

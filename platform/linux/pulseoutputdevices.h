@@ -11,15 +11,12 @@
 namespace tarvio {
 
 // Sinks of the PulseAudio (or pipewire-pulse) server.
-class PulseOutputDevices final : public OutputDevices {
+class PulseOutputDevices final : public CachedOutputDevices {
 public:
     explicit PulseOutputDevices(Clock& clock);
     ~PulseOutputDevices() override;
     void read(std::function<void(std::optional<OutputDeviceList>)> done) override;
     void setDefault(std::uint32_t id, std::function<void(bool ok)> done) override;
-    void start() override;
-    OutputDeviceList cached() const override { return m_cache; }
-    void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
 
 private:
     struct Sink {
@@ -31,16 +28,11 @@ private:
         std::string defaultName;
     };
     std::uint32_t idFor(const std::string& name);
-    void refresh();
-    void store(OutputDeviceList list);
 
     Clock& m_clock;
     QObject m_owner;
-    std::function<void()> m_onChange;
     std::map<std::string, std::uint32_t> m_ids; // by sink name
     std::uint32_t m_nextId = 1;
-    OutputDeviceList m_cache;
-    bool m_started = false;
     std::unique_ptr<PulseClient> m_client;
 };
 
