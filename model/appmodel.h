@@ -776,11 +776,36 @@ public:
     Q_INVOKABLE void showWhatsNewIfNeeded();
     Q_INVOKABLE void replayFeatureTour();
     Q_INVOKABLE void dismissWhatsNew();
+    Q_INVOKABLE void showReleaseNotes();
+    void showPermissionGuideAfterGreeting();
+    bool whatsNewOpen() const;
+    bool releaseNotesOpen() const;
+    QString settingsPage() const;
+    void setSettingsPage(const QString& page);
     // Quit: the pending note edit is written, keep-awake let go.
     void finishFeatures();
 
+    // The home grid enters its edit mode when this becomes true.
+    bool homeEditingRequested() const { return m_homeEditingRequested; }
+    void setHomeEditingRequested(bool requested);
+    // Raw values of the actions whose global shortcut could not be registered.
+    const QStringList& globalShortcutFailures() const { return m_globalShortcutFailures; }
+    void setGlobalShortcutFailures(const QStringList& failures);
+
+    Q_PROPERTY(QString settingsPage READ settingsPage WRITE setSettingsPage NOTIFY featuresChanged)
+    Q_PROPERTY(bool whatsNewOpen READ whatsNewOpen NOTIFY featuresChanged)
+    Q_PROPERTY(bool homeEditingRequested READ homeEditingRequested WRITE setHomeEditingRequested NOTIFY
+                   homeEditingRequestedChanged)
+    Q_PROPERTY(QStringList globalShortcutFailures READ globalShortcutFailures NOTIFY globalShortcutFailuresChanged)
+
 Q_SIGNALS:
     void featuresChanged(); // drop target, guides, keep-awake start
+    void homeEditingRequestedChanged();
+    void globalShortcutFailuresChanged();
+
+private:
+    bool m_homeEditingRequested = false;
+    QStringList m_globalShortcutFailures;
 
 public:
     struct Features; // defined with the features' wiring

@@ -264,6 +264,28 @@ std::optional<QDateTime> AppModel::awakeStarted() const { return m_features->awa
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
 void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }
+void AppModel::showReleaseNotes() { onboarding().showReleaseNotes(); }
+void AppModel::showPermissionGuideAfterGreeting() { onboarding().showPermissionGuideAfterGreeting(); }
+bool AppModel::whatsNewOpen() const { return m_features->onboarding->whatsNewOpen(); }
+bool AppModel::releaseNotesOpen() const { return m_features->onboarding->releaseNotesOpen(); }
+QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
+void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
+
+void AppModel::setHomeEditingRequested(bool requested)
+{
+    if (m_homeEditingRequested == requested)
+        return;
+    m_homeEditingRequested = requested;
+    Q_EMIT homeEditingRequestedChanged();
+}
+
+void AppModel::setGlobalShortcutFailures(const QStringList& failures)
+{
+    if (m_globalShortcutFailures == failures)
+        return;
+    m_globalShortcutFailures = failures;
+    Q_EMIT globalShortcutFailuresChanged();
+}
 
 void AppModel::finishFeatures()
 {

@@ -67,6 +67,9 @@ public:
     void setShortcutRecording(bool recording);
     void dispatchHotKey(std::uint32_t id);
 
+    void showSettings();
+    void arrangeHome();
+
     IslandPanel* panel() const { return m_panel.get(); }
     const VisibilityRules& visibility() const { return m_rules; }
 
@@ -103,6 +106,14 @@ private:
     bool m_terminated = false;
     bool m_hotKeysReady = false;
     std::set<QString> m_menuBarItems;
+
+    // -- placement (tarviodelegateplacement.cpp) --
+    // Connects the island window's drop and surface hooks to the model.
+    void installPanelHooks();
+    // -- end of placement --
+
+    // -- settings window (tarviodelegatesettings.cpp) --
+    // -- end of settings window --
 };
 
 } // namespace tarvio
