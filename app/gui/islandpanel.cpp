@@ -1,8 +1,13 @@
 #include "app/gui/islandpanel.h"
 
+#include "app/shell/frameanimator.h"
+
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainterPath>
 #include <QQuickItem>
 #include <QRegion>
+#include <cmath>
 
 namespace tarvio {
 
@@ -21,10 +26,17 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
 
 ScreenRect IslandPanel::windowFrame() const { return m_space().fromQt(QRectF(geometry())); }
 
-void IslandPanel::setWindowFrame(const ScreenRect& frame)
+QRect IslandPanel::rounded(const ScreenRect& frame) const
 {
     const QRectF qt = m_space().toQt(frame);
-    const QRect target(qRound(qt.x()), qRound(qt.y()), std::max(1, qRound(qt.width())), std::max(1, qRound(qt.height())));
+    return {qRound(qt.x()), qRound(qt.y()), std::max(1, qRound(qt.width())), std::max(1, qRound(qt.height()))};
+}
+
+bool IslandPanel::windowFrameIs(const ScreenRect& frame) const { return geometry() == rounded(frame); }
+
+void IslandPanel::setWindowFrame(const ScreenRect& frame)
+{
+    const QRect target = rounded(frame);
     if (geometry() != target)
         QQuickView::setGeometry(target);
     applySurface();
@@ -42,15 +54,52 @@ void IslandPanel::placeSurface(const ScreenRect& rect)
     applySurface();
 }
 
-void IslandPanel::setCornerShape(double radius, bool allCorners)
+void IslandPanel::setCornerShape(double radius, bool allCorners, double animationSeconds)
 {
-    m_radius = radius;
+    const bool maskChanged = allCorners != m_allCorners;
     m_allCorners = allCorners;
-    if (QQuickItem* root = rootObject()) {
-        root->setProperty("cornerRadius", radius);
-        root->setProperty("allCorners", allCorners);
+    if (maskChanged) {
+        if (QQuickItem* root = rootObject())
+            root->setProperty("allCorners", allCorners);
     }
+    if (radius == m_radius) {
+        if (maskChanged)
+            applySurface();
+        return;
+    }
+    m_radius = radius;
+    if (m_clock && animationSeconds > 0 && std::isfinite(animationSeconds)) {
+        // From the radius on screen, so a change of mind mid-way never jumps.
+        m_radiusFrom = m_presentedRadius;
+        m_radiusStart = m_clock->monotonicSeconds();
+        m_radiusSeconds = animationSeconds;
+        m_radiusTicks.repeat(*m_clock, IslandFrameAnimator::frameInterval, [this] { radiusTick(); });
+        return;
+    }
+    m_radiusTicks.cancel();
+    presentRadius(radius);
+}
+
+void IslandPanel::radiusTick()
+{
+    const double f = (m_clock->monotonicSeconds() - m_radiusStart) / m_radiusSeconds;
+    if (!(f < 1)) {
+        m_radiusTicks.cancel();
+        presentRadius(m_radius);
+        return;
+    }
+    presentRadius(m_radiusFrom + (m_radius - m_radiusFrom) * easeInEaseOut(f));
+}
+
+void IslandPanel::presentRadius(double radius)
+{
+    if (radius == m_presentedRadius)
+        return;
+    m_presentedRadius = radius;
+    if (QQuickItem* root = rootObject())
+        root->setProperty("cornerRadius", radius);
     applySurface();
+    Q_EMIT cornerRadiusChanged();
 }
 
 QRectF IslandPanel::localSurface() const
@@ -79,12 +128,12 @@ void IslandPanel::applySurface()
     if (!m_windowServer->compositorActive()) {
         // Transparent pixels show black without a compositor: cut the window
         // to the surface's outline, rounded corners included.
-        if (device == m_lastVisible && m_radius == m_lastRadius)
+        if (device == m_lastVisible && m_presentedRadius == m_lastRadius)
             return;
         m_lastVisible = device;
-        m_lastRadius = m_radius;
+        m_lastRadius = m_presentedRadius;
         QPainterPath path;
-        const double r = m_radius * dpr;
+        const double r = m_presentedRadius * dpr;
         path.addRoundedRect(QRectF(device), r, r);
         if (!m_allCorners)
             path.addRect(QRectF(device.x(), device.y(), device.width(), device.height() / 2.0));
@@ -132,10 +181,86 @@ void IslandPanel::exposeEvent(QExposeEvent* event)
 
 bool IslandPanel::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        // The window takes file drops as a whole, before any item sees them.
+        return handleDrag(event);
+    default:
+        break;
+    }
     const bool handled = QQuickView::event(event);
     if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
         updateRendering();
     return handled;
+}
+
+bool IslandPanel::isOwnShelfDrag(const QDropEvent& event) const
+{
+    if (event.mimeData() && event.mimeData()->hasFormat(QLatin1String(shelfItemType)))
+        return true;
+    for (QObject* o = event.source(); o; o = o->parent()) {
+        if (o == this)
+            return true;
+        if (auto* item = qobject_cast<QQuickItem*>(o))
+            return item->window() == this;
+    }
+    return false;
+}
+
+QList<QUrl> IslandPanel::fileURLs(const QDropEvent& event)
+{
+    QList<QUrl> files;
+    const QMimeData* data = event.mimeData();
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url);
+    }
+    return files;
+}
+
+bool IslandPanel::handleDrag(QEvent* event)
+{
+    const auto end = [this] {
+        if (m_drops.endFileDrop)
+            m_drops.endFileDrop();
+    };
+    if (event->type() == QEvent::DragLeave) {
+        end();
+        event->accept();
+        return true;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const bool refused = isOwnShelfDrag(*drop);
+    const QList<QUrl> files = refused ? QList<QUrl>() : fileURLs(*drop);
+    if (event->type() == QEvent::Drop) {
+        if (!files.isEmpty() && m_drops.addFiles)
+            m_drops.addFiles(files);
+        end();
+        if (files.isEmpty()) {
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+        } else {
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+        }
+        return true;
+    }
+    // Enter and every move: the shelf opens for files, anything else is refused.
+    if (files.isEmpty()) {
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+        return true;
+    }
+    if (m_drops.beginFileDrop)
+        m_drops.beginFileDrop();
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    return true;
 }
 
 void IslandPanel::updateRendering()

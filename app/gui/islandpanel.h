@@ -1,10 +1,16 @@
 #pragma once
 
+#include "app/shell/panelframemover.h"
+#include "platform/clock.h"
 #include "platform/screenrect.h"
 #include "platform/windowserver.h"
 
+#include <QList>
 #include <QQuickView>
+#include <QUrl>
 #include <functional>
+
+class QDropEvent;
 
 namespace tarvio {
 
@@ -12,17 +18,36 @@ namespace tarvio {
 // island changes shape it is the fixed canvas and the surface moves inside.
 // Clicks outside the surface reach the windows below (input shape), and
 // without a compositor the visible shape is the surface too.
-class IslandPanel final : public QQuickView {
+class IslandPanel final : public QQuickView, public IslandSurfaceWindow {
     Q_OBJECT
+    // The radius on screen, which follows an animation towards the set one.
+    Q_PROPERTY(double cornerRadius READ presentedCornerRadius NOTIFY cornerRadiusChanged)
 public:
+    // The private type the shelf puts on items dragged out of it.
+    static constexpr auto shelfItemType = "com.orbiquellanta.tarvio.shelf-item";
+
+    struct DropHooks {
+        std::function<void()> beginFileDrop;
+        std::function<void(const QList<QUrl>&)> addFiles;
+        // Clears the drop-targeted and transient-interaction flags.
+        std::function<void()> endFileDrop;
+    };
+
     IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()> space);
 
-    const ScreenRect& surfaceFrame() const { return m_surface; }
+    // Without a clock corner radii change at once.
+    void setClock(Clock* clock) { m_clock = clock; }
+    void setDropHooks(DropHooks hooks) { m_drops = std::move(hooks); }
+
+    ScreenRect surfaceFrame() const override { return m_surface; }
     ScreenRect windowFrame() const;
-    void setWindowFrame(const ScreenRect& frame);
-    void placeSurface(const ScreenRect& rect);
-    bool matchesSurface(const ScreenRect& rect) const;
-    void setCornerShape(double radius, bool allCorners);
+    bool windowFrameIs(const ScreenRect& frame) const override;
+    void setWindowFrame(const ScreenRect& frame) override;
+    void placeSurface(const ScreenRect& rect) override;
+    bool matchesSurface(const ScreenRect& rect) const override;
+    void setCornerShape(double radius, bool allCorners, double animationSeconds = 0) override;
+    double targetCornerRadius() const { return m_radius; }
+    double presentedCornerRadius() const { return m_presentedRadius; }
     void orderFront();
     void orderOut();
     void setLevel(int level);
@@ -32,6 +57,7 @@ public:
 
 Q_SIGNALS:
     void renderingActiveChanged(bool active);
+    void cornerRadiusChanged();
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -41,11 +67,24 @@ private:
     void applySurface();
     void updateRendering();
     QRectF localSurface() const;
+    QRect rounded(const ScreenRect& frame) const;
+    void presentRadius(double radius);
+    void radiusTick();
+    bool handleDrag(QEvent* event);
+    bool isOwnShelfDrag(const QDropEvent& event) const;
+    static QList<QUrl> fileURLs(const QDropEvent& event);
 
     WindowServer* m_windowServer;
     std::function<ScreenSpace()> m_space;
     ScreenRect m_surface{0, 0, 220, 48};
     double m_radius = 12;
+    double m_presentedRadius = 12;
+    Clock* m_clock = nullptr;
+    ClockTask m_radiusTicks;
+    double m_radiusFrom = 12;
+    double m_radiusStart = 0;
+    double m_radiusSeconds = 0;
+    DropHooks m_drops;
     bool m_allCorners = false;
     bool m_renderingActive = false;
     int m_level = 25;

@@ -110,6 +110,8 @@ private:
     // -- placement (tarviodelegateplacement.cpp) --
     // Connects the island window's drop and surface hooks to the model.
     void installPanelHooks();
+    // Moves the island window and its surface; made with the window.
+    std::unique_ptr<class PanelFrameMover> m_frameMover;
     // -- end of placement --
 
     // -- settings window (tarviodelegatesettings.cpp) --

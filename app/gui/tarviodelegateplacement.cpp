@@ -1,16 +1,56 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/islandpanel.h"
+#include "app/shell/panelframemover.h"
 #include "model/appmodel.h"
+#include "model/fileshelf.h"
+
+#include <QPointer>
 
 namespace tarvio {
 
-void TarvioDelegate::installPanelHooks() {}
+void TarvioDelegate::installPanelHooks()
+{
+    if (!m_panel)
+        return;
+    m_panel->setClock(m_p.clock);
+
+    QPointer<TarvioDelegate> self(this);
+    IslandPanel::DropHooks drops;
+    drops.beginFileDrop = [self] {
+        if (self)
+            self->m_model.beginFileDrop();
+    };
+    drops.addFiles = [self](const QList<QUrl>& urls) {
+        if (self)
+            self->m_model.addFiles(urls);
+    };
+    drops.endFileDrop = [self] {
+        if (!self)
+            return;
+        self->m_model.fileShelf().setFileDropTargeted(false);
+        self->m_model.setTransientInteraction(false);
+    };
+    m_panel->setDropHooks(std::move(drops));
+
+    PanelFrameMover::Hooks hooks;
+    hooks.pointer = [self] { return self ? self->pointer() : ScreenPoint{}; };
+    hooks.holdsPointer = [self] {
+        if (!self)
+            return false;
+        const IslandModel::Flags f = self->m_island.flags();
+        return f.isExpanded || f.mediaHoverOpen || f.keyboardUnlockOpen || f.otherActivityHover;
+    };
+    hooks.pointerInside = [self] {
+        if (self)
+            self->m_island.pointerChanged(true, false, std::nullopt);
+    };
+    m_frameMover = std::make_unique<PanelFrameMover>(*m_p.clock, *m_panel, std::move(hooks));
+}
 
 void TarvioDelegate::updatePanelFrame(bool animated)
 {
-    Q_UNUSED(animated) // no frame animator yet: every placement lands at once
-    if (!m_panel)
+    if (!m_panel || !m_frameMover)
         return;
     const auto screen = chosenScreen();
     if (!screen)
@@ -31,22 +71,10 @@ void TarvioDelegate::updatePanelFrame(bool animated)
     state.idlePillScale = s.idlePillScale;
     state.verticalOffset = s.verticalOffset;
     state.closedHeightAdjustment = s.closedHeightAdjustment;
-    const PanelPlacement placement = placePanel(geometry, state, wasExpanded, m_panel->surfaceFrame());
+    m_frameMover->update(geometry, *screen, state, s, wasExpanded, animated);
 
-    if (!(m_panel->windowFrame() == placement.surface))
-        m_panel->setWindowFrame(placement.surface);
-    m_panel->setCornerShape(placement.cornerRadius, placement.allCornersRounded);
-    if (!m_panel->matchesSurface(placement.surface))
-        m_panel->placeSurface(placement.surface);
-    else
-        m_panel->placeSurface(m_panel->surfaceFrame());
-    if (placement.justOpened) {
-        const ScreenPoint p = pointer();
-        if (m_panel->surfaceFrame().contains(p.x, p.y))
-            m_island.pointerChanged(true, false, std::nullopt);
-    }
-
-    if (flags.screenIsLocked || flags.islandHidden || m_rules.anyHidden())
+    if (flags.screenIsLocked || flags.islandHidden || m_rules.fullscreenHidden() || m_rules.mirrorHidden()
+        || m_rules.idleHidden())
         m_panel->orderOut();
     else
         m_panel->orderFront();

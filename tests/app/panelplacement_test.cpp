@@ -148,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseCase{"onboarding_resizes", [](auto& s) { s.onboardingOpen = true; }, false, 300, 4},
                     PhaseCase{"idle_pill", [](auto&) {}, false, 30, 2},
                     PhaseCase{"banner_grows", [](auto& s) { s.banner = banner(); }, false, 30, 4},
-                    PhaseCase{"activity_same_height", [](auto& s) { s.hasLiveActivity = true; }, false, 30, 2}),
+                    PhaseCase{"activity_same_height", [](auto& s) { s.hasLiveActivity = true; }, false, 30, 2},
+                    PhaseCase{"hud_over_idle_pill", [](auto& s) { s.volumeHUD = true; }, false, 30, 4},
+                    PhaseCase{"activity_back_from_preview", [](auto& s) { s.hasLiveActivity = true; }, false, 200, 4},
+                    // The reference is the pill at rest: approaching and the
+                    // floating offset do not make the closed pill taller.
+                    PhaseCase{"floating_activity_offset", [](auto& s) { s.hasLiveActivity = true; s.attached = false; s.verticalOffset = 20; s.notchApproach = true; }, false, 34, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
