@@ -115,6 +115,9 @@ private:
     // -- end of placement --
 
     // -- settings window (tarviodelegatesettings.cpp) --
+    // Created on first use, kept until the delegate goes (closing hides it).
+    // A plain deleter so this header needs no window type.
+    std::unique_ptr<class SettingsWindow, void (*)(SettingsWindow*)> m_settingsWindow{nullptr, nullptr};
     // -- end of settings window --
 };
 

@@ -1,11 +1,57 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "app/gui/islandpanel.h"
+#include "app/gui/settingswindow.h"
 #include "model/appmodel.h"
+
+#include <QGuiApplication>
 
 namespace tarvio {
 
-void TarvioDelegate::showSettings() {}
+namespace {
 
-void TarvioDelegate::arrangeHome() {}
+void deleteSettingsWindow(SettingsWindow* window) { delete window; }
+
+} // namespace
+
+void TarvioDelegate::showSettings()
+{
+    // The media-key interceptor starts here once there is one.
+    if (m_island.flags().isExpanded)
+        m_island.toggleExpanded(std::nullopt);
+    if (!m_settingsWindow) {
+        m_settingsWindow = {new SettingsWindow(m_model, m_panel ? m_panel->engine() : nullptr, m_p.prepareEngine,
+                                                QGuiApplication::primaryScreen()),
+                            &deleteSettingsWindow};
+    }
+    m_settingsWindow->present(m_model.settings().showInDock);
+}
+
+void TarvioDelegate::arrangeHome()
+{
+    if (m_settingsWindow)
+        m_settingsWindow->orderOut();
+    m_model.setActiveTab(IslandTab::home);
+    // The palette has no close of its own yet: closing the panel closes it,
+    // and the panel opens again below.
+    if (m_model.commandPaletteOpen() && m_model.isExpanded())
+        m_model.toggleExpanded(std::nullopt);
+    if (m_model.onLayoutChange)
+        m_model.onLayoutChange();
+    if (!m_model.isExpanded()) {
+        m_model.toggleExpanded(IslandTab::home);
+        // A hidden home tab refuses to open; the panel still opens on it.
+        if (!m_model.isExpanded())
+            m_model.toggleExpanded(std::nullopt);
+    }
+    m_model.setActiveTab(IslandTab::home);
+    m_model.setHomeEditingRequested(true);
+    if (m_panel) {
+        m_panel->orderFront();
+        if (m_p.windowServer)
+            m_p.windowServer->activate(m_panel->winId());
+    }
+    updatePanelFrame(true);
+}
 
 } // namespace tarvio

@@ -53,6 +53,25 @@ std::optional<std::uint32_t> keysymForKeyCode(std::uint32_t macKeyCode)
     return it->second;
 }
 
+std::optional<std::uint32_t> keyCodeForKeysym(std::uint32_t keysym)
+{
+    static const std::unordered_map<std::uint32_t, std::uint32_t> reverse = [] {
+        std::unordered_map<std::uint32_t, std::uint32_t> out;
+        for (const auto& [code, sym] : table()) {
+            const auto it = out.find(sym);
+            if (it == out.end() || code < it->second)
+                out[sym] = code;
+        }
+        return out;
+    }();
+    if (keysym >= XK_A && keysym <= XK_Z)
+        keysym += XK_a - XK_A;
+    const auto it = reverse.find(keysym);
+    if (it == reverse.end())
+        return std::nullopt;
+    return it->second;
+}
+
 std::uint16_t xModifiersForCarbon(std::uint32_t carbonMask)
 {
     std::uint16_t mods = 0;

@@ -13,6 +13,11 @@ namespace MacKeyMap {
 // The keysym of a macOS virtual key code (ANSI positions), if X has one.
 std::optional<std::uint32_t> keysymForKeyCode(std::uint32_t macKeyCode);
 
+// The macOS virtual key code of a keysym, the reverse of keysymForKeyCode.
+// Upper-case Latin letters count as their lower-case key; where two codes
+// share a keysym (the two Enter keys) the lower code wins.
+std::optional<std::uint32_t> keyCodeForKeysym(std::uint32_t keysym);
+
 // Carbon Command 256, Shift 512, Option 2048, Control 4096 to X masks
 // (Mod4, Shift, Mod1, Control). Other bits are ignored.
 std::uint16_t xModifiersForCarbon(std::uint32_t carbonMask);

@@ -1,6 +1,7 @@
 #include "platform/linux/mackeymap.h"
 
 #include <X11/XF86keysym.h>
+#include <optional>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -73,3 +74,39 @@ TEST(MacKeyMapModifiersTest, CarbonMasksAndLockVariants)
 }
 
 } // namespace
+
+struct ReverseCase {
+    const char* name;
+    std::uint32_t keysym;
+    std::optional<std::uint32_t> macKeyCode;
+};
+
+class MacKeyMapReverseTest : public testing::TestWithParam<ReverseCase> {};
+
+TEST_P(MacKeyMapReverseTest, KeyCode)
+{
+    EXPECT_EQ(MacKeyMap::keyCodeForKeysym(GetParam().keysym), GetParam().macKeyCode);
+}
+
+// A recorded press arrives as a keysym; Shift turns letters upper case.
+INSTANTIATE_TEST_SUITE_P(
+    Keysyms, MacKeyMapReverseTest,
+    testing::Values(ReverseCase{"lower_k", XK_k, 40}, ReverseCase{"upper_k", XK_K, 40},
+                    ReverseCase{"upper_a", XK_A, 0}, ReverseCase{"digit6", XK_6, 22},
+                    ReverseCase{"backspace_is_delete", XK_BackSpace, 51},
+                    ReverseCase{"delete_is_forward_delete", XK_Delete, 117}, ReverseCase{"escape", XK_Escape, 53},
+                    ReverseCase{"left", XK_Left, 123},
+                    ReverseCase{"keypad_enter_takes_lower_code", XK_KP_Enter, 52},
+                    ReverseCase{"unknown", XK_exclam, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MacKeyMapTableTest, ReverseLookupRoundTripsEveryKeyCode)
+{
+    for (std::uint32_t code = 0; code < 127; ++code) {
+        const auto sym = MacKeyMap::keysymForKeyCode(code);
+        if (!sym || code == 76) // the second Enter shares its keysym
+            continue;
+        SCOPED_TRACE(code);
+        EXPECT_EQ(MacKeyMap::keyCodeForKeysym(*sym), code);
+    }
+}

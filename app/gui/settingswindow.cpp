@@ -1,0 +1,219 @@
+#include "app/gui/settingswindow.h"
+
+#include "app/shell/shortcutrecorder.h"
+#include "model/appmodel.h"
+#include "model/localizer.h"
+#include "platform/linux/mackeymap.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QtQml/qqml.h>
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+namespace tarvio {
+
+namespace {
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return a;
+}
+
+void setStringProperty(xcb_connection_t* c, xcb_window_t w, const char* name, const char* type, const QByteArray& value)
+{
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, name), atom(c, type), 8,
+                        static_cast<std::uint32_t>(value.size()), value.constData());
+}
+
+std::uint32_t keysymForQtKey(int key)
+{
+    // Latin-1 keysyms are the characters' codes; letters fold later.
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return static_cast<std::uint32_t>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F20)
+        return XK_F1 + static_cast<std::uint32_t>(key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Escape: return XK_Escape;
+    case Qt::Key_Backspace: return XK_BackSpace;
+    case Qt::Key_Delete: return XK_Delete;
+    case Qt::Key_Return: return XK_Return;
+    case Qt::Key_Enter: return XK_KP_Enter;
+    case Qt::Key_Tab: return XK_Tab;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
+    case Qt::Key_Home: return XK_Home;
+    case Qt::Key_End: return XK_End;
+    case Qt::Key_PageUp: return XK_Prior;
+    case Qt::Key_PageDown: return XK_Next;
+    case Qt::Key_Insert: return XK_Insert;
+    case Qt::Key_Shift: return XK_Shift_L;
+    case Qt::Key_Control: return XK_Control_L;
+    case Qt::Key_Meta: return XK_Super_L;
+    case Qt::Key_Alt: return XK_Alt_L;
+    case Qt::Key_CapsLock: return XK_Caps_Lock;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+std::optional<quint32> macKeyCodeForKeyEvent(const QKeyEvent& event)
+{
+    std::uint32_t keysym = 0;
+    // The stored codes name key positions, so Shift-1 must read as 1.
+    if (event.nativeScanCode() != 0) {
+        if (xcb_connection_t* c = x11Connection()) {
+            xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
+            keysym = xcb_key_symbols_get_keysym(symbols, static_cast<xcb_keycode_t>(event.nativeScanCode()), 0);
+            xcb_key_symbols_free(symbols);
+        }
+    }
+    if (keysym == 0)
+        keysym = event.nativeVirtualKey();
+    if (keysym == 0)
+        keysym = keysymForQtKey(event.key());
+    if (keysym == 0)
+        return std::nullopt;
+    const auto code = MacKeyMap::keyCodeForKeysym(keysym);
+    if (!code)
+        return std::nullopt;
+    return static_cast<quint32>(*code);
+}
+
+SettingsWindow::SettingsWindow(AppModel& model, QQmlEngine* sharedEngine,
+                               const std::function<void(QQmlEngine&)>& prepareEngine, QScreen* screen)
+    : QQuickView(sharedEngine, nullptr)
+{
+    static const bool registered = [] {
+        qmlRegisterType<ShortcutRecorder>("Tarvio.SettingsWindow", 1, 0, "ShortcutRecorderState");
+        ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
+        return true;
+    }();
+    Q_UNUSED(registered);
+
+    setObjectName(QString::fromLatin1(identifier));
+    setTitle(Localizer::translate(model.settingsPage(), model.settings().language));
+    setColor(QColor(30, 30, 30));
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    if (screen)
+        setScreen(screen);
+
+    std::optional<ScreenRect> visible;
+    if (screen) {
+        const QRect r = screen->availableGeometry();
+        visible = ScreenRect{double(r.x()), double(r.y()), double(r.width()), double(r.height())};
+    }
+    m_size = settingsWindowSize(visible);
+    const QSize outer(qRound(m_size.width), qRound(m_size.height));
+    resize(outer);
+    setMinimumSize(QSize(qRound(m_size.minimumWidth), qRound(m_size.minimumHeight)));
+    if (screen) {
+        const QPoint centre = screen->availableGeometry().center();
+        setFramePosition(QPoint(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2));
+    }
+
+    if (!sharedEngine && prepareEngine)
+        prepareEngine(*engine());
+    engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_rendering.follow(this);
+    rootContext()->setContextProperty(QStringLiteral("surfaceRenderingActive"), m_rendering.active());
+    connect(&m_rendering, &SurfaceRenderingState::activeChanged, this, [this](bool active) {
+        rootContext()->setContextProperty(QStringLiteral("surfaceRenderingActive"), active);
+    });
+
+    QStringList actions;
+    for (GlobalShortcutAction a : allGlobalShortcutActions())
+        actions << rawValue(a);
+    setInitialProperties({{QStringLiteral("appModel"), QVariant::fromValue(static_cast<QObject*>(&model))},
+                          {QStringLiteral("shortcutActions"), actions}});
+    setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/SettingsWindow/qml/settings/TarvioSettingsView.qml")));
+}
+
+void SettingsWindow::setX11Properties(bool inTaskbar)
+{
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return;
+    const auto w = static_cast<xcb_window_t>(winId());
+    setStringProperty(c, w, "WM_WINDOW_ROLE", "STRING", QByteArray(identifier));
+    // Window managers that follow the toolkit hint draw a dark title bar.
+    setStringProperty(c, w, "_GTK_THEME_VARIANT", "UTF8_STRING", QByteArrayLiteral("dark"));
+    // Read by the window manager when the window is mapped; Qt keeps states
+    // it does not manage itself.
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (inTaskbar)
+        xcb_delete_property(c, w, state);
+    else
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(c);
+}
+
+void SettingsWindow::present(bool inTaskbar)
+{
+    if (!isVisible()) {
+        setX11Properties(inTaskbar);
+        show();
+    }
+    raise();
+    requestActivate();
+}
+
+void SettingsWindow::orderOut()
+{
+    if (isVisible())
+        hide();
+}
+
+bool SettingsWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        // The window lives for the whole process: closing only hides it.
+        event->ignore();
+        hide();
+        return true;
+    }
+    return QQuickView::event(event);
+}
+
+void SettingsWindow::exposeEvent(QExposeEvent* event)
+{
+    QQuickView::exposeEvent(event);
+    if (isExposed())
+        fitFrame();
+}
+
+void SettingsWindow::fitFrame()
+{
+    // The size rule measures the window with its title bar; the frame is
+    // known only once the window manager has decorated the window.
+    if (m_frameFitted)
+        return;
+    m_frameFitted = true;
+    const QMargins m = frameMargins();
+    if (m.isNull())
+        return;
+    const int dw = m.left() + m.right();
+    const int dh = m.top() + m.bottom();
+    setMinimumSize(QSize(qRound(m_size.minimumWidth) - dw, qRound(m_size.minimumHeight) - dh));
+    resize(qRound(m_size.width) - dw, qRound(m_size.height) - dh);
+}
+
+} // namespace tarvio

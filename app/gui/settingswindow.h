@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/gui/surfacerendering.h"
+#include "app/shell/settingswindowsize.h"
+
+#include <QQuickView>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+class QScreen;
+
+namespace tarvio {
+
+class AppModel;
+
+// The one settings window: an ordinary decorated, resizable window, created
+// once, sized from its screen and centred on it. Closing only hides it, so
+// the next showing has the same place, size and page.
+class SettingsWindow final : public QQuickView {
+    Q_OBJECT
+public:
+    static constexpr auto identifier = "TarvioSettings";
+
+    // The kit's singletons serve one engine per process, so the window
+    // loads its views in `sharedEngine` (the island's) when there is one;
+    // only an engine of its own is given `prepareEngine`. Without a screen
+    // the fallback size applies.
+    SettingsWindow(AppModel& model, QQmlEngine* sharedEngine, const std::function<void(QQmlEngine&)>& prepareEngine,
+                   QScreen* screen);
+
+    const SettingsWindowSize& sizeRule() const { return m_size; }
+    const SurfaceRenderingState& rendering() const { return m_rendering; }
+
+    // Shows it in front and gives it the keyboard; `inTaskbar` decides its
+    // taskbar entry while it was hidden.
+    void present(bool inTaskbar);
+    void orderOut();
+
+protected:
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
+
+private:
+    void setX11Properties(bool inTaskbar);
+    void fitFrame();
+
+    SettingsWindowSize m_size;
+    SurfaceRenderingState m_rendering;
+    bool m_frameFitted = false;
+};
+
+// The macOS virtual key code of a key press: the key's unshifted symbol on
+// the X keyboard, else the event's keysym, else its Qt key.
+std::optional<quint32> macKeyCodeForKeyEvent(const QKeyEvent& event);
+
+} // namespace tarvio

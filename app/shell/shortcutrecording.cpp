@@ -1,0 +1,11 @@
+#include "app/shell/shortcutrecording.h"
+
+namespace tarvio {
+
+ShortcutRecordingNotice& ShortcutRecordingNotice::instance()
+{
+    static ShortcutRecordingNotice notice;
+    return notice;
+}
+
+} // namespace tarvio
