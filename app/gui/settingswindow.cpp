@@ -7,8 +7,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
 #include <QtQml/qqml.h>
 #include <X11/keysym.h>
@@ -132,17 +132,20 @@ SettingsWindow::SettingsWindow(AppModel& model, QQmlEngine* sharedEngine,
     if (!sharedEngine && prepareEngine)
         prepareEngine(*engine());
     engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // A property of the root, not of the engine's context: the engine may
+    // be shared with the island.
     m_rendering.follow(this);
-    rootContext()->setContextProperty(QStringLiteral("surfaceRenderingActive"), m_rendering.active());
     connect(&m_rendering, &SurfaceRenderingState::activeChanged, this, [this](bool active) {
-        rootContext()->setContextProperty(QStringLiteral("surfaceRenderingActive"), active);
+        if (QQuickItem* root = rootObject())
+            root->setProperty("surfaceRenderingActive", active);
     });
 
     QStringList actions;
     for (GlobalShortcutAction a : allGlobalShortcutActions())
         actions << rawValue(a);
     setInitialProperties({{QStringLiteral("appModel"), QVariant::fromValue(static_cast<QObject*>(&model))},
-                          {QStringLiteral("shortcutActions"), actions}});
+                          {QStringLiteral("shortcutActions"), actions},
+                          {QStringLiteral("surfaceRenderingActive"), m_rendering.active()}});
     setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/SettingsWindow/qml/settings/TarvioSettingsView.qml")));
 }
 

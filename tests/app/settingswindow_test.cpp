@@ -98,6 +98,7 @@ TEST_F(SettingsWindowTest, SizedFromItsScreenAndKeptWhenClosed)
     EXPECT_FALSE(window->rendering().active());
 
     showAndWait();
+    EXPECT_TRUE(window->rootObject()->property("surfaceRenderingActive").toBool());
     const QSize outer(int(rule.width), int(rule.height));
     // The title bar counts: the frame, not the content, has the rule's size.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().size() == outer; }, 5000))
@@ -118,6 +119,7 @@ TEST_F(SettingsWindowTest, SizedFromItsScreenAndKeptWhenClosed)
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->rendering().active());
+    EXPECT_FALSE(window->rootObject()->property("surfaceRenderingActive").toBool());
     showAndWait();
 
     // then it is the same window in the same place

@@ -10,6 +10,8 @@ Rectangle {
 
     required property QtObject appModel
     required property var shortcutActions
+    // False while the window is hidden, minimised or covered.
+    property bool surfaceRenderingActive: false
     readonly property string page: appModel ? appModel.settingsPage : ""
     // Only the pages that exist so far.
     readonly property var pages: ["Keyboard shortcuts"]
