@@ -4,8 +4,9 @@
 
 namespace tarvio {
 
-PulseClient::PulseClient(Clock& clock, pa_subscription_mask_t subscribe, EventHandler onEvent)
-    : m_clock(clock), m_subscribe(subscribe), m_onEvent(std::move(onEvent))
+PulseClient::PulseClient(Clock& clock, pa_subscription_mask_t subscribe, EventHandler onEvent,
+                         SubscribedHandler onSubscribed)
+    : m_clock(clock), m_subscribe(subscribe), m_onEvent(std::move(onEvent)), m_onSubscribed(std::move(onSubscribed))
 {
     m_loop = pa_threaded_mainloop_new();
     if (m_loop && pa_threaded_mainloop_start(m_loop) < 0) {
@@ -117,7 +118,15 @@ void PulseClient::stateChanged(pa_context* c, void* data)
                         s->m_onEvent(t, idx);
                 },
                 self);
-            if (pa_operation* o = pa_context_subscribe(c, self->m_subscribe, nullptr, nullptr))
+            pa_context_success_cb_t confirmed = nullptr;
+            if (self->m_onSubscribed) {
+                confirmed = [](pa_context*, int success, void* d) {
+                    auto* s = static_cast<PulseClient*>(d);
+                    if (success)
+                        s->m_onSubscribed(true);
+                };
+            }
+            if (pa_operation* o = pa_context_subscribe(c, self->m_subscribe, confirmed, self))
                 pa_operation_unref(o);
         }
         self->flush(c);
@@ -125,6 +134,8 @@ void PulseClient::stateChanged(pa_context* c, void* data)
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         self->attemptFailed();
+        if (self->m_onSubscribed)
+            self->m_onSubscribed(false);
         self->flush(nullptr);
         break;
     default:

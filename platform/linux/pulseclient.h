@@ -22,9 +22,13 @@ class PulseClient {
 public:
     using Op = std::function<void(pa_context*)>; // nullptr: no server
     using EventHandler = std::function<void(pa_subscription_event_type_t type, uint32_t index)>;
+    // On the loop thread: true once the server has confirmed the
+    // subscription, false when the context fails or ends, after which no
+    // events come until a later run() connects again.
+    using SubscribedHandler = std::function<void(bool subscribed)>;
 
     explicit PulseClient(Clock& clock, pa_subscription_mask_t subscribe = PA_SUBSCRIPTION_MASK_NULL,
-                         EventHandler onEvent = {});
+                         EventHandler onEvent = {}, SubscribedHandler onSubscribed = {});
     ~PulseClient();
     PulseClient(const PulseClient&) = delete;
     PulseClient& operator=(const PulseClient&) = delete;
@@ -59,6 +63,7 @@ private:
     std::deque<Op> m_queue;
     pa_subscription_mask_t m_subscribe;
     EventHandler m_onEvent;
+    SubscribedHandler m_onSubscribed;
     std::atomic<int> m_attempts = 0;
     // Under the loop lock: failed attempts in a row, whether the last one
     // has failed since run() last looked, and when to try again.

@@ -17,10 +17,14 @@ PulseOutputAudio::PulseOutputAudio(Clock& clock) : m_clock(clock)
     m_client = std::make_unique<PulseClient>(
         clock,
         pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER),
-        [this](pa_subscription_event_type_t, uint32_t) {
-            postToMain(&m_owner, [this] {
-                if (m_onChange)
-                    m_onChange();
+        [this](pa_subscription_event_type_t type, uint32_t index) {
+            postToMain(&m_owner, [this, type, index] { event(type, index); });
+        },
+        [this](bool subscribed) {
+            postToMain(&m_owner, [this, subscribed] {
+                // Changes may have gone unheard before the subscription stood.
+                m_subscribed = subscribed;
+                outdate();
             });
         });
 }
@@ -36,12 +40,36 @@ void PulseOutputAudio::setChangeHandler(std::function<void()> handler)
     m_client->run([](pa_context*) {}); // connects, so changes are heard
 }
 
+void PulseOutputAudio::event(pa_subscription_event_type_t type, std::uint32_t index)
+{
+    const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+    // Other sinks' level steps leave the default's state as it was.
+    const bool otherSink = facility == PA_SUBSCRIPTION_EVENT_SINK && kind == PA_SUBSCRIPTION_EVENT_CHANGE && m_kept
+        && index != m_kept->sink;
+    if (!otherSink)
+        outdate();
+    if (m_onChange)
+        m_onChange();
+}
+
 void PulseOutputAudio::read(std::function<void(std::optional<OutputAudioState>)> done)
 {
-    auto reply = OnceReply<OutputAudioState>::start(&m_owner, m_clock, kBackendDeadline, std::move(done));
+    if (m_subscribed && m_writes == 0 && m_kept && m_keptEpoch == m_epoch)
+        return done(m_kept->state);
+    ++m_serverReads;
+    const std::uint64_t asked = m_epoch;
+    auto reply = OnceReply<Answer>::start(&m_owner, m_clock, kBackendDeadline,
+                                          [this, asked, done = std::move(done)](std::optional<Answer> a) {
+                                              if (a && m_subscribed && m_writes == 0 && asked == m_epoch) {
+                                                  m_kept = a;
+                                                  m_keptEpoch = asked;
+                                              }
+                                              done(a ? std::optional(a->state) : std::nullopt);
+                                          });
     QObject* owner = &m_owner;
-    auto deliver = [owner, reply](std::optional<OutputAudioState> s) {
-        postToMain(owner, [reply, s] { reply->finish(s); });
+    auto deliver = [owner, reply](std::optional<Answer> a) {
+        postToMain(owner, [reply, a] { reply->finish(a); });
     };
     m_client->run([deliver](pa_context* c) {
         if (!c)
@@ -52,7 +80,7 @@ void PulseOutputAudio::read(std::function<void(std::optional<OutputAudioState>)>
             PulseClient::sinkByName(c, i->default_sink_name, [deliver](const pa_sink_info* s) {
                 if (!s)
                     return deliver(std::nullopt);
-                deliver(OutputAudioState{level(s->volume), s->mute != 0});
+                deliver(Answer{{level(s->volume), s->mute != 0}, s->index});
             });
         });
     });
@@ -61,8 +89,16 @@ void PulseOutputAudio::read(std::function<void(std::optional<OutputAudioState>)>
 void PulseOutputAudio::change(std::function<void(pa_context*, const pa_sink_info*, std::function<void(bool)>*)> apply,
                               std::function<void(bool)> done)
 {
+    // Until the write is answered a read asks the server, and the answer
+    // heard before it is not kept.
+    ++m_writes;
+    outdate();
     auto reply = OnceReply<bool>::start(&m_owner, m_clock, kBackendDeadline,
-                                        [done = std::move(done)](std::optional<bool> ok) { done(ok.value_or(false)); });
+                                        [this, done = std::move(done)](std::optional<bool> ok) {
+                                            --m_writes;
+                                            outdate();
+                                            done(ok.value_or(false));
+                                        });
     QObject* owner = &m_owner;
     auto deliver = [owner, reply](bool ok) { postToMain(owner, [reply, ok] { reply->finish(ok); }); };
     m_client->run([deliver, apply](pa_context* c) {

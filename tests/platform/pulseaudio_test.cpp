@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -20,37 +21,40 @@ using namespace tarvio;
 
 namespace {
 
-// A private sound server with one null output and one null input, so the
-// tests never touch a user's session server.
+// Starts a private sound server with one null output "out" and one null
+// input "mic" on `socket`; answers why not, or nothing.
+QString startServer(QProcess& server, const QString& dir, const QString& socket)
+{
+    const QString exe = QStandardPaths::findExecutable("pulseaudio");
+    if (exe.isEmpty())
+        return "pulseaudio is not installed";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir);
+    env.insert("XDG_RUNTIME_DIR", dir);
+    server.setProcessEnvironment(env);
+    // The socket module comes last, so the devices exist once it is open.
+    server.start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
+                       "module-null-sink sink_name=out", "-L", "module-null-source source_name=mic", "-L",
+                       "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
+    if (!server.waitForStarted(5000))
+        return "pulseaudio did not start";
+    if (!QTest::qWaitFor([&] { return QFile::exists(socket) || server.state() != QProcess::Running; }, 10000)
+        || !QFile::exists(socket))
+        return "pulseaudio exited without opening its socket";
+    return {};
+}
+
+// Tests share one private server, so they never touch a user's session server.
 class PulseAudioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const QString exe = QStandardPaths::findExecutable("pulseaudio");
-        if (exe.isEmpty()) {
-            s_skip = "pulseaudio is not installed";
-            return;
-        }
         s_dir = new QTemporaryDir;
         const QString socket = s_dir->filePath("native");
         s_server = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", s_dir->path());
-        env.insert("XDG_RUNTIME_DIR", s_dir->path());
-        s_server->setProcessEnvironment(env);
-        // The socket module comes last, so the devices exist once it is open.
-        s_server->start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                              "-L", "module-null-sink sink_name=out", "-L", "module-null-source source_name=mic",
-                              "-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
-        if (!s_server->waitForStarted(5000)) {
-            s_skip = "pulseaudio did not start";
+        s_skip = startServer(*s_server, s_dir->path(), socket);
+        if (!s_skip.isEmpty())
             return;
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket) || s_server->state() != QProcess::Running, 10000);
-        if (!QFile::exists(socket)) {
-            s_skip = "pulseaudio exited without opening its socket";
-            return;
-        }
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
         // Ready when it answers with its input listed.
         QtClock clock;
@@ -120,6 +124,113 @@ TEST_F(PulseAudioTest, OutputVolumeAndMuteRoundTrip)
     EXPECT_NEAR(s->volume, 1.0, 0.001);
     EXPECT_TRUE(await<bool>([&](auto cb) { out.setMuted(false, cb); }));
     QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 5000);
+}
+
+// Reads until one is answered from the kept state (the first answers may
+// predate the subscription); false when none is.
+bool settleKept(PulseOutputAudio& out)
+{
+    for (int i = 0; i < 20; ++i) {
+        const int before = out.serverReads();
+        bool answered = false;
+        out.read([&](auto) { answered = true; });
+        if (out.serverReads() == before)
+            return answered;
+        if (!QTest::qWaitFor([&] { return answered; }, 5000))
+            return false;
+    }
+    return false;
+}
+
+// Runs pactl against the private server; its output, or nullopt on failure.
+std::optional<QString> pactl(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pactl"), args);
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(PulseAudioTest, OutputReadsAtRestAskNoServerYetHearEveryChange)
+{
+    if (QStandardPaths::findExecutable("pactl").isEmpty())
+        GTEST_SKIP() << "pactl is not installed";
+    PulseOutputAudio out(clock);
+    auto read = [&] { return await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); }); };
+    ASSERT_TRUE(await<bool>([&](auto cb) { out.setVolume(0.5, cb); }));
+    ASSERT_TRUE(await<bool>([&](auto cb) { out.setMuted(false, cb); }));
+    ASSERT_TRUE(settleKept(out));
+
+    // given the server cannot answer, then reads at rest still answer at once
+    ::kill(pid_t(s_server->processId()), SIGSTOP);
+    for (int i = 0; i < 3; ++i) {
+        std::optional<OutputAudioState> got;
+        out.read([&](auto s) { got = s; });
+        EXPECT_TRUE(got) << "answered before read() returned";
+        EXPECT_NEAR(got.value_or(OutputAudioState{}).volume, 0.5, 0.001);
+    }
+    ::kill(pid_t(s_server->processId()), SIGCONT);
+
+    std::optional<QString> other;
+    auto run = [](QStringList args) { EXPECT_TRUE(pactl(args)) << args.join(' ').toStdString(); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        OutputAudioState expected;
+    };
+    const Case cases[] = {
+        {"another client sets the level", [&] { run({"set-sink-volume", "out", "30%"}); }, {0.30, false}},
+        {"another client mutes", [&] { run({"set-sink-mute", "out", "1"}); }, {0.30, true}},
+        {"our own write", [&] { EXPECT_TRUE(await<bool>([&](auto cb) { out.setMuted(false, cb); })); },
+         {0.30, false}},
+        {"another output becomes the default",
+         [&] {
+             other = pactl({"load-module", "module-null-sink", "sink_name=other"});
+             ASSERT_TRUE(other);
+             run({"set-sink-volume", "other", "70%"});
+             run({"set-default-sink", "other"});
+         },
+         {0.70, false}},
+        {"the first output is the default again", [&] { run({"set-default-sink", "out"}); }, {0.30, false}},
+        {"a level step on the output not in use", [&] { run({"set-sink-volume", "other", "10%"}); },
+         {0.30, false}},
+    };
+    auto near = [](std::optional<OutputAudioState> s, OutputAudioState e) {
+        return s && std::abs(s->volume - e.volume) < 0.001 && s->muted == e.muted;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return near(read(), c.expected); }, 5000));
+        EXPECT_TRUE(settleKept(out)) << "kept again at rest";
+        EXPECT_TRUE(near(read(), c.expected));
+    }
+    if (other)
+        pactl({"unload-module", *other});
+    pactl({"set-sink-volume", "out", "100%"});
+}
+
+TEST_F(PulseAudioTest, OutputForgetsTheKeptStateWhenTheServerGoes)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("native");
+    QProcess server;
+    if (const QString why = startServer(server, dir.path(), socket); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QByteArray shared = qgetenv("PULSE_SERVER");
+    struct Restore {
+        QByteArray value;
+        ~Restore() { qputenv("PULSE_SERVER", value); }
+    } restore{shared};
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    PulseOutputAudio out(clock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settleKept(out); }, 10000));
+
+    server.kill();
+    server.waitForFinished(5000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); }); }, 5000));
 }
 
 TEST_F(PulseAudioTest, InputsLeaveOutMonitorsAndChangesRunInOrder)
