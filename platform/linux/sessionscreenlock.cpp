@@ -4,6 +4,8 @@
 #include "platform/linux/dbussignal.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace tarvio {
@@ -12,6 +14,7 @@ namespace {
 const QString kSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kLockedHint = QStringLiteral("LockedHint");
 
 std::optional<bool> boolArgument(const std::optional<QDBusMessage>& m, bool variant)
 {
@@ -29,12 +32,36 @@ SessionScreenLock::SessionScreenLock(Clock& clock, QDBusConnection systemBus, QD
 {
     m_saverRelay = new DBusSignalRelay(
         [this](const QDBusMessage& m) {
-            if (!m.arguments().isEmpty() && m_onChange)
-                m_onChange(m.arguments().first().toBool());
+            if (m.arguments().isEmpty())
+                return;
+            const bool active = m.arguments().first().toBool();
+            ++m_epoch;
+            if (m_kept && m_kept->source == Source::ScreenSaver)
+                m_kept->locked = active;
+            if (m_onChange)
+                m_onChange(active);
         },
         &m_owner);
-    if (m_session.isConnected())
-        m_saverRelay->connectTo(m_session, kSaver, kSaverPath, kSaver, "ActiveChanged");
+    if (m_session.isConnected()) {
+        m_saverWatched = m_saverRelay->connectTo(m_session, kSaver, kSaverPath, kSaver, "ActiveChanged");
+        m_saverOwner =
+            new QDBusServiceWatcher(kSaver, m_session, QDBusServiceWatcher::WatchForOwnerChange, &m_owner);
+        QObject::connect(m_saverOwner, &QDBusServiceWatcher::serviceOwnerChanged, &m_owner, [this] {
+            m_saverAbsent = false;
+            forget(Source::ScreenSaver);
+        });
+    } else {
+        m_saverAbsent = true;
+    }
+    QDBusConnection system = m_logind.bus();
+    if (system.isConnected()) {
+        m_logindOwner =
+            new QDBusServiceWatcher(kLogindService, system, QDBusServiceWatcher::WatchForOwnerChange, &m_owner);
+        QObject::connect(m_logindOwner, &QDBusServiceWatcher::serviceOwnerChanged, &m_owner,
+                         [this] { forget(Source::Logind); });
+    } else {
+        m_logindAbsent = true;
+    }
     m_logind.path([this](std::optional<QString> p) {
         if (p)
             watchSession(*p);
@@ -54,28 +81,71 @@ void SessionScreenLock::watchSession(const QString& path)
             if (args.size() < 2 || args[0].toString() != kLogindSession)
                 return;
             const QVariantMap changed = qdbus_cast<QVariantMap>(args[1]);
-            if (changed.contains("LockedHint") && m_onChange)
-                m_onChange(changed.value("LockedHint").toBool());
+            if (changed.contains(kLockedHint)) {
+                const bool locked = changed.value(kLockedHint).toBool();
+                learned(Source::Logind, locked);
+                if (m_onChange)
+                    m_onChange(locked);
+            } else if (args.size() > 2 && qdbus_cast<QStringList>(args[2]).contains(kLockedHint)) {
+                forget(Source::Logind);
+            }
         },
         &m_owner);
-    m_logindRelay->connectTo(m_logind.bus(), kLogindService, path, kProperties, "PropertiesChanged");
+    m_logindWatched =
+        m_logindRelay->connectTo(m_logind.bus(), kLogindService, path, kProperties, "PropertiesChanged");
+}
+
+void SessionScreenLock::learned(Source source, bool locked)
+{
+    ++m_epoch;
+    if (watched(source))
+        m_kept = Kept{source, locked};
+}
+
+void SessionScreenLock::forget(Source source)
+{
+    ++m_epoch;
+    if (m_kept && m_kept->source == source)
+        m_kept.reset();
 }
 
 void SessionScreenLock::readLocked(std::function<void(std::optional<bool>)> done)
 {
+    const bool busUp =
+        m_kept && (m_kept->source == Source::Logind ? m_logind.bus().isConnected() : m_session.isConnected());
+    if (busUp && watched(m_kept->source))
+        return done(m_kept->locked);
+    m_kept.reset();
+    if (m_logindAbsent && m_saverAbsent)
+        return done(std::nullopt);
+    ++m_busReads;
+    const std::uint64_t asked = m_epoch;
     auto reply = OnceReply<bool>::start(&m_owner, m_clock, kBackendDeadline, std::move(done));
-    m_logind.path([this, reply](std::optional<QString> path) {
+    readFromBus([this, asked, reply](Answer a) {
+        // A signal heard meanwhile may be newer than this answer.
+        if (a.locked && asked == m_epoch && watched(a.source))
+            m_kept = Kept{a.source, *a.locked};
+        reply->finish(a.locked);
+    });
+}
+
+void SessionScreenLock::readFromBus(std::function<void(Answer)> done)
+{
+    m_logind.path([this, done = std::move(done)](std::optional<QString> path) {
+        auto viaSaver = [this, done] {
+            readFromScreenSaver([done](std::optional<bool> v) { done({Source::ScreenSaver, v}); });
+        };
         if (!path)
-            return readFromScreenSaver([reply](std::optional<bool> v) { reply->finish(v); });
+            return viaSaver();
         watchSession(*path);
         auto m = QDBusMessage::createMethodCall(kLogindService, *path, kProperties, "Get");
-        m << kLogindSession << QStringLiteral("LockedHint");
+        m << kLogindSession << kLockedHint;
         dbusCall(
             &m_owner, m_clock, m_logind.bus(), m,
-            [this, reply](std::optional<QDBusMessage> r) {
+            [done, viaSaver](std::optional<QDBusMessage> r) {
                 if (auto v = boolArgument(r, true))
-                    return reply->finish(v);
-                readFromScreenSaver([reply](std::optional<bool> v) { reply->finish(v); });
+                    return done({Source::Logind, v});
+                viaSaver();
             },
             kBackendDeadline / 2);
     });
@@ -83,11 +153,24 @@ void SessionScreenLock::readLocked(std::function<void(std::optional<bool>)> done
 
 void SessionScreenLock::readFromScreenSaver(std::function<void(std::optional<bool>)> done)
 {
-    auto m = QDBusMessage::createMethodCall(kSaver, kSaverPath, kSaver, "GetActive");
-    dbusCall(
-        &m_owner, m_clock, m_session, m,
-        [done = std::move(done)](std::optional<QDBusMessage> r) { done(boolArgument(r, false)); },
-        kBackendDeadline / 2);
+    if (m_saverAbsent)
+        return done(std::nullopt);
+    auto reply = OnceReply<bool>::start(&m_owner, m_clock, kBackendDeadline / 2, std::move(done));
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_session.asyncCall(QDBusMessage::createMethodCall(kSaver, kSaverPath, kSaver, "GetActive"),
+                            int(kBackendDeadline / 2 * 1000)),
+        &m_owner);
+    const std::uint64_t asked = m_epoch;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_owner, [this, reply, watcher, asked] {
+        watcher->deleteLater();
+        const QDBusMessage m = watcher->reply();
+        // Nobody owns the name and the bus cannot start one: ask again only
+        // once the name gets an owner.
+        if (m.type() == QDBusMessage::ErrorMessage && m.errorName() == QDBusError::errorString(QDBusError::ServiceUnknown)
+            && asked == m_epoch && m_saverOwner)
+            m_saverAbsent = true;
+        reply->finish(m.type() == QDBusMessage::ReplyMessage ? boolArgument(m, false) : std::nullopt);
+    });
 }
 
 void SessionScreenLock::lock(std::function<void(bool ok)> done)

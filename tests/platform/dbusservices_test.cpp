@@ -292,6 +292,88 @@ TEST_F(DBusServicesTest, ScreenLockWithNoServiceIsUnknown)
     EXPECT_FALSE(await<bool>([&](auto cb) { lock.lock(cb); }));
 }
 
+// The kept lock state, per service: reads at rest ask no bus, the service's
+// signals keep the state current, and a new owner is asked again.
+TEST_F(DBusServicesTest, ScreenLockAtRestAsksNoBusYetFollowsEachService)
+{
+    FakeLogindManager manager;
+    FakeLogindSession logind;
+    FakeScreenSaverService saver;
+    struct Case {
+        const char* name;
+        const char* service;
+        std::function<void()> serveIt;
+        std::function<void(bool)> setState; // what the service answers when asked
+        std::function<void(bool)> signal;
+    };
+    const Case cases[] = {
+        {"logind", "org.freedesktop.login1",
+         [&] {
+             serve("org.freedesktop.login1", "/org/freedesktop/login1", &manager);
+             serve("org.freedesktop.login1", "/org/freedesktop/login1/session/_3", &logind);
+         },
+         [&](bool l) { logind.locked = l; }, [&](bool l) { signalLocked(l); }},
+        {"screensaver", "org.freedesktop.ScreenSaver",
+         [&] { serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver); },
+         [&](bool l) { saver.active = l; },
+         [&](bool l) {
+             auto m = QDBusMessage::createSignal("/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+                                                 "ActiveChanged");
+             m << l;
+             m_bus.send(m);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.serveIt();
+        c.setState(false);
+        SessionScreenLock lock(clock, session, session);
+        std::vector<bool> changes;
+        lock.setChangeHandler([&](bool l) { changes.push_back(l); });
+        auto read = [&] { return await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }); };
+
+        EXPECT_EQ(read(), false);
+        const int asked = lock.busReads();
+        EXPECT_EQ(read(), false);
+        EXPECT_EQ(lock.busReads(), asked) << "at rest";
+
+        // when the service signals a lock it would not answer when asked,
+        // then the read follows the signal: it came from it
+        c.signal(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !changes.empty(); }, 3000));
+        EXPECT_EQ(read(), true);
+        EXPECT_EQ(lock.busReads(), asked);
+
+        // when the name changes owner, then the new owner is asked
+        c.setState(false);
+        m_bus.unregisterService(c.service);
+        ASSERT_TRUE(m_bus.registerService(c.service));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return read() == false; }, 3000));
+        EXPECT_GT(lock.busReads(), asked);
+
+        for (const QString& path : m_paths)
+            m_bus.unregisterObject(path);
+        m_bus.unregisterService(c.service);
+        m_paths.clear();
+        m_services.clear();
+    }
+}
+
+TEST_F(DBusServicesTest, ScreenLockWithNoServiceAsksAgainOnlyWhenOneAppears)
+{
+    SessionScreenLock lock(clock, QDBusConnection(QString()), session); // no system bus
+    auto read = [&] { return await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }); };
+    EXPECT_EQ(read(), std::nullopt);
+    const int asked = lock.busReads();
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_EQ(lock.busReads(), asked) << "nobody to ask";
+
+    FakeScreenSaverService saver;
+    saver.active = true;
+    serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read() == true; }, 3000));
+}
+
 TEST_F(DBusServicesTest, PowerSourceReadsUPowerElseSysfs)
 {
     FakeUPower upower;
