@@ -20,9 +20,24 @@ struct ListedWindow {
 // The stacking list. capture() may run on any thread (one at a time).
 class WindowList {
 public:
+    struct Capture {
+        std::vector<ListedWindow> windows;
+        // Moves on whenever the list is read anew; 0 for a list that keeps none.
+        std::uint64_t version = 0;
+    };
+
     virtual ~WindowList() = default;
     // Front to back.
     virtual std::vector<ListedWindow> capture() = 0;
+    virtual Capture versionedCapture() { return {capture(), 0}; }
+    // Cheap and never blocking, for the main thread: true when a capture now
+    // would answer the list of `version` without asking the window server.
+    // False when it would not, or cannot tell (a capture is running).
+    virtual bool unchangedSince(std::uint64_t version)
+    {
+        (void)version;
+        return false;
+    }
 };
 
 } // namespace tarvio

@@ -1,5 +1,9 @@
 #include "app/shell/windowsampler.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
 namespace tarvio {
 
 std::vector<WindowVisibilitySnapshot::NormalWindow> WindowVisibilitySnapshot::normalWindows() const
@@ -29,6 +33,17 @@ WindowVisibilitySampler::WindowVisibilitySampler(double interval, Read read, std
 {
 }
 
+WindowVisibilitySampler::WindowVisibilitySampler(double interval, std::shared_ptr<WindowList> list,
+                                                 std::function<double()> devicePixelRatio,
+                                                 std::function<double()> now)
+    : m_interval(interval)
+    , m_list(std::move(list))
+    , m_devicePixelRatio(std::move(devicePixelRatio))
+    , m_self(std::make_shared<WindowVisibilitySampler*>(this))
+    , m_now(std::move(now))
+{
+}
+
 WindowVisibilitySampler::~WindowVisibilitySampler()
 {
     cancel();
@@ -42,11 +57,14 @@ bool WindowVisibilitySampler::request(double now, std::function<void()> onUpdate
     if (now - m_lastStarted < m_interval)
         return false;
     m_lastStarted = now;
+    if (unchanged())
+        return false; // the snapshot still holds: no handoff, no update
     const std::uint64_t generation = m_generation;
     auto flight = std::make_shared<Flight>();
     m_inFlight = flight;
     std::weak_ptr<WindowVisibilitySampler*> weakSelf = m_self;
-    m_read([weakSelf, flight, generation, onUpdate = std::move(onUpdate)](WindowVisibilitySnapshot result) {
+    start([weakSelf, flight, generation, onUpdate = std::move(onUpdate)](WindowVisibilitySnapshot result,
+                                                                        Source source) {
         auto self = weakSelf.lock();
         if (!self || !*self)
             return;
@@ -57,6 +75,7 @@ bool WindowVisibilitySampler::request(double now, std::function<void()> onUpdate
             return;
         if (sampler->m_generation == generation) {
             sampler->m_snapshot = std::move(result);
+            sampler->m_source = source;
             if (onUpdate)
                 onUpdate();
         } else {
@@ -67,10 +86,47 @@ bool WindowVisibilitySampler::request(double now, std::function<void()> onUpdate
     return true;
 }
 
+double WindowVisibilitySampler::ratio() const
+{
+    return m_devicePixelRatio ? m_devicePixelRatio() : 1.0;
+}
+
+bool WindowVisibilitySampler::unchanged() const
+{
+    return m_list && m_source.version != 0 && ratio() == m_source.devicePixelRatio
+        && m_list->unchangedSince(m_source.version);
+}
+
+void WindowVisibilitySampler::start(Finish finish)
+{
+    if (!m_read && !m_list)
+        return finish({}, {});
+    if (m_read)
+        return m_read([finish = std::move(finish)](WindowVisibilitySnapshot s) { finish(std::move(s), {}); });
+    const double dpr = ratio();
+    // Never on the main thread: the window server answers slowly under load.
+    QThreadPool::globalInstance()->start([list = m_list, dpr, finish = std::move(finish)]() mutable {
+        const WindowList::Capture capture = list->versionedCapture();
+        WindowVisibilitySnapshot snapshot;
+        for (const ListedWindow& w : capture.windows) {
+            snapshot.windows.push_back({w.owner, w.layer, w.alpha,
+                                        {w.bounds.x() / dpr, w.bounds.y() / dpr, w.bounds.width() / dpr,
+                                         w.bounds.height() / dpr}});
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [finish = std::move(finish), snapshot = std::move(snapshot), source = Source{capture.version, dpr}]() mutable {
+                finish(std::move(snapshot), source);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void WindowVisibilitySampler::invalidate()
 {
     ++m_generation;
     m_snapshot = {};
+    m_source = {};
     m_lastStarted = -1e300;
 }
 

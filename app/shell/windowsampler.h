@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screenrect.h"
+#include "platform/windowlist.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,12 @@ public:
     using Read = std::function<void(Done)>;
 
     WindowVisibilitySampler(double interval, Read read, std::function<double()> now);
+    // Captures `list` on the thread pool, bounds divided by devicePixelRatio()
+    // (read on the main thread). While the list answers that it is unchanged
+    // since the snapshot's capture, at the same ratio, a request keeps the
+    // snapshot and starts nothing. A null list gives empty snapshots.
+    WindowVisibilitySampler(double interval, std::shared_ptr<WindowList> list,
+                            std::function<double()> devicePixelRatio, std::function<double()> now);
     ~WindowVisibilitySampler();
 
     // `now` in monotonic seconds. True when a capture was started.
@@ -55,12 +62,25 @@ private:
     struct Flight {
         bool cancelled = false;
     };
+    // What a snapshot was captured from; version 0 never counts as unchanged.
+    struct Source {
+        std::uint64_t version = 0;
+        double devicePixelRatio = 1;
+    };
+    using Finish = std::function<void(WindowVisibilitySnapshot, Source)>;
+    void start(Finish finish);
+    double ratio() const;
+    bool unchanged() const;
+
     WindowVisibilitySnapshot m_snapshot;
+    Source m_source;
     std::shared_ptr<Flight> m_inFlight;
     double m_lastStarted = -1e300;
     std::uint64_t m_generation = 0;
     double m_interval;
     Read m_read;
+    std::shared_ptr<WindowList> m_list;
+    std::function<double()> m_devicePixelRatio;
     std::shared_ptr<WindowVisibilitySampler*> m_self;
     std::function<double()> m_now;
 };

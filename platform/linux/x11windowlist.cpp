@@ -65,7 +65,7 @@ X11WindowList::~X11WindowList()
         xcb_disconnect(m_c);
 }
 
-std::vector<ListedWindow> X11WindowList::capture()
+WindowList::Capture X11WindowList::versionedCapture()
 {
     std::lock_guard lock(m_mutex);
     if (!m_c || xcb_connection_has_error(m_c))
@@ -74,13 +74,23 @@ std::vector<ListedWindow> X11WindowList::capture()
     if (xcb_connection_has_error(m_c))
         return {};
     if (!m_stale)
-        return m_kept;
+        return {m_kept, m_serverReads};
     // Cleared before the requests: whatever changes while they run arrives as
     // an event and makes the next capture read again.
     m_stale = false;
     m_kept = read();
     ++m_serverReads;
-    return m_kept;
+    return {m_kept, m_serverReads};
+}
+
+bool X11WindowList::unchangedSince(std::uint64_t version)
+{
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock || !m_c || version == 0 || version != m_serverReads || xcb_connection_has_error(m_c))
+        return false;
+    // One non-blocking read of the socket, for events since the last look.
+    takeEvents();
+    return !m_stale && !xcb_connection_has_error(m_c);
 }
 
 void X11WindowList::takeEvents()

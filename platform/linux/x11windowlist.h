@@ -23,8 +23,11 @@ public:
     explicit X11WindowList(const char* display = nullptr);
     ~X11WindowList() override;
     bool connected() const { return m_c != nullptr; }
-    std::vector<ListedWindow> capture() override;
-    // Captures that went to the server (the rest came from the kept list).
+    std::vector<ListedWindow> capture() override { return versionedCapture().windows; }
+    Capture versionedCapture() override;
+    bool unchangedSince(std::uint64_t version) override;
+    // Captures that went to the server (the rest came from the kept list);
+    // also the kept list's version.
     std::uint64_t serverReads() const { return m_serverReads; }
 
 private:

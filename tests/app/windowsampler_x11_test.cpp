@@ -199,13 +199,18 @@ TEST_F(KeptWindowListTest, NextCaptureSeesEveryChange)
          [&] { withdraw(app); },
          [&](const List& l) { return ours(l).empty(); }},
     };
+    std::uint64_t version = kept->versionedCapture().version;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.act();
         xcb_flush(c);
         sync();
         const List fresh = settled(step.done);
-        EXPECT_EQ(kept->capture(), fresh);
+        EXPECT_FALSE(kept->unchangedSince(version)) << "the change is heard without a capture";
+        const WindowList::Capture now = kept->versionedCapture();
+        EXPECT_EQ(now.windows, fresh);
+        EXPECT_GT(now.version, version);
+        version = now.version;
     }
 }
 
@@ -228,16 +233,22 @@ TEST_F(KeptWindowListTest, QuietDesktopCostsNoRoundTrip)
         kept->capture();
     } while (kept->serverReads() != reads && timer.elapsed() < 5000);
 
-    kept->capture();
+    const std::uint64_t version = kept->versionedCapture().version;
+    EXPECT_TRUE(kept->unchangedSince(version));
+    EXPECT_FALSE(kept->unchangedSince(version - 1)) << "an older list";
+    EXPECT_FALSE(kept->unchangedSince(0));
     // A title change is nothing the list shows.
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, menu, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 5, "title");
     sync();
+    settled([&](const List& l) { return !ours(l).empty(); });
+    EXPECT_TRUE(kept->unchangedSince(version));
     kept->capture();
     EXPECT_EQ(kept->serverReads(), reads);
 
     setCardinal(menu, "_NET_WM_WINDOW_OPACITY", 0x80000000u);
     sync();
     const List fresh = settled([&](const List& l) { return !ours(l).empty() && ours(l).front().alpha < 0.6; });
+    EXPECT_FALSE(kept->unchangedSince(version));
     EXPECT_EQ(kept->capture(), fresh);
     EXPECT_GT(kept->serverReads(), reads);
     xcb_destroy_window(c, menu);
