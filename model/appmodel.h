@@ -630,17 +630,28 @@ Q_SIGNALS:
     void islandLayoutChanged();
     void liveActivityInputsChanged();
 
-private:
-    void layoutChanged(); // re-announces derived values, then onLayoutChange
+public:
+    // Set directly by the shell: the start tab at launch and home arranging
+    // open the panel without the toggle's side effects.
     void setExpanded(bool expanded);
-    void setCollapsingExpanded(bool on);
     void setCommandPaletteOpen(bool open);
+    void setBanner(std::optional<IslandBanner> banner);
+    // The clipboard tab's search text; digits copy among the clips it matches.
+    QString clipboardQuery() const { return m_clipboardQuery; }
+    void setClipboardQuery(const QString& query);
+    Q_PROPERTY(QString clipboardQuery READ clipboardQuery WRITE setClipboardQuery NOTIFY clipboardQueryChanged)
+Q_SIGNALS:
+    void clipboardQueryChanged();
+
+private:
+    QString m_clipboardQuery;
+    void layoutChanged(); // re-announces derived values, then onLayoutChange
+    void setCollapsingExpanded(bool on);
     void setMediaHoverOpen(bool open);
     void setCollapsingMediaPreview(bool on);
     void setKeyboardUnlockOpen(bool open);
     void setOtherActivityHover(std::optional<MiniActivity> activity);
     void setPointerInsidePanel(bool inside);
-    void setBanner(std::optional<IslandBanner> banner);
     void setSelectedMiniActivity(MiniActivity activity);
     void setMiniOverflowExpanded(bool expanded);
     void resetPreviews();

@@ -271,6 +271,14 @@ bool AppModel::releaseNotesOpen() const { return m_features->onboarding->release
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
+void AppModel::setClipboardQuery(const QString& query)
+{
+    if (m_clipboardQuery == query)
+        return;
+    m_clipboardQuery = query;
+    Q_EMIT clipboardQueryChanged();
+}
+
 void AppModel::setHomeEditingRequested(bool requested)
 {
     if (m_homeEditingRequested == requested)

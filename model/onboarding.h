@@ -66,6 +66,8 @@ public:
     bool releaseNotesOpen() const { return m_releaseNotesOpen; }
     bool settingsGuideOpen() const { return m_settingsGuideOpen; }
     void setSettingsGuideOpen(bool open);
+    // Closes the tour without marking it seen (a start tab replaces it).
+    void setWhatsNewOpen(bool open);
     QString settingsPage() const { return m_settingsPage; }
     void setSettingsPage(const QString& page);
 

@@ -13,6 +13,7 @@ public:
         QString id; // empty: a separator
         QString title;
         QString shortcut; // shown only, e.g. "Shift+Ctrl+N"
+        QString icon;     // a symbol name; empty for none
     };
     virtual ~StatusItems() = default;
     // False while no tray is there; items are kept and appear when one does.
@@ -25,6 +26,8 @@ public:
     virtual void setMenu(const QString& identifier, std::function<std::vector<MenuEntry>()> build) = 0;
     virtual void setOnActivated(std::function<void(const QString& identifier)> fn) = 0;
     virtual void setOnMenuEntry(std::function<void(const QString& identifier, const QString& entry)> fn) = 0;
+    // A menu of an item opens (true) or closes (false).
+    virtual void setOnMenuTracking(std::function<void(const QString& identifier, bool open)> fn) = 0;
 };
 
 } // namespace tarvio

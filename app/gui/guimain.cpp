@@ -33,12 +33,17 @@
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
 #include "ui/modelbindings.h"
+#include "ui/symbols.h"
 #include "ui/quicksettings.h"
 #include "ui/volumepanel.h"
 #include "ui/text/localizerqml.h"
 #include "ui/uikit.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
@@ -93,6 +98,30 @@ std::unique_ptr<QSocketNotifier> installQuitSignals()
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     return notifier;
+}
+
+// What stands for the accessibility grant here: the X server lets us
+// synthesise input, and the accessibility bus answers.
+void readAccessibilityTrusted(xcb_connection_t* c, std::function<void(bool)> done)
+{
+    static const char name[] = "XTEST";
+    xcb_query_extension_reply_t* reply =
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+    const bool xtest = reply && reply->present;
+    free(reply);
+    if (!xtest) {
+        done(false);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [done = std::move(done)](QDBusPendingCallWatcher* w) {
+                         const QDBusPendingReply<QString> address = *w;
+                         done(!address.isError() && !address.value().isEmpty());
+                         w->deleteLater();
+                     });
 }
 
 } // namespace
@@ -172,8 +201,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         alerts.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
         model.setAlertServices(std::move(alerts));
     }
-    // A desktop switch announces the Space it lands on.
-    desktops.setChangeHandler([&model] { model.showSpaceChangeAlert(false); });
     model.start();
 
     LocalizerBridge localizer;
@@ -205,13 +232,21 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
     TrayStatusItems statusItems([](const QString& name) {
+        QIcon icon;
         if (name == QLatin1String("tarvio:mark")) {
-            QIcon icon;
             for (int size : {18, 36, 64})
                 icon.addPixmap(QPixmap::fromImage(menuBarMark(size)));
             return icon;
         }
-        return QIcon::fromTheme(name);
+        // Symbols are drawn light, as the panels that hold trays are dark.
+        static SymbolImageProvider symbols;
+        for (int size : {16, 24, 32}) {
+            const QImage image = symbols.requestImage(name + QStringLiteral("?color=#ffffffff"), nullptr,
+                                                      QSize(size, size));
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        }
+        return icon;
     });
 
     AppModelIsland island(model);
@@ -228,6 +263,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.ownPid = static_cast<std::int32_t>(::getpid());
     if (previous)
         platform.previousInstance = static_cast<std::int32_t>(*previous);
+    platform.sounds = &soundPlayer;
+    platform.readAccessibilityTrusted = [c](std::function<void(bool)> done) {
+        readAccessibilityTrusted(c, std::move(done));
+    };
+    platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
+        desktops.setChangeHandler(std::move(changed));
+    };
     platform.prepareEngine = [&kit](QQmlEngine& engine) {
         installUiKit(engine, kit);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -3,11 +3,23 @@
 #include "app/gui/islandpanel.h"
 #include "app/shell/screenchoice.h"
 #include "model/appmodel.h"
+#include "model/contentrecords.h"
+#include "model/onboarding.h"
 #include "model/localizer.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/spawnrelauncher.h"
 
+#include "app/gui/screenedgeglow.h"
+#include "app/gui/settingswindow.h"
+#include "app/shell/localkeys.h"
+#include "app/shell/shortcutrecording.h"
+#include "ui/symbols.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QQmlEngine>
@@ -88,6 +100,34 @@ void TarvioDelegate::applicationDidFinishLaunching()
     if (m_launched)
         return;
     m_launched = true;
+    QPointer<TarvioDelegate> self(this);
+    const TarvioSettings& s = m_model.settings();
+
+    // Text insertion has no service yet.
+
+    m_model.onBatteryScreenGlow = [self](BatteryScreenGlowPolicy::Tone tone) {
+        if (self)
+            self->showBatteryGlow(tone);
+    };
+    // The lock reaction sees the current value once, then every change.
+    m_lastLockState = m_model.screenIsLocked();
+    connect(&m_model, &AppModel::screenIsLockedChanged, this, [this] {
+        const bool locked = m_model.screenIsLocked();
+        if (locked == m_lastLockState)
+            return;
+        m_lastLockState = locked;
+        screenLockChanged(locked);
+    });
+    screenLockChanged(m_lastLockState);
+    // The model observes the power source itself (its battery reader), and
+    // the handwriting font was registered with the kit.
+
+    // Regular (taskbar) or accessory, now and after every settings write.
+    m_model.hooks().setActivationPolicy = [self](bool regular) {
+        if (self)
+            self->setActivationPolicy(regular);
+    };
+    setActivationPolicy(s.showInDock);
 
     // The island window: made now, ordered in by the first placement.
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
@@ -96,17 +136,33 @@ void TarvioDelegate::applicationDidFinishLaunching()
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/App/qml/Main.qml")));
     installPanelHooks();
 
-    QPointer<TarvioDelegate> self(this);
+    // The media-key interceptor has no service yet.
     m_model.onLayoutChange = [self] {
         if (self)
-            self->updatePanelFrame(!self->m_island.flags().whatsNewOpen);
+            self->updatePanelFrame(!self->m_model.whatsNewOpen());
     };
     m_model.onSettingsChange = [self] {
         if (self)
             self->settingsChanged();
     };
+    // Window snapping and its activation re-sync have no service yet.
+    m_model.onOpenSettings = [self] {
+        if (self)
+            self->showSettings();
+    };
+    m_model.onArrangeHome = [self] {
+        if (self)
+            self->arrangeHome();
+    };
 
     syncMenuBarItems();
+    observeShortcutRecording();
+    if (m_p.statusItems) {
+        m_p.statusItems->setOnMenuTracking([self](const QString& menu, bool open) {
+            if (self)
+                self->menuTracking(menu, open);
+        });
+    }
 
     // Watchdog: its own thread with its own clock.
     m_watchdogThread = std::make_unique<QThread>();
@@ -130,18 +186,36 @@ void TarvioDelegate::applicationDidFinishLaunching()
     hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
     hooks.endProcess = [] { ::_exit(1); };
     m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
-    m_watchdog->start(m_model.settings().automaticRestartOnHang);
+    m_watchdog->start(s.automaticRestartOnHang);
+    // The updater, the notification preview and the services synced here
+    // (stocks, effects, activity, knocks, connections, calls, usage) join as
+    // they are built.
 
-    // Input monitors: raw pointer events of every client, and Caps Lock.
+    // Input monitors: raw pointer events of every client, Caps Lock, desktop
+    // switches, and the keys of our own windows.
     if (m_p.input) {
-        m_p.input->setOnPointerMoved([self] {
-            if (self)
-                self->pointerEvent();
-        });
         m_p.input->setOnButtonPressed([self](InputMonitor::Button b) {
             if (self && b != InputMonitor::Button::other)
                 self->outsideClick();
         });
+        m_p.input->setOnPointerMoved([self] {
+            if (self)
+                self->pointerEvent();
+        });
+    }
+    if (m_p.observeSpaceChanges) {
+        m_p.observeSpaceChanges([self] {
+            // As a task: the desktop's own change handlers run first.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self] {
+                    if (self)
+                        self->activeSpaceChanged();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    if (m_p.input) {
         m_p.input->setOnCapsLock([self](bool on) {
             if (!self || on == self->m_capsLockWasOn)
                 return;
@@ -150,10 +224,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
         });
         m_p.input->start();
     }
+    qApp->installEventFilter(this);
 
     updatePanelFrame(false);
     refreshVisibility();
-    if (!m_rules.fullscreenHidden() && !m_island.flags().screenIsLocked && !m_rules.anyHidden()
+    if (!m_rules.fullscreenHidden() && !m_model.screenIsLocked() && !m_rules.anyHidden()
         && !m_island.flags().islandHidden)
         m_panel->orderFront();
 
@@ -175,17 +250,19 @@ void TarvioDelegate::applicationDidFinishLaunching()
         registerKeys();
     }
 
-    // Start tab.
-    for (const QString& arg : m_arguments) {
-        if (!arg.startsWith(QLatin1String("--island-tab=")))
-            continue;
-        const auto tab = islandTabFromRawValue(arg.mid(13));
-        if (tab && !m_island.flags().onboardingOpen && !m_arguments.contains(QStringLiteral("--feature-tour"))) {
-            if (m_island.flags().isExpanded)
-                m_island.collapse();
-            m_island.toggleExpanded(*tab);
-        }
-        break;
+    // The model started media with its own start; statistics, accessory
+    // batteries and the Downloads watcher join with their services.
+    if (m_arguments.contains(QStringLiteral("--settings")) && m_model.onOpenSettings)
+        m_model.onOpenSettings();
+    greet();
+    decideOnboarding();
+    openStartTab();
+    if (m_arguments.contains(QStringLiteral("--preview-charging-glow"))) {
+        QPointer<AppModel> model(&m_model);
+        m_p.clock->after(5.0, [model] {
+            if (model && !model->screenIsLocked() && model->onBatteryScreenGlow)
+                model->onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::green);
+        });
     }
 
     m_visibilityTimer.repeat(*m_p.clock, 0.25, [self] {
@@ -195,9 +272,87 @@ void TarvioDelegate::applicationDidFinishLaunching()
         self->refreshVisibility();
     });
     m_p.screens->setOnChange([self] {
+        // Window snapping's palette and the Spaces list join with their services.
         if (self)
             self->updatePanelFrame(false);
     });
+    // The stopwatch, keyboard cleaning and song recognition join with their
+    // services.
+}
+
+void TarvioDelegate::greet()
+{
+    if (!m_model.settings().greeting)
+        return;
+    if (m_p.sounds)
+        m_p.sounds->playNamed(QStringLiteral("Pop"));
+    IslandBanner banner;
+    banner.title = QStringLiteral("Welcome to Tarvio");
+    banner.symbol = TARVIO_SYMBOL("hand.wave.fill");
+    banner.isGreeting = true;
+    m_model.showBanner(banner, false);
+}
+
+void TarvioDelegate::decideOnboarding()
+{
+    const bool greeting = m_model.settings().greeting;
+    const double wait = std::max(m_model.settings().bannerDuration, 3.35);
+    const int guideVersion = m_model.onboarding().answeredPermissionGuideVersion();
+    QPointer<AppModel> model(&m_model);
+    Clock* clock = m_p.clock;
+    const auto decide = [model, clock, greeting, wait, guideVersion](bool trusted) {
+        if (!model)
+            return;
+        if (trusted || guideVersion != 0) {
+            if (!greeting) {
+                model->showWhatsNewIfNeeded();
+                return;
+            }
+            clock->after(wait, [model] {
+                if (!model)
+                    return;
+                model->dismissBanner();
+                model->showWhatsNewIfNeeded();
+            });
+            return;
+        }
+        if (!greeting) {
+            model->showPermissionGuideAfterGreeting();
+            return;
+        }
+        clock->after(wait, [model] {
+            if (model)
+                model->showPermissionGuideAfterGreeting();
+        });
+    };
+    if (m_p.readAccessibilityTrusted)
+        m_p.readAccessibilityTrusted(decide);
+    else
+        decide(false);
+}
+
+void TarvioDelegate::openStartTab()
+{
+    if (m_arguments.contains(QStringLiteral("--feature-tour"))) {
+        m_model.replayFeatureTour();
+        return;
+    }
+    if (m_model.onboardingOpen())
+        return;
+    for (const QString& arg : m_arguments) {
+        if (!arg.startsWith(QLatin1String("--island-tab=")))
+            continue;
+        // Only the first argument with the prefix counts.
+        const auto tab = islandTabFromRawValue(arg.mid(13));
+        if (!tab)
+            return;
+        m_model.setBanner(std::nullopt);
+        m_model.onboarding().setWhatsNewOpen(false);
+        m_model.setTransientInteraction(false);
+        m_model.setExpanded(false);
+        m_model.toggleExpanded(*tab);
+        return;
+    }
 }
 
 void TarvioDelegate::applicationWillTerminate()
@@ -207,12 +362,118 @@ void TarvioDelegate::applicationWillTerminate()
     m_terminated = true;
     m_visibilityTimer.cancel();
     m_sampler->cancel();
+    // The full save holds every note, so the cancelled debounce loses nothing.
     m_island.save();
+    // The updater, accessory batteries and the services stopped here
+    // (effects, activity, knocks, connections, calls, usage, stocks, window
+    // snapping, Spaces, shortcuts, terminal) join as they are built.
+    stopBatteryGlow();
+    m_model.onBatteryScreenGlow = nullptr;
     if (m_watchdog)
         m_watchdog->stop();
+    cancelFrameAnimation();
+    if (m_model.isAwake())
+        m_model.stopAwake();
+    qApp->removeEventFilter(this);
     if (m_p.input)
         m_p.input->stop();
     m_hotKeys.removeAll();
+}
+
+void TarvioDelegate::screenLockChanged(bool locked)
+{
+    // Window snapping's palette and the Spaces service join with their services.
+    if (locked)
+        stopBatteryGlow();
+}
+
+void TarvioDelegate::menuTracking(const QString& menu, bool open)
+{
+    if (open) {
+        m_trackingMenus.insert(menu);
+        return;
+    }
+    m_trackingMenus.erase(menu);
+    if (!m_trackingMenus.empty() || !m_panel)
+        return;
+    // The terminal takes the keyboard back once its service exists.
+    const ScreenPoint p = pointer();
+    m_island.pointerChanged(m_panel->surfaceFrame().contains(p.x, p.y), false, p);
+}
+
+bool TarvioDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* window = qobject_cast<QWindow*>(watched))
+            return localKeyDown(window, *static_cast<QKeyEvent*>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+bool editingText(QWindow* window)
+{
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    QQuickItem* item = quick ? quick->activeFocusItem() : nullptr;
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+} // namespace
+
+bool TarvioDelegate::localKeyDown(QWindow* window, const QKeyEvent& e)
+{
+    LocalKeyPress press;
+    press.keyCode = e.modifiers() & Qt::KeypadModifier ? -1 : int(macKeyCodeForKeyEvent(e).value_or(-1));
+    // Ctrl stands for Command here, Super for Control.
+    press.command = e.modifiers() & Qt::ControlModifier;
+    press.option = e.modifiers() & Qt::AltModifier;
+    press.control = e.modifiers() & Qt::MetaModifier;
+    press.shift = e.modifiers() & Qt::ShiftModifier;
+    const QString text = e.text();
+    press.charactersIgnoringModifiers = text.isEmpty() || !text.front().isDigit() ? text : text.left(1);
+    press.hasWindow = window != nullptr;
+    press.islandWindowExists = m_panel != nullptr;
+    press.inIslandWindow = window && window == m_panel.get();
+    press.editingText = editingText(window);
+
+    LocalKeyState state;
+    state.menusTracking = !m_trackingMenus.empty();
+    state.isExpanded = m_model.isExpanded();
+    state.activeTab = m_model.activeTab();
+    state.commandPaletteOpen = m_model.commandPaletteOpen();
+    state.visibleTabs = m_model.visibleTabs();
+    if (state.isExpanded && state.activeTab == IslandTab::clipboard) {
+        for (const Clip& clip : m_model.clips())
+            state.clipTexts << clip.searchableText();
+        state.clipboardQuery = m_model.clipboardQuery();
+    }
+    const LocalKeyDecision d = decideLocalKey(press, state);
+    switch (d.action) {
+    case LocalKeyDecision::pass:
+        return false;
+    case LocalKeyDecision::openSettings:
+        if (m_model.onOpenSettings)
+            m_model.onOpenSettings();
+        break;
+    case LocalKeyDecision::openPalette:
+        m_island.openPalette();
+        break;
+    case LocalKeyDecision::toggleTab:
+        m_island.toggleExpanded(d.tab);
+        break;
+    case LocalKeyDecision::collapse:
+        m_island.toggleExpanded(std::nullopt);
+        break;
+    case LocalKeyDecision::copyClip: {
+        const Clip clip = m_model.clips().at(d.clipIndex);
+        m_model.copyClip(clip);
+        if (m_model.isExpanded())
+            m_island.toggleExpanded(std::nullopt);
+        break;
+    }
+    }
+    return true;
 }
 
 std::optional<ScreenInfo> TarvioDelegate::chosenScreen(std::vector<ScreenInfo>* all) const
@@ -359,12 +620,14 @@ void TarvioDelegate::activeSpaceChanged()
         m_p.windowServer->configureOverlay(m_panel->winId());
     m_rules.forgetFullscreenPointer();
     m_sampler->invalidate();
+    cancelFrameAnimation();
     updatePanelFrame(false);
     QPointer<TarvioDelegate> self(this);
     m_sampler->request(m_p.clock->monotonicSeconds(), [self] {
         if (self)
             self->refreshVisibility();
     });
+    m_model.showSpaceChangeAlert(false);
 }
 
 void TarvioDelegate::settingsChanged()
@@ -468,12 +731,16 @@ void TarvioDelegate::syncMenuBarItems()
             const QString lang = self->m_model.settings().language;
             const auto t = [&](const char* english) { return Localizer::translate(QString::fromUtf8(english), lang); };
             const bool open = self->m_island.flags().isExpanded;
+            const bool awake = self->m_model.isAwake();
             return {{QStringLiteral("toggle"), open ? t("Close island") : t("Open island"), QStringLiteral("Shift+Ctrl+N")},
                     {QStringLiteral("palette"), t("Command palette"), {}},
                     {{}, {}, {}},
+                    {QStringLiteral("awake"), t("Keep Mac awake"), {},
+                     awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer")},
                     {QStringLiteral("settings"), t("Settings"), {}},
                     {QStringLiteral("updates"), t("Check for updates…"), {}},
                     {QStringLiteral("whatsNew"), t("What's new"), {}},
+                    {QStringLiteral("about"), t("About Tarvio"), {}},
                     {{}, {}, {}},
                     {QStringLiteral("quit"), t("Quit Tarvio"), {}}};
         });
@@ -509,21 +776,77 @@ void TarvioDelegate::openMenuBarTab(const QString& identifier)
         return;
     if (m_model.visibleTabs().contains(*tab)) {
         m_island.toggleExpanded(*tab);
-    } else if (m_model.onOpenSettings) {
-        m_model.onOpenSettings();
+        return;
     }
+    // A hidden tab opens the page where tabs are shown again.
+    m_model.setSettingsPage(QStringLiteral("Tabs"));
+    if (m_model.onOpenSettings)
+        m_model.onOpenSettings();
 }
 
 void TarvioDelegate::menuEntry(const QString& entry)
 {
-    if (entry == QLatin1String("toggle"))
+    if (entry == QLatin1String("toggle")) {
         m_island.toggleExpanded(std::nullopt);
-    else if (entry == QLatin1String("palette"))
+    } else if (entry == QLatin1String("palette")) {
         m_island.openPalette();
-    else if (entry == QLatin1String("settings") && m_model.onOpenSettings)
-        m_model.onOpenSettings();
-    else if (entry == QLatin1String("quit"))
+    } else if (entry == QLatin1String("awake")) {
+        if (m_model.isAwake())
+            m_model.stopAwake();
+        else
+            m_model.startAwake(std::nullopt, true);
+    } else if (entry == QLatin1String("settings")) {
+        if (m_model.onOpenSettings)
+            m_model.onOpenSettings();
+    } else if (entry == QLatin1String("updates")) {
+        // The updater joins with its service.
+        qCInfo(lcShell) << "no updater in this build";
+    } else if (entry == QLatin1String("whatsNew")) {
+        m_model.showReleaseNotes();
+    } else if (entry == QLatin1String("about")) {
+        m_model.setSettingsPage(QStringLiteral("About"));
+        if (m_model.onOpenSettings)
+            m_model.onOpenSettings();
+    } else if (entry == QLatin1String("quit")) {
         QCoreApplication::quit();
+    }
+}
+
+void TarvioDelegate::setActivationPolicy(bool regular)
+{
+    // Linux has no Dock: the settings window's taskbar entry stands for it.
+    m_showInDock = regular;
+}
+
+void TarvioDelegate::observeShortcutRecording()
+{
+    // Direct: the keys are withdrawn before the recorder's start returns.
+    connect(&ShortcutRecordingNotice::instance(), &ShortcutRecordingNotice::changed, this,
+            [this](bool recording) { setShortcutRecording(recording); });
+}
+
+void TarvioDelegate::cancelFrameAnimation()
+{
+    if (m_frameMover)
+        m_frameMover->cancel();
+}
+
+void TarvioDelegate::showBatteryGlow(BatteryScreenGlowPolicy::Tone tone)
+{
+    if (m_model.screenIsLocked())
+        return;
+    const auto screen = chosenScreen();
+    if (!screen)
+        return;
+    if (!m_batteryGlow)
+        m_batteryGlow = std::make_unique<ScreenEdgeGlow>(*m_p.clock, m_p.windowServer);
+    m_batteryGlow->show(*screen, tone, m_model.settings().reduceMotion);
+}
+
+void TarvioDelegate::stopBatteryGlow()
+{
+    if (m_batteryGlow)
+        m_batteryGlow->stop();
 }
 
 } // namespace tarvio

@@ -5,11 +5,13 @@
 #include "app/shell/recoverywatchdog.h"
 #include "app/shell/visibilityrules.h"
 #include "app/shell/windowsampler.h"
+#include "model/appmodel.h"
 #include "platform/clock.h"
 #include "platform/hotkeys.h"
 #include "platform/inputmonitor.h"
 #include "platform/relauncher.h"
 #include "platform/screens.h"
+#include "platform/soundplayer.h"
 #include "platform/statusitems.h"
 #include "platform/windowlist.h"
 #include "platform/windowserver.h"
@@ -21,8 +23,10 @@
 #include <optional>
 #include <set>
 
+class QKeyEvent;
 class QQmlEngine;
 class QThread;
+class QWindow;
 
 namespace tarvio {
 
@@ -49,6 +53,12 @@ public:
         std::optional<std::int32_t> previousInstance;
         // Gives the island's QML engine its modules before the first load.
         std::function<void(QQmlEngine&)> prepareEngine;
+        SoundPlayer* sounds = nullptr; // the greeting's sound
+        // Answers whether input can be synthesised and the accessibility bus
+        // is reachable; the answer may come later, on the main thread.
+        std::function<void(std::function<void(bool)>)> readAccessibilityTrusted;
+        // Installs the handler of desktop (Space) switches.
+        std::function<void(std::function<void()>)> observeSpaceChanges;
     };
 
     TarvioDelegate(AppModel& model, IslandModel& island, Platform platform, QStringList arguments);
@@ -73,8 +83,24 @@ public:
     IslandPanel* panel() const { return m_panel.get(); }
     const VisibilityRules& visibility() const { return m_rules; }
 
+    // The key press is swallowed when this returns true.
+    bool localKeyDown(QWindow* window, const QKeyEvent& event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void pointerEvent();
+    void menuTracking(const QString& menu, bool open);
+    void screenLockChanged(bool locked);
+    void showBatteryGlow(BatteryScreenGlowPolicy::Tone tone);
+    void stopBatteryGlow();
+    void greet();
+    void setActivationPolicy(bool regular);
+    void observeShortcutRecording();
+    void cancelFrameAnimation();
+    void decideOnboarding();
+    void openStartTab();
     void outsideClick();
     void settingsChanged();
     void applyVisibility(const std::vector<VisibilityAction>& actions);
@@ -106,6 +132,10 @@ private:
     bool m_terminated = false;
     bool m_hotKeysReady = false;
     std::set<QString> m_menuBarItems;
+    std::set<QString> m_trackingMenus;
+    bool m_lastLockState = false;
+    bool m_showInDock = false;
+    std::unique_ptr<class ScreenEdgeGlow> m_batteryGlow;
 
     // -- placement (tarviodelegateplacement.cpp) --
     // Connects the island window's drop and surface hooks to the model.

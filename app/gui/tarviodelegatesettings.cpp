@@ -32,19 +32,12 @@ void TarvioDelegate::arrangeHome()
     if (m_settingsWindow)
         m_settingsWindow->orderOut();
     m_model.setActiveTab(IslandTab::home);
-    // The palette has no close of its own yet: closing the panel closes it,
-    // and the panel opens again below.
-    if (m_model.commandPaletteOpen() && m_model.isExpanded())
-        m_model.toggleExpanded(std::nullopt);
+    m_model.setCommandPaletteOpen(false);
     if (m_model.onLayoutChange)
         m_model.onLayoutChange();
-    if (!m_model.isExpanded()) {
-        m_model.toggleExpanded(IslandTab::home);
-        // A hidden home tab refuses to open; the panel still opens on it.
-        if (!m_model.isExpanded())
-            m_model.toggleExpanded(std::nullopt);
-    }
-    m_model.setActiveTab(IslandTab::home);
+    // Directly, not through the toggle: the grid opens even when the island
+    // was closed, and whatever the hover state says.
+    m_model.setExpanded(true);
     m_model.setHomeEditingRequested(true);
     if (m_panel) {
         m_panel->orderFront();

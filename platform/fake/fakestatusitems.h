@@ -39,12 +39,16 @@ public:
     void setOnActivated(std::function<void(const QString&)> fn) override { m_activated = std::move(fn); }
     void setOnMenuEntry(std::function<void(const QString&, const QString&)> fn) override { m_entry = std::move(fn); }
 
+    void setOnMenuTracking(std::function<void(const QString&, bool)> fn) override { m_tracking = std::move(fn); }
+
     void click(const QString& id) { if (m_activated) m_activated(id); }
+    void track(const QString& id, bool open) { if (m_tracking) m_tracking(id, open); }
     void choose(const QString& id, const QString& entry) { if (m_entry) m_entry(id, entry); }
 
 private:
     std::function<void(const QString&)> m_activated;
     std::function<void(const QString&, const QString&)> m_entry;
+    std::function<void(const QString&, bool)> m_tracking;
 };
 
 } // namespace tarvio

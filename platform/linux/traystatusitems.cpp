@@ -63,6 +63,8 @@ void TrayStatusItems::setMenu(const QString& identifier, std::function<std::vect
         QMenu* menu = i.menu.get();
         // Built each time it opens, so titles follow the model and the language.
         QObject::connect(menu, &QMenu::aboutToShow, &m_context, [this, identifier, menu] {
+            if (!m_priming && m_onTracking)
+                m_onTracking(identifier, true);
             menu->clear();
             const auto found = m_items.find(identifier);
             if (found == m_items.end() || !found->second.build)
@@ -73,6 +75,8 @@ void TrayStatusItems::setMenu(const QString& identifier, std::function<std::vect
                     continue;
                 }
                 QAction* action = menu->addAction(entry.title);
+                if (!entry.icon.isEmpty() && m_iconFor)
+                    action->setIcon(m_iconFor(entry.icon));
                 if (!entry.shortcut.isEmpty())
                     action->setShortcut(QKeySequence(entry.shortcut));
                 const QString entryId = entry.id;
@@ -82,9 +86,15 @@ void TrayStatusItems::setMenu(const QString& identifier, std::function<std::vect
                 });
             }
         });
+        QObject::connect(menu, &QMenu::aboutToHide, &m_context, [this, identifier] {
+            if (m_onTracking)
+                m_onTracking(identifier, false);
+        });
         i.icon->setContextMenu(menu);
         // Some trays never ask before showing: give it its entries now.
+        m_priming = true;
         Q_EMIT menu->aboutToShow();
+        m_priming = false;
     }
 }
 

@@ -26,6 +26,7 @@ public:
     void setMenu(const QString& identifier, std::function<std::vector<MenuEntry>()> build) override;
     void setOnActivated(std::function<void(const QString&)> fn) override { m_onActivated = std::move(fn); }
     void setOnMenuEntry(std::function<void(const QString&, const QString&)> fn) override { m_onEntry = std::move(fn); }
+    void setOnMenuTracking(std::function<void(const QString&, bool)> fn) override { m_onTracking = std::move(fn); }
 
 private:
     struct Item {
@@ -38,6 +39,8 @@ private:
     std::map<QString, Item> m_items;
     std::function<void(const QString&)> m_onActivated;
     std::function<void(const QString&, const QString&)> m_onEntry;
+    std::function<void(const QString&, bool)> m_onTracking;
+    bool m_priming = false;
     QObject m_context;
 };
 

@@ -5,6 +5,8 @@
 #include "platform/linux/x11windowserver.h"
 #include "tests/support/tempfolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -181,6 +183,12 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        // A returning user: the first-run tour and guide would hold the panel open.
+        QDir().mkpath(home.path() + QStringLiteral("/config/Tarvio"));
+        QFile seen(home.path() + QStringLiteral("/config/Tarvio/com.orbiquellanta.tarvio.json"));
+        EXPECT_TRUE(seen.open(QIODevice::WriteOnly));
+        seen.write(R"({"tarvio.featureTourCompleted":{"bool":true},"tarvio.permissionGuideVersion":{"integer":2}})");
+        seen.close();
         island.setProcessEnvironment(env);
         island.setProgram(binary);
         island.start();
@@ -221,7 +229,8 @@ TEST_F(IslandProcessTest, FullscreenWindowHidesIslandUntilItCloses)
     QWindow video;
     video.showFullScreen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&video));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !windowOf(list, island.processId()).has_value(); }, 5000))
+    // The start-up greeting keeps the island up for its banner (5 s).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !windowOf(list, island.processId()).has_value(); }, 12000))
         << "the island stayed over a full-screen window";
     video.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(list, island.processId()).has_value(); }, 5000))
