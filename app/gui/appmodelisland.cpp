@@ -1,6 +1,7 @@
 #include "app/gui/appmodelisland.h"
 
 #include "model/appmodel.h"
+#include "model/quicknotes.h"
 
 #include <QUuid>
 
@@ -42,6 +43,7 @@ IslandModel::Flags AppModelIsland::flags() const
     f.islandHidden = m_model.islandHidden();
     f.commandPaletteOpen = m_model.commandPaletteOpen();
     f.isPinned = m_model.isPinned();
+    f.whatsNewOpen = m_model.whatsNewOpen();
     if (m_model.activeMiniActivity())
         f.activityZone = m_model.closedHoverZone(true);
     return f;
@@ -106,14 +108,9 @@ void AppModelIsland::toggleExpanded(std::optional<IslandTab> tab) { m_model.togg
 void AppModelIsland::openPalette() { m_model.openPalette(); }
 void AppModelIsland::hideIsland() { m_model.hideIsland(); }
 
-void AppModelIsland::setIslandHidden(bool hidden)
-{
-    // Only hiding is public; un-hiding waits for a model operation.
-    if (hidden)
-        m_model.hideIsland();
-}
+void AppModelIsland::setIslandHidden(bool hidden) { m_model.setIslandHidden(hidden); }
 
-void AppModelIsland::startOrOpenPomodoro() { m_model.toggleExpanded(IslandTab::focus); }
+void AppModelIsland::startOrOpenPomodoro() { m_model.startOrOpenPomodoro(); }
 
 void AppModelIsland::pointerMoved(bool insidePanel, ScreenPoint at, bool recordActivity)
 {
@@ -125,9 +122,9 @@ void AppModelIsland::pointerChanged(bool inside, bool fromTopEdge, std::optional
     m_model.pointerChanged(inside, fromTopEdge, at);
 }
 
-void AppModelIsland::hudPointerChanged(bool) {}
+void AppModelIsland::hudPointerChanged(bool inside) { m_model.hudPointerChanged(inside); }
 void AppModelIsland::showCapsLockHUD(bool on) { m_model.showCapsLockHUD(on); }
-void AppModelIsland::setGlobalShortcutFailures(const QStringList& failures) { globalShortcutFailures = failures; }
+void AppModelIsland::setGlobalShortcutFailures(const QStringList& failures) { m_model.setGlobalShortcutFailures(failures); }
 
 void AppModelIsland::showFeatureUnavailable(const QString& title, const QString& detailKey, const QString& symbol)
 {
@@ -142,9 +139,8 @@ void AppModelIsland::showFeatureUnavailable(const QString& title, const QString&
 
 void AppModelIsland::save()
 {
-    // The pending note edit first, so the one full save holds it; keep-awake
-    // is let go here too.
-    m_model.finishFeatures();
+    // The pending note edit goes into the one full save.
+    m_model.quickNotes().flushPendingSave();
     m_model.save();
 }
 

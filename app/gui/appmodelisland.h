@@ -31,8 +31,6 @@ public:
     void showFeatureUnavailable(const QString& title, const QString& detailKey, const QString& symbol) override;
     void save() override;
 
-    QStringList globalShortcutFailures;
-
 private:
     AppModel& m_model;
 };
