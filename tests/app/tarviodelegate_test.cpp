@@ -1,0 +1,297 @@
+// The application delegate driven against fakes: launch order effects, the
+// island's own keys, the menu, recording, the lock and the quit sequence.
+#include "app/gui/appmodelisland.h"
+#include "app/gui/islandpanel.h"
+#include "app/gui/screenedgeglow.h"
+#include "app/gui/tarviodelegate.h"
+#include "app/shell/shortcutrecording.h"
+#include "model/appmodel.h"
+#include "model/onboarding.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakehotkeys.h"
+#include "platform/fake/fakeinputmonitor.h"
+#include "platform/fake/fakekeepawake.h"
+#include "platform/fake/fakerelauncher.h"
+#include "platform/fake/fakescreens.h"
+#include "platform/fake/fakesoundplayer.h"
+#include "platform/fake/fakestatusitems.h"
+#include "platform/fake/fakewindowlist.h"
+#include "platform/fake/fakewindowserver.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+#include "ui/uikit.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+
+using namespace tarvio;
+
+namespace {
+
+class DelegateTest : public testing::Test {
+protected:
+    void launch(QStringList args = {}, const std::function<void(TarvioSettings&)>& change = {})
+    {
+        if (change)
+            model.updateSettings(change);
+        screens.list = {FakeScreens::screen(1, 1512, 982)};
+        screens.converter = {QRectF(0, 0, 1512, 982)};
+        TarvioDelegate::Platform p;
+        p.clock = &clock;
+        p.screens = &screens;
+        p.windowServer = &windowServer;
+        p.windowList = std::make_shared<FakeWindowList>();
+        p.input = &input;
+        p.hotKeys = &hotKeys;
+        p.statusItems = &statusItems;
+        p.relauncher = &relauncher;
+        p.ownPid = 1;
+        p.sounds = &sounds;
+        p.readAccessibilityTrusted = [this](std::function<void(bool)> done) { done(trusted); };
+        p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
+        p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
+        args.prepend(QStringLiteral("tarvio"));
+        delegate = std::make_unique<TarvioDelegate>(model, island, p, args);
+        delegate->applicationDidFinishLaunching();
+    }
+
+    void press(QWindow* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
+    {
+        QKeyEvent e(QEvent::KeyPress, key, mods, text);
+        QCoreApplication::sendEvent(window, &e);
+    }
+
+    test::TempFolder folder;
+    MemoryDefaultsDomains domains;
+    FakeClock clock;
+    FakeSoundPlayer sounds;
+    FakeKeepAwake keepAwake;
+    AppModel model{domains, clock, folder.paths(), [this] {
+                       AppModel::Services s;
+                       s.soundPlayer = &sounds;
+                       return s;
+                   }()};
+    AppModelIsland island{model};
+    FakeScreens screens;
+    FakeWindowServer windowServer;
+    FakeInputMonitor input;
+    FakeHotKeys hotKeys;
+    FakeStatusItems statusItems;
+    FakeRelauncher relauncher;
+    UiKit kit{clock};
+    bool trusted = false;
+    std::function<void()> spaceChanged;
+    std::unique_ptr<TarvioDelegate> delegate;
+
+    void SetUp() override { model.featureServices().keepAwake = &keepAwake; }
+    void TearDown() override
+    {
+        if (delegate)
+            delegate->applicationWillTerminate();
+    }
+};
+
+TEST_F(DelegateTest, GreetingShowsItsBannerAndSound)
+{
+    launch();
+    ASSERT_TRUE(model.banner());
+    EXPECT_TRUE(model.banner()->isGreeting);
+    EXPECT_EQ(model.banner()->title, QStringLiteral("Welcome to Tarvio"));
+    ASSERT_FALSE(sounds.plays().empty());
+    EXPECT_EQ(sounds.plays().front().what, QStringLiteral("Pop"));
+}
+
+struct OnboardingCase {
+    const char* name;
+    bool trusted;
+    int guideVersion;
+    bool greeting;
+    double bannerDuration;
+    double wait;       // seconds until the decision acts
+    bool guide;        // permission guide (else the feature tour)
+};
+
+class OnboardingDecision : public DelegateTest, public testing::WithParamInterface<OnboardingCase> {};
+
+TEST_P(OnboardingDecision, ActsAfterItsWait)
+{
+    const OnboardingCase& c = GetParam();
+    trusted = c.trusted;
+    if (c.guideVersion)
+        model.defaults().setInteger(QString::fromLatin1(Onboarding::permissionGuideVersionKey), c.guideVersion);
+    launch({}, [&](TarvioSettings& s) {
+        s.greeting = c.greeting;
+        s.bannerDuration = c.bannerDuration;
+    });
+    const auto acted = [&] { return model.onboardingOpen() || model.whatsNewOpen(); };
+    if (c.wait > 0) {
+        clock.advance(c.wait - 0.05);
+        EXPECT_FALSE(acted()) << "acted before its wait";
+        clock.advance(0.1);
+    }
+    EXPECT_EQ(model.onboardingOpen(), c.guide);
+    EXPECT_EQ(model.whatsNewOpen(), !c.guide);
+    if (!c.guide && c.greeting)
+        EXPECT_FALSE(model.banner() && model.banner()->isGreeting) << "the greeting was not dismissed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OnboardingDecision,
+    testing::Values(OnboardingCase{"FirstRunWaitsForTheGreetingThenGuide", false, 0, true, 2, 3.35, true},
+                    OnboardingCase{"TrustedWaitsForALongBannerThenTour", true, 0, true, 8, 8, false},
+                    OnboardingCase{"GuideSeenBeforeGoesToTheTour", false, 2, true, 2, 3.35, false},
+                    OnboardingCase{"NoGreetingGuideAtOnce", false, 0, false, 5, 0, true},
+                    OnboardingCase{"NoGreetingTourAtOnce", true, 0, false, 5, 0, false}),
+    [](const testing::TestParamInfo<OnboardingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DelegateTest, StartTabArguments)
+{
+    const QString home = QStringLiteral("--island-tab=") + rawValue(IslandTab::clipboard);
+    const struct {
+        const char* name;
+        QStringList args;
+        bool expanded;
+        bool tour;
+    } cases[] = {
+        {"OpensTheTab", {home}, true, false},
+        {"TourWinsOverTheTab", {home, QStringLiteral("--feature-tour")}, true, true},
+        {"OnlyTheFirstPrefixCounts", {QStringLiteral("--island-tab=Nowhere"), home}, false, false},
+        {"PrefixMustMatchWholeTab", {home + QStringLiteral("x")}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        delegate.reset();
+        model.setExpanded(false);
+        model.onboarding().setWhatsNewOpen(false);
+        launch(c.args);
+        EXPECT_EQ(model.isExpanded(), c.expanded);
+        EXPECT_EQ(model.whatsNewOpen(), c.tour);
+        if (c.expanded && !c.tour) {
+            EXPECT_EQ(model.activeTab(), IslandTab::clipboard);
+            EXPECT_FALSE(model.banner()) << "the greeting stays over the opened tab";
+        }
+    }
+}
+
+TEST_F(DelegateTest, IslandKeysUseCtrlForCommand)
+{
+    trusted = true;
+    model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
+    launch();
+    int settingsOpened = 0;
+    model.onOpenSettings = [&] { ++settingsOpened; };
+    QWindow* island = delegate->panel();
+
+    press(island, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(model.isExpanded());
+    EXPECT_EQ(model.activeTab(), IslandTab::home);
+
+    QWindow other;
+    press(&other, Qt::Key_Escape);
+    EXPECT_TRUE(model.isExpanded()) << "Escape in another window closed the island";
+    press(island, Qt::Key_Escape);
+    EXPECT_FALSE(model.isExpanded());
+
+    press(&other, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(settingsOpened, 1);
+    press(island, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(model.commandPaletteOpen()) << "Ctrl-Alt-K is not the palette";
+    press(island, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(model.commandPaletteOpen());
+
+    // While a tray menu is open the keys reach the window.
+    statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), true);
+    press(island, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(DelegateTest, HiddenTabItemOpensTheTabsPage)
+{
+    launch({}, [](TarvioSettings& s) {
+        s.menuBarTabs = {rawValue(IslandTab::clipboard)};
+        s.hiddenTabs << rawValue(IslandTab::clipboard);
+    });
+    int settingsOpened = 0;
+    model.onOpenSettings = [&] { ++settingsOpened; };
+    const QString item = QStringLiteral("tarvio.menu-bar.") + rawValue(IslandTab::clipboard);
+    ASSERT_TRUE(statusItems.items.count(item));
+    statusItems.click(item);
+    EXPECT_FALSE(model.isExpanded());
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("Tabs"));
+    EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(DelegateTest, MenuKeepAwakeIsReleasedAtQuit)
+{
+    launch();
+    const auto entries = statusItems.menus.at(QStringLiteral("tarvio.menu-bar-extra"))();
+    const auto awake = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.id == "awake"; });
+    ASSERT_NE(awake, entries.end());
+    EXPECT_EQ(awake->icon, QStringLiteral("cup.and.saucer"));
+    statusItems.choose(QStringLiteral("tarvio.menu-bar-extra"), QStringLiteral("awake"));
+    ASSERT_TRUE(model.isAwake());
+    EXPECT_EQ(statusItems.menus.at(QStringLiteral("tarvio.menu-bar-extra"))()[3].icon,
+              QStringLiteral("cup.and.saucer.fill"));
+    delegate->applicationWillTerminate();
+    EXPECT_FALSE(model.isAwake());
+    EXPECT_FALSE(keepAwake.isHeld());
+    EXPECT_EQ(keepAwake.releaseCount(), 1);
+}
+
+TEST_F(DelegateTest, RecordingWithdrawsEveryHotKeyUntilItEnds)
+{
+    launch();
+    ASSERT_FALSE(hotKeys.registered.empty());
+    ShortcutRecordingNotice::instance().post(true);
+    EXPECT_TRUE(hotKeys.registered.empty());
+    // Control-Option-Space, the open-island default, reaches nothing now.
+    EXPECT_FALSE(hotKeys.press(49, 6144));
+    ShortcutRecordingNotice::instance().post(false);
+    EXPECT_FALSE(hotKeys.registered.empty());
+    EXPECT_TRUE(hotKeys.press(49, 6144));
+}
+
+TEST_F(DelegateTest, LockingEndsTheGlowAndALockedBatteryEventShowsNone)
+{
+    launch();
+    ASSERT_TRUE(model.onBatteryScreenGlow);
+    model.onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::green);
+    QQuickWindow* glow = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w != delegate->panel() && w->isVisible())
+            glow = qobject_cast<QQuickWindow*>(w);
+    }
+    ASSERT_TRUE(glow) << "no glow window";
+    model.setScreenIsLocked(true);
+    const auto visibleGlows = [&] {
+        int n = 0;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            n += w != delegate->panel() && w->isVisible() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(visibleGlows(), 0);
+    model.onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::red);
+    EXPECT_EQ(visibleGlows(), 0);
+}
+
+TEST_F(DelegateTest, MenuClosingReportsThePointer)
+{
+    launch();
+    const ScreenRect surface = delegate->panel()->surfaceFrame();
+    input.move(screens.converter.pointToQt({surface.x + surface.width / 2, surface.y + surface.height / 2}));
+    // The model last heard "outside", as when a menu took the pointer away.
+    model.pointerChanged(false, false, std::nullopt);
+    ASSERT_FALSE(model.pointerInsidePanel());
+    statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), true);
+    statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), false);
+    EXPECT_TRUE(model.pointerInsidePanel());
+}
+
+} // namespace
