@@ -19,6 +19,8 @@ public:
     virtual void read(std::function<void(std::optional<DesktopState>)> done) = 0;
     // Called on the main thread when the count or the current desktop changes.
     virtual void setChangeHandler(std::function<void()> handler) = 0;
+    // Asks the window manager to show desktop `index` (0-based).
+    virtual void requestDesktop(int index) = 0;
 };
 
 } // namespace tarvio

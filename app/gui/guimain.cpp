@@ -264,6 +264,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     if (previous)
         platform.previousInstance = static_cast<std::int32_t>(*previous);
     platform.sounds = &soundPlayer;
+    platform.spaces = &spaces;
     platform.readAccessibilityTrusted = [c](std::function<void(bool)> done) {
         readAccessibilityTrusted(c, std::move(done));
     };

@@ -5,6 +5,7 @@
 #include "model/appmodel.h"
 #include "model/contentrecords.h"
 #include "model/onboarding.h"
+#include "model/services/spacesservice.h"
 #include "model/localizer.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/spawnrelauncher.h"
@@ -696,12 +697,24 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
                                         QStringLiteral("waveform"));
         break;
     case GlobalShortcutAction::pomodoro: m_island.startOrOpenPomodoro(); break;
+    case GlobalShortcutAction::previousSpace:
+    case GlobalShortcutAction::nextSpace: {
+        SpacesService* spaces = m_p.spaces;
+        if (!spaces)
+            break;
+        const int offset = *action == GlobalShortcutAction::previousSpace ? -1 : 1;
+        spaces->refresh(true, [spaces, offset](std::optional<ManagedSpacesDisplay> display) {
+            if (!display)
+                return;
+            if (const auto neighbor = display->neighbor(offset))
+                spaces->move(neighbor->id, display->id);
+        });
+        break;
+    }
     case GlobalShortcutAction::snapLeft:
     case GlobalShortcutAction::snapFull:
     case GlobalShortcutAction::snapRight:
-    case GlobalShortcutAction::previousSpace:
-    case GlobalShortcutAction::nextSpace:
-        // Window snapping and Spaces are wired when their services exist.
+        // Window snapping is wired when its service exists.
         qCInfo(lcShell) << "hot key" << id << "has no service yet";
         break;
     }
@@ -745,7 +758,9 @@ void TarvioDelegate::syncMenuBarItems()
                     {QStringLiteral("quit"), t("Quit Tarvio"), {}}};
         });
     }
-    items->setItem(QString::fromLatin1(extraItem), QStringLiteral("tarvio:mark"), QStringLiteral("Tarvio"));
+    // The translation puts the public name in place of the internal one.
+    items->setItem(QString::fromLatin1(extraItem), QStringLiteral("tarvio:mark"),
+                   Localizer::translate(QStringLiteral("Tarvio"), language));
 
     std::set<IslandTab> wanted;
     for (const QString& raw : s.menuBarTabs) {

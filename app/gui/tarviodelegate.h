@@ -32,6 +32,7 @@ namespace tarvio {
 
 class AppModel;
 class IslandPanel;
+class SpacesService;
 
 // The application delegate: builds the island window and the shell's
 // machinery at launch, routes pointer and keys, decides placement and
@@ -57,6 +58,7 @@ public:
         // Answers whether input can be synthesised and the accessibility bus
         // is reachable; the answer may come later, on the main thread.
         std::function<void(std::function<void(bool)>)> readAccessibilityTrusted;
+        SpacesService* spaces = nullptr; // previous and next Space
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
     };

@@ -13,6 +13,19 @@ std::optional<ManagedSpace> ManagedSpacesDisplay::current() const
     return std::nullopt;
 }
 
+std::optional<ManagedSpace> ManagedSpacesDisplay::neighbor(int offset) const
+{
+    for (int i = 0; i < spaces.size(); ++i) {
+        if (spaces[i].id != currentID)
+            continue;
+        const int j = i + offset;
+        if (j < 0 || j >= spaces.size())
+            return std::nullopt;
+        return spaces[j];
+    }
+    return std::nullopt;
+}
+
 QString spaceTitle(const ManagedSpace& space, const TarvioSettings& settings,
                    const std::function<QString(const QString&)>& translate)
 {
@@ -44,6 +57,13 @@ void DesktopSpaces::refresh(bool, std::function<void(std::optional<ManagedSpaces
         }
         done(display);
     });
+}
+
+void DesktopSpaces::move(std::uint64_t spaceID, const QString& displayID)
+{
+    // One display of desktops; Space n is desktop n - 1.
+    if (displayID == QLatin1String("desktop") && spaceID >= 1 && spaceID <= 1024)
+        m_desktops.requestDesktop(int(spaceID) - 1);
 }
 
 } // namespace tarvio

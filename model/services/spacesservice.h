@@ -27,6 +27,8 @@ struct ManagedSpacesDisplay {
     std::uint64_t currentID = 0;
     QList<ManagedSpace> spaces;
     std::optional<ManagedSpace> current() const;
+    // The Space `offset` places from the current one in display order.
+    std::optional<ManagedSpace> neighbor(int offset) const;
     bool operator==(const ManagedSpacesDisplay&) const = default;
 };
 
@@ -36,6 +38,8 @@ class SpacesService {
 public:
     virtual ~SpacesService() = default;
     virtual void refresh(bool force, std::function<void(std::optional<ManagedSpacesDisplay>)> done) = 0;
+    // Shows the Space `spaceID` on the display `displayID`.
+    virtual void move(std::uint64_t spaceID, const QString& displayID) = 0;
 };
 
 // The user's name for the Space, else its translated generic title.
@@ -48,6 +52,7 @@ class DesktopSpaces final : public SpacesService {
 public:
     explicit DesktopSpaces(Desktops& desktops) : m_desktops(desktops) {}
     void refresh(bool force, std::function<void(std::optional<ManagedSpacesDisplay>)> done) override;
+    void move(std::uint64_t spaceID, const QString& displayID) override;
 
 private:
     Desktops& m_desktops;

@@ -3,6 +3,8 @@
 #include "platform/desktops.h"
 #include "platform/fake/fakereplies.h"
 
+#include <vector>
+
 namespace tarvio {
 
 class FakeDesktops final : public Desktops {
@@ -13,6 +15,8 @@ public:
         m_replies.deliver([this, done = std::move(done)] { done(m_state); });
     }
     void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
+    void requestDesktop(int index) override { requests.push_back(index); }
+    std::vector<int> requests;
 
     // nullopt: no window manager.
     void setState(std::optional<DesktopState> s) { m_state = s; }

@@ -36,6 +36,24 @@ X11Desktops::X11Desktops(Clock& clock) : m_clock(clock), m_x(XcbClient::connectI
 
 X11Desktops::~X11Desktops() = default;
 
+void X11Desktops::requestDesktop(int index)
+{
+    if (!m_x || index < 0)
+        return;
+    // The window manager switches on this message to the root window.
+    xcb_client_message_event_t e = {};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = m_x->root();
+    e.type = m_current;
+    e.data.data32[0] = std::uint32_t(index);
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_x->connection(), 0, m_x->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    m_x->flush();
+}
+
 void X11Desktops::read(std::function<void(std::optional<DesktopState>)> done)
 {
     auto reply = OnceReply<DesktopState>::start(&m_owner, m_clock, kBackendDeadline, std::move(done));

@@ -16,6 +16,7 @@ public:
     explicit X11Desktops(Clock& clock);
     ~X11Desktops() override;
     void read(std::function<void(std::optional<DesktopState>)> done) override;
+    void requestDesktop(int index) override;
     void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
 
 private:

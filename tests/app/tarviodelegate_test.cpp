@@ -7,7 +7,9 @@
 #include "app/shell/shortcutrecording.h"
 #include "model/appmodel.h"
 #include "model/onboarding.h"
+#include "model/services/spacesservice.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakedesktops.h"
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakeinputmonitor.h"
 #include "platform/fake/fakekeepawake.h"
@@ -53,6 +55,7 @@ protected:
         p.relauncher = &relauncher;
         p.ownPid = 1;
         p.sounds = &sounds;
+        p.spaces = &spaces;
         p.readAccessibilityTrusted = [this](std::function<void(bool)> done) { done(trusted); };
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
@@ -85,6 +88,8 @@ protected:
     FakeStatusItems statusItems;
     FakeRelauncher relauncher;
     UiKit kit{clock};
+    FakeDesktops desktops;
+    DesktopSpaces spaces{desktops};
     bool trusted = false;
     std::function<void()> spaceChanged;
     std::unique_ptr<TarvioDelegate> delegate;
@@ -256,6 +261,22 @@ TEST_F(DelegateTest, RecordingWithdrawsEveryHotKeyUntilItEnds)
     ShortcutRecordingNotice::instance().post(false);
     EXPECT_FALSE(hotKeys.registered.empty());
     EXPECT_TRUE(hotKeys.press(49, 6144));
+}
+
+TEST_F(DelegateTest, SpaceHotKeysMoveToTheNeighbourOnly)
+{
+    desktops.setState(DesktopState{3, 0});
+    launch({}, [](TarvioSettings& s) {
+        s.globalShortcuts[rawValue(GlobalShortcutAction::previousSpace)] = {123, 0x1800, true};
+        s.globalShortcuts[rawValue(GlobalShortcutAction::nextSpace)] = {124, 0x1800, true};
+    });
+    ASSERT_TRUE(hotKeys.press(123, 0x1800));
+    EXPECT_TRUE(desktops.requests.empty()) << "moved before the first desktop";
+    ASSERT_TRUE(hotKeys.press(124, 0x1800));
+    EXPECT_EQ(desktops.requests, std::vector<int>{1});
+    desktops.setState(DesktopState{3, 2});
+    hotKeys.press(124, 0x1800);
+    EXPECT_EQ(desktops.requests, std::vector<int>{1}) << "moved past the last desktop";
 }
 
 TEST_F(DelegateTest, LockingEndsTheGlowAndALockedBatteryEventShowsNone)

@@ -55,6 +55,15 @@ TEST_F(X11ServicesTest, DesktopsReadAndNoticeSwitches)
     s = await<DesktopState>([&](auto cb) { desktops.read(cb); });
     ASSERT_TRUE(s);
     EXPECT_EQ(s->current, target);
+
+    // Our own request switches back.
+    const int start = (target + s->count - 1) % s->count;
+    changes = 0;
+    desktops.requestDesktop(start);
+    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 3000);
+    s = await<DesktopState>([&](auto cb) { desktops.read(cb); });
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->current, start);
     QProcess::execute("xdotool", {"set_desktop", "0"});
 }
 
