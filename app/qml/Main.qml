@@ -17,18 +17,17 @@ Item {
         width: root.surfaceRect.width
         height: root.surfaceRect.height
 
+        clip: !root.allCorners
+        // Hanging from the screen edge, the rounded top corners lie above
+        // the surface and are clipped away: one shape, so no seam.
         Rectangle {
-            anchors.fill: parent
+            x: 0
+            y: root.allCorners ? 0 : -root.cornerRadius
+            width: parent.width
+            height: parent.height - y
             color: "black"
             radius: root.cornerRadius
             antialiasing: true
-            // Square top corners while the island hangs from the screen edge.
-            Rectangle {
-                visible: !root.allCorners
-                anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: Math.min(parent.height / 2, root.cornerRadius)
-                color: "black"
-            }
         }
     }
 }
