@@ -7,6 +7,8 @@
 #include "platform/linux/x11windowserver.h"
 #include "platform/linux/xcbatoms.h"
 
+#include "tests/support/x11input.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -108,32 +110,11 @@ TEST(ScreenGlowBandRegionTest, CoversTheEdgesOnlyWithRoundedCorners)
 
 // ---- The window -----------------------------------------------------------
 
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-xcb_connection_t* qtConnection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
-
-class ClickCounter : public QWindow {
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-    void exposeEvent(QExposeEvent*) override {}
-};
-
-void fakeClick(xcb_connection_t* c, int x, int y)
-{
-    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(c), static_cast<std::int16_t>(x),
-                        static_cast<std::int16_t>(y), 0);
-    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(c);
-}
+using test::ClickCounter;
+using test::fakeClick;
+using test::onX11;
+using test::qtConnection;
+using test::rootWindow;
 
 // The rectangles of one shape kind of a window, or none when unshaped.
 std::optional<std::vector<xcb_rectangle_t>> shapeOf(xcb_connection_t* c, xcb_window_t w, xcb_shape_kind_t kind)

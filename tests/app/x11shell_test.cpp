@@ -4,6 +4,7 @@
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/x11input.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,36 +26,15 @@ using namespace tarvio;
 
 namespace {
 
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-xcb_connection_t* qtConnection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_window_t rootWindow(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
-
-class ClickCounter : public QWindow {
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-    void exposeEvent(QExposeEvent*) override {}
-};
+using test::ClickCounter;
+using test::fakeClick;
+using test::onX11;
+using test::qtConnection;
+using test::rootWindow;
 
 void fakeKey(xcb_connection_t* c, xcb_keycode_t code, bool press)
 {
     xcb_test_fake_input(c, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-}
-
-void fakeClick(xcb_connection_t* c, int x, int y)
-{
-    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(c), static_cast<std::int16_t>(x),
-                        static_cast<std::int16_t>(y), 0);
-    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(c);
 }
 
 std::optional<ListedWindow> windowOf(X11WindowList& list, qint64 pid)
