@@ -21,7 +21,12 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
     setTitle(QStringLiteral("Tarvio"));
     setResizeMode(QQuickView::SizeRootObjectToView);
     QQuickView::setGeometry(0, 0, 220, 48);
-    connect(this, &QWindow::visibleChanged, this, [this] { updateRendering(); });
+    connect(&m_rendering, &SurfaceRenderingState::activeChanged, this, [this](bool active) {
+        if (QQuickItem* root = rootObject())
+            root->setProperty("renderingActive", active);
+        Q_EMIT renderingActiveChanged(active);
+    });
+    m_rendering.follow(this);
 }
 
 ScreenRect IslandPanel::windowFrame() const { return m_space().fromQt(QRectF(geometry())); }
@@ -176,7 +181,6 @@ void IslandPanel::setLevel(int level)
 void IslandPanel::exposeEvent(QExposeEvent* event)
 {
     QQuickView::exposeEvent(event);
-    updateRendering();
 }
 
 bool IslandPanel::event(QEvent* event)
@@ -191,10 +195,7 @@ bool IslandPanel::event(QEvent* event)
     default:
         break;
     }
-    const bool handled = QQuickView::event(event);
-    if (event->type() == QEvent::Hide || event->type() == QEvent::Show)
-        updateRendering();
-    return handled;
+    return QQuickView::event(event);
 }
 
 bool IslandPanel::isOwnShelfDrag(const QDropEvent& event) const
@@ -261,17 +262,6 @@ bool IslandPanel::handleDrag(QEvent* event)
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
     return true;
-}
-
-void IslandPanel::updateRendering()
-{
-    const bool active = isVisible() && isExposed();
-    if (active == m_renderingActive)
-        return;
-    m_renderingActive = active;
-    if (QQuickItem* root = rootObject())
-        root->setProperty("renderingActive", active);
-    Q_EMIT renderingActiveChanged(active);
 }
 
 } // namespace tarvio

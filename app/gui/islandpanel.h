@@ -2,6 +2,7 @@
 
 #include "app/shell/panelframemover.h"
 #include "platform/clock.h"
+#include "app/gui/surfacerendering.h"
 #include "platform/screenrect.h"
 #include "platform/windowserver.h"
 
@@ -51,7 +52,7 @@ public:
     void orderFront();
     void orderOut();
     void setLevel(int level);
-    bool renderingActive() const { return m_renderingActive; }
+    bool renderingActive() const { return m_rendering.active(); }
     // True while the window is on screen at all.
     bool ordered() const { return isVisible(); }
 
@@ -65,7 +66,6 @@ protected:
 
 private:
     void applySurface();
-    void updateRendering();
     QRectF localSurface() const;
     QRect rounded(const ScreenRect& frame) const;
     void presentRadius(double radius);
@@ -86,7 +86,7 @@ private:
     double m_radiusSeconds = 0;
     DropHooks m_drops;
     bool m_allCorners = false;
-    bool m_renderingActive = false;
+    SurfaceRenderingState m_rendering;
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;
