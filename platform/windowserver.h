@@ -24,6 +24,8 @@ public:
     virtual void setLevel(std::uintptr_t window, int level) = 0;
     // Gives the keyboard to the window on demand.
     virtual void activate(std::uintptr_t window) = 0;
+    // Lists a shown window in the taskbar, or keeps it out.
+    virtual void setInTaskbar(std::uintptr_t window, bool inTaskbar) = 0;
 };
 
 } // namespace tarvio

@@ -831,6 +831,8 @@ void TarvioDelegate::setActivationPolicy(bool regular)
 {
     // Linux has no Dock: the settings window's taskbar entry stands for it.
     m_showInDock = regular;
+    if (m_settingsWindow && m_settingsWindow->isVisible() && m_p.windowServer)
+        m_p.windowServer->setInTaskbar(m_settingsWindow->winId(), regular);
 }
 
 void TarvioDelegate::observeShortcutRecording()

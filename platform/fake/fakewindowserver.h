@@ -27,6 +27,8 @@ public:
     bool compositorActive() const override { return compositor; }
     void setLevel(std::uintptr_t w, int level) override { levels[w] = level; }
     void activate(std::uintptr_t w) override { activated.push_back(w); }
+    void setInTaskbar(std::uintptr_t w, bool in) override { inTaskbar[w] = in; }
+    std::map<std::uintptr_t, bool> inTaskbar;
 };
 
 } // namespace tarvio

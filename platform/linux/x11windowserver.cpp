@@ -35,19 +35,26 @@ X11WindowServer::X11WindowServer(xcb_connection_t* connection, xcb_window_t root
     m_cmAtomName = "_NET_WM_CM_S" + std::to_string(screenNumber);
 }
 
-void X11WindowServer::sendState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second)
+void X11WindowServer::sendState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second, bool add)
 {
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = window;
     ev.type = m_atoms["_NET_WM_STATE"];
-    ev.data.data32[0] = 1; // add
+    ev.data.data32[0] = add ? 1 : 0; // add or remove
     ev.data.data32[1] = first;
     ev.data.data32[2] = second;
     ev.data.data32[3] = 1; // from an application
     xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ev));
+}
+
+void X11WindowServer::setInTaskbar(std::uintptr_t window, bool inTaskbar)
+{
+    // A shown window changes state by asking the window manager.
+    sendState(static_cast<xcb_window_t>(window), m_atoms["_NET_WM_STATE_SKIP_TASKBAR"], XCB_NONE, !inTaskbar);
+    xcb_flush(m_c);
 }
 
 void X11WindowServer::configureOverlay(std::uintptr_t window)

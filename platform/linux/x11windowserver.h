@@ -19,9 +19,10 @@ public:
     bool compositorActive() const override;
     void setLevel(std::uintptr_t window, int level) override;
     void activate(std::uintptr_t window) override;
+    void setInTaskbar(std::uintptr_t window, bool inTaskbar) override;
 
 private:
-    void sendState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second);
+    void sendState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second, bool add = true);
     xcb_connection_t* m_c;
     xcb_window_t m_root;
     XcbAtoms m_atoms;

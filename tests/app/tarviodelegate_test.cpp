@@ -233,6 +233,22 @@ TEST_F(DelegateTest, HiddenTabItemOpensTheTabsPage)
     EXPECT_EQ(settingsOpened, 1);
 }
 
+TEST_F(DelegateTest, ShowInDockFollowsIntoTheOpenSettingsWindow)
+{
+    launch();
+    model.onOpenSettings();
+    QWindow* settings = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->objectName() == QLatin1String("TarvioSettings"))
+            settings = w;
+    }
+    ASSERT_TRUE(settings && settings->isVisible());
+    model.updateSettings([](TarvioSettings& s) { s.showInDock = true; });
+    EXPECT_TRUE(windowServer.inTaskbar[settings->winId()]);
+    model.updateSettings([](TarvioSettings& s) { s.showInDock = false; });
+    EXPECT_FALSE(windowServer.inTaskbar[settings->winId()]);
+}
+
 TEST_F(DelegateTest, MenuKeepAwakeIsReleasedAtQuit)
 {
     launch();
