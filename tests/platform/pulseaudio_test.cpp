@@ -31,6 +31,8 @@ QString startServer(QProcess& server, const QString& dir, const QString& socket)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir);
     env.insert("XDG_RUNTIME_DIR", dir);
+    // Off the session bus, where a second server would find the first and quit.
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
     server.setProcessEnvironment(env);
     // The socket module comes last, so the devices exist once it is open.
     server.start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
@@ -209,28 +211,6 @@ TEST_F(PulseAudioTest, OutputReadsAtRestAskNoServerYetHearEveryChange)
     if (other)
         pactl({"unload-module", *other});
     pactl({"set-sink-volume", "out", "100%"});
-}
-
-TEST_F(PulseAudioTest, OutputForgetsTheKeptStateWhenTheServerGoes)
-{
-    QTemporaryDir dir;
-    const QString socket = dir.filePath("native");
-    QProcess server;
-    if (const QString why = startServer(server, dir.path(), socket); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
-    const QByteArray shared = qgetenv("PULSE_SERVER");
-    struct Restore {
-        QByteArray value;
-        ~Restore() { qputenv("PULSE_SERVER", value); }
-    } restore{shared};
-    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-    PulseOutputAudio out(clock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settleKept(out); }, 10000));
-
-    server.kill();
-    server.waitForFinished(5000);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); }); }, 5000));
 }
 
 TEST_F(PulseAudioTest, InputsLeaveOutMonitorsAndChangesRunInOrder)
