@@ -206,6 +206,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
     }
     if (m_p.observeSpaceChanges) {
         m_p.observeSpaceChanges([self] {
+            if (!self)
+                return;
             // As a task: the desktop's own change handlers run first.
             QMetaObject::invokeMethod(
                 self.data(),

@@ -295,6 +295,34 @@ TEST_F(DelegateTest, SpaceHotKeysMoveToTheNeighbourOnly)
     EXPECT_EQ(desktops.requests, std::vector<int>{1}) << "moved past the last desktop";
 }
 
+TEST_F(DelegateTest, DesktopSwitchReplacesTheIslandAndAnnouncesTheSpace)
+{
+    desktops.setState(DesktopState{3, 0});
+    // A returning user, so no guide or tour holds the panel open.
+    trusted = true;
+    model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
+    AppModel::AlertServices alerts;
+    alerts.spaces = &spaces;
+    model.setAlertServices(std::move(alerts));
+    launch({}, [](TarvioSettings& s) {
+        s.spaceChangeAlerts = true;
+        s.greeting = false;
+    });
+    ASSERT_TRUE(spaceChanged);
+    screens.list = {FakeScreens::screen(1, 1920, 1080)};
+    screens.converter = {QRectF(0, 0, 1920, 1080)};
+    desktops.switchTo(1);
+    spaceChanged();
+    QCoreApplication::processEvents();
+    // Placed at once on the screen it now finds, without an animation.
+    const ScreenRect surface = delegate->panel()->surfaceFrame();
+    EXPECT_DOUBLE_EQ(surface.x + surface.width / 2, 960);
+    EXPECT_TRUE(delegate->panel()->windowFrame() == surface);
+    clock.advance(0.5);
+    ASSERT_TRUE(model.banner());
+    EXPECT_TRUE(model.banner()->isSpaceChange);
+}
+
 TEST_F(DelegateTest, LockingEndsTheGlowAndALockedBatteryEventShowsNone)
 {
     launch();
