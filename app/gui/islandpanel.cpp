@@ -27,6 +27,9 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
         Q_EMIT renderingActiveChanged(active);
     });
     m_rendering.follow(this);
+    // Swaps may be announced on the render thread.
+    connect(
+        this, &QQuickWindow::frameSwapped, this, [this] { m_firstFrameShown = true; }, Qt::QueuedConnection);
 }
 
 ScreenRect IslandPanel::windowFrame() const { return m_space().fromQt(QRectF(geometry())); }

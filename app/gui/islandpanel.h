@@ -53,6 +53,8 @@ public:
     void orderOut();
     void setLevel(int level);
     bool renderingActive() const { return m_rendering.active(); }
+    // True once a frame of the window has reached the screen.
+    bool firstFrameShown() const { return m_firstFrameShown; }
     // True while the window is on screen at all.
     bool ordered() const { return isVisible(); }
 
@@ -87,6 +89,7 @@ private:
     DropHooks m_drops;
     bool m_allCorners = false;
     SurfaceRenderingState m_rendering;
+    bool m_firstFrameShown = false;
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;

@@ -26,7 +26,6 @@
 #include <QQmlEngine>
 #include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 #include <QUrl>
 #include <unistd.h>
 
@@ -48,8 +47,10 @@ TarvioDelegate::TarvioDelegate(AppModel& model, IslandModel& island, Platform pl
     , m_arguments(std::move(arguments))
     , m_hotKeys(*m_p.hotKeys)
 {
+    // Captures on the thread pool; while the list vouches that nothing
+    // changed, a request keeps the snapshot and starts nothing.
     m_sampler = std::make_unique<WindowVisibilitySampler>(
-        0.25, [this](WindowVisibilitySampler::Done done) { startWindowCapture(std::move(done)); },
+        0.25, m_p.windowList, [this] { return m_panel ? m_panel->devicePixelRatio() : 1.0; },
         [clock = m_p.clock] { return clock->monotonicSeconds(); });
     m_capsLockWasOn = m_p.input && m_p.input->capsLockOn();
 }
@@ -65,35 +66,6 @@ TarvioDelegate::~TarvioDelegate()
         delete static_cast<QtClock*>(m_watchdogClock);
         delete m_watchdogContext;
     }
-}
-
-void TarvioDelegate::startWindowCapture(WindowVisibilitySampler::Done done)
-{
-    std::shared_ptr<WindowList> list = m_p.windowList;
-    if (!list) {
-        done({});
-        return;
-    }
-    const double dpr = m_panel ? m_panel->devicePixelRatio() : 1.0;
-    QPointer<TarvioDelegate> self(this);
-    // Never on the main thread: the window server answers slowly under load.
-    QThreadPool::globalInstance()->start([list, dpr, self, done = std::move(done)]() mutable {
-        const std::vector<ListedWindow> windows = list->capture();
-        WindowVisibilitySnapshot snapshot;
-        for (const ListedWindow& w : windows) {
-            snapshot.windows.push_back({w.owner, w.layer, w.alpha,
-                                        {w.bounds.x() / dpr, w.bounds.y() / dpr, w.bounds.width() / dpr,
-                                         w.bounds.height() / dpr}});
-        }
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(
-            self.data(), [self, done = std::move(done), snapshot = std::move(snapshot)]() mutable {
-                if (self)
-                    done(std::move(snapshot));
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void TarvioDelegate::applicationDidFinishLaunching()

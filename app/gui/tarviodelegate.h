@@ -111,7 +111,6 @@ private:
     void menuEntry(const QString& entry);
     std::optional<ScreenInfo> chosenScreen(std::vector<ScreenInfo>* all = nullptr) const;
     ScreenPoint pointer() const;
-    void startWindowCapture(WindowVisibilitySampler::Done done);
 
     AppModel& m_model;
     IslandModel& m_island;

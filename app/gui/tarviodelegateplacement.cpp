@@ -71,6 +71,10 @@ void TarvioDelegate::updatePanelFrame(bool animated)
     state.idlePillScale = s.idlePillScale;
     state.verticalOffset = s.verticalOffset;
     state.closedHeightAdjustment = s.closedHeightAdjustment;
+    // Before the first frame there is nothing on screen to move from, and an
+    // animation would make that frame the whole canvas.
+    if (!m_panel->firstFrameShown())
+        animated = false;
     m_frameMover->update(geometry, *screen, state, s, wasExpanded, animated);
 
     if (flags.screenIsLocked || flags.islandHidden || m_rules.fullscreenHidden() || m_rules.mirrorHidden()
