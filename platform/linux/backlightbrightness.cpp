@@ -4,6 +4,8 @@
 #include "platform/linux/asyncreply.h"
 #include "platform/linux/systemreadings.h"
 
+#include <QDir>
+
 namespace tarvio {
 
 BacklightBrightness::BacklightBrightness(Clock& clock, QDBusConnection systemBus, QString backlightFolder)
@@ -13,6 +15,16 @@ BacklightBrightness::BacklightBrightness(Clock& clock, QDBusConnection systemBus
 
 void BacklightBrightness::read(std::function<void(std::optional<double>)> done)
 {
+    // Most desktops have no backlight; the folder is looked at again only
+    // now and then, so a read at rest starts no work elsewhere.
+    const double now = m_clock.monotonicSeconds();
+    if (now < m_noBacklightUntil)
+        return done(std::nullopt);
+    if (QDir(m_folder).isEmpty(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        m_noBacklightUntil = now + kNoBacklightRecheck;
+        return done(std::nullopt);
+    }
+    m_noBacklightUntil = 0;
     const QString folder = m_folder;
     runOffMain<double>(
         &m_owner, m_clock, kBackendDeadline,

@@ -20,6 +20,8 @@ public:
 private:
     Clock& m_clock;
     QString m_folder;
+    static constexpr double kNoBacklightRecheck = 30;
+    double m_noBacklightUntil = 0;
     QObject m_owner;
     LogindSession m_logind;
 };

@@ -33,7 +33,12 @@ void ProcCameraUsage::start(std::function<void()> changed)
         m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, &m_owner);
         QObject::connect(m_notifier, &QSocketNotifier::activated, &m_owner, [this] { readInotify(); });
     }
-    m_timer.repeat(m_clock, kRescan, [this] { scan(); });
+    m_timer.repeat(m_clock, kRescan, [this] {
+        // Without capture nodes the /dev watch announces the first one.
+        if (m_inotify >= 0 && m_noNodes)
+            return;
+        scan();
+    });
     scan();
 }
 
@@ -102,6 +107,7 @@ void ProcCameraUsage::scan()
             m_scanning = false;
             if (r) {
                 watchNodes(r->nodes);
+                m_noNodes = r->nodes.empty();
                 if (r->inUse != m_inUse) {
                     m_inUse = r->inUse;
                     if (m_changed)

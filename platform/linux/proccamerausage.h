@@ -37,6 +37,7 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     std::set<QString> m_watched;
     bool m_scanning = false, m_again = false;
+    bool m_noNodes = false;
     std::uint64_t m_generation = 0;
 };
 

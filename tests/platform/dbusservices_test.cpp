@@ -7,6 +7,7 @@
 #include "platform/linux/upowerpowersource.h"
 #include "platform/linux/x11idletime.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -182,7 +183,7 @@ protected:
     {
         std::optional<T> out;
         call([&](T v) { out = std::move(v); });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(out.has_value(), 4000); }();
+        [&] { TARVIO_ASSERT_SOON(out.has_value(), 4000); }();
         return out.value_or(T{});
     }
 
@@ -205,7 +206,7 @@ TEST_F(DBusServicesTest, KeepAwakeHoldsOnlyWithACookie)
 
     awake.release();
     EXPECT_FALSE(awake.isHeld());
-    QTRY_COMPARE_WITH_TIMEOUT(saver.released, QList<quint32>{41}, 3000);
+    TARVIO_ASSERT_SOON((saver.released) == (QList<quint32>{41}), 3000);
 
     saver.refuse = true;
     EXPECT_FALSE(await<bool>([&](auto cb) { awake.inhibit("x", cb); })) << "no GNOME session to fall back to";
@@ -220,7 +221,7 @@ TEST_F(DBusServicesTest, KeepAwakeFallsBackToTheGnomeSession)
     EXPECT_TRUE(await<bool>([&](auto cb) { awake.inhibit("r", cb); }));
     EXPECT_EQ(gnome.flags, QList<quint32>{8});
     awake.release();
-    QTRY_COMPARE_WITH_TIMEOUT(gnome.released, QList<quint32>{7}, 3000);
+    TARVIO_ASSERT_SOON((gnome.released) == (QList<quint32>{7}), 3000);
 }
 
 TEST_F(DBusServicesTest, KeepAwakeTimesOutAndHandsBackALateCookie)
@@ -233,14 +234,14 @@ TEST_F(DBusServicesTest, KeepAwakeTimesOutAndHandsBackALateCookie)
 
     std::optional<bool> ok;
     awake.inhibit("r", [&](bool v) { ok = v; });
-    QTRY_COMPARE_WITH_TIMEOUT(saver.held.size(), qsizetype(1), 3000);
+    TARVIO_ASSERT_SOON((saver.held.size()) == (qsizetype(1)), 3000);
     fake.advance(2.0);
     EXPECT_EQ(ok, false);
     EXPECT_FALSE(awake.isHeld());
 
     // The answer comes after all: the hold must not leak.
     m_bus.send(saver.held.first().createReply(QVariant::fromValue(quint32(99))));
-    QTRY_COMPARE_WITH_TIMEOUT(saver.released, QList<quint32>{99}, 3000);
+    TARVIO_ASSERT_SOON((saver.released) == (QList<quint32>{99}), 3000);
 }
 
 TEST_F(DBusServicesTest, ScreenLockFollowsLogind)
@@ -256,7 +257,7 @@ TEST_F(DBusServicesTest, ScreenLockFollowsLogind)
     lock.setChangeHandler([&](bool l) { changes.push_back(l); });
     logind.locked = true;
     signalLocked(true);
-    QTRY_COMPARE_WITH_TIMEOUT(changes, std::vector<bool>{true}, 3000);
+    TARVIO_ASSERT_SOON((changes) == (std::vector<bool>{true}), 3000);
     EXPECT_EQ(await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }), true);
 
     EXPECT_TRUE(await<bool>([&](auto cb) { lock.lock(cb); }));
@@ -277,7 +278,7 @@ TEST_F(DBusServicesTest, ScreenLockFallsBackToTheScreenSaver)
                                              "ActiveChanged");
     signal << false;
     m_bus.send(signal);
-    QTRY_COMPARE_WITH_TIMEOUT(changes, std::vector<bool>{false}, 3000);
+    TARVIO_ASSERT_SOON((changes) == (std::vector<bool>{false}), 3000);
 
     EXPECT_TRUE(await<bool>([&](auto cb) { lock.lock(cb); }));
     saver.lockFails = true;
@@ -401,7 +402,7 @@ TEST_F(DBusServicesTest, PowerSourceReadsUPowerElseSysfs)
                                         "org.freedesktop.DBus.Properties", "PropertiesChanged");
     m << QString("org.freedesktop.UPower.Device") << QVariantMap{{"Percentage", 63.0}} << QStringList{};
     m_bus.send(m);
-    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 3000);
+    TARVIO_ASSERT_SOON(changes > 0, 3000);
 
     m_bus.unregisterService("org.freedesktop.UPower");
     m_services.removeAll("org.freedesktop.UPower");
@@ -436,6 +437,26 @@ TEST_F(DBusServicesTest, BrightnessReadsSysfsAndWritesThroughLogind)
     BacklightBrightness absent(clock, session, none.path());
     EXPECT_EQ(await<std::optional<double>>([&](auto cb) { absent.read(cb); }), std::nullopt);
     EXPECT_FALSE(await<bool>([&](auto cb) { absent.write(0.5, cb); }));
+}
+
+TEST_F(DBusServicesTest, BrightnessWithoutBacklightLooksAgainOnlyNowAndThen)
+{
+    FakeClock fake;
+    test::TempFolder sys;
+    BacklightBrightness brightness(fake, session, sys.path());
+    std::optional<double> level = 1;
+    bool answered = false;
+    brightness.read([&](std::optional<double> l) { answered = true, level = l; });
+    EXPECT_TRUE(answered) << "a desktop without a backlight answers at once";
+    EXPECT_EQ(level, std::nullopt);
+
+    sys.write("acpi_video0/type", "firmware");
+    sys.write("acpi_video0/brightness", "5");
+    sys.write("acpi_video0/max_brightness", "10");
+    fake.advance(10);
+    EXPECT_EQ(await<std::optional<double>>([&](auto cb) { brightness.read(cb); }), std::nullopt);
+    fake.advance(25);
+    EXPECT_EQ(await<std::optional<double>>([&](auto cb) { brightness.read(cb); }), 0.5);
 }
 
 TEST_F(DBusServicesTest, FocusFromGsettingsElseTheNotificationServer)

@@ -1,6 +1,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/linux/proccamerausage.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 
 #include <QFile>
 #include <QTest>
@@ -37,7 +38,7 @@ TEST_F(ProcCameraUsageTest, ReportsOpensAndClosesOnce)
     // given a process that opens the camera
     ASSERT_TRUE(QFile::link(f.file("dev/video0"), f.file("proc/100/fd/4")));
     // when the next rescan comes
-    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(1.0), changes == 1), 3000);
+    TARVIO_ASSERT_SOON((clock.advance(1.0), changes == 1), 3000);
     // then it is reported with its name
     ASSERT_EQ(usage.devicesInUse().size(), 1u);
     EXPECT_EQ(usage.devicesInUse().front().name, "Integrated Camera");
@@ -48,7 +49,7 @@ TEST_F(ProcCameraUsageTest, ReportsOpensAndClosesOnce)
     EXPECT_EQ(changes, 1) << "an unchanged set is not reported again";
 
     QFile::remove(f.file("proc/100/fd/4"));
-    QTRY_VERIFY_WITH_TIMEOUT((clock.advance(1.0), changes == 2), 3000);
+    TARVIO_ASSERT_SOON((clock.advance(1.0), changes == 2), 3000);
     EXPECT_FALSE(usage.isInUse());
 
     usage.stop();
@@ -69,7 +70,28 @@ TEST_F(ProcCameraUsageTest, OpeningANodeWakesTheScanAtOnce)
     // A real open of the node: inotify starts a scan without the clock.
     QFile node(f.file("dev/video0"));
     ASSERT_TRUE(node.open(QIODevice::ReadOnly));
-    QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 3000);
+    TARVIO_ASSERT_SOON((changes) == (1), 3000);
+    EXPECT_TRUE(usage.isInUse());
+}
+
+TEST(ProcCameraUsageNoNodes, FirstCameraIsSeenThroughTheDevFolder)
+{
+    test::TempFolder f;
+    f.write("sys/.keep", "");
+    f.write("dev/.keep", "");
+    f.write("proc/100/fd/.keep", "");
+    FakeClock clock;
+    ProcCameraUsage usage(clock, f.file("sys"), f.file("dev"), f.file("proc"));
+    int changes = 0;
+    usage.start([&] { ++changes; });
+    QTest::qWait(50);
+    // No rescans run on the clock now; a camera plugged in and taken by a
+    // program is still seen.
+    f.write("sys/video0/name", "USB Camera\n");
+    f.write("sys/video0/index", "0");
+    ASSERT_TRUE(QFile::link(f.file("dev/video0"), f.file("proc/100/fd/4")));
+    f.write("dev/video0", "");
+    TARVIO_ASSERT_SOON((changes) == (1), 3000);
     EXPECT_TRUE(usage.isInUse());
 }
 
