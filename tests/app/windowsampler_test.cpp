@@ -1,6 +1,7 @@
 #include "app/shell/windowsampler.h"
 #include "platform/fake/fakewindowlist.h"
 
+#include "tests/support/wait.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ protected:
         const int before = updates;
         if (!sampler.request(now, onUpdate))
             return false;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(updates > before, 3000); }();
+        [&] { TARVIO_ASSERT_SOON(updates > before, 3000); }();
         return true;
     }
 };
@@ -123,7 +124,7 @@ TEST_F(ListSamplerTest, ChangeDuringCaptureIsCapturedAgain)
     list->set({at(10)});
     ASSERT_TRUE(sampler.request(now, onUpdate));
     list->set({at(50)}); // lands before or after the pool reads: either way the next request must read
-    QTRY_COMPARE_WITH_TIMEOUT(updates, 1, 3000);
+    TARVIO_ASSERT_SOON((updates) == (1), 3000);
     if (sampler.snapshot().windows.front().bounds.x == 10) {
         EXPECT_TRUE(sampleNext());
     }

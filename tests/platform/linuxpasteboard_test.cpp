@@ -2,6 +2,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/linux/qtclock.h"
 
+#include "tests/support/wait.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -30,7 +31,7 @@ protected:
             got = true;
             result = std::move(c);
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(got, 3000); }();
+        [&] { TARVIO_ASSERT_SOON(got, 3000); }();
         return result;
     }
     QtClock clock;
@@ -103,7 +104,7 @@ TEST_F(LinuxPasteboardTest, ForeignOwnerCountsAndSilenceTimesOut)
     free(atom);
     xcb_flush(c);
 
-    QTRY_VERIFY_WITH_TIMEOUT(pb.changeCount() > before, 3000);
+    TARVIO_ASSERT_SOON(pb.changeCount() > before, 3000);
 
     bool answered = false;
     std::optional<PasteboardContents> got = PasteboardContents{};

@@ -5,6 +5,7 @@
 #include "platform/linux/qtclock.h"
 #include "platform/linux/systemsoundplayer.h"
 
+#include "tests/support/wait.h"
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,7 +66,7 @@ protected:
             PulseInputAudio probe(clock); // a fresh client, so a refused connect is not backed off
             std::optional<std::optional<std::vector<InputDevice>>> answer;
             probe.devices([&](auto l) { answer = l; });
-            QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 3000);
+            QTest::qWaitFor([&] { return answer.has_value(); }, 3000);
             ready = answer && *answer && !(*answer)->empty();
         }
         if (!ready)
@@ -94,7 +95,7 @@ protected:
     {
         std::optional<T> out;
         call([&](T v) { out = std::move(v); });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(out.has_value(), 5000); }();
+        [&] { TARVIO_ASSERT_SOON(out.has_value(), 5000); }();
         return out.value_or(T{});
     }
 
@@ -230,7 +231,7 @@ TEST_F(PulseAudioTest, InputsLeaveOutMonitorsAndChangesRunInOrder)
     in.setMuted("mic", false, [&](bool ok) { answers.push_back({2, ok}); });
     in.setVolume("mic", 0.3, [&](bool ok) { answers.push_back({3, ok}); });
     in.setMuted("mic", true, [&](bool ok) { answers.push_back({4, ok}); });
-    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), size_t(4), 5000);
+    TARVIO_ASSERT_SOON((answers.size()) == (size_t(4)), 5000);
     // then they answer in order and the last one holds
     EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, true}, {4, true}}));
     list = await<std::optional<std::vector<InputDevice>>>([&](auto cb) { in.devices(cb); });
@@ -309,7 +310,7 @@ TEST_F(PulseAudioTest, ConnectsWhenTheServerAppearsAfterTheBackOffAndStaysConnec
     } restore{server};
     qputenv("PULSE_SERVER", ("unix:" + dir.filePath("none")).toUtf8());
     auto first = ask(client);
-    QTRY_VERIFY_WITH_TIMEOUT(first->done.load(), 3000);
+    TARVIO_ASSERT_SOON(first->done.load(), 3000);
     EXPECT_TRUE(first->unavailable);
 
     // given the server is back, then it is not asked before the retry time
@@ -322,7 +323,7 @@ TEST_F(PulseAudioTest, ConnectsWhenTheServerAppearsAfterTheBackOffAndStaysConnec
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         auto a = ask(client);
-        QTRY_VERIFY_WITH_TIMEOUT(a->done.load(), 3000);
+        TARVIO_ASSERT_SOON(a->done.load(), 3000);
         EXPECT_FALSE(a->unavailable);
     }
     EXPECT_EQ(client.connectAttempts(), 2) << "one connection serves every operation";
@@ -346,7 +347,7 @@ uint32_t loadModule(PulseClient& client, const char* name, const char* args)
                       new std::pair<std::atomic<uint32_t>*, std::atomic<bool>*>(&index, &done)))
             done = true;
     });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000); }();
+    [&] { TARVIO_ASSERT_SOON(done.load(), 5000); }();
     return index;
 }
 
@@ -362,7 +363,7 @@ void unloadModule(PulseClient& client, uint32_t index)
         }
         PulseClient::whenDone(pa_context_unload_module(c, index, PulseClient::successCallback(), fn), fn);
     });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000); }();
+    [&] { TARVIO_ASSERT_SOON(done.load(), 5000); }();
 }
 
 const OutputDevice* sinkNamed(const OutputDeviceList& list, const std::string& uid)
@@ -379,7 +380,7 @@ TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
     int changes = 0;
     devices.setChangeHandler([&] { ++changes; });
     devices.start();
-    QTRY_VERIFY_WITH_TIMEOUT(sinkNamed(devices.cached(), "out"), 5000);
+    TARVIO_ASSERT_SOON(sinkNamed(devices.cached(), "out"), 5000);
     const std::uint32_t outId = sinkNamed(devices.cached(), "out")->id;
     EXPECT_NE(outId, 0u);
     EXPECT_FALSE(sinkNamed(devices.cached(), "out")->name.isEmpty());
@@ -391,7 +392,7 @@ TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
         loadModule(admin, "module-null-sink", "sink_name=out2 sink_properties=device.description=Second");
     ASSERT_NE(module, PA_INVALID_INDEX);
     // then the cache hears of it without being asked
-    QTRY_VERIFY_WITH_TIMEOUT(sinkNamed(devices.cached(), "out2"), 5000);
+    TARVIO_ASSERT_SOON(sinkNamed(devices.cached(), "out2"), 5000);
     const std::uint32_t secondId = sinkNamed(devices.cached(), "out2")->id;
     EXPECT_EQ(sinkNamed(devices.cached(), "out2")->name, QStringLiteral("Second"));
     EXPECT_NE(secondId, outId);
@@ -406,7 +407,7 @@ TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
     });
     EXPECT_EQ(devices.cached().defaultId, secondId) << "shown at once";
     EXPECT_GT(changes, before);
-    QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+    TARVIO_ASSERT_SOON(answered, 5000);
     EXPECT_TRUE(ok);
     auto list = await<std::optional<OutputDeviceList>>([&](auto cb) { devices.read(cb); });
     ASSERT_TRUE(list);
@@ -418,8 +419,8 @@ TEST_F(PulseAudioTest, OutputDevicesListFollowAndSwitchTheDefault)
 
     // when the second output goes away the server falls back to the first
     unloadModule(admin, module);
-    QTRY_VERIFY_WITH_TIMEOUT(!sinkNamed(devices.cached(), "out2"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(devices.cached().defaultId, outId, 5000);
+    TARVIO_ASSERT_SOON(!sinkNamed(devices.cached(), "out2"), 5000);
+    TARVIO_ASSERT_SOON((devices.cached().defaultId) == (outId), 5000);
     EXPECT_TRUE(await<bool>([&](auto cb) { devices.setDefault(outId, cb); }));
 }
 
@@ -457,7 +458,7 @@ TEST_F(PulseAudioUnavailableTest, NoServerAnswersUnavailable)
         writeDone = true;
         EXPECT_FALSE(ok);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(readDone && listDone && writeDone, 3000);
+    TARVIO_ASSERT_SOON(readDone && listDone && writeDone, 3000);
 }
 
 TEST_F(PulseAudioUnavailableTest, FailedConnectBacksOffOnTheClock)
@@ -465,7 +466,7 @@ TEST_F(PulseAudioUnavailableTest, FailedConnectBacksOffOnTheClock)
     FakeClock fake;
     PulseClient client(fake);
     auto first = ask(client);
-    QTRY_VERIFY_WITH_TIMEOUT(first->done.load(), 3000);
+    TARVIO_ASSERT_SOON(first->done.load(), 3000);
     EXPECT_TRUE(first->unavailable);
     int attempts = 1;
     ASSERT_EQ(client.connectAttempts(), attempts);
@@ -485,7 +486,7 @@ TEST_F(PulseAudioUnavailableTest, FailedConnectBacksOffOnTheClock)
         // at the retry time: one new attempt, which fails again
         advanceTo(fake, failedAt + delay);
         auto retry = ask(client);
-        QTRY_VERIFY_WITH_TIMEOUT(retry->done.load(), 3000);
+        TARVIO_ASSERT_SOON(retry->done.load(), 3000);
         EXPECT_TRUE(retry->unavailable);
         EXPECT_EQ(client.connectAttempts(), ++attempts);
     }

@@ -4,6 +4,7 @@
 #include "platform/linux/x11desktops.h"
 #include "platform/linux/x11idletime.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -33,7 +34,7 @@ protected:
             got = true;
             out = std::move(v);
         });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(got, 3000); }();
+        [&] { TARVIO_ASSERT_SOON(got, 3000); }();
         return out;
     }
     QtClock clock;
@@ -44,14 +45,14 @@ TEST_F(X11ServicesTest, DesktopsReadAndNoticeSwitches)
     X11Desktops desktops(clock);
     // The window manager may still be starting.
     std::optional<DesktopState> s;
-    QTRY_VERIFY_WITH_TIMEOUT((s = await<DesktopState>([&](auto cb) { desktops.read(cb); })).has_value(), 5000);
+    TARVIO_ASSERT_SOON((s = await<DesktopState>([&](auto cb) { desktops.read(cb); })).has_value(), 5000);
     ASSERT_GE(s->count, 2) << "openbox starts with several desktops";
 
     int changes = 0;
     desktops.setChangeHandler([&] { ++changes; });
     const int target = (s->current + 1) % s->count;
     ASSERT_EQ(QProcess::execute("xdotool", {"set_desktop", QString::number(target)}), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 3000);
+    TARVIO_ASSERT_SOON(changes > 0, 3000);
     s = await<DesktopState>([&](auto cb) { desktops.read(cb); });
     ASSERT_TRUE(s);
     EXPECT_EQ(s->current, target);
@@ -60,7 +61,7 @@ TEST_F(X11ServicesTest, DesktopsReadAndNoticeSwitches)
     const int start = (target + s->count - 1) % s->count;
     changes = 0;
     desktops.requestDesktop(start);
-    QTRY_VERIFY_WITH_TIMEOUT(changes > 0, 3000);
+    TARVIO_ASSERT_SOON(changes > 0, 3000);
     s = await<DesktopState>([&](auto cb) { desktops.read(cb); });
     ASSERT_TRUE(s);
     EXPECT_EQ(s->current, start);
@@ -92,7 +93,7 @@ TEST_F(X11ServicesTest, ActiveWindowNamesItsApplication)
         auto info = await<ApplicationInfo>([&](auto cb) { active.current(cb); });
         return info && info->pid == ::getpid() ? info : std::nullopt;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(ours().has_value(), 5000);
+    TARVIO_ASSERT_SOON(ours().has_value(), 5000);
     const ApplicationInfo info = ours().value_or(ApplicationInfo{});
     EXPECT_EQ(info.desktopId, appName);
     EXPECT_EQ(info.name, "Fixture App");
