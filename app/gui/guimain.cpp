@@ -54,6 +54,7 @@
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cerrno>
+#include <malloc.h>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
@@ -282,5 +283,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     TarvioDelegate delegate(model, island, platform, arguments);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate] { delegate.applicationWillTerminate(); });
     delegate.applicationDidFinishLaunching();
+    // Loading leaves freed heap pages behind; hand them back once it settles.
+    clock.after(2.0, [] { ::malloc_trim(0); });
     return app.exec();
 }
