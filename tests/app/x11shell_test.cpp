@@ -1,4 +1,5 @@
 // Runs against the real X server of the test session (Xvfb + openbox).
+#include "app/gui/islandpanel.h"
 #include "app/shell/notchgeometry.h"
 #include "platform/linux/x11hotkeys.h"
 #include "platform/linux/x11windowlist.h"
@@ -107,6 +108,28 @@ TEST_F(X11ShellTest, ClickOutsideInputRegionReachesWindowBelow)
     fakeClick(c, 300, 400);
     EXPECT_TRUE(QTest::qWaitFor([&] { return overlay.presses == 1; }, 3000));
     EXPECT_EQ(below.presses, 1);
+}
+
+TEST_F(X11ShellTest, IslandCanvasLetsClicksThroughFromItsFirstShowing)
+{
+    ClickCounter below;
+    below.setGeometry(100, 300, 400, 200);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    xcb_connection_t* c = qtConnection();
+    X11WindowServer server(c, rootWindow(c), 0);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const ScreenSpace space{QRectF(screen)};
+    IslandPanel panel(&server, [space] { return space; });
+    // The canvas of a transition, shown at once: only the surface takes clicks.
+    panel.setWindowFrame(space.fromQt(QRectF(100, 300, 400, 200)));
+    panel.placeSurface(space.fromQt(QRectF(250, 300, 100, 200)));
+    panel.orderFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTest::qWait(300); // the window manager frames and maps it
+    fakeClick(c, 120, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 3000))
+        << "the transparent canvas took a click outside the surface";
 }
 
 TEST_F(X11ShellTest, GrabbedHotKeyReachesItsActionAndTakenOneFails)
