@@ -476,8 +476,7 @@ void TarvioDelegate::refreshVisibility()
     const TarvioSettings& s = m_model.settings();
     const IslandModel::Flags f = m_island.flags();
     VisibilityInput in;
-    in.screenIsLocked = f.screenIsLocked;
-    in.islandHidden = f.islandHidden;
+    in.island = f;
     in.screens = m_p.screens->screens();
     in.displayID = s.displayID;
     in.hideDuringScreenCapture = s.hideDuringScreenCapture;
@@ -488,20 +487,6 @@ void TarvioDelegate::refreshVisibility()
     in.hideWhenMenuOverlaps = s.hideWhenMenuOverlaps;
     in.hideUntilHover = s.hideUntilHover;
     in.hoverCloseDelay = s.hoverCloseDelay;
-    in.isExpanded = f.isExpanded;
-    in.collapsingExpanded = f.collapsingExpanded;
-    in.collapsingMediaPreview = f.collapsingMediaPreview;
-    in.onboardingOpen = f.onboardingOpen;
-    in.banner = f.banner;
-    in.hud = f.hud;
-    in.mediaHoverOpen = f.mediaHoverOpen;
-    in.keyboardUnlockOpen = f.keyboardUnlockOpen;
-    in.otherActivityHover = f.otherActivityHover;
-    in.transientInteraction = f.transientInteraction;
-    in.notchApproach = f.notchApproach;
-    in.hasLiveActivity = f.hasLiveActivity;
-    in.attached = f.attached;
-    in.activityZone = f.activityZone;
     const auto index = chooseScreen(in.screens, s.displayID);
     if (index)
         in.geometry = NotchGeometry(in.screens[*index]);

@@ -83,7 +83,7 @@ std::vector<VisibilityAction> VisibilityRules::refresh(const VisibilityInput& in
         out.push_back(a);
     };
 
-    if (in.screenIsLocked || in.islandHidden || in.snapPalettePresenting) {
+    if (in.island.screenIsLocked || in.island.islandHidden || in.snapPalettePresenting) {
         push(VisibilityAction::OrderOut);
         return out;
     }
@@ -126,35 +126,35 @@ std::vector<VisibilityAction> VisibilityRules::refresh(const VisibilityInput& in
 
     const ScreenRect notch = in.geometry.notchRect();
     const auto hoverZone = [&](bool includeActivity) {
-        return includeActivity && in.activityZone ? *in.activityZone : notch;
+        return includeActivity && in.island.activityZone ? *in.island.activityZone : notch;
     };
     const ScreenPoint p = in.pointer;
-    const bool anyPreview = in.mediaHoverOpen || in.keyboardUnlockOpen || in.otherActivityHover;
+    const bool anyPreview = in.island.mediaHoverOpen || in.island.keyboardUnlockOpen || in.island.otherActivityHover;
 
     // Hover hint near a real notch.
-    const bool busy = in.isExpanded || in.collapsingExpanded || in.collapsingMediaPreview || in.onboardingOpen
-        || in.banner || in.hud || anyPreview;
-    const bool approach = in.attached && in.geometry.hasNotch && !busy
+    const bool busy = in.island.isExpanded || in.island.collapsingExpanded || in.island.collapsingMediaPreview || in.island.onboardingOpen
+        || in.island.banner || in.island.hud || anyPreview;
+    const bool approach = in.island.attached && in.geometry.hasNotch && !busy
         && hoverZone(!m_fullscreenHidden).contains(p.x, p.y);
-    if (approach != in.notchApproach) {
+    if (approach != in.island.notchApproach) {
         push(VisibilityAction::SetNotchApproach, approach);
         push(VisibilityAction::UpdatePanelFrame, true);
         if (approach)
             pointerChanged(true, notch.contains(p.x, p.y), p);
-        else if (!(in.isExpanded || anyPreview))
+        else if (!(in.island.isExpanded || anyPreview))
             pointerChanged(false, false, std::nullopt);
     }
 
-    if (in.hud)
+    if (in.island.hud)
         push(VisibilityAction::HudPointerChanged, in.surfaceFrame.contains(p.x, p.y));
 
     const bool inNotch = notch.contains(p.x, p.y);
     bool inside = inNotch
-        || (!m_fullscreenHidden && in.hasLiveActivity && hoverZone(true).contains(p.x, p.y));
+        || (!m_fullscreenHidden && in.island.hasLiveActivity && hoverZone(true).contains(p.x, p.y));
     if (inside) {
         if (fullscreen)
             m_fullscreenPointerInsideAt = in.now;
-    } else if (!m_fullscreenHidden && (in.isExpanded || in.onboardingOpen || anyPreview)) {
+    } else if (!m_fullscreenHidden && (in.island.isExpanded || in.island.onboardingOpen || anyPreview)) {
         inside = in.surfaceFrame.contains(p.x, p.y);
         if (inside && fullscreen)
             m_fullscreenPointerInsideAt = in.now;
@@ -162,12 +162,12 @@ std::vector<VisibilityAction> VisibilityRules::refresh(const VisibilityInput& in
 
     const bool recently = m_fullscreenPointerInsideAt
         && in.now - *m_fullscreenPointerInsideAt < std::max(in.hoverCloseDelay, 0.2);
-    const bool alert = in.banner || in.hud;
+    const bool alert = in.island.banner || in.island.hud;
     const bool reveal = in.revealInFullscreen
-        && (inside || alert || (in.isExpanded && (recently || in.transientInteraction)));
+        && (inside || alert || (in.island.isExpanded && (recently || in.island.transientInteraction)));
 
-    m_idleHidden = in.hideUntilHover && !(in.isExpanded || in.onboardingOpen || in.hasLiveActivity || in.banner
-                                          || in.hud || anyPreview)
+    m_idleHidden = in.hideUntilHover && !(in.island.isExpanded || in.island.onboardingOpen || in.island.hasLiveActivity || in.island.banner
+                                          || in.island.hud || anyPreview)
         && !inNotch;
 
     bool menu = false;
@@ -189,7 +189,7 @@ std::vector<VisibilityAction> VisibilityRules::refresh(const VisibilityInput& in
     }
 
     if (fullscreen) {
-        if (reveal && !alert && inNotch && !(in.isExpanded || anyPreview)) {
+        if (reveal && !alert && inNotch && !(in.island.isExpanded || anyPreview)) {
             // Clearing the flag alone would leave the panel ordered out when
             // the model does not open on this hover: place it, which shows it.
             if (m_fullscreenHidden)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/islandflags.h"
 #include "app/shell/notchgeometry.h"
 #include "app/shell/windowsampler.h"
 #include "platform/screens.h"
@@ -20,8 +21,6 @@ bool coversDisplay(const std::vector<WindowVisibilitySnapshot::NormalWindow>& wi
 } // namespace FullscreenPolicy
 
 struct VisibilityInput {
-    bool screenIsLocked = false;
-    bool islandHidden = false;
     bool snapPalettePresenting = false;
     std::vector<ScreenInfo> screens;
     std::uint32_t displayID = 0;
@@ -34,22 +33,8 @@ struct VisibilityInput {
     bool hideWhenMenuOverlaps = false;
     bool hideUntilHover = false;
     double hoverCloseDelay = 0.9;
-    // model
-    bool isExpanded = false;
-    bool collapsingExpanded = false;
-    bool collapsingMediaPreview = false;
-    bool onboardingOpen = false;
-    bool banner = false;
-    bool hud = false;
-    bool mediaHoverOpen = false;
-    bool keyboardUnlockOpen = false;
-    bool otherActivityHover = false;
-    bool transientInteraction = false;
-    bool notchApproach = false;
-    bool hasLiveActivity = false;
-    bool attached = true;
+    IslandFlags island; // commandPaletteOpen, isPinned and whatsNewOpen unused
     NotchGeometry geometry;
-    std::optional<ScreenRect> activityZone; // set while a mini activity is active
     // world
     ScreenPoint pointer;
     ScreenRect surfaceFrame;

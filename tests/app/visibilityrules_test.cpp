@@ -96,7 +96,7 @@ protected:
 
 TEST_F(VisibilityRulesTest, LockedScreenOrdersOutBeforeAnythingElse)
 {
-    in.screenIsLocked = true;
+    in.island.screenIsLocked = true;
     const auto actions = rules.refresh(in);
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].kind, VisibilityAction::OrderOut);
@@ -162,7 +162,7 @@ TEST_F(VisibilityRulesTest, OpenPanelStaysShortlyAfterPointerLeaves)
     in.pointer = inNotch();
     in.now = 10;
     rules.refresh(in);
-    in.isExpanded = true;
+    in.island.isExpanded = true;
     in.surfaceFrame = {560, 780, 800, 300};
     in.pointer = {100, 100};
     in.hoverCloseDelay = 0.9;
@@ -176,7 +176,7 @@ TEST_F(VisibilityRulesTest, OpenPanelStaysShortlyAfterPointerLeaves)
 TEST_F(VisibilityRulesTest, BannerShowsOverFullscreenWhenRevealIsOn)
 {
     fullscreenWindow();
-    in.banner = true;
+    in.island.banner = true;
     rules.refresh(in);
     EXPECT_FALSE(rules.fullscreenHidden());
     in.revealInFullscreen = false;
@@ -209,7 +209,7 @@ TEST_F(VisibilityRulesTest, HideUntilHover)
     EXPECT_TRUE(has(rules.refresh(in), VisibilityAction::UpdatePanelFrame));
     EXPECT_FALSE(rules.idleHidden());
     in.pointer = {100, 100};
-    in.hasLiveActivity = true;
+    in.island.hasLiveActivity = true;
     rules.refresh(in);
     EXPECT_FALSE(rules.idleHidden());
 }
@@ -217,7 +217,7 @@ TEST_F(VisibilityRulesTest, HideUntilHover)
 TEST_F(VisibilityRulesTest, MenuOfAnotherProcessOverIslandOrdersOutWithoutCollapsing)
 {
     in.hideWhenMenuOverlaps = true;
-    in.isExpanded = true;
+    in.island.isExpanded = true;
     in.surfaceFrame = {560, 780, 800, 300}; // server y 0..300
     snapshot.windows = {{100, 101, 1, {600, 10, 200, 300}}};
     EXPECT_FALSE(has(rules.refresh(in), VisibilityAction::OrderOut)); // our own menu
@@ -243,7 +243,7 @@ TEST_F(VisibilityRulesTest, HoverHintOnlyOnNotchedAttachedScreen)
     in.geometry.hasNotch = true;
     const auto actions = rules.refresh(in);
     ASSERT_TRUE(has(actions, VisibilityAction::SetNotchApproach));
-    in.notchApproach = true;
+    in.island.notchApproach = true;
     in.pointer = {100, 100};
     auto leaving = rules.refresh(in);
     auto it = std::find_if(leaving.begin(), leaving.end(), [](auto& a) { return a.kind == VisibilityAction::SetNotchApproach; });
