@@ -82,12 +82,7 @@ PlacementState AppModelIsland::placementState() const
 
 void AppModelIsland::setNotchGeometry(const NotchGeometry& g)
 {
-    NotchFrame frame;
-    frame.screenFrame = g.screenFrame;
-    frame.notchWidth = g.notchWidth;
-    frame.notchHeight = g.notchHeight;
-    frame.centerX = g.centerX;
-    frame.hasNotch = g.hasNotch;
+    const NotchFrame& frame = g;
     if (!(m_model.notchGeometry() == frame))
         m_model.setNotchGeometry(frame);
 }

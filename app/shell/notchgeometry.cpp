@@ -1,24 +1,15 @@
 #include "app/shell/notchgeometry.h"
 
+#include "platform/base/saturating.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace tarvio {
 
-double clampOr(double v, double lo, double hi, double d)
-{
-    if (!std::isfinite(v))
-        return d;
-    if (v < lo)
-        return lo;
-    if (v >= hi)
-        return hi;
-    return v;
-}
-
 NotchGeometry::NotchGeometry(const ScreenInfo& screen)
-    : screenFrame(screen.frame)
 {
+    screenFrame = screen.frame;
     const auto& left = screen.auxiliaryTopLeft;
     const auto& right = screen.auxiliaryTopRight;
     if (screen.safeAreaTop > 0 && left && right && right->minX() > left->maxX()) {
@@ -38,7 +29,7 @@ double NotchGeometry::topGap(bool attached, double verticalOffset) const
 {
     if (attached)
         return 0;
-    return std::max(notchHeight + 8, 10.0) + clampOr(verticalOffset, -20, 20, 0);
+    return std::max(notchHeight + 8, 10.0) + clampFinite(verticalOffset, -20, 20, 0);
 }
 
 ScreenRect NotchGeometry::canvasFrame() const
@@ -61,7 +52,7 @@ ScreenRect NotchGeometry::windowFrame(const FrameOptions& o) const
     if (o.expanded) {
         const double wanted = o.attached ? std::max(942.0, o.preferredWidth) + 25 : std::max(o.preferredWidth, 354.0);
         const double g = std::min(sw - 32, wanted);
-        const double m = clampOr(o.minimalScale, 0.65, 1, 1);
+        const double m = clampFinite(o.minimalScale, 0.65, 1, 1);
         width = std::min(std::max(sw - 32, 1.0), std::max(w0 + 120, g * m));
         const double e = o.attached ? 6 : 0;
         height = std::min(std::max(sh - gap - 16, 1.0), std::max(h0 + e + o.contentHeight * m, 1.0));
@@ -70,8 +61,8 @@ ScreenRect NotchGeometry::windowFrame(const FrameOptions& o) const
             width = notchWidth;
             height = std::max(notchHeight, 1.0);
         } else {
-            const double s = o.hasActivity ? 1 : clampOr(o.idleScale, 0.7, 1.4, 1);
-            const double adj = clampOr(o.closedHeightAdjustment, -6, 6, 0);
+            const double s = o.hasActivity ? 1 : clampFinite(o.idleScale, 0.7, 1.4, 1);
+            const double adj = clampFinite(o.closedHeightAdjustment, -6, 6, 0);
             width = w0 * s;
             height = std::max(h0 * s + adj, 1.0);
         }
@@ -85,27 +76,13 @@ ScreenRect NotchGeometry::windowFrame(const FrameOptions& o) const
     return {centerX - width / 2, screenFrame.maxY() - height - gap, width, height};
 }
 
-ScreenRect NotchGeometry::closedActivityZone(bool attached, double verticalOffset, double closedHeightAdjustment) const
-{
-    const double width = attached ? notchWidth + 120 : 290;
-    const double base = attached ? notchHeight : 34;
-    const double h = std::max(base + clampOr(closedHeightAdjustment, -6, 6, 0), 1.0);
-    const double gap = topGap(attached, verticalOffset);
-    return {centerX - width / 2, screenFrame.maxY() - h - gap, width, h + 1};
-}
-
-ScreenRect NotchGeometry::notchRect() const
-{
-    return {centerX - notchWidth / 2, screenFrame.maxY() - notchHeight, notchWidth, notchHeight + 1};
-}
-
 ScreenRect NotchGeometry::interpolatedTopAnchoredFrame(const ScreenRect& from, const ScreenRect& to, double progress)
 {
     double o = 1;
     double v = 1;
     if (std::isfinite(progress)) {
-        o = clampOr(progress, 0, 1, 1);
-        v = clampOr(progress, 0, 1.12, 1);
+        o = clampFinite(progress, 0, 1, 1);
+        v = clampFinite(progress, 0, 1.12, 1);
     }
     const double width = std::max(from.width + (to.width - from.width) * o, 1.0);
     const double height = std::max(from.height + (to.height - from.height) * v, 1.0);
@@ -120,8 +97,8 @@ double ExpandedPanelReveal::opacity(double height, double targetHeight, double c
     const double span = targetHeight - closedHeight;
     if (span >= 1)
         f /= span;
-    f = clampOr(f, 0, 1, 0);
-    const double u = clampOr((f - 0.25) / 0.75, 0, 1, 0);
+    f = clampFinite(f, 0, 1, 0);
+    const double u = clampFinite((f - 0.25) / 0.75, 0, 1, 0);
     return u * u * (3 - 2 * u);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/notchframe.h"
 #include "platform/screenrect.h"
 #include "platform/screens.h"
 
@@ -7,13 +8,8 @@ namespace tarvio {
 
 // Where the island lives on one screen, and every island rectangle derived
 // from it. All rectangles are in screen space (y up).
-struct NotchGeometry {
-    ScreenRect screenFrame;
-    double notchWidth = 170;
-    double notchHeight = 30;
-    double centerX = 0;
-    bool hasNotch = false;
-
+// The model keeps the values as its NotchFrame (the base).
+struct NotchGeometry : NotchFrame {
     NotchGeometry() = default;
     explicit NotchGeometry(const ScreenInfo& screen);
 
@@ -32,11 +28,8 @@ struct NotchGeometry {
 
     ScreenRect canvasFrame() const;
     ScreenRect windowFrame(const FrameOptions& o) const;
-    ScreenRect closedActivityZone(bool attached, double verticalOffset, double closedHeightAdjustment) const;
     // Gap between the screen's top edge and the island's top edge.
     double topGap(bool attached, double verticalOffset) const;
-    // The notch rectangle, one point taller so the topmost row counts as inside.
-    ScreenRect notchRect() const;
 
     static ScreenRect interpolatedTopAnchoredFrame(const ScreenRect& from, const ScreenRect& to, double progress);
 
@@ -47,7 +40,5 @@ namespace ExpandedPanelReveal {
 double opacity(double height, double targetHeight, double closedHeight);
 }
 
-// clamp(v, lo, hi), else d: NaN and infinities give d.
-double clampOr(double v, double lo, double hi, double d);
 
 } // namespace tarvio
