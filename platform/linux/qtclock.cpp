@@ -27,7 +27,10 @@ Clock::TimerId QtClock::schedule(double seconds, bool repeat, std::function<void
 {
     const TimerId id = m_next++;
     auto* timer = new QTimer(&m_owner);
-    timer->setTimerType(Qt::PreciseTimer);
+    // Periodic checks of a quarter second and more may drift by up to 5%,
+    // so the event loop wakes once for all of them; short and one-off
+    // delays (animation ticks, throttles, deadlines) stay exact.
+    timer->setTimerType(repeat && seconds >= 0.2 ? Qt::CoarseTimer : Qt::PreciseTimer);
     timer->setSingleShot(!repeat);
     timer->setInterval(std::clamp<int>(saturatingRound<int>(seconds * 1000.0), 0, 24 * 3600 * 1000));
     QObject::connect(timer, &QTimer::timeout, &m_owner, [this, id, repeat, fn = std::move(fn)] {
