@@ -213,7 +213,6 @@ protected:
 
 TEST_F(IslandProcessTest, RestingIslandAtTopCentre)
 {
-    const ListedWindow w = *windowOf(list, island.processId());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // No notch on this screen: the 170-point pill, floating below the top.
     ScreenInfo info;
@@ -221,6 +220,17 @@ TEST_F(IslandProcessTest, RestingIslandAtTopCentre)
     NotchGeometry::FrameOptions o;
     o.attached = false;
     const ScreenRect expected = NotchGeometry(info).windowFrame(o);
+    // At rest once the start-up greeting has gone (about 5 s).
+    ListedWindow w;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto now = windowOf(list, island.processId());
+            if (now)
+                w = *now;
+            return now && now->bounds.width() == int(expected.width);
+        },
+        12000))
+        << "the island did not come to rest";
     EXPECT_EQ(w.bounds.width(), int(expected.width));
     EXPECT_EQ(w.bounds.height(), int(expected.height));
     EXPECT_EQ(w.bounds.x() + w.bounds.width() / 2, screen.width() / 2);
