@@ -4,6 +4,7 @@
 #include "model/appmodel.h"
 #include "model/localizer.h"
 #include "platform/linux/mackeymap.h"
+#include "platform/linux/xcbatoms.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,21 +24,6 @@ xcb_connection_t* x11Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return a;
-}
-
-void setStringProperty(xcb_connection_t* c, xcb_window_t w, const char* name, const char* type, const QByteArray& value)
-{
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, name), atom(c, type), 8,
-                        static_cast<std::uint32_t>(value.size()), value.constData());
 }
 
 std::uint32_t keysymForQtKey(int key)
@@ -154,18 +140,23 @@ void SettingsWindow::setX11Properties(bool inTaskbar)
     xcb_connection_t* c = x11Connection();
     if (!c)
         return;
+    const XcbAtoms atoms(c, {"WM_WINDOW_ROLE", "STRING", "_GTK_THEME_VARIANT", "UTF8_STRING", "_NET_WM_STATE",
+                             "_NET_WM_STATE_SKIP_TASKBAR"});
     const auto w = static_cast<xcb_window_t>(winId());
-    setStringProperty(c, w, "WM_WINDOW_ROLE", "STRING", QByteArray(identifier));
+    const auto setString = [&](const char* name, const char* type, const QByteArray& value) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atoms[name], atoms[type], 8,
+                            static_cast<std::uint32_t>(value.size()), value.constData());
+    };
+    setString("WM_WINDOW_ROLE", "STRING", QByteArray(identifier));
     // Window managers that follow the toolkit hint draw a dark title bar.
-    setStringProperty(c, w, "_GTK_THEME_VARIANT", "UTF8_STRING", QByteArrayLiteral("dark"));
+    setString("_GTK_THEME_VARIANT", "UTF8_STRING", QByteArrayLiteral("dark"));
     // Read by the window manager when the window is mapped; Qt keeps states
     // it does not manage itself.
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t skip = atoms["_NET_WM_STATE_SKIP_TASKBAR"];
     if (inTaskbar)
-        xcb_delete_property(c, w, state);
+        xcb_delete_property(c, w, atoms["_NET_WM_STATE"]);
     else
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, 1, &skip);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atoms["_NET_WM_STATE"], XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(c);
 }
 
