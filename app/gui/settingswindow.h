@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QKeyEvent;
 class QScreen;
 
 namespace tarvio {
@@ -51,8 +50,5 @@ private:
     bool m_frameFitted = false;
 };
 
-// The macOS virtual key code of a key press: the key's unshifted symbol on
-// the X keyboard, else the event's keysym, else its Qt key.
-std::optional<quint32> macKeyCodeForKeyEvent(const QKeyEvent& event);
 
 } // namespace tarvio

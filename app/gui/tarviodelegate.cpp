@@ -1,19 +1,19 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/islandpanel.h"
-#include "app/shell/screenchoice.h"
-#include "model/appmodel.h"
-#include "model/contentrecords.h"
-#include "model/onboarding.h"
-#include "model/services/spacesservice.h"
-#include "model/localizer.h"
-#include "platform/linux/qtclock.h"
-#include "platform/linux/spawnrelauncher.h"
-
 #include "app/gui/screenedgeglow.h"
 #include "app/gui/settingswindow.h"
 #include "app/shell/localkeys.h"
+#include "app/shell/screenchoice.h"
 #include "app/shell/shortcutrecording.h"
+#include "model/appmodel.h"
+#include "model/contentrecords.h"
+#include "model/localizer.h"
+#include "model/onboarding.h"
+#include "model/services/spacesservice.h"
+#include "platform/linux/keyeventcode.h"
+#include "platform/linux/qtclock.h"
+#include "platform/linux/spawnrelauncher.h"
 #include "ui/symbols.h"
 
 #include <QCoreApplication>
@@ -399,7 +399,10 @@ bool editingText(QWindow* window)
 bool TarvioDelegate::localKeyDown(QWindow* window, const QKeyEvent& e)
 {
     LocalKeyPress press;
-    press.keyCode = e.modifiers() & Qt::KeypadModifier ? -1 : int(macKeyCodeForKeyEvent(e).value_or(-1));
+    // Only Command shortcuts and Escape go by key code; reading it can ask
+    // the X server, so plain typing does not.
+    const bool byCode = (e.modifiers() & Qt::ControlModifier) || e.key() == Qt::Key_Escape;
+    press.keyCode = !byCode || (e.modifiers() & Qt::KeypadModifier) ? -1 : int(macKeyCodeForKeyEvent(e).value_or(-1));
     // Ctrl stands for Command here, Super for Control.
     press.command = e.modifiers() & Qt::ControlModifier;
     press.option = e.modifiers() & Qt::AltModifier;
@@ -477,7 +480,8 @@ void TarvioDelegate::refreshVisibility()
     const IslandModel::Flags f = m_island.flags();
     VisibilityInput in;
     in.island = f;
-    in.screens = m_p.screens->screens();
+    if (const auto screen = chosenScreen(&in.screens))
+        in.geometry = NotchGeometry(*screen);
     in.displayID = s.displayID;
     in.hideDuringScreenCapture = s.hideDuringScreenCapture;
     in.hideDuringScreenMirroring = s.hideDuringScreenMirroring;
@@ -487,9 +491,6 @@ void TarvioDelegate::refreshVisibility()
     in.hideWhenMenuOverlaps = s.hideWhenMenuOverlaps;
     in.hideUntilHover = s.hideUntilHover;
     in.hoverCloseDelay = s.hoverCloseDelay;
-    const auto index = chooseScreen(in.screens, s.displayID);
-    if (index)
-        in.geometry = NotchGeometry(in.screens[*index]);
     in.pointer = pointer();
     in.surfaceFrame = m_panel->surfaceFrame();
     in.ownPid = m_p.ownPid;
@@ -704,17 +705,24 @@ void TarvioDelegate::syncMenuBarItems()
             const auto t = [&](const char* english) { return Localizer::translate(QString::fromUtf8(english), lang); };
             const bool open = self->m_island.flags().isExpanded;
             const bool awake = self->m_model.isAwake();
-            return {{QStringLiteral("toggle"), open ? t("Close island") : t("Open island"), QStringLiteral("Shift+Ctrl+N")},
-                    {QStringLiteral("palette"), t("Command palette"), {}},
-                    {{}, {}, {}},
-                    {QStringLiteral("awake"), t("Keep Mac awake"), {},
-                     awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer")},
-                    {QStringLiteral("settings"), t("Settings"), {}},
-                    {QStringLiteral("updates"), t("Check for updates…"), {}},
-                    {QStringLiteral("whatsNew"), t("What's new"), {}},
-                    {QStringLiteral("about"), t("About Tarvio"), {}},
-                    {{}, {}, {}},
-                    {QStringLiteral("quit"), t("Quit Tarvio"), {}}};
+            const StatusItems::MenuEntry divider;
+            const auto entry = [&](const char* id, const char* english) {
+                return StatusItems::MenuEntry{QString::fromLatin1(id), t(english), {}, {}};
+            };
+            StatusItems::MenuEntry toggle = entry("toggle", open ? "Close island" : "Open island");
+            toggle.shortcut = QStringLiteral("Shift+Ctrl+N");
+            StatusItems::MenuEntry keepAwake = entry("awake", "Keep Mac awake");
+            keepAwake.icon = awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer");
+            return {toggle,
+                    entry("palette", "Command palette"),
+                    divider,
+                    keepAwake,
+                    entry("settings", "Settings"),
+                    entry("updates", "Check for updates…"),
+                    entry("whatsNew", "What's new"),
+                    entry("about", "About Tarvio"),
+                    divider,
+                    entry("quit", "Quit Tarvio")};
         });
     }
     // The translation puts the public name in place of the internal one.

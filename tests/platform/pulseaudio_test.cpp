@@ -126,8 +126,7 @@ TEST_F(PulseAudioTest, OutputVolumeAndMuteRoundTrip)
     s = await<std::optional<OutputAudioState>>([&](auto cb) { out.read(cb); });
     EXPECT_NEAR(s->volume, 1.0, 0.001);
     EXPECT_TRUE(await<bool>([&](auto cb) { out.setMuted(false, cb); }));
-    // QTRY_VERIFY would return from the test on a timeout without failing it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return changes > 0; }, 5000));
+    TARVIO_ASSERT_SOON(changes > 0, 5000);
 }
 
 // Reads until one is answered from the kept state (the first answers may
