@@ -147,9 +147,12 @@ void TarvioDelegate::applicationDidFinishLaunching()
         m_watchdogContext, [this] { m_watchdogClock = new QtClock; }, Qt::BlockingQueuedConnection);
     RecoveryWatchdog::Hooks hooks;
     hooks.clock = m_watchdogClock;
-    QObject* context = m_watchdogContext;
+    // An answer queued on the main thread can run after the delegate (and
+    // the watchdog's thread) are gone; it must then be dropped.
+    QPointer<QObject> context = m_watchdogContext;
     hooks.postToWatchdog = [context](std::function<void()> fn) {
-        QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+        if (context)
+            QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
     };
     hooks.postToMain = [](std::function<void()> fn) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
