@@ -3,10 +3,10 @@
 #include "model/islandtab.h"
 #include "model/islandbanner.h" // island state, banners, live activities
 #include "model/islandinputs.h"
-#include "model/islandmetrics.h"
+#include "model/islandappearance.h"
+#include "model/geometry/islandmetrics.h"
 #include "model/islandmotion.h"
 #include "model/miniactivity.h"
-#include "model/notchframe.h"
 #include "model/alertsoundcatalog.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
@@ -533,8 +533,8 @@ public:
     void setOnboardingOpen(bool open);
     bool notchApproach() const { return m_notchApproach; }
     void setNotchApproach(bool on);
-    const NotchFrame& notchGeometry() const { return m_notchGeometry; }
-    void setNotchGeometry(const NotchFrame& geometry);
+    const NotchGeometry& notchGeometry() const { return m_notchGeometry; }
+    void setNotchGeometry(const NotchGeometry& geometry);
     std::optional<PomodoroCompletion> pomodoroCompletion() const { return m_pomodoroCompletion; }
     QString pomodoroCompletionRaw() const;
     void setPomodoroCompletion(std::optional<PomodoroCompletion> completion);
@@ -705,7 +705,7 @@ private:
     bool m_onboardingOpen = false;
     bool m_notchApproach = false;
     std::optional<PomodoroCompletion> m_pomodoroCompletion;
-    NotchFrame m_notchGeometry;
+    NotchGeometry m_notchGeometry;
     MiniActivity m_selectedMiniActivity = MiniActivity::music;
     QList<MiniActivity> m_extraMiniOrder;
     bool m_miniOverflowExpanded = false;
@@ -789,6 +789,10 @@ public:
     Q_INVOKABLE void dismissWhatsNew();
     Q_INVOKABLE void showReleaseNotes();
     void showPermissionGuideAfterGreeting();
+    // The launch's step once it knows whether input can be synthesised: the
+    // release notes, or the permission guide while it was never answered;
+    // both wait for the greeting's time when a greeting shows.
+    void decideOnboarding(bool accessibilityTrusted);
     bool whatsNewOpen() const;
     bool releaseNotesOpen() const;
     QString settingsPage() const;

@@ -172,22 +172,19 @@ double AppModel::extraMiniBadgeWidth() const
 
 double AppModel::compactActivitySurfaceWidth() const
 {
-    return IslandMetrics::widths(IslandMetrics::baseWidth(isAttachedToEdge(), m_notchGeometry.notchWidth),
-                                 hasLiveActivity(), extraMiniBadgeWidth(), m_notchGeometry.screenFrame.width)
+    return IslandMetrics::widths(m_notchGeometry, isAttachedToEdge(), hasLiveActivity(), extraMiniBadgeWidth())
         .compactSurface;
 }
 
 double AppModel::collapsedIslandWidth() const
 {
-    return IslandMetrics::widths(IslandMetrics::baseWidth(isAttachedToEdge(), m_notchGeometry.notchWidth),
-                                 hasLiveActivity(), extraMiniBadgeWidth(), m_notchGeometry.screenFrame.width)
+    return IslandMetrics::widths(m_notchGeometry, isAttachedToEdge(), hasLiveActivity(), extraMiniBadgeWidth())
         .collapsed;
 }
 
 double AppModel::compactActivityPreviewWidth() const
 {
-    return IslandMetrics::widths(IslandMetrics::baseWidth(isAttachedToEdge(), m_notchGeometry.notchWidth),
-                                 hasLiveActivity(), extraMiniBadgeWidth(), m_notchGeometry.screenFrame.width)
+    return IslandMetrics::widths(m_notchGeometry, isAttachedToEdge(), hasLiveActivity(), extraMiniBadgeWidth())
         .preview;
 }
 

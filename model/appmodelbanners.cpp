@@ -84,10 +84,7 @@ void AppModel::presentBanner(IslandBanner banner)
     setNotchApproach(false);
     m_bannerTask.cancel();
     if (!banner.replacingActivityWidth) {
-        banner.replacingActivityWidth = hasLiveActivity()
-            ? IslandMetrics::baseWidth(isAttachedToEdge(), m_notchGeometry.notchWidth)
-                + IslandMetrics::liveActivityExtension + extraMiniBadgeWidth()
-            : 0.0;
+        banner.replacingActivityWidth = hasLiveActivity() ? collapsedIslandWidth() : 0.0;
     }
     const bool timed = !banner.persistent && !banner.isGreeting;
     m_banner = std::move(banner);

@@ -1,7 +1,9 @@
 // Opening, closing and hovering of the island.
 #include "model/appmodel.h"
+#include "model/onboarding.h"
 #include "model/services/textinsertion.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,8 @@ namespace tarvio {
 namespace {
 constexpr double kMinimumGrace = 0.25;
 constexpr double kIslandToolGrace = 4;
+// The start-up greeting stays at least this long, whatever the banner time.
+constexpr double kGreetingTime = 3.35;
 } // namespace
 
 // ---- Small setters: publish only real changes ----------------------------
@@ -176,7 +180,7 @@ void AppModel::setNotchApproach(bool on)
     Q_EMIT islandFlagsChanged();
 }
 
-void AppModel::setNotchGeometry(const NotchFrame& geometry)
+void AppModel::setNotchGeometry(const NotchGeometry& geometry)
 {
     if (m_notchGeometry == geometry)
         return;
@@ -228,8 +232,7 @@ bool AppModel::isAttachedToEdge() const
 ScreenRect AppModel::closedHoverZone(bool includeActivity) const
 {
     if (includeActivity && activeMiniActivity())
-        return m_notchGeometry.closedActivityZone(isAttachedToEdge(), m_settings.verticalOffset,
-                                                  m_settings.closedHeightAdjustment);
+        return m_notchGeometry.closedActivityZone(isAttachedToEdge(), IslandSizing::from(m_settings));
     return m_notchGeometry.notchRect();
 }
 
@@ -491,6 +494,36 @@ bool AppModel::collapseIfIdle()
         return false;
     toggleExpanded(std::nullopt);
     return true;
+}
+
+// ---- After the greeting -------------------------------------------------
+
+void AppModel::decideOnboarding(bool accessibilityTrusted)
+{
+    const bool greeting = m_settings.greeting;
+    const double wait = std::max(m_settings.bannerDuration, kGreetingTime);
+    QPointer<AppModel> self(this);
+    if (accessibilityTrusted || onboarding().answeredPermissionGuideVersion() != 0) {
+        if (!greeting) {
+            showWhatsNewIfNeeded();
+            return;
+        }
+        m_clock.after(wait, [self] {
+            if (!self)
+                return;
+            self->dismissBanner();
+            self->showWhatsNewIfNeeded();
+        });
+        return;
+    }
+    if (!greeting) {
+        showPermissionGuideAfterGreeting();
+        return;
+    }
+    m_clock.after(wait, [self] {
+        if (self)
+            self->showPermissionGuideAfterGreeting();
+    });
 }
 
 } // namespace tarvio

@@ -1,38 +1,16 @@
 #pragma once
 
-#include "app/shell/islandmodel.h"
+#include "app/shell/islandflags.h"
+#include "model/geometry/panelplacement.h"
 
 namespace tarvio {
 
 class AppModel;
 
-// The shell's view of the island state held by AppModel. Operations the
-// model does not offer yet fall back to the nearest public one, or do
-// nothing; each is marked.
-class AppModelIsland final : public IslandModel {
-public:
-    explicit AppModelIsland(AppModel& model);
-    Flags flags() const override;
-    PlacementState placementState() const override;
-    void setNotchGeometry(const NotchGeometry& geometry) override;
-    void setNotchApproach(bool approach) override;
-    void clearInactiveMiniActivityControls() override;
-    void collapse() override;
-    void toggleExpanded(std::optional<IslandTab> tab) override;
-    void openPalette() override;
-    void hideIsland() override;
-    void setIslandHidden(bool hidden) override;
-    void startOrOpenPomodoro() override;
-    void pointerMoved(bool insidePanel, ScreenPoint at, bool recordActivity) override;
-    void pointerChanged(bool inside, bool fromTopEdge, std::optional<ScreenPoint> at) override;
-    void hudPointerChanged(bool inside) override;
-    void showCapsLockHUD(bool on) override;
-    void setGlobalShortcutFailures(const QStringList& failures) override;
-    void showFeatureUnavailable(const QString& title, const QString& detailKey, const QString& symbol) override;
-    void save() override;
-
-private:
-    AppModel& m_model;
-};
+// What the shell's rules read of the model's island state, taken fresh on
+// every placement and visibility check.
+IslandFlags islandFlags(const AppModel& model);
+// The whole input of a placement: the model's state and its settings.
+PlacementState placementState(const AppModel& model);
 
 } // namespace tarvio

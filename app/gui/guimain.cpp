@@ -1,5 +1,4 @@
 // The GUI entry, loaded by the program entry when a window is wanted.
-#include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/menubarmark.h"
 #include "app/gui/tarviodelegate.h"
@@ -250,8 +249,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         return icon;
     });
 
-    AppModelIsland island(model);
-
     TarvioDelegate::Platform platform;
     platform.clock = &clock;
     platform.screens = &screens;
@@ -280,7 +277,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    TarvioDelegate delegate(model, island, platform, arguments);
+    TarvioDelegate delegate(model, platform, arguments);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate] { delegate.applicationWillTerminate(); });
     delegate.applicationDidFinishLaunching();
     // Loading leaves freed heap pages behind; hand them back once it settles.

@@ -1,5 +1,6 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/screenedgeglow.h"
 #include "app/gui/settingswindow.h"
@@ -10,6 +11,7 @@
 #include "model/contentrecords.h"
 #include "model/localizer.h"
 #include "model/onboarding.h"
+#include "model/quicknotes.h"
 #include "model/services/spacesservice.h"
 #include "platform/linux/keyeventcode.h"
 #include "platform/linux/qtclock.h"
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
+#include <QUuid>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcShell, "Shell")
@@ -40,9 +43,8 @@ constexpr auto menuBarPrefix = "tarvio.menu-bar.";
 
 } // namespace
 
-TarvioDelegate::TarvioDelegate(AppModel& model, IslandModel& island, Platform platform, QStringList arguments)
+TarvioDelegate::TarvioDelegate(AppModel& model, Platform platform, QStringList arguments)
     : m_model(model)
-    , m_island(island)
     , m_p(std::move(platform))
     , m_arguments(std::move(arguments))
     , m_hotKeys(*m_p.hotKeys)
@@ -198,7 +200,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
             if (!self || on == self->m_capsLockWasOn)
                 return;
             self->m_capsLockWasOn = on;
-            self->m_island.showCapsLockHUD(on);
+            self->m_model.showCapsLockHUD(on);
         });
         m_p.input->start();
     }
@@ -207,7 +209,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
     updatePanelFrame(false);
     refreshVisibility();
     if (!m_rules.fullscreenHidden() && !m_model.screenIsLocked() && !m_rules.anyHidden()
-        && !m_island.flags().islandHidden)
+        && !m_model.islandHidden())
         m_panel->orderFront();
 
     m_hotKeys.installHandler([self](std::uint32_t id) {
@@ -273,35 +275,10 @@ void TarvioDelegate::greet()
 
 void TarvioDelegate::decideOnboarding()
 {
-    const bool greeting = m_model.settings().greeting;
-    const double wait = std::max(m_model.settings().bannerDuration, 3.35);
-    const int guideVersion = m_model.onboarding().answeredPermissionGuideVersion();
     QPointer<AppModel> model(&m_model);
-    Clock* clock = m_p.clock;
-    const auto decide = [model, clock, greeting, wait, guideVersion](bool trusted) {
-        if (!model)
-            return;
-        if (trusted || guideVersion != 0) {
-            if (!greeting) {
-                model->showWhatsNewIfNeeded();
-                return;
-            }
-            clock->after(wait, [model] {
-                if (!model)
-                    return;
-                model->dismissBanner();
-                model->showWhatsNewIfNeeded();
-            });
-            return;
-        }
-        if (!greeting) {
-            model->showPermissionGuideAfterGreeting();
-            return;
-        }
-        clock->after(wait, [model] {
-            if (model)
-                model->showPermissionGuideAfterGreeting();
-        });
+    const auto decide = [model](bool trusted) {
+        if (model)
+            model->decideOnboarding(trusted);
     };
     if (m_p.readAccessibilityTrusted)
         m_p.readAccessibilityTrusted(decide);
@@ -341,7 +318,8 @@ void TarvioDelegate::applicationWillTerminate()
     m_visibilityTimer.cancel();
     m_sampler->cancel();
     // The full save holds every note, so the cancelled debounce loses nothing.
-    m_island.save();
+    m_model.quickNotes().flushPendingSave();
+    m_model.save();
     // The updater, accessory batteries and the services stopped here
     // (effects, activity, knocks, connections, calls, usage, stocks, window
     // snapping, Spaces, shortcuts, terminal) join as they are built.
@@ -376,7 +354,7 @@ void TarvioDelegate::menuTracking(const QString& menu, bool open)
         return;
     // The terminal takes the keyboard back once its service exists.
     const ScreenPoint p = pointer();
-    m_island.pointerChanged(m_panel->surfaceFrame().contains(p.x, p.y), false, p);
+    m_model.pointerChanged(m_panel->surfaceFrame().contains(p.x, p.y), false, p);
 }
 
 bool TarvioDelegate::eventFilter(QObject* watched, QEvent* event)
@@ -438,19 +416,19 @@ bool TarvioDelegate::localKeyDown(QWindow* window, const QKeyEvent& e)
             m_model.onOpenSettings();
         break;
     case LocalKeyDecision::openPalette:
-        m_island.openPalette();
+        m_model.openPalette();
         break;
     case LocalKeyDecision::toggleTab:
-        m_island.toggleExpanded(d.tab);
+        m_model.toggleExpanded(d.tab);
         break;
     case LocalKeyDecision::collapse:
-        m_island.toggleExpanded(std::nullopt);
+        m_model.toggleExpanded(std::nullopt);
         break;
     case LocalKeyDecision::copyClip: {
         const Clip clip = m_model.clips().at(d.clipIndex);
         m_model.copyClip(clip);
         if (m_model.isExpanded())
-            m_island.toggleExpanded(std::nullopt);
+            m_model.toggleExpanded(std::nullopt);
         break;
     }
     }
@@ -480,9 +458,8 @@ void TarvioDelegate::refreshVisibility()
     if (!m_panel)
         return;
     const TarvioSettings& s = m_model.settings();
-    const IslandModel::Flags f = m_island.flags();
     VisibilityInput in;
-    in.island = f;
+    in.island = islandFlags(m_model);
     if (const auto screen = chosenScreen(&in.screens))
         in.geometry = NotchGeometry(*screen);
     in.displayID = s.displayID;
@@ -523,16 +500,16 @@ void TarvioDelegate::applyVisibility(const std::vector<VisibilityAction>& action
             });
             break;
         case VisibilityAction::SetNotchApproach:
-            m_island.setNotchApproach(a.flag);
+            m_model.setNotchApproach(a.flag);
             break;
         case VisibilityAction::UpdatePanelFrame:
             updatePanelFrame(a.flag);
             break;
         case VisibilityAction::PointerChanged:
-            m_island.pointerChanged(a.flag, a.fromTopEdge, a.at);
+            m_model.pointerChanged(a.flag, a.fromTopEdge, a.at);
             break;
         case VisibilityAction::HudPointerChanged:
-            m_island.hudPointerChanged(a.flag);
+            m_model.hudPointerChanged(a.flag);
             break;
         case VisibilityAction::SetLevel:
             m_panel->setLevel(a.level);
@@ -543,7 +520,9 @@ void TarvioDelegate::applyVisibility(const std::vector<VisibilityAction>& action
 
 void TarvioDelegate::collapseIsland()
 {
-    m_island.collapse();
+    if (m_model.isExpanded())
+        m_model.toggleExpanded(std::optional<IslandTab>());
+    m_model.setTransientInteraction(false);
     if (m_panel)
         m_panel->orderOut();
 }
@@ -553,7 +532,7 @@ void TarvioDelegate::refreshPointerPosition(bool recordActivity)
     if (!m_panel)
         return;
     const ScreenPoint p = pointer();
-    m_island.pointerMoved(m_panel->surfaceFrame().contains(p.x, p.y), p, recordActivity);
+    m_model.pointerMoved(m_panel->surfaceFrame().contains(p.x, p.y), p, recordActivity);
 }
 
 void TarvioDelegate::pointerEvent()
@@ -573,9 +552,8 @@ void TarvioDelegate::outsideClick()
     const ScreenPoint p = pointer();
     if (m_panel->surfaceFrame().contains(p.x, p.y))
         return;
-    const IslandModel::Flags f = m_island.flags();
-    if (f.isExpanded && !f.isPinned && !f.transientInteraction)
-        m_island.toggleExpanded(std::nullopt);
+    if (m_model.isExpanded() && !m_model.isPinned() && !m_model.transientInteraction())
+        m_model.toggleExpanded(std::nullopt);
 }
 
 void TarvioDelegate::activeSpaceChanged()
@@ -610,7 +588,7 @@ void TarvioDelegate::syncGlobalHotKeys()
     const QStringList before = m_hotKeys.failures();
     const QStringList failures = m_hotKeys.syncGlobal(m_model.settings());
     if (failures != before || !m_hotKeys.recording())
-        m_island.setGlobalShortcutFailures(failures);
+        m_model.setGlobalShortcutFailures(failures);
 }
 
 void TarvioDelegate::syncEmergencyQuitHotKey()
@@ -638,28 +616,34 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
     if (!action)
         return;
     switch (*action) {
-    case GlobalShortcutAction::palette: m_island.openPalette(); break;
-    case GlobalShortcutAction::clipboard: m_island.toggleExpanded(IslandTab::clipboard); break;
-    case GlobalShortcutAction::home: m_island.toggleExpanded(IslandTab::home); break;
-    case GlobalShortcutAction::media: m_island.toggleExpanded(IslandTab::music); break;
-    case GlobalShortcutAction::timer: m_island.toggleExpanded(IslandTab::focus); break;
-    case GlobalShortcutAction::notes: m_island.toggleExpanded(IslandTab::notes); break;
+    case GlobalShortcutAction::palette: m_model.openPalette(); break;
+    case GlobalShortcutAction::clipboard: m_model.toggleExpanded(IslandTab::clipboard); break;
+    case GlobalShortcutAction::home: m_model.toggleExpanded(IslandTab::home); break;
+    case GlobalShortcutAction::media: m_model.toggleExpanded(IslandTab::music); break;
+    case GlobalShortcutAction::timer: m_model.toggleExpanded(IslandTab::focus); break;
+    case GlobalShortcutAction::notes: m_model.toggleExpanded(IslandTab::notes); break;
     case GlobalShortcutAction::settings:
         if (m_model.onOpenSettings)
             m_model.onOpenSettings();
         break;
     case GlobalShortcutAction::openIsland:
-        m_island.setIslandHidden(false);
-        if (!m_island.flags().isExpanded)
-            m_island.toggleExpanded(std::nullopt);
+        m_model.setIslandHidden(false);
+        if (!m_model.isExpanded())
+            m_model.toggleExpanded(std::nullopt);
         break;
-    case GlobalShortcutAction::hideIsland: m_island.hideIsland(); break;
-    case GlobalShortcutAction::siri:
+    case GlobalShortcutAction::hideIsland: m_model.hideIsland(); break;
+    case GlobalShortcutAction::siri: {
         // No Siri here: the banner says so.
-        m_island.showFeatureUnavailable(QStringLiteral("Siri"), QStringLiteral("Siri is unavailable on this Mac."),
-                                        QStringLiteral("waveform"));
+        IslandBanner banner;
+        banner.id = QUuid::createUuid();
+        banner.title = QStringLiteral("Siri");
+        banner.detail = QStringLiteral("Siri is unavailable on this Mac."); // the model translates it
+        banner.symbol = QStringLiteral("waveform");
+        banner.isWarning = true;
+        m_model.showBanner(banner, false);
         break;
-    case GlobalShortcutAction::pomodoro: m_island.startOrOpenPomodoro(); break;
+    }
+    case GlobalShortcutAction::pomodoro: m_model.startOrOpenPomodoro(); break;
     case GlobalShortcutAction::previousSpace:
     case GlobalShortcutAction::nextSpace: {
         SpacesService* spaces = m_p.spaces;
@@ -706,7 +690,7 @@ void TarvioDelegate::syncMenuBarItems()
                 return {};
             const QString lang = self->m_model.settings().language;
             const auto t = [&](const char* english) { return Localizer::translate(QString::fromUtf8(english), lang); };
-            const bool open = self->m_island.flags().isExpanded;
+            const bool open = self->m_model.isExpanded();
             const bool awake = self->m_model.isAwake();
             const StatusItems::MenuEntry divider;
             const auto entry = [&](const char* id, const char* english) {
@@ -760,7 +744,7 @@ void TarvioDelegate::openMenuBarTab(const QString& identifier)
     if (!tab)
         return;
     if (m_model.visibleTabs().contains(*tab)) {
-        m_island.toggleExpanded(*tab);
+        m_model.toggleExpanded(*tab);
         return;
     }
     // A hidden tab opens the page where tabs are shown again.
@@ -772,9 +756,9 @@ void TarvioDelegate::openMenuBarTab(const QString& identifier)
 void TarvioDelegate::menuEntry(const QString& entry)
 {
     if (entry == QLatin1String("toggle")) {
-        m_island.toggleExpanded(std::nullopt);
+        m_model.toggleExpanded(std::nullopt);
     } else if (entry == QLatin1String("palette")) {
-        m_island.openPalette();
+        m_model.openPalette();
     } else if (entry == QLatin1String("awake")) {
         if (m_model.isAwake())
             m_model.stopAwake();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/shell/globalhotkeys.h"
-#include "app/shell/islandmodel.h"
 #include "app/shell/recoverywatchdog.h"
 #include "app/shell/visibilityrules.h"
 #include "app/shell/windowsampler.h"
@@ -63,7 +62,7 @@ public:
         std::function<void(std::function<void()>)> observeSpaceChanges;
     };
 
-    TarvioDelegate(AppModel& model, IslandModel& island, Platform platform, QStringList arguments);
+    TarvioDelegate(AppModel& model, Platform platform, QStringList arguments);
     ~TarvioDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -113,7 +112,6 @@ private:
     ScreenPoint pointer() const;
 
     AppModel& m_model;
-    IslandModel& m_island;
     Platform m_p;
     QStringList m_arguments;
 

@@ -1,5 +1,6 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
 #include "model/appmodel.h"
@@ -38,12 +39,12 @@ void TarvioDelegate::installPanelHooks()
     hooks.holdsPointer = [self] {
         if (!self)
             return false;
-        const IslandModel::Flags f = self->m_island.flags();
-        return f.isExpanded || f.mediaHoverOpen || f.keyboardUnlockOpen || f.otherActivityHover;
+        const AppModel& m = self->m_model;
+        return m.isExpanded() || m.mediaHoverOpen() || m.keyboardUnlockOpen() || m.otherActivityHover();
     };
     hooks.pointerInside = [self] {
         if (self)
-            self->m_island.pointerChanged(true, false, std::nullopt);
+            self->m_model.pointerChanged(true, false, std::nullopt);
     };
     m_frameMover = std::make_unique<PanelFrameMover>(*m_p.clock, *m_panel, std::move(hooks));
 }
@@ -55,27 +56,20 @@ void TarvioDelegate::updatePanelFrame(bool animated)
     const auto screen = chosenScreen();
     if (!screen)
         return;
-    m_island.clearInactiveMiniActivityControls();
-    const IslandModel::Flags flags = m_island.flags();
+    m_model.clearInactiveMiniActivityControls();
+    const IslandFlags flags = islandFlags(m_model);
     const bool wasExpanded = m_panelWasExpanded;
     m_panelWasExpanded = flags.isExpanded;
 
     const NotchGeometry geometry(*screen);
-    m_island.setNotchGeometry(geometry);
+    m_model.setNotchGeometry(geometry);
 
-    const TarvioSettings& s = m_model.settings();
-    PlacementState state = m_island.placementState();
-    state.panelWidth = s.panelWidth;
-    state.minimalInterface = s.minimalInterface;
-    state.minimalScale = s.minimalScale;
-    state.idlePillScale = s.idlePillScale;
-    state.verticalOffset = s.verticalOffset;
-    state.closedHeightAdjustment = s.closedHeightAdjustment;
+    const PlacementState state = placementState(m_model);
     // Before the first frame there is nothing on screen to move from, and an
     // animation would make that frame the whole canvas.
     if (!m_panel->firstFrameShown())
         animated = false;
-    m_frameMover->update(geometry, *screen, state, s, wasExpanded, animated);
+    m_frameMover->update(geometry, *screen, state, m_model.settings(), wasExpanded, animated);
 
     if (flags.screenIsLocked || flags.islandHidden || m_rules.fullscreenHidden() || m_rules.mirrorHidden()
         || m_rules.idleHidden())

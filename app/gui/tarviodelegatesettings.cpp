@@ -17,8 +17,8 @@ void deleteSettingsWindow(SettingsWindow* window) { delete window; }
 void TarvioDelegate::showSettings()
 {
     // The media-key interceptor starts here once there is one.
-    if (m_island.flags().isExpanded)
-        m_island.toggleExpanded(std::nullopt);
+    if (m_model.isExpanded())
+        m_model.toggleExpanded(std::nullopt);
     if (!m_settingsWindow) {
         m_settingsWindow = {new SettingsWindow(m_model, m_panel ? m_panel->engine() : nullptr, m_p.prepareEngine,
                                                 QGuiApplication::primaryScreen()),

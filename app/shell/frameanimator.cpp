@@ -1,6 +1,6 @@
 #include "app/shell/frameanimator.h"
 
-#include "app/shell/notchgeometry.h"
+#include "model/geometry/notchgeometry.h"
 
 #include <cmath>
 #include <numbers>

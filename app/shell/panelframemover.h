@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/frameanimator.h"
-#include "app/shell/panelplacement.h"
+#include "model/geometry/panelplacement.h"
 
 #include <functional>
 #include <optional>

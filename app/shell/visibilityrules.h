@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/islandflags.h"
-#include "app/shell/notchgeometry.h"
+#include "model/geometry/notchgeometry.h"
 #include "app/shell/windowsampler.h"
 #include "platform/screens.h"
 

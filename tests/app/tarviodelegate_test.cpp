@@ -1,6 +1,5 @@
 // The application delegate driven against fakes: launch order effects, the
 // island's own keys, the menu, recording, the lock and the quit sequence.
-#include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/screenedgeglow.h"
 #include "app/gui/tarviodelegate.h"
@@ -60,7 +59,7 @@ protected:
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
         args.prepend(QStringLiteral("tarvio"));
-        delegate = std::make_unique<TarvioDelegate>(model, island, p, args);
+        delegate = std::make_unique<TarvioDelegate>(model, p, args);
         delegate->applicationDidFinishLaunching();
     }
 
@@ -80,7 +79,6 @@ protected:
                        s.soundPlayer = &sounds;
                        return s;
                    }()};
-    AppModelIsland island{model};
     FakeScreens screens;
     FakeWindowServer windowServer;
     FakeInputMonitor input;

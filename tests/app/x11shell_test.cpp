@@ -1,6 +1,6 @@
 // Runs against the real X server of the test session (Xvfb + openbox).
 #include "app/gui/islandpanel.h"
-#include "app/shell/notchgeometry.h"
+#include "model/geometry/notchgeometry.h"
 #include "platform/linux/x11hotkeys.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"

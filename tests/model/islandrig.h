@@ -25,9 +25,9 @@ protected:
         layouts = 0;
     }
 
-    static NotchFrame notch(bool hasNotch)
+    static NotchGeometry notch(bool hasNotch)
     {
-        NotchFrame f;
+        NotchGeometry f;
         f.screenFrame = {0, 0, 1512, 982};
         f.notchWidth = hasNotch ? 200 : 170;
         f.notchHeight = 32;

@@ -1,4 +1,4 @@
-#include "model/islandmetrics.h"
+#include "model/geometry/islandmetrics.h"
 
 #include "model/homewidgetgrid.h"
 #include "model/tarviosettings.h"
@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tarvio {
 
@@ -20,12 +19,11 @@ double extraMiniBadgeWidth(qsizetype liveCount, bool overflowExpanded)
     return double(badges) * extraBadgeWidth;
 }
 
-double baseWidth(bool attached, double notchWidth) { return attached ? notchWidth : floatingBaseWidth; }
-
-Widths widths(double base, bool hasLiveActivity, double badgeWidth, double screenWidth)
+Widths widths(const NotchGeometry& notch, bool attached, bool hasLiveActivity, double badgeWidth)
 {
-    const double surface = base + (hasLiveActivity ? liveActivityExtension : 0);
-    return {surface, surface + badgeWidth, std::min(surface, screenWidth - previewMargin - badgeWidth) + badgeWidth};
+    const double surface = notch.baseWidth(attached) + (hasLiveActivity ? NotchGeometry::liveActivityExtension : 0);
+    const double room = notch.screenFrame.width - NotchGeometry::screenMargin - badgeWidth;
+    return {surface, surface + badgeWidth, std::min(surface, room) + badgeWidth};
 }
 
 double naturalContentHeight(const TabContent& c)
@@ -98,17 +96,13 @@ HomeWidgetSize widgetSize(const TarvioSettings& s, HomeWidget widget, qint64 col
     return size.constrained(widget, columns);
 }
 
-double openPanelWidth(const TarvioSettings& s, const NotchFrame& notch, bool attached)
+double openPanelWidth(const TarvioSettings& s, const NotchGeometry& notch, bool attached)
 {
-    const double screenWidth = notch.screenFrame.width;
-    const double scale = s.minimalInterface ? clampFinite(s.minimalScale, 0.65, 1, 1) : 1.0;
-    double wanted = attached ? std::max(942.0, s.panelWidth) + 25 : std::max(354.0, s.panelWidth);
-    const double smallest = attached ? notch.notchWidth + 120 : 290;
-    wanted = std::min(screenWidth - 32, wanted);
-    return std::min(std::max(smallest, wanted * scale), std::max(1.0, screenWidth - 32));
+    const IslandSizing sizing = IslandSizing::from(s);
+    return notch.openWidth(sizing.panelWidth, attached, sizing.minimalScale);
 }
 
-qint64 homeColumnCount(const TarvioSettings& s, const NotchFrame& notch, bool attached)
+qint64 homeColumnCount(const TarvioSettings& s, const NotchGeometry& notch, bool attached)
 {
     const double available = openPanelWidth(s, notch, attached) - (attached ? 61 : 36);
     return HomeWidgetGridGeometry::columnCount(available, saturatingInt(s.homeColumns), s.homeCardWidth);
@@ -141,97 +135,5 @@ std::optional<QStringList> movedWidget(QStringList order, const QString& source,
 }
 
 } // namespace IslandMetrics
-
-namespace {
-
-std::optional<qint64> signedHex(QStringView s)
-{
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == QLatin1Char('+') || s.front() == QLatin1Char('-'))) {
-        negative = s.front() == QLatin1Char('-');
-        s = s.mid(1);
-    }
-    if (s.isEmpty())
-        return std::nullopt;
-    // Accumulated as a negative number so the most negative value fits.
-    qint64 value = 0;
-    for (QChar c : s) {
-        int digit;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = c.unicode() - '0';
-        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            digit = c.unicode() - 'a' + 10;
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            digit = c.unicode() - 'A' + 10;
-        else
-            return std::nullopt;
-        if (value < (std::numeric_limits<qint64>::min() + digit) / 16)
-            return std::nullopt;
-        value = value * 16 - digit;
-    }
-    if (!negative) {
-        if (value == std::numeric_limits<qint64>::min())
-            return std::nullopt;
-        value = -value;
-    }
-    return value;
-}
-
-} // namespace
-
-QString SrgbColor::name() const
-{
-    const auto channel = [](double v) { return std::clamp<int>(saturatingRound<int>(v * 255), 0, 255); };
-    return QStringLiteral("#%1%2%3")
-        .arg(channel(red), 2, 16, QLatin1Char('0'))
-        .arg(channel(green), 2, 16, QLatin1Char('0'))
-        .arg(channel(blue), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-SrgbColor colorFromHex(const QString& text)
-{
-    const qint64 value = signedHex(QStringView(text).mid(std::min<qsizetype>(1, text.size()))).value_or(0x87E7D6);
-    const auto byte = [value](int shift) { return double((value >> shift) & 0xFF) / 255.0; };
-    return {byte(16), byte(8), byte(0), 1};
-}
-
-FontDesign interfaceFontDesign(const QString& fontStyle)
-{
-    if (fontStyle == QLatin1String("Rounded"))
-        return FontDesign::rounded;
-    if (fontStyle == QLatin1String("Serif"))
-        return FontDesign::serif;
-    if (fontStyle == QLatin1String("Monospaced"))
-        return FontDesign::monospaced;
-    return FontDesign::standard;
-}
-
-QString rawValue(FontDesign design)
-{
-    switch (design) {
-    case FontDesign::rounded:
-        return QStringLiteral("rounded");
-    case FontDesign::serif:
-        return QStringLiteral("serif");
-    case FontDesign::monospaced:
-        return QStringLiteral("monospaced");
-    case FontDesign::standard:
-        break;
-    }
-    return QStringLiteral("default");
-}
-
-Qt::LayoutDirection contentDirection(const QString& resolvedLanguage)
-{
-    return resolvedLanguage == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
-}
-
-SrgbColor accentColor(const TarvioSettings& s)
-{
-    if (s.monochromeUI)
-        return {0.72, 0.72, 0.72, 1};
-    return colorFromHex(s.accent);
-}
 
 } // namespace tarvio

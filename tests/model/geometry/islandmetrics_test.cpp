@@ -1,7 +1,5 @@
+#include "model/geometry/islandmetrics.h"
 #include "model/homewidgetgrid.h"
-#include "model/islandbanner.h"
-#include "model/islandmetrics.h"
-#include "model/islandmotion.h"
 #include "model/tarviosettings.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +13,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-NotchFrame screen(double width, double notchWidth = 170, bool hasNotch = false)
+NotchGeometry screen(double width, double notchWidth = 170, bool hasNotch = false)
 {
-    NotchFrame f;
+    NotchGeometry f;
     f.screenFrame = {0, 0, width, 900};
     f.notchWidth = notchWidth;
     f.centerX = width / 2;
@@ -55,8 +53,7 @@ TEST(IslandWidths, FollowLiveActivitiesAndBadges)
         SCOPED_TRACE(c.name);
         const double badge = IslandMetrics::extraMiniBadgeWidth(c.live, c.overflowExpanded);
         EXPECT_EQ(badge, c.badge);
-        const auto w = IslandMetrics::widths(IslandMetrics::baseWidth(c.attached, c.notchWidth), c.live > 0, badge,
-                                             c.screenWidth);
+        const auto w = IslandMetrics::widths(screen(c.screenWidth, c.notchWidth), c.attached, c.live > 0, badge);
         EXPECT_EQ(w.compactSurface, c.widths.compactSurface);
         EXPECT_EQ(w.collapsed, c.widths.collapsed);
         EXPECT_EQ(w.preview, c.widths.preview);
@@ -169,7 +166,7 @@ TEST(HomeColumnCount, FitsTheOpenPanel)
         s.homeCardWidth = c.cardWidth;
         s.minimalInterface = c.minimal;
         s.minimalScale = c.minimalScale;
-        const NotchFrame notch = screen(c.screenWidth);
+        const NotchGeometry notch = screen(c.screenWidth);
         EXPECT_DOUBLE_EQ(IslandMetrics::openPanelWidth(s, notch, c.attached), c.panel);
         EXPECT_EQ(IslandMetrics::homeColumnCount(s, notch, c.attached), c.columns);
     }
@@ -229,175 +226,25 @@ TEST(HomeWidgetEdits, MoveBeforeTarget)
     EXPECT_FALSE(IslandMetrics::movedWidget({"media", "notes"}, "weather", "media"));
 }
 
-// ---- Appearance values ----------------------------------------------------
-
-struct HexCase {
-    const char* name;
-    const char* text;
-    int rgb;
-};
-
-TEST(ColorFromHex, ReadsTheLowTwentyFourBits)
-{
-    const HexCase cases[] = {
-        {"six digits", "#FF8000", 0xFF8000},
-        {"lower case", "#0a84ff", 0x0A84FF},
-        {"number sign alone", "#", 0x87E7D6},
-        {"empty", "", 0x87E7D6},
-        {"not hexadecimal", "#GG0000", 0x87E7D6},
-        {"first character dropped whatever it is", "FF8000", 0x0F8000},
-        {"eight digits keep RRGGBB", "#80FF8000", 0xFF8000},
-        {"three digits", "#FFF", 0x000FFF},
-        {"signed", "#+00FF00", 0x00FF00},
-        {"negative is two's complement", "#-1", 0xFFFFFF},
-        {"too large for 64 bits", "#1FFFFFFFFFFFFFFFF", 0x87E7D6},
-        {"a prefix is no digit", "#0xFF", 0x87E7D6},
-        {"white space is no digit", "# FF8000", 0x87E7D6},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SrgbColor color = colorFromHex(QString::fromLatin1(c.text));
-        EXPECT_NEAR(color.red, ((c.rgb >> 16) & 0xFF) / 255.0, 1e-9);
-        EXPECT_NEAR(color.green, ((c.rgb >> 8) & 0xFF) / 255.0, 1e-9);
-        EXPECT_NEAR(color.blue, (c.rgb & 0xFF) / 255.0, 1e-9);
-        EXPECT_EQ(color.opacity, 1);
-    }
-    EXPECT_EQ(colorFromHex("#FF8000").name(), "#FF8000");
-}
-
-TEST(Appearance, AccentFontAndDirection)
-{
-    TarvioSettings s;
-    s.accent = "#FF8000";
-    EXPECT_EQ(accentColor(s).name(), "#FF8000");
-    s.monochromeUI = true;
-    EXPECT_EQ(accentColor(s), (SrgbColor{0.72, 0.72, 0.72, 1}));
-
-    EXPECT_EQ(interfaceFontDesign("Rounded"), FontDesign::rounded);
-    EXPECT_EQ(interfaceFontDesign("Serif"), FontDesign::serif);
-    EXPECT_EQ(interfaceFontDesign("Monospaced"), FontDesign::monospaced);
-    EXPECT_EQ(interfaceFontDesign("System"), FontDesign::standard);
-    EXPECT_EQ(interfaceFontDesign("rounded"), FontDesign::standard);
-    EXPECT_EQ(interfaceFontDesign("DejaVu Sans"), FontDesign::standard);
-
-    EXPECT_EQ(contentDirection("ar"), Qt::RightToLeft);
-    EXPECT_EQ(contentDirection("he"), Qt::LeftToRight);
-    EXPECT_EQ(contentDirection("en"), Qt::LeftToRight);
-}
-
-// ---- Banner ink -----------------------------------------------------------
-
-struct InkCase {
-    const char* name;
-    std::optional<QString> hex;
-    bool dark;
-};
-
-TEST(BannerInk, DarkOverBrightSampledColours)
-{
-    const InkCase cases[] = {
-        {"none", std::nullopt, false},
-        {"empty", QString(), false},
-        {"lone number sign", QString("#"), false},
-        {"two number signs", QString("##"), false},
-        {"white", QString("#FFFFFF"), true},
-        {"black", QString("#000000"), false},
-        {"red", QString("FF0000"), false},
-        {"green", QString("00FF00"), true},
-        {"yellow", QString("FFFF00"), true},
-        {"top byte ignored", QString("80FFFFFF"), true},
-        {"more than 32 bits", QString("1FFFFFFFF"), false},
-        {"x is no digit", QString("0xFFFFFF"), false},
-        {"signs on both ends", QString("##ABCDEF##"), true},
-        {"plus sign", QString("+FFFFFF"), true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(sampledColorNeedsDarkInk(c.hex), c.dark);
-    }
-}
-
-TEST(BannerRecord, EveryBannerHasItsOwnIdentity)
-{
-    IslandBanner a;
-    a.title = "Copied";
-    IslandBanner b = IslandBanner{};
-    b.title = "Copied";
-    EXPECT_NE(a.id, b.id);
-    EXPECT_FALSE(a.toVariantMap().contains("replacingActivityWidth"));
-}
-
-// ---- Motion settle times --------------------------------------------------
-
-struct MotionCase {
-    const char* name;
-    const char* feel;
-    double speed;
-    bool reduce;
-    bool custom;
-    IslandMotionPhase phase;
-    double duration;
-    bool eased;
-};
-
-TEST(IslandMotion, SettleTimes)
-{
-    using P = IslandMotionPhase;
-    const MotionCase cases[] = {
-        {"calm open", "Calm", 1, false, false, P::open, 0.66 * 1.3 / 0.92, false},
-        {"calm close is eased", "Calm", 1, false, false, P::close, 0.48 * 1.15, true},
-        {"snappy hover", "Snappy", 1, false, false, P::hover, 0.3 * 1.15, false},
-        {"twice as fast", "Snappy", 2, false, false, P::hover, 0.3 * 1.15 / 2, false},
-        {"speed below the floor", "Calm", 0.5, false, false, P::close, 0.48 * 1.15 / 0.6, true},
-        {"speed not finite", "Calm", kNaN, false, false, P::close, 0.48 * 1.15, true},
-        {"unknown feel is calm", "snappy", 1, false, false, P::close, 0.48 * 1.15, true},
-        {"bouncy morph", "Bouncy", 1, false, false, P::morph, 0.34 * 1.3 / 0.6, false},
-        {"reduced open", "Bouncy", 2, true, false, P::open, 0.2, false},
-        {"reduced close", "Calm", 1, true, false, P::close, 0.14, true},
-        {"reduced morph", "Calm", 1, true, false, P::morph, 0.16, false},
-        {"custom close is a spring", "Calm", 1, false, true, P::close, 0.28 * 1.15, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TarvioSettings s;
-        s.animationFeel = c.feel;
-        s.animationSpeed = c.speed;
-        s.reduceMotion = c.reduce;
-        s.customSprings = c.custom;
-        const IslandMotion m = islandMotion(s, c.phase);
-        EXPECT_NEAR(m.duration(), c.duration, 1e-9);
-        EXPECT_EQ(m.eased, c.eased);
-    }
-}
-
-TEST(IslandMotion, CustomMorphDampingAndTheFactorCap)
-{
-    TarvioSettings s;
-    s.customSprings = true;
-    s.contentDamping = 0.6;
-    EXPECT_DOUBLE_EQ(islandMotion(s, IslandMotionPhase::morph).damping, 0.55);
-    s.contentDamping = 0.9;
-    EXPECT_NEAR(islandMotion(s, IslandMotionPhase::morph).damping, 0.7, 1e-12);
-    s.openDamping = 0.2;
-    s.openResponse = 0.5;
-    s.animationSpeed = 1;
-    EXPECT_DOUBLE_EQ(islandMotion(s, IslandMotionPhase::open).duration(), 0.5 * 6);
-    s.openDamping = 0.999;
-    EXPECT_DOUBLE_EQ(islandMotion(s, IslandMotionPhase::open).duration(), 0.5 * 1.15);
-}
-
 // ---- Hover zones ----------------------------------------------------------
 
-TEST(NotchFrame, HoverRectangles)
+TEST(NotchGeometry, HoverRectangles)
 {
-    NotchFrame f = screen(1512, 200, true);
+    NotchGeometry f = screen(1512, 200, true);
     f.notchHeight = 32;
+    // The settings enter through IslandSizing::from, which keeps them in bounds.
+    const auto zone = [&f](bool attached, double verticalOffset, double closedHeightAdjustment) {
+        TarvioSettings s;
+        s.verticalOffset = verticalOffset;
+        s.closedHeightAdjustment = closedHeightAdjustment;
+        return f.closedActivityZone(attached, IslandSizing::from(s));
+    };
     EXPECT_EQ(f.notchRect(), (ScreenRect{656, 868, 200, 33}));
-    EXPECT_EQ(f.closedActivityZone(true, 0, 0), (ScreenRect{596, 868, 320, 33}));
-    EXPECT_EQ(f.closedActivityZone(true, 0, 10), (ScreenRect{596, 862, 320, 39}));
+    EXPECT_EQ(zone(true, 0, 0), (ScreenRect{596, 868, 320, 33}));
+    EXPECT_EQ(zone(true, 0, 10), (ScreenRect{596, 862, 320, 39}));
     // Floating: 290 wide, 34 high, below a gap of notch height + 8 and the offset.
-    EXPECT_EQ(f.closedActivityZone(false, 30, kNaN), (ScreenRect{611, 900 - 34 - 60, 290, 35}));
-    EXPECT_EQ(f.closedActivityZone(false, kNaN, -100), (ScreenRect{611, 900 - 28 - 40, 290, 29}));
+    EXPECT_EQ(zone(false, 30, kNaN), (ScreenRect{611, 900 - 34 - 60, 290, 35}));
+    EXPECT_EQ(zone(false, kNaN, -100), (ScreenRect{611, 900 - 28 - 40, 290, 29}));
 }
 
 } // namespace

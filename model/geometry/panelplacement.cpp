@@ -1,4 +1,4 @@
-#include "app/shell/panelplacement.h"
+#include "model/geometry/panelplacement.h"
 
 #include <algorithm>
 
@@ -21,25 +21,25 @@ double cornerRadius(const PlacementState& s)
     return 12;
 }
 
-double activityPreviewHeight(PlacementActivity a)
+double activityPreviewHeight(MiniActivity a)
 {
     switch (a) {
-    case PlacementActivity::music: return 170;
-    case PlacementActivity::keyboard: return 130;
-    case PlacementActivity::timer: return 118;
-    case PlacementActivity::stopwatch: return 118;
-    case PlacementActivity::recording: return 112;
-    case PlacementActivity::recognition: return 128;
-    case PlacementActivity::awake: return 118;
-    case PlacementActivity::meeting: return 76;
+    case MiniActivity::music: return 170;
+    case MiniActivity::keyboard: return 130;
+    case MiniActivity::timer: return 118;
+    case MiniActivity::stopwatch: return 118;
+    case MiniActivity::recording: return 112;
+    case MiniActivity::recognition: return 128;
+    case MiniActivity::awake: return 118;
+    case MiniActivity::meeting: return 76;
     }
     return 118;
 }
 
-bool isCompactPreviewActivity(PlacementActivity a)
+bool isCompactPreviewActivity(MiniActivity a)
 {
-    return a == PlacementActivity::timer || a == PlacementActivity::stopwatch || a == PlacementActivity::recording
-        || a == PlacementActivity::recognition || a == PlacementActivity::meeting;
+    return a == MiniActivity::timer || a == MiniActivity::stopwatch || a == MiniActivity::recording
+        || a == MiniActivity::recognition || a == MiniActivity::meeting;
 }
 
 } // namespace
@@ -56,17 +56,13 @@ PanelPlacement placePanel(const NotchGeometry& g, const PlacementState& s, bool 
     const bool open = s.open();
     NotchGeometry::FrameOptions o;
     o.expanded = open;
-    o.preferredWidth = s.panelWidth;
     o.hasActivity = s.hasLiveActivity;
     o.contentHeight = s.onboardingOpen ? 256 : s.expandedContentHeight;
     o.attached = s.attached;
     o.approaching = s.notchApproach;
-    o.minimalScale = s.minimalInterface ? s.minimalScale : 1;
-    o.idleScale = s.idlePillScale;
-    o.verticalOffset = s.verticalOffset;
-    o.closedHeightAdjustment = s.closedHeightAdjustment;
+    o.sizing = s.sizing;
     const ScreenRect base = g.windowFrame(o);
-    const double gap = g.topGap(s.attached, s.verticalOffset);
+    const double gap = g.topGap(s.attached, s.sizing.verticalOffset);
     double w = base.width;
     double wc = base.width;
     const double h = base.height;
@@ -81,12 +77,13 @@ PanelPlacement placePanel(const NotchGeometry& g, const PlacementState& s, bool 
     const double maxY = g.screenFrame.maxY();
     const double notchW = g.notchWidth;
     const double notchH = g.notchHeight;
+    // Previews, banners and HUDs hang this far below the top when floating.
     const double closedGap = s.attached ? 0 : 12;
     const auto badgeCentred = [&](double width) { return cx - (width - s.extraMiniBadgeWidth) / 2; };
 
     ScreenRect r;
     if (!open && s.hud()) {
-        const double width = std::min(std::max(84 + notchW, 300.0), g.screenFrame.width - 32);
+        const double width = std::min(std::max(84 + notchW, 300.0), g.screenFrame.width - NotchGeometry::screenMargin);
         const double height = s.attached ? notchH + 37 : 49;
         r = {cx - width / 2, maxY - height - closedGap, width, height};
     } else if (!open && s.banner) {
@@ -103,18 +100,18 @@ PanelPlacement placePanel(const NotchGeometry& g, const PlacementState& s, bool 
         const double height = s.attached ? notchH + 130 : 164;
         r = {badgeCentred(width), maxY - height - closedGap, width, height};
     } else if (!open && s.otherActivityHover) {
-        const PlacementActivity a = *s.otherActivityHover;
+        const MiniActivity a = *s.otherActivityHover;
         const double width = s.compactActivityPreviewWidth;
         double baseHeight = notchH;
         if (!s.attached)
-            baseHeight = (a == PlacementActivity::music || a == PlacementActivity::keyboard) ? 12 : 34;
+            baseHeight = (a == MiniActivity::music || a == MiniActivity::keyboard) ? 12 : NotchGeometry::floatingHeight;
         const double height = baseHeight + activityPreviewHeight(a);
         r = {badgeCentred(width), maxY - height - closedGap, width, height};
     } else {
         r = {cx - wc / 2, maxY - h - gap, w, h};
         if (!open && s.hasExtraMiniActivities) {
-            const double pill = notchW + (s.hasLiveActivity ? 120 : 0)
-                + (s.notchApproach && !s.hasLiveActivity ? 24 : 0);
+            const double pill = notchW + (s.hasLiveActivity ? NotchGeometry::liveActivityExtension : 0)
+                + (s.notchApproach && !s.hasLiveActivity ? NotchGeometry::approachWidth : 0);
             r.x = cx - pill / 2;
             r.width = pill + s.extraMiniBadgeWidth;
         }
@@ -127,8 +124,11 @@ PanelPlacement placePanel(const NotchGeometry& g, const PlacementState& s, bool 
     ref.hasActivity = s.hasLiveActivity;
     ref.contentHeight = 300;
     ref.attached = s.attached;
-    ref.idleScale = s.idlePillScale;
-    ref.closedHeightAdjustment = s.closedHeightAdjustment;
+    ref.sizing = {.panelWidth = 0,
+                  .minimalScale = 1,
+                  .idleScale = s.sizing.idleScale,
+                  .verticalOffset = 0,
+                  .closedHeightAdjustment = s.sizing.closedHeightAdjustment};
     const double closedReference = g.windowFrame(ref).height;
 
     if (out.justOpened)

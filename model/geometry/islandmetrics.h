@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/geometry/notchgeometry.h"
 #include "model/homewidget.h"
 #include "model/islandtab.h"
-#include "model/notchframe.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,11 +16,8 @@ struct TarvioSettings;
 // state, the shell and the views read the results through the model.
 namespace IslandMetrics {
 
-constexpr double floatingBaseWidth = 170;
-constexpr double liveActivityExtension = 120;
 constexpr double extraBadgeWidth = 84;
 constexpr int visibleExtras = 3;
-constexpr double previewMargin = 32;
 constexpr double minimumContentHeight = 205;
 constexpr double maximumContentHeight = 700;
 
@@ -28,8 +25,6 @@ constexpr double maximumContentHeight = 700;
 // and an overflow badge (or all and the overflow badge when expanded) once
 // there are four extras or more.
 double extraMiniBadgeWidth(qsizetype liveCount, bool overflowExpanded);
-// The notch width when attached to the top edge, else the floating pill's.
-double baseWidth(bool attached, double notchWidth);
 
 struct Widths {
     double compactSurface = 0; // the surface carrying the active activity
@@ -37,7 +32,7 @@ struct Widths {
     double preview = 0;        // never past the screen less margin and badges
     bool operator==(const Widths&) const = default;
 };
-Widths widths(double base, bool hasLiveActivity, double badgeWidth, double screenWidth);
+Widths widths(const NotchGeometry& notch, bool attached, bool hasLiveActivity, double badgeWidth);
 
 // Natural height of a tab's content when the panel follows its content.
 struct TabContent {
@@ -56,8 +51,8 @@ double expandedContentHeight(double panelHeight, bool dynamicHeight, const TabCo
 // duplicates kept), their sizes and the columns at the open panel's width.
 QList<HomeWidget> homeWidgets(const QStringList& order);
 HomeWidgetSize widgetSize(const TarvioSettings& settings, HomeWidget widget, qint64 columns);
-double openPanelWidth(const TarvioSettings& settings, const NotchFrame& notch, bool attached);
-qint64 homeColumnCount(const TarvioSettings& settings, const NotchFrame& notch, bool attached);
+double openPanelWidth(const TarvioSettings& settings, const NotchGeometry& notch, bool attached);
+qint64 homeColumnCount(const TarvioSettings& settings, const NotchGeometry& notch, bool attached);
 double homeGridHeight(const TarvioSettings& settings, qint64 columns);
 // The order after switching a card on or off; a 13th card is not added.
 QStringList withWidget(QStringList order, HomeWidget widget, bool enabled);
@@ -66,30 +61,5 @@ QStringList withWidget(QStringList order, HomeWidget widget, bool enabled);
 std::optional<QStringList> movedWidget(QStringList order, const QString& source, const QString& target);
 
 } // namespace IslandMetrics
-
-// An sRGB colour, each channel 0…1.
-struct SrgbColor {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double opacity = 1;
-    // "#RRGGBB" (channels rounded), for QML's colour conversion.
-    QString name() const;
-    bool operator==(const SrgbColor&) const = default;
-};
-
-// The system's colour parser: drops the first character and reads the rest
-// as a signed 64-bit base-16 integer; RRGGBB are its low 24 bits. Anything
-// unreadable gives 0x87E7D6. Never fails.
-SrgbColor colorFromHex(const QString& text);
-
-enum class FontDesign { standard, rounded, serif, monospaced };
-FontDesign interfaceFontDesign(const QString& fontStyle);
-QString rawValue(FontDesign design); // "default", "rounded", "serif", "monospaced"
-
-// Right-to-left only for Arabic.
-Qt::LayoutDirection contentDirection(const QString& resolvedLanguage);
-// A light grey in the monochrome interface, else the settings' accent.
-SrgbColor accentColor(const TarvioSettings& settings);
 
 } // namespace tarvio

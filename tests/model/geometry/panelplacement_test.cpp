@@ -1,4 +1,4 @@
-#include "app/shell/panelplacement.h"
+#include "model/geometry/panelplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(PanelPlacementTest, ClosedTimerKeepsPillLeftEdge)
 {
     PlacementState s;
     s.hasLiveActivity = true;
-    s.activeMiniActivity = PlacementActivity::timer;
+    s.activeMiniActivity = MiniActivity::timer;
     s.compactActivitySurfaceWidth = 290;
     s.compactActivityPreviewWidth = 340;
     const auto p = placePanel(plain(), s, true, {});
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PhaseCase{"activity_back_from_preview", [](auto& s) { s.hasLiveActivity = true; }, false, 200, 4},
                     // The reference is the pill at rest: approaching and the
                     // floating offset do not make the closed pill taller.
-                    PhaseCase{"floating_activity_offset", [](auto& s) { s.hasLiveActivity = true; s.attached = false; s.verticalOffset = 20; s.notchApproach = true; }, false, 34, 2}),
+                    PhaseCase{"floating_activity_offset", [](auto& s) { s.hasLiveActivity = true; s.attached = false; s.sizing.verticalOffset = 20; s.notchApproach = true; }, false, 34, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

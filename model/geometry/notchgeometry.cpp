@@ -1,11 +1,33 @@
-#include "app/shell/notchgeometry.h"
+#include "model/geometry/notchgeometry.h"
 
+#include "model/tarviosettings.h"
 #include "platform/base/saturating.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tarvio {
+
+IslandSizing IslandSizing::from(const TarvioSettings& s)
+{
+    IslandSizing z;
+    z.panelWidth = s.panelWidth;
+    z.minimalScale = s.minimalInterface ? s.minimalScale : 1;
+    z.idleScale = s.idlePillScale;
+    z.verticalOffset = s.verticalOffset;
+    z.closedHeightAdjustment = s.closedHeightAdjustment;
+    return z.normalised();
+}
+
+IslandSizing IslandSizing::normalised() const
+{
+    IslandSizing z = *this;
+    z.minimalScale = clampFinite(minimalScale, 0.65, 1, 1);
+    z.idleScale = clampFinite(idleScale, 0.7, 1.4, 1);
+    z.verticalOffset = clampFinite(verticalOffset, -20, 20, 0);
+    z.closedHeightAdjustment = clampFinite(closedHeightAdjustment, -6, 6, 0);
+    return z;
+}
 
 NotchGeometry::NotchGeometry(const ScreenInfo& screen)
 {
@@ -18,8 +40,8 @@ NotchGeometry::NotchGeometry(const ScreenInfo& screen)
         centerX = (left->maxX() + right->minX()) / 2;
         hasNotch = true;
     } else {
-        notchWidth = 170;
-        notchHeight = 30;
+        notchWidth = plainNotchWidth;
+        notchHeight = plainNotchHeight;
         centerX = screen.frame.midX();
         hasNotch = false;
     }
@@ -29,7 +51,15 @@ double NotchGeometry::topGap(bool attached, double verticalOffset) const
 {
     if (attached)
         return 0;
-    return std::max(notchHeight + 8, 10.0) + clampFinite(verticalOffset, -20, 20, 0);
+    return std::max(notchHeight + 8, 10.0) + verticalOffset;
+}
+
+double NotchGeometry::openWidth(double panelWidth, bool attached, double minimalScale) const
+{
+    const double wanted = attached ? std::max(942.0, panelWidth) + 25 : std::max(354.0, panelWidth);
+    const double available = screenFrame.width - screenMargin;
+    const double smallest = baseWidth(attached) + liveActivityExtension;
+    return std::min(std::max(smallest, std::min(available, wanted) * minimalScale), std::max(1.0, available));
 }
 
 ScreenRect NotchGeometry::canvasFrame() const
@@ -41,39 +71,52 @@ ScreenRect NotchGeometry::canvasFrame() const
 
 ScreenRect NotchGeometry::windowFrame(const FrameOptions& o) const
 {
-    const double w0 = o.attached ? notchWidth : 170;
-    const double h0 = o.attached ? notchHeight : 34;
-    const double gap = topGap(o.attached, o.verticalOffset);
-    const double sw = screenFrame.width;
-    const double sh = screenFrame.height;
+    const IslandSizing& z = o.sizing;
+    const double w0 = baseWidth(o.attached);
+    const double h0 = baseHeight(o.attached);
+    const double gap = topGap(o.attached, z.verticalOffset);
 
     double width = 0;
     double height = 0;
     if (o.expanded) {
-        const double wanted = o.attached ? std::max(942.0, o.preferredWidth) + 25 : std::max(o.preferredWidth, 354.0);
-        const double g = std::min(sw - 32, wanted);
-        const double m = clampFinite(o.minimalScale, 0.65, 1, 1);
-        width = std::min(std::max(sw - 32, 1.0), std::max(w0 + 120, g * m));
+        width = openWidth(z.panelWidth, o.attached, z.minimalScale);
         const double e = o.attached ? 6 : 0;
-        height = std::min(std::max(sh - gap - 16, 1.0), std::max(h0 + e + o.contentHeight * m, 1.0));
+        height = std::min(std::max(screenFrame.height - gap - 16, 1.0),
+                          std::max(h0 + e + o.contentHeight * z.minimalScale, 1.0));
     } else {
         if (o.attached && hasNotch && !o.hasActivity) {
+            // The pill covers the notch exactly.
             width = notchWidth;
             height = std::max(notchHeight, 1.0);
         } else {
-            const double s = o.hasActivity ? 1 : clampFinite(o.idleScale, 0.7, 1.4, 1);
-            const double adj = clampFinite(o.closedHeightAdjustment, -6, 6, 0);
+            const double s = o.hasActivity ? 1 : z.idleScale;
             width = w0 * s;
-            height = std::max(h0 * s + adj, 1.0);
+            height = std::max(h0 * s + z.closedHeightAdjustment, 1.0);
         }
         if (o.hasActivity) {
-            width += 120;
+            width += liveActivityExtension;
         } else if (o.approaching) {
-            width += 24;
-            height += 5;
+            width += approachWidth;
+            height += approachHeight;
         }
     }
     return {centerX - width / 2, screenFrame.maxY() - height - gap, width, height};
+}
+
+ScreenRect NotchGeometry::notchRect() const
+{
+    return {centerX - notchWidth / 2, screenFrame.maxY() - notchHeight, notchWidth, notchHeight + 1};
+}
+
+ScreenRect NotchGeometry::closedActivityZone(bool attached, const IslandSizing& sizing) const
+{
+    FrameOptions o;
+    o.hasActivity = true;
+    o.attached = attached;
+    o.sizing = sizing;
+    ScreenRect zone = windowFrame(o);
+    zone.height += 1;
+    return zone;
 }
 
 ScreenRect NotchGeometry::interpolatedTopAnchoredFrame(const ScreenRect& from, const ScreenRect& to, double progress)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/shell/notchgeometry.h"
+#include "model/geometry/notchgeometry.h"
+#include "model/miniactivity.h"
 
 #include <optional>
 
 namespace tarvio {
-
-// The live-activity kinds the placement distinguishes.
-enum class PlacementActivity { music, keyboard, timer, stopwatch, recording, recognition, awake, meeting };
 
 // What the placement reads of the model and the settings.
 struct PlacementState {
@@ -26,8 +24,8 @@ struct PlacementState {
     bool mediaHoverOpen = false;
     bool mediaPreviewMixerOpen = false;
     bool keyboardUnlockOpen = false;
-    std::optional<PlacementActivity> otherActivityHover;
-    std::optional<PlacementActivity> activeMiniActivity;
+    std::optional<MiniActivity> otherActivityHover;
+    std::optional<MiniActivity> activeMiniActivity;
     bool hasExtraMiniActivities = false;
     bool hasLiveActivity = false;
     double compactActivitySurfaceWidth = 0;
@@ -36,13 +34,7 @@ struct PlacementState {
     double expandedContentHeight = 0;
     bool attached = true;
     bool notchApproach = false;
-    // settings
-    double panelWidth = 820;
-    bool minimalInterface = false;
-    double minimalScale = 1;
-    double idlePillScale = 1;
-    double verticalOffset = 0;
-    double closedHeightAdjustment = 0;
+    IslandSizing sizing;
 
     bool open() const { return isExpanded || onboardingOpen; }
     bool hud() const { return volumeHUD || brightnessHUD; }

@@ -1,4 +1,5 @@
-#include "app/shell/notchgeometry.h"
+#include "model/geometry/notchgeometry.h"
+#include "model/tarviosettings.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,24 @@ NotchGeometry::FrameOptions closed(bool attached = true)
     return o;
 }
 
-FrameCase makeCase(const char* name, bool notched, std::function<void(NotchGeometry::FrameOptions&)> edit,
-                   ScreenRect expected)
+// The settings reach the rectangles through IslandSizing::from, which keeps
+// them within bounds.
+FrameCase makeCase(const char* name, bool notched,
+                   std::function<void(NotchGeometry::FrameOptions&, TarvioSettings&)> edit, ScreenRect expected)
 {
     auto o = closed();
-    edit(o);
+    TarvioSettings s;
+    edit(o, s);
+    o.sizing = IslandSizing::from(s);
     return {name, notched, o, expected};
+}
+
+IslandSizing sizing(double verticalOffset, double closedHeightAdjustment)
+{
+    TarvioSettings s;
+    s.verticalOffset = verticalOffset;
+    s.closedHeightAdjustment = closedHeightAdjustment;
+    return IslandSizing::from(s);
 }
 
 class NotchGeometryFrameTest : public testing::TestWithParam<FrameCase> {};
@@ -128,61 +141,72 @@ TEST_P(NotchGeometryFrameTest, WindowFrame)
 INSTANTIATE_TEST_SUITE_P(
     Frames, NotchGeometryFrameTest,
     testing::Values(
-        makeCase("resting_pill_without_notch", false, [](auto&) {}, {671, 952, 170, 30}),
+        makeCase("resting_pill_without_notch", false, [](auto&, auto&) {}, {671, 952, 170, 30}),
         makeCase("notch_covered_exactly_whatever_scale", true,
-                 [](auto& o) {
-                     o.idleScale = 0.7;
-                     o.closedHeightAdjustment = -6;
+                 [](auto&, auto& s) {
+                     s.idlePillScale = 0.7;
+                     s.closedHeightAdjustment = -6;
                  },
                  {656, 950, 200, 32}),
-        makeCase("notch_approach_grows", true, [](auto& o) { o.approaching = true; }, {644, 945, 224, 37}),
+        makeCase("notch_approach_grows", true, [](auto& o, auto&) { o.approaching = true; }, {644, 945, 224, 37}),
         makeCase("idle_scale_and_height_adjustment", false,
-                 [](auto& o) {
-                     o.idleScale = 1.4;
-                     o.closedHeightAdjustment = 9;
+                 [](auto&, auto& s) {
+                     s.idlePillScale = 1.4;
+                     s.closedHeightAdjustment = 9;
                  },
                  {756 - 119, 982 - 48, 238, 48}),
-        makeCase("nan_scale_counts_as_one", false, [](auto& o) { o.idleScale = nan; }, {671, 952, 170, 30}),
+        makeCase("nan_scale_counts_as_one", false, [](auto&, auto& s) { s.idlePillScale = nan; }, {671, 952, 170, 30}),
         makeCase("activity_widens_and_ignores_scale", false,
-                 [](auto& o) {
+                 [](auto& o, auto& s) {
                      o.hasActivity = true;
-                     o.idleScale = 0.7;
+                     s.idlePillScale = 0.7;
                  },
                  {611, 952, 290, 30}),
         makeCase("floating_offset_clamped_to_20", false,
-                 [](auto& o) {
+                 [](auto& o, auto& s) {
                      o.attached = false;
-                     o.verticalOffset = 50;
+                     s.verticalOffset = 50;
                  },
                  {671, 982 - 34 - 58, 170, 34}),
         makeCase("floating_nan_offset_is_zero", false,
-                 [](auto& o) {
+                 [](auto& o, auto& s) {
                      o.attached = false;
-                     o.verticalOffset = nan;
+                     s.verticalOffset = nan;
                  },
                  {671, 982 - 34 - 38, 170, 34}),
         makeCase("open_attached_capped_by_screen", false,
-                 [](auto& o) {
+                 [](auto& o, auto& s) {
                      o.expanded = true;
-                     o.preferredWidth = 820;
+                     s.panelWidth = 820;
                      o.contentHeight = 250;
                  },
                  {272.5, 982 - 286, 967, 286}),
         makeCase("open_taller_than_screen", false,
-                 [](auto& o) {
+                 [](auto& o, auto&) {
                      o.expanded = true;
                      o.contentHeight = 5000;
                  },
                  {272.5, 16, 967, 966}),
         makeCase("open_floating_minimal_scale", false,
-                 [](auto& o) {
+                 [](auto& o, auto& s) {
                      o.attached = false;
                      o.expanded = true;
-                     o.preferredWidth = 400;
-                     o.minimalScale = 0.5;
+                     s.panelWidth = 400;
+                     s.minimalInterface = true;
+                     s.minimalScale = 0.5;
                      o.contentHeight = 200;
                  },
-                 {756 - 145, 982 - 164 - 38, 290, 164})),
+                 {756 - 145, 982 - 164 - 38, 290, 164}),
+        // The scale belongs to the minimal interface only.
+        makeCase("open_floating_scale_without_minimal_interface", false,
+                 [](auto& o, auto& s) {
+                     o.attached = false;
+                     o.expanded = true;
+                     s.panelWidth = 400;
+                     s.minimalScale = 0.5;
+                     o.contentHeight = 200;
+                 },
+                 {756 - 200, 982 - 234 - 38, 400, 234})),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NotchGeometryTest, OpenPanelNeverNarrowerThanBaseOnTinyScreen)
@@ -199,15 +223,15 @@ TEST(NotchGeometryTest, TopGapOfZeroNotchAtLowestOffset)
     ScreenInfo s = plainScreen();
     NotchGeometry g(s);
     g.notchHeight = 0;
-    EXPECT_EQ(g.topGap(false, -30), -10);
+    EXPECT_EQ(g.topGap(false, sizing(-30, 0).verticalOffset), -10);
 }
 
 TEST(NotchGeometryTest, ActivityZone)
 {
     const NotchGeometry notched(notchedScreen());
-    EXPECT_EQ(notched.closedActivityZone(true, 0, -10), (ScreenRect{596, 982 - 26, 320, 27}));
+    EXPECT_EQ(notched.closedActivityZone(true, sizing(0, -10)), (ScreenRect{596, 982 - 26, 320, 27}));
     const NotchGeometry plain(plainScreen());
-    EXPECT_EQ(plain.closedActivityZone(false, 0, nan), (ScreenRect{611, 982 - 34 - 38, 290, 35}));
+    EXPECT_EQ(plain.closedActivityZone(false, sizing(0, nan)), (ScreenRect{611, 982 - 34 - 38, 290, 35}));
 }
 
 struct ProgressCase {
