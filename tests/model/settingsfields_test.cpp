@@ -14,6 +14,15 @@
 using namespace tarvio;
 using nlohmann::json;
 
+namespace tarvio {
+// Failures show the record's JSON instead of its bytes.
+void PrintTo(const TarvioSettings& s, std::ostream* os)
+{
+    const auto bytes = s.encoded();
+    *os << (bytes ? bytes->toStdString() : std::string("(a record JSON cannot hold)"));
+}
+} // namespace tarvio
+
 namespace {
 
 // Converts to any member type: counts the members of an aggregate record,
