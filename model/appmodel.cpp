@@ -43,6 +43,7 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
     const bool clipsChanged = !(next.clipboardLimit == old.clipboardLimit)
         || !(next.clipboardRetentionDays == old.clipboardRetentionDays);
 
+    normalizeSettings(next);
     m_settings = std::move(next);
     Q_EMIT settingsChanged();
     const TarvioSettings& s = m_settings;

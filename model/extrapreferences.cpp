@@ -1,6 +1,7 @@
 #include "model/extrapreferences.h"
 
 #include "model/settingscoding.h"
+#include "model/settingsfields.h"
 #include "model/spaces.h"
 
 #include <algorithm>
@@ -8,21 +9,34 @@
 
 namespace tarvio {
 
-#define TARVIO_EXTRA_FIELDS(X)                                                                            \
-    X(knockEnabled) X(knockKey) X(knockSingle) X(knockDouble) X(knockTriple) X(activityEnabled)         \
-    X(screenTime) X(movementGoal) X(typingGoal) X(focusGoal) X(pointerRipple) X(pointerHalo)            \
-    X(pointerTrail) X(pointerColor) X(pointerSpotlight) X(desktopPet) X(petCharacter) X(petScale)       \
-    X(petSpeed) X(terminalFontSize) X(terminalFont) X(terminalTheme) X(connectionAlerts)                \
-    X(accessoryFullCharge) X(incomingCalls) X(meetingActivity) X(pomodoroOnly) X(pomodoroQuickAccess)   \
-    X(usageAlerts) X(usageBudget) X(codexUsage) X(claudeUsage) X(quotaAlerts) X(windowSnap)             \
-    X(windowSnapKeyboard) X(windowSnapRepeatDisplays)
-
 namespace {
 
 bool usableDisplayKey(const QString& key)
 {
     return !key.isEmpty() && textrules::characterCount(key) <= 100 && !textrules::hasControlCharacter(key);
 }
+
+void read(const nlohmann::json& o, const std::string& k, WindowSnapDisplayMap& out)
+{
+    if (const auto* displays = coding::member(o, k)) {
+        if (!displays->is_object())
+            coding::fail(k, "an object");
+        WindowSnapDisplayMap map;
+        for (auto it = displays->begin(); it != displays->end(); ++it)
+            map[QString::fromStdString(it.key())] = windowSnapDisplayFromJson(it.value());
+        out = std::move(map);
+    }
+}
+using coding::read;
+
+nlohmann::json value(const WindowSnapDisplayMap& displays)
+{
+    nlohmann::json o = nlohmann::json::object();
+    for (const auto& [key, display] : displays)
+        o[key.toStdString()] = tarvio::toJson(display);
+    return o;
+}
+using coding::value;
 
 } // namespace
 
@@ -44,54 +58,40 @@ const std::map<QString, QStringList>& ExtraPreferences::pageKeys()
     return keys;
 }
 
+void normalizeExtraPreferences(ExtraPreferences& e)
+{
+    applySettingsBounds(e);
+
+    // In code-point order of the keys: the first usable ones up to the cap.
+    std::vector<std::pair<QString, WindowSnapDisplay>> entries(e.windowSnapDisplays.begin(),
+                                                               e.windowSnapDisplays.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& l, const auto& r) { return textrules::codePointLess(l.first, r.first); });
+    e.windowSnapDisplays.clear();
+    for (auto& [key, display] : entries) {
+        if (static_cast<int>(e.windowSnapDisplays.size()) >= ExtraPreferences::maxWindowSnapDisplays)
+            break;
+        if (usableDisplayKey(key))
+            e.windowSnapDisplays[key] = std::move(display);
+    }
+    e.spaceNames = SpaceNamePolicy::cleanMap(e.spaceNames);
+}
+
 ExtraPreferences ExtraPreferences::fromJson(const nlohmann::json& j)
 {
     coding::requireObject(j, "extra");
     ExtraPreferences e;
-#define TARVIO_READ(name) coding::read(j, #name, e.name);
-    TARVIO_EXTRA_FIELDS(TARVIO_READ)
-#undef TARVIO_READ
-
-    const ExtraPreferences d;
-    e.movementGoal = clampFinite(e.movementGoal, 100, 100000, d.movementGoal);
-    e.typingGoal = clampFinite(e.typingGoal, 100, 100000, d.typingGoal);
-    e.focusGoal = clampFinite(e.focusGoal, 5, 720, d.focusGoal);
-    e.petScale = clampFinite(e.petScale, 0.5, 2, d.petScale);
-    e.petSpeed = clampFinite(e.petSpeed, 0.25, 2, d.petSpeed);
-    e.terminalFontSize = clampFinite(e.terminalFontSize, 10, 24, d.terminalFontSize);
-    e.usageBudget = clampFinite(e.usageBudget, 1000, 10000000, d.usageBudget);
-
-    if (const auto* displays = coding::member(j, "windowSnapDisplays")) {
-        if (!displays->is_object())
-            coding::fail("windowSnapDisplays", "an object");
-        std::vector<std::pair<QString, WindowSnapDisplay>> entries;
-        for (auto it = displays->begin(); it != displays->end(); ++it)
-            entries.emplace_back(QString::fromStdString(it.key()), windowSnapDisplayFromJson(it.value()));
-        std::sort(entries.begin(), entries.end(),
-                  [](const auto& l, const auto& r) { return textrules::codePointLess(l.first, r.first); });
-        for (auto& [key, display] : entries) {
-            if (static_cast<int>(e.windowSnapDisplays.size()) >= maxWindowSnapDisplays)
-                break;
-            if (usableDisplayKey(key))
-                e.windowSnapDisplays[key] = std::move(display);
-        }
-    }
-    if (const auto* names = coding::member(j, "spaceNames"))
-        e.spaceNames = SpaceNamePolicy::cleanMap(coding::toStringMap(*names, "spaceNames"));
+    forEachSettingsMember<ExtraPreferences>(
+        [&](const SettingsField& f, auto member) { read(j, std::string(f.key), e.*member); });
+    normalizeExtraPreferences(e);
     return e;
 }
 
 nlohmann::json ExtraPreferences::toJson() const
 {
     nlohmann::json j = nlohmann::json::object();
-#define TARVIO_WRITE(name) j[#name] = coding::value(name);
-    TARVIO_EXTRA_FIELDS(TARVIO_WRITE)
-#undef TARVIO_WRITE
-    nlohmann::json displays = nlohmann::json::object();
-    for (const auto& [key, display] : windowSnapDisplays)
-        displays[key.toStdString()] = tarvio::toJson(display);
-    j["windowSnapDisplays"] = displays;
-    j["spaceNames"] = coding::value(spaceNames);
+    forEachSettingsMember<ExtraPreferences>(
+        [&](const SettingsField& f, auto member) { j[std::string(f.key)] = value(this->*member); });
     return j;
 }
 

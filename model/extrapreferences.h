@@ -67,4 +67,8 @@ struct ExtraPreferences {
     bool operator==(const ExtraPreferences&) const = default;
 };
 
+// The bounds of model/settingsfields.h, and window-snap displays and Space
+// names cleaned as decoding cleans them.
+void normalizeExtraPreferences(ExtraPreferences& e);
+
 } // namespace tarvio

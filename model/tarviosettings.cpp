@@ -2,54 +2,15 @@
 
 #include "model/islandtab.h"
 #include "model/settingscoding.h"
+#include "model/settingsfields.h"
 
-#include <QSet>
 #include <string_view>
 
 namespace tarvio {
 
-// Every field, in declaration order.
-#define TARVIO_SETTINGS_FIELDS(X)                                                                           \
-    X(extra) X(accent) X(panelWidth) X(layoutRevision) X(panelHeight) X(dynamicHeight) X(idlePillScale)    \
-    X(closedHeightAdjustment) X(verticalOffset) X(liquidTouch) X(panelTransparency) X(edgeHighlight)       \
-    X(systemLiquidGlass) X(liquidGlassPreset) X(monochromeGlass) X(monochromeUI) X(closedPillClock)        \
-    X(customPanelFill) X(customPanelFillColor) X(customPanelFillStyle) X(customPanelFillColor2)            \
-    X(customPanelFillOpacity) X(customPanelFillAngle) X(customPanelBottomShade) X(customIslandFill)        \
-    X(customIslandFillColor) X(customIslandFillStyle) X(customIslandFillColor2) X(customIslandFillOpacity) \
-    X(customIslandFillAngle) X(customIslandBottomShade) X(defaultTab) X(textScale) X(fontStyle)            \
-    X(homeWidgetOrder) X(homeWidgetSizes) X(homeColumns) X(homeCardWidth) X(homeCardHeight) X(homeMusic)  \
-    X(homeFocus) X(homeVolume) X(timerDurationMinutes) X(timerSound) X(alertSounds) X(pomodoroWork)        \
-    X(pomodoroBreak) X(pomodoroLongBreak) X(pomodoroLongBreakEvery) X(pomodoroCharacter)                   \
-    X(pomodoroCustomImagePath) X(lookAwayRemindersEnabled) X(lookAwayReminderMinutes)                      \
-    X(standRemindersEnabled) X(standReminderMinutes) X(waterRemindersEnabled) X(waterReminderMinutes)      \
-    X(clipboardLimit) X(clipboardRetentionDays) X(clipboardOCR) X(calendarAlerts) X(calendarMinutesBefore) \
-    X(calendarAlertPersistent) X(calendarFullscreenAlert) X(mediaDetection) X(showArtwork)                 \
-    X(ambientArtwork) X(syncedLyrics) X(longMediaControls) X(mediaActivity) X(mediaPreviewOnHover)         \
-    X(hidePausedMedia) X(caffeineAlerts) X(closeOnMouseExit) X(hoverCloseDelay) X(hoverOpenDelay)          \
-    X(requireDoubleClick) X(idleTimeoutSeconds) X(hideInFullscreen) X(revealInFullscreen)                  \
-    X(fullscreenHideMode) X(hideDuringScreenCapture) X(hideDuringScreenMirroring) X(hideWhenMenuOverlaps)  \
-    X(swipeToOpen) X(fileDropPreview) X(hideUntilHover) X(minimalInterface) X(minimalScale) X(minimalTabs) \
-    X(batteryAlerts) X(fullChargeAlerts) X(showVolumeHUD) X(showBrightnessHUD) X(chargingAlerts)           \
-    X(batteryScreenGlow) X(downloadAlerts) X(diskInstallAlerts) X(cameraAlerts) X(capsLockHUD)             \
-    X(spaceChangeAlerts) X(batteryThreshold) X(fullChargeThreshold) X(bannerDuration) X(clipboardEnabled)  \
-    X(openOnHover) X(openOnTopEdgeHover) X(greeting) X(showInDock) X(reduceMotion) X(animationFeel)        \
-    X(animationSpeed) X(trackpadHaptics) X(customSprings) X(openResponse) X(openDamping) X(closeResponse)  \
-    X(closeDamping) X(hoverResponse) X(hoverDamping) X(contentResponse) X(contentDamping)                  \
-    X(hideHardwareNotch) X(theme) X(language) X(timeFormat) X(placement) X(displayID) X(hiddenTabs)        \
-    X(tabCatalogVersion) X(shortcutSelection) X(menuBarTabs) X(automaticRestartOnHang)                     \
-    X(emergencyQuitShortcut) X(globalShortcuts) X(lockScreenIslands) X(lockScreenPhotos)                   \
-    X(lockScreenSoundOnLock) X(lockScreenSoundOnUnlock)
-
 namespace {
 
 using nlohmann::json;
-
-// Fields the generic read leaves alone: they have rules of their own.
-constexpr bool readSeparately(std::string_view name)
-{
-    return name == "layoutRevision" || name == "tabCatalogVersion" || name == "theme"
-        || name == "showBrightnessHUD" || name == "homeWidgetOrder";
-}
 
 // Reads of the nested types, beside the plain ones of settingscoding.h.
 void read(const json& o, const std::string& k, ExtraPreferences& out)
@@ -135,12 +96,94 @@ void appendIfAbsent(QStringList& list, const char* name)
         list.append(s);
 }
 
-QString allowedOrFirst(const QString& value, const QStringList& allowed)
+} // namespace
+
+const QStringList& settingsrow::companionChoices()
 {
-    return allowed.contains(value) ? value : allowed.first();
+    static const QStringList v = companionCharacterNames() + QStringList{QStringLiteral("Custom")};
+    return v;
+}
+
+void normalizeSettings(TarvioSettings& s)
+{
+    applySettingsBounds(s);
+    normalizeExtraPreferences(s.extra);
+
+    removeRepeats(s.homeWidgetOrder);
+    s.homeWidgetOrder.removeIf([](const QString& raw) { return !homeWidgetFromRawValue(raw); });
+    if (s.homeWidgetOrder.size() > HomeWidgetSize::maxWidgets)
+        s.homeWidgetOrder.resize(HomeWidgetSize::maxWidgets);
+
+    for (AlertSoundCategory category : allAlertSoundCategories())
+        s.alertSounds.try_emplace(rawValue(category), defaultChoice(category));
+
+    removeRepeats(s.shortcutSelection);
+    if (s.shortcutSelection.size() > 5000)
+        s.shortcutSelection.resize(5000);
+
+    removeRepeats(s.menuBarTabs);
+    s.menuBarTabs.removeIf([](const QString& raw) {
+        auto tab = islandTabFromRawValue(raw);
+        return !tab || !isMenuBarEligible(*tab);
+    });
+
+    // Known actions with valid key combinations only, as the decoder keeps them.
+    s.globalShortcuts = globalShortcutsFromStored(value(s.globalShortcuts));
+}
+
+namespace {
+
+const TarvioSettings& defaultSettings()
+{
+    static const TarvioSettings d;
+    return d;
+}
+
+// The field's member in `s` itself or in its `extra`.
+template <typename Settings, typename Member>
+auto& memberOf(Settings& s, Member member)
+{
+    if constexpr (std::is_same_v<typename settingsrow::MemberTraits<Member>::Record, ExtraPreferences>)
+        return s.extra.*member;
+    else
+        return s.*member;
 }
 
 } // namespace
+
+QVariant settingValue(const TarvioSettings& s, const SettingsField& field)
+{
+    return std::visit(
+        [&](auto member) -> QVariant {
+            const auto& v = memberOf(s, member);
+            using T = std::remove_cvref_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, double> || std::is_same_v<T, QString>
+                          || std::is_same_v<T, QStringList>)
+                return QVariant::fromValue(v);
+            else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, quint32>)
+                return QVariant(static_cast<double>(v));
+            else
+                return {};
+        },
+        field.member);
+}
+
+QVariant settingDefault(const SettingsField& field) { return settingValue(defaultSettings(), field); }
+
+void copySetting(TarvioSettings& to, const TarvioSettings& from, const SettingsField& field)
+{
+    std::visit([&](auto member) { memberOf(to, member) = memberOf(from, member); }, field.member);
+}
+
+double boundedNumber(const SettingsField& field, double value)
+{
+    const auto* member = std::get_if<double TarvioSettings::*>(&field.member);
+    const auto* extraMember = std::get_if<double ExtraPreferences::*>(&field.member);
+    if (!field.bounds.limited || (!member && !extraMember))
+        return value;
+    const double fallback = member ? defaultSettings().*(*member) : defaultSettings().extra.*(*extraMember);
+    return clampFinite(value, field.bounds.min, field.bounds.max, fallback);
+}
 
 const QStringList& TarvioSettings::liquidGlassPresets()
 {
@@ -165,13 +208,10 @@ TarvioSettings TarvioSettings::fromJson(const json& j)
     coding::requireObject(j, "settings");
     const TarvioSettings d;
     TarvioSettings s;
-
-#define TARVIO_READ(name)                   \
-    if constexpr (!readSeparately(#name)) { \
-        read(j, #name, s.name);             \
-    }
-    TARVIO_SETTINGS_FIELDS(TARVIO_READ)
-#undef TARVIO_READ
+    forEachSettingsMember<TarvioSettings>([&](const SettingsField& f, auto member) {
+        if (!f.fixed)
+            read(j, std::string(f.key), s.*member);
+    });
 
     // Revision and catalogue version of the stored record; the record itself
     // always carries the current ones.
@@ -180,65 +220,11 @@ TarvioSettings TarvioSettings::fromJson(const json& j)
     std::optional<qint64> catalog;
     if (const json* v = coding::member(j, "tabCatalogVersion"))
         catalog = coding::toInteger(*v, "tabCatalogVersion");
-    s.layoutRevision = currentLayoutRevision;
-    s.tabCatalogVersion = currentTabCatalogVersion;
-    s.theme = d.theme;
 
-    s.showBrightnessHUD = s.showVolumeHUD;
-    coding::read(j, "showBrightnessHUD", s.showBrightnessHUD);
-
-    // Clamps; missing members already hold their defaults.
-    s.idlePillScale = std::clamp(s.idlePillScale, 0.7, 1.4);
-    s.closedHeightAdjustment = std::clamp(s.closedHeightAdjustment, -6.0, 6.0);
-    s.verticalOffset = std::clamp(s.verticalOffset, -20.0, 20.0);
-    s.panelTransparency = std::clamp(s.panelTransparency, 0.0, 1.0);
-    s.edgeHighlight = std::clamp(s.edgeHighlight, 0.0, 1.0);
-    s.customPanelFillOpacity = std::clamp(s.customPanelFillOpacity, 0.0, 1.0);
-    s.customIslandFillOpacity = std::clamp(s.customIslandFillOpacity, 0.0, 1.0);
-    s.customPanelFillAngle = std::clamp(s.customPanelFillAngle, 0.0, 360.0);
-    s.customIslandFillAngle = std::clamp(s.customIslandFillAngle, 0.0, 360.0);
-    s.liquidGlassPreset = allowedOrFirst(s.liquidGlassPreset, liquidGlassPresets());
-    s.animationFeel = allowedOrFirst(s.animationFeel, animationFeels());
-    s.timeFormat = allowedOrFirst(s.timeFormat, timeFormats());
-    if (s.pomodoroCharacter != QStringLiteral("Custom") && !companionCharacterNames().contains(s.pomodoroCharacter))
-        s.pomodoroCharacter = companionCharacterNames().first();
-    s.animationSpeed = clampFinite(s.animationSpeed, 0.6, 2.0, d.animationSpeed);
-    s.textScale = clampFinite(s.textScale, 0.85, 1.3, d.textScale);
-    s.clipboardLimit = clampFinite(s.clipboardLimit, 20, 200, d.clipboardLimit);
-    s.clipboardRetentionDays = clampFinite(s.clipboardRetentionDays, 0, 90, d.clipboardRetentionDays);
-    s.lookAwayReminderMinutes = clampFinite(s.lookAwayReminderMinutes, 1, 240, d.lookAwayReminderMinutes);
-    s.standReminderMinutes = clampFinite(s.standReminderMinutes, 1, 240, d.standReminderMinutes);
-    s.waterReminderMinutes = clampFinite(s.waterReminderMinutes, 1, 240, d.waterReminderMinutes);
-    s.openResponse = clampFinite(s.openResponse, 0.05, 2.0, d.openResponse);
-    s.closeResponse = clampFinite(s.closeResponse, 0.05, 2.0, d.closeResponse);
-    s.hoverResponse = clampFinite(s.hoverResponse, 0.05, 2.0, d.hoverResponse);
-    s.contentResponse = clampFinite(s.contentResponse, 0.05, 2.0, d.contentResponse);
-    s.openDamping = clampFinite(s.openDamping, 0.05, 1.0, d.openDamping);
-    s.closeDamping = clampFinite(s.closeDamping, 0.05, 1.0, d.closeDamping);
-    s.hoverDamping = clampFinite(s.hoverDamping, 0.05, 1.0, d.hoverDamping);
-    s.contentDamping = clampFinite(s.contentDamping, 0.05, 1.0, d.contentDamping);
-    s.hoverCloseDelay = std::clamp(s.hoverCloseDelay, 0.0, 10.0);
-    s.hoverOpenDelay = std::clamp(s.hoverOpenDelay, 0.0, 1.0);
-    s.idleTimeoutSeconds = std::clamp(s.idleTimeoutSeconds, 0.0, 300.0);
-    s.minimalScale = std::clamp(s.minimalScale, 0.65, 1.0);
-    s.timerDurationMinutes = std::clamp(s.timerDurationMinutes, 1.0, 120.0);
-    s.calendarMinutesBefore = std::clamp(s.calendarMinutesBefore, 0.0, 60.0);
-    s.homeColumns = std::clamp(s.homeColumns, 0.0, 4.0);
-    s.homeCardWidth = std::clamp(s.homeCardWidth, 180.0, 380.0);
-    s.homeCardHeight = std::clamp(s.homeCardHeight, 132.0, 280.0);
-    // Durations and thresholds the timer and alerts rely on.
-    s.pomodoroWork = clampFinite(s.pomodoroWork, 1, 120, d.pomodoroWork);
-    s.pomodoroBreak = clampFinite(s.pomodoroBreak, 1, 120, d.pomodoroBreak);
-    s.pomodoroLongBreak = clampFinite(s.pomodoroLongBreak, 1, 120, d.pomodoroLongBreak);
-    s.pomodoroLongBreakEvery = clampFinite(s.pomodoroLongBreakEvery, 1, 12, d.pomodoroLongBreakEvery);
-    s.bannerDuration = clampFinite(s.bannerDuration, 1, 60, d.bannerDuration);
-    s.batteryThreshold = clampFinite(s.batteryThreshold, 0, 100, d.batteryThreshold);
-    s.fullChargeThreshold = clampFinite(s.fullChargeThreshold, 0, 100, d.fullChargeThreshold);
-
+    if (!coding::member(j, "showBrightnessHUD"))
+        s.showBrightnessHUD = s.showVolumeHUD;
     // Home cards: the earlier three switches stand in for a missing list.
-    if (const json* v = coding::member(j, "homeWidgetOrder")) {
-        s.homeWidgetOrder = coding::toStringList(*v, "homeWidgetOrder");
-    } else {
+    if (!coding::member(j, "homeWidgetOrder")) {
         s.homeWidgetOrder.clear();
         if (s.homeMusic)
             s.homeWidgetOrder.append(QStringLiteral("media"));
@@ -247,23 +233,8 @@ TarvioSettings TarvioSettings::fromJson(const json& j)
         if (s.homeVolume)
             s.homeWidgetOrder.append(QStringLiteral("volume"));
     }
-    removeRepeats(s.homeWidgetOrder);
-    s.homeWidgetOrder.removeIf([](const QString& raw) { return !homeWidgetFromRawValue(raw); });
-    if (s.homeWidgetOrder.size() > HomeWidgetSize::maxWidgets)
-        s.homeWidgetOrder.resize(HomeWidgetSize::maxWidgets);
 
-    for (AlertSoundCategory category : allAlertSoundCategories())
-        s.alertSounds.try_emplace(rawValue(category), defaultChoice(category));
-
-    removeRepeats(s.shortcutSelection);
-    if (s.shortcutSelection.size() > 5000)
-        s.shortcutSelection.resize(5000);
-
-    removeRepeats(s.menuBarTabs);
-    s.menuBarTabs.removeIf([](const QString& raw) {
-        auto tab = islandTabFromRawValue(raw);
-        return !tab || !isMenuBarEligible(*tab);
-    });
+    normalizeSettings(s);
 
     // Older layouts.
     const qint64 r = revision;
@@ -311,9 +282,7 @@ TarvioSettings TarvioSettings::fromJson(const json& j)
 json TarvioSettings::toJson() const
 {
     json j = json::object();
-#define TARVIO_WRITE(name) j[#name] = value(name);
-    TARVIO_SETTINGS_FIELDS(TARVIO_WRITE)
-#undef TARVIO_WRITE
+    forEachSettingsMember<TarvioSettings>([&](const SettingsField& f, auto member) { j[std::string(f.key)] = value(this->*member); });
     return j;
 }
 

@@ -19,7 +19,8 @@ namespace tarvio {
 
 // Every user setting. Stored as one JSON object, field names as keys, under
 // "tarvio.settings"; the field names are also the keys of the settings
-// backup and of per-page reset.
+// backup and of per-page reset. model/settingsfields.h lists the fields with
+// their bounds; a new field needs a row there.
 struct TarvioSettings {
     static constexpr qint64 currentLayoutRevision = 14;
     static constexpr qint64 currentTabCatalogVersion = 4;
@@ -173,9 +174,10 @@ struct TarvioSettings {
     static const QStringList& animationFeels();     // "Calm" first
     static const QStringList& timeFormats();        // "System" first
 
-    // Decodes one JSON object with defaults, clamps and the migrations of
-    // older layouts and tab catalogues. Throws SettingsDecodeError when a
-    // member has the wrong JSON type or a nested record cannot be decoded.
+    // Decodes one JSON object with defaults, normalizeSettings and the
+    // migrations of older layouts and tab catalogues. Throws
+    // SettingsDecodeError when a member has the wrong JSON type or a nested
+    // record cannot be decoded.
     static TarvioSettings fromJson(const nlohmann::json& j);
     // All members; throws SettingsEncodeError for a number JSON cannot hold.
     nlohmann::json toJson() const;
@@ -188,5 +190,11 @@ struct TarvioSettings {
 
     bool operator==(const TarvioSettings&) const = default;
 };
+
+// Holds a record to what decoding enforces: the bounds and allowed values of
+// model/settingsfields.h, and clean card, tab, selection and shortcut lists.
+// Decoding and every settings write go through it, so readers need no clamps
+// of their own.
+void normalizeSettings(TarvioSettings& s);
 
 } // namespace tarvio

@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "model/localizer.h"
+#include "model/settingsfields.h"
 #include "model/tarviosettings.h"
 #include "platform/outputaudio.h"
 
@@ -21,35 +22,7 @@ namespace tarvio {
 
 bool TarvioSettings::*AppModelQuickSettingsSource::member(const QString& field)
 {
-    using M = bool TarvioSettings::*;
-    static const std::vector<std::pair<QLatin1String, M>> table = {
-        {QLatin1String("openOnHover"), &TarvioSettings::openOnHover},
-        {QLatin1String("closeOnMouseExit"), &TarvioSettings::closeOnMouseExit},
-        {QLatin1String("hideInFullscreen"), &TarvioSettings::hideInFullscreen},
-        {QLatin1String("revealInFullscreen"), &TarvioSettings::revealInFullscreen},
-        {QLatin1String("clipboardEnabled"), &TarvioSettings::clipboardEnabled},
-        {QLatin1String("showInDock"), &TarvioSettings::showInDock},
-        {QLatin1String("mediaActivity"), &TarvioSettings::mediaActivity},
-        {QLatin1String("mediaPreviewOnHover"), &TarvioSettings::mediaPreviewOnHover},
-        {QLatin1String("showArtwork"), &TarvioSettings::showArtwork},
-        {QLatin1String("syncedLyrics"), &TarvioSettings::syncedLyrics},
-        {QLatin1String("hidePausedMedia"), &TarvioSettings::hidePausedMedia},
-        {QLatin1String("longMediaControls"), &TarvioSettings::longMediaControls},
-        {QLatin1String("batteryAlerts"), &TarvioSettings::batteryAlerts},
-        {QLatin1String("chargingAlerts"), &TarvioSettings::chargingAlerts},
-        {QLatin1String("downloadAlerts"), &TarvioSettings::downloadAlerts},
-        {QLatin1String("cameraAlerts"), &TarvioSettings::cameraAlerts},
-        {QLatin1String("showVolumeHUD"), &TarvioSettings::showVolumeHUD},
-        {QLatin1String("showBrightnessHUD"), &TarvioSettings::showBrightnessHUD},
-        {QLatin1String("liquidTouch"), &TarvioSettings::liquidTouch},
-        {QLatin1String("reduceMotion"), &TarvioSettings::reduceMotion},
-        {QLatin1String("monochromeUI"), &TarvioSettings::monochromeUI},
-        {QLatin1String("dynamicHeight"), &TarvioSettings::dynamicHeight},
-        {QLatin1String("hideDuringScreenCapture"), &TarvioSettings::hideDuringScreenCapture},
-        {QLatin1String("hideDuringScreenMirroring"), &TarvioSettings::hideDuringScreenMirroring},
-    };
-    const auto it = std::find_if(table.begin(), table.end(), [&](const auto& row) { return row.first == field; });
-    return it == table.end() ? nullptr : it->second;
+    return quicksettings::hasTile(field) ? settingsMember<bool>(field.toStdString()) : nullptr;
 }
 
 bool AppModelQuickSettingsSource::flag(const QString& field) const

@@ -1,44 +1,63 @@
 #include "ui/quicksettings.h"
 
-#include <cmath>
+#include "model/settingsfields.h"
+
+#include <array>
 
 namespace tarvio {
 
 namespace quicksettings {
 
 namespace {
-const std::vector<QuickSettingsTile> kInteraction = {
+
+using Tiles = std::array<QuickSettingsTile, 6>;
+
+constexpr Tiles kInteraction = {{
     {"Open on hover", "cursorarrow.rays", "openOnHover"},
     {"Close when cursor leaves", "arrow.down.and.line.horizontal.and.arrow.up", "closeOnMouseExit"},
     {"Hide in Full Screen", "arrow.up.left.and.arrow.down.right", "hideInFullscreen"},
     {"Show on hover", "cursorarrow.motionlines", "revealInFullscreen"},
     {"Record clipboard history", "doc.on.doc", "clipboardEnabled"},
     {"Show in Dock", "dock.rectangle", "showInDock"},
-};
-const std::vector<QuickSettingsTile> kMedia = {
+}};
+constexpr Tiles kMedia = {{
     {"Now playing", "music.note", "mediaActivity"},
     {"Preview on hover", "cursorarrow.rays", "mediaPreviewOnHover"},
     {"Show artwork", "photo", "showArtwork"},
     {"Synced lyrics", "text.quote", "syncedLyrics"},
     {"Hide paused media", "pause.circle", "hidePausedMedia"},
     {"Long-form controls", "play.rectangle", "longMediaControls"},
-};
-const std::vector<QuickSettingsTile> kNotifications = {
+}};
+constexpr Tiles kNotifications = {{
     {"Battery alerts", "battery.25percent", "batteryAlerts"},
     {"Charging", "bolt", "chargingAlerts"},
     {"Download alerts", "arrow.down.circle", "downloadAlerts"},
     {"Camera alerts", "camera", "cameraAlerts"},
     {"Volume HUD", "speaker.wave.2", "showVolumeHUD"},
     {"Brightness HUD", "sun.max", "showBrightnessHUD"},
-};
-const std::vector<QuickSettingsTile> kAppearance = {
+}};
+constexpr Tiles kAppearance = {{
     {"Liquid Touch", "drop", "liquidTouch"},
     {"Reduce motion", "figure.walk", "reduceMotion"},
     {"Monochrome UI", "circle.lefthalf.filled", "monochromeUI"},
     {"Fit content", "arrow.up.and.down", "dynamicHeight"},
     {"Hide during screen capture", "record.circle", "hideDuringScreenCapture"},
     {"Hide during screen mirroring", "rectangle.on.rectangle", "hideDuringScreenMirroring"},
-};
+}};
+
+constexpr std::array<const Tiles*, 4> kAll = {&kInteraction, &kMedia, &kNotifications, &kAppearance};
+
+// Each tile switches a field the settings table knows as a switch of the record.
+constexpr bool tilesNameSwitches()
+{
+    for (const Tiles* tiles : kAll)
+        for (const QuickSettingsTile& tile : *tiles)
+            if (settingsMember<bool>(tile.field) == nullptr)
+                return false;
+    return true;
+}
+static_assert(tilesNameSwitches());
+
 const QString kAppearanceKey = QStringLiteral("Quick settings appearance");
 } // namespace
 
@@ -49,7 +68,7 @@ const QStringList& categories()
     return list;
 }
 
-const std::vector<QuickSettingsTile>& tiles(const QString& category)
+std::span<const QuickSettingsTile> tiles(const QString& category)
 {
     if (category == QLatin1String("Media"))
         return kMedia;
@@ -60,6 +79,15 @@ const std::vector<QuickSettingsTile>& tiles(const QString& category)
     return kInteraction;
 }
 
+bool hasTile(const QString& field)
+{
+    for (const Tiles* tiles : kAll)
+        for (const QuickSettingsTile& tile : *tiles)
+            if (field == QLatin1String(tile.field))
+                return true;
+    return false;
+}
+
 QString categoryTitle(const QString& category, bool english)
 {
     if (category == kAppearanceKey && english)
@@ -67,7 +95,8 @@ QString categoryTitle(const QString& category, bool english)
     return category;
 }
 
-double tileHeight(double textScale) { return 56 * (std::isfinite(textScale) ? textScale : 1.0); }
+// The settings keep textScale within its bounds.
+double tileHeight(double textScale) { return 56 * textScale; }
 
 } // namespace quicksettings
 
@@ -113,7 +142,7 @@ void QuickSettingsModel::setCategory(const QString& category)
 
 void QuickSettingsModel::setOn(int row, bool on)
 {
-    const auto& list = quicksettings::tiles(m_category);
+    const auto list = quicksettings::tiles(m_category);
     if (row < 0 || row >= static_cast<int>(list.size()))
         return;
     const QString field = QString::fromLatin1(list[static_cast<std::size_t>(row)].field);
@@ -125,7 +154,7 @@ void QuickSettingsModel::setOn(int row, bool on)
 
 void QuickSettingsModel::toggle(int row)
 {
-    const auto& list = quicksettings::tiles(m_category);
+    const auto list = quicksettings::tiles(m_category);
     if (row < 0 || row >= static_cast<int>(list.size()))
         return;
     setOn(row, !m_source.flag(QString::fromLatin1(list[static_cast<std::size_t>(row)].field)));

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
+#include <span>
 
 namespace tarvio {
 
@@ -22,6 +22,8 @@ public:
     virtual void openSettings() = 0;
 };
 
+// One switch; `field` is a Flag field of the settings table
+// (model/settingsfields.h), which the build checks.
 struct QuickSettingsTile {
     const char* title;
     const char* symbol;
@@ -31,7 +33,9 @@ struct QuickSettingsTile {
 namespace quicksettings {
 const QStringList& categories();
 // The tiles of a category; any unknown category shows "Interaction".
-const std::vector<QuickSettingsTile>& tiles(const QString& category);
+std::span<const QuickSettingsTile> tiles(const QString& category);
+// Whether some tile of any category is bound to this field.
+bool hasTile(const QString& field);
 // The title key of a category button, or the literal "Appearance" for the
 // appearance category in English.
 QString categoryTitle(const QString& category, bool english);

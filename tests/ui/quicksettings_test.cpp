@@ -1,5 +1,7 @@
 #include "ui/quicksettings.h"
 
+#include "model/settingsfields.h"
+
 #include <QAbstractItemModelTester>
 #include <QSet>
 #include <QSignalSpy>
@@ -77,6 +79,23 @@ TEST_F(QuickSettingsModelTest, EachCategoryBindsSixDistinctSettingsFields)
     EXPECT_EQ(all.size(), 18);
     model.setCategory(QStringLiteral("Something else"));
     EXPECT_EQ(fields().first(), QStringLiteral("openOnHover"));
+}
+
+TEST_F(QuickSettingsModelTest, TilesAreSwitchesOfTheSettingsTable)
+{
+    for (const QString& category : quicksettings::categories()) {
+        model.setCategory(category);
+        for (const QString& field : fields()) {
+            SCOPED_TRACE(field.toStdString());
+            const SettingsField* f = settingsField(field.toStdString());
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->kind, SettingsFieldKind::Flag);
+            EXPECT_FALSE(f->inExtra());
+            EXPECT_TRUE(quicksettings::hasTile(field));
+        }
+    }
+    EXPECT_FALSE(quicksettings::hasTile(QStringLiteral("greeting")));
+    EXPECT_FALSE(quicksettings::hasTile(QStringLiteral("textScale")));
 }
 
 TEST_F(QuickSettingsModelTest, ToggleChangesExactlyOneField)
