@@ -1,5 +1,6 @@
 #include "model/geometry/notchgeometry.h"
 
+#include "model/settingsfields.h"
 #include "model/tarviosettings.h"
 #include "platform/base/saturating.h"
 
@@ -21,11 +22,17 @@ IslandSizing IslandSizing::from(const TarvioSettings& s)
 
 IslandSizing IslandSizing::normalised() const
 {
+    // The settings table's bounds, so the island never restates them.
+    static const SettingsField& minimal = *settingsField("minimalScale");
+    static const SettingsField& idle = *settingsField("idlePillScale");
+    static const SettingsField& offset = *settingsField("verticalOffset");
+    static const SettingsField& height = *settingsField("closedHeightAdjustment");
     IslandSizing z = *this;
-    z.minimalScale = clampFinite(minimalScale, 0.65, 1, 1);
-    z.idleScale = clampFinite(idleScale, 0.7, 1.4, 1);
-    z.verticalOffset = clampFinite(verticalOffset, -20, 20, 0);
-    z.closedHeightAdjustment = clampFinite(closedHeightAdjustment, -6, 6, 0);
+    // Outside the minimal interface the scale is 1, so that is its fallback too.
+    z.minimalScale = std::isfinite(minimalScale) ? boundedNumber(minimal, minimalScale) : 1;
+    z.idleScale = boundedNumber(idle, idleScale);
+    z.verticalOffset = boundedNumber(offset, verticalOffset);
+    z.closedHeightAdjustment = boundedNumber(height, closedHeightAdjustment);
     return z;
 }
 
