@@ -1,8 +1,10 @@
-# tarvio_add_module(name SOURCES ... [QT] [LIBS ...])
+# tarvio_add_module(name SOURCES ... [QT] [LIBS ...] [PUBLIC ...])
 #   A static library target "tarvio_<name>" with the project's flags.
 #   QT: links Qt Core (most modules); without it the library is plain C++.
+#   LIBS are linked privately; PUBLIC lists what the library's headers
+#   expose, so its users link it too.
 function(tarvio_add_module name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;PUBLIC" ${ARGN})
   set(target tarvio_${name})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -12,8 +14,36 @@ function(tarvio_add_module name)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
   if(ARG_LIBS)
-    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   endif()
+  if(ARG_PUBLIC)
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC})
+  endif()
+endfunction()
+
+# tarvio_add_qml_module(target URI uri QML_FILES ... [SINGLETONS ...] [PLUGIN])
+#   Makes `target` the QML module `uri` (version 1.0), its files under
+#   qrc:/qt/qml/<uri as path>/ and its qmldir under build/qml/. SINGLETONS are
+#   QML files that declare `pragma Singleton`. PLUGIN: the module has C++
+#   types (QML_ELEMENT, QML_SINGLETON), registered by the plugin
+#   "<target>plugin" that the program imports with Q_IMPORT_QML_PLUGIN.
+function(tarvio_add_qml_module target)
+  cmake_parse_arguments(ARG "PLUGIN" "URI" "QML_FILES;SINGLETONS" ${ARGN})
+  string(REPLACE "." "/" path ${ARG_URI})
+  if(ARG_SINGLETONS)
+    set_source_files_properties(${ARG_SINGLETONS} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  endif()
+  set(plugin NO_PLUGIN)
+  if(ARG_PLUGIN)
+    set(plugin)
+  endif()
+  qt_add_qml_module(${target}
+    URI ${ARG_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path}
+    ${plugin}
+    QML_FILES ${ARG_SINGLETONS} ${ARG_QML_FILES})
 endfunction()
 
 # tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [OWN_DISPLAY] [LABELS ...])

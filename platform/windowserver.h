@@ -1,10 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <cstdint>
 #include <vector>
 
 namespace tarvio {
+
+// How an ordinary decorated window of ours presents itself to the window
+// manager.
+struct DecoratedWindowLook {
+    QByteArray role;           // names the window for session and window rules
+    bool darkTitleBar = false; // where the window manager follows the hint
+    bool inTaskbar = true;
+    bool operator==(const DecoratedWindowLook&) const = default;
+};
 
 // Our own overlay windows as the window server sees them. Windows are
 // native ids (QWindow::winId()); rectangles are window-local device pixels.
@@ -26,6 +36,8 @@ public:
     virtual void activate(std::uintptr_t window) = 0;
     // Lists a shown window in the taskbar, or keeps it out.
     virtual void setInTaskbar(std::uintptr_t window, bool inTaskbar) = 0;
+    // Read when the window is shown: call while it is hidden.
+    virtual void setDecoratedLook(std::uintptr_t window, const DecoratedWindowLook& look) = 0;
 };
 
 } // namespace tarvio

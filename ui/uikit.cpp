@@ -1,6 +1,7 @@
 #include "ui/uikit.h"
 
 #include "ui/symbols.h"
+#include "ui/uikitqml.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,14 +15,10 @@ namespace tarvio {
 
 void installUiKit(QQmlEngine& engine, UiKit& kit)
 {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        qmlRegisterSingletonInstance("Tarvio.Ui", 1, 0, "Typography", &kit.typography);
-        qmlRegisterSingletonInstance("Tarvio.Ui", 1, 0, "Haptics", &kit.haptics);
-        qmlRegisterSingletonInstance("Tarvio.Ui", 1, 0, "Appearance", &kit.appearance);
-        qmlRegisterSingletonInstance("Tarvio.Ui", 1, 0, "UiText", &kit.text);
-    }
+    QmlInstance<Typography>::set(&kit.typography);
+    QmlInstance<Haptics>::set(&kit.haptics);
+    QmlInstance<SystemAppearance>::set(&kit.appearance);
+    QmlInstance<UiText>::set(&kit.text);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QLatin1String(symbols::kProviderId)))
         engine.addImageProvider(QLatin1String(symbols::kProviderId), new SymbolImageProvider);

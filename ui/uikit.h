@@ -21,9 +21,10 @@ struct UiKit {
     UiText text;
 };
 
-// Makes the kit's singletons (Typography, Haptics, Appearance, UiText) known
-// to QML under Tarvio.Ui, once per process, and gives `engine` the symbol
-// image provider and the qrc import path. Call before loading any QML.
+// Makes `kit` the instance behind the kit's singletons (Typography, Haptics,
+// Appearance, UiText of Tarvio.Ui) and gives `engine` the symbol image
+// provider and the qrc import path. Call before `engine` loads any QML; the
+// kit must outlive every engine that uses it.
 void installUiKit(QQmlEngine& engine, UiKit& kit);
 
 // Registers the greeting's handwriting font from the application's

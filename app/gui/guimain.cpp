@@ -2,6 +2,7 @@
 #include "app/gui/islandpanel.h"
 #include "app/gui/menubarmark.h"
 #include "app/gui/tarviodelegate.h"
+#include "island/qml/islandpanels.h"
 #include "model/appmodel.h"
 #include "model/clipboardimagestore.h"
 #include "model/localizer.h"
@@ -11,6 +12,7 @@
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/gnomefocusstatus.h"
 #include "platform/linux/jsonfiledefaults.h"
+#include "platform/linux/keyeventcode.h"
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/proccamerausage.h"
 #include "platform/linux/pulseinputaudio.h"
@@ -29,20 +31,18 @@
 #include "platform/linux/x11hotkeys.h"
 #include "platform/linux/x11idletime.h"
 #include "platform/linux/x11inputmonitor.h"
+#include "platform/linux/x11permissions.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
+#include "settings/shortcutrecorder.h"
 #include "ui/modelbindings.h"
+#include "ui/qmlinstance.h"
 #include "ui/symbols.h"
 #include "ui/quicksettings.h"
 #include "ui/volumepanel.h"
-#include "ui/text/localizerqml.h"
 #include "ui/uikit.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
@@ -60,6 +60,8 @@
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 
 using namespace tarvio;
 
@@ -98,30 +100,6 @@ std::unique_ptr<QSocketNotifier> installQuitSignals()
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     return notifier;
-}
-
-// What stands for the accessibility grant here: the X server lets us
-// synthesise input, and the accessibility bus answers.
-void readAccessibilityTrusted(xcb_connection_t* c, std::function<void(bool)> done)
-{
-    static const char name[] = "XTEST";
-    xcb_query_extension_reply_t* reply =
-        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
-    const bool xtest = reply && reply->present;
-    free(reply);
-    if (!xtest) {
-        done(false);
-        return;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [done = std::move(done)](QDBusPendingCallWatcher* w) {
-                         const QDBusPendingReply<QString> address = *w;
-                         done(!address.isError() && !address.value().isEmpty());
-                         w->deleteLater();
-                     });
 }
 
 } // namespace
@@ -203,8 +181,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     }
     model.start();
 
-    LocalizerBridge localizer;
-    registerLocalizerQml(&localizer);
+    // The views reach the model and the panels as singletons.
+    QmlInstance<AppModel>::set(&model);
 
     UiKit kit(clock);
     // The quick-settings and volume panels, for the panel's views.
@@ -217,11 +195,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                               [&model](double level) { model.setVolume(level); }, {}});
     VolumePanelModel volumePanel(volumeBackend);
     connectVolumePanel(volumePanel, volumeBackend);
-    qmlRegisterSingletonInstance("Tarvio.Panels", 1, 0, "QuickSettings", &quickSettings);
-    qmlRegisterSingletonInstance("Tarvio.Panels", 1, 0, "VolumePanel", &volumePanel);
-    // Typography, haptics, the kit's translator, the quick settings and the
-    // localizer's language follow the settings from now on.
-    connectUiKitToModel(kit, model, {&quickSettings, &localizer});
+    QmlInstance<QuickSettingsModel>::set(&quickSettings);
+    QmlInstance<VolumePanelModel>::set(&volumePanel);
+    // Typography, haptics, the kit's translator and the quick settings
+    // follow the settings from now on.
+    connectUiKitToModel(kit, model, {&quickSettings});
     registerHandwritingFont();
     kit.appearance.refresh();
 
@@ -231,6 +209,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11InputMonitor input(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
+    X11Permissions permissions(c);
+    ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
         QIcon icon;
         if (name == QLatin1String("tarvio:mark")) {
@@ -259,13 +239,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.statusItems = &statusItems;
     platform.relauncher = &relauncher;
     platform.ownPid = static_cast<std::int32_t>(::getpid());
-    if (previous)
-        platform.previousInstance = static_cast<std::int32_t>(*previous);
+    if (previous) {
+        platform.whenPreviousInstanceEnded = [&clock, pid = *previous](std::function<void()> ended) {
+            whenProcessEnded(clock, pid, 10.0, std::move(ended));
+        };
+    }
     platform.sounds = &soundPlayer;
     platform.spaces = &spaces;
-    platform.readAccessibilityTrusted = [c](std::function<void(bool)> done) {
-        readAccessibilityTrusted(c, std::move(done));
-    };
+    platform.permissions = &permissions;
+    platform.keyCode = macKeyCodeForKeyEvent;
+    platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
     };

@@ -2,7 +2,7 @@
 
 #include "app/shell/panelframemover.h"
 #include "platform/clock.h"
-#include "app/gui/surfacerendering.h"
+#include "ui/surfacerendering.h"
 #include "platform/screenrect.h"
 #include "platform/windowserver.h"
 

@@ -2,32 +2,24 @@
 
 #include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
+#include "app/gui/keyrouter.h"
 #include "app/gui/screenedgeglow.h"
-#include "app/gui/settingswindow.h"
-#include "app/shell/localkeys.h"
+#include "app/gui/traymenu.h"
+#include "app/gui/watchdogthread.h"
 #include "app/shell/screenchoice.h"
-#include "app/shell/shortcutrecording.h"
 #include "model/appmodel.h"
-#include "model/contentrecords.h"
-#include "model/localizer.h"
 #include "model/onboarding.h"
 #include "model/quicknotes.h"
 #include "model/services/spacesservice.h"
-#include "platform/linux/keyeventcode.h"
-#include "platform/linux/qtclock.h"
-#include "platform/linux/spawnrelauncher.h"
+#include "settings/settingswindow.h"
+#include "settings/shortcutrecording.h"
 #include "ui/symbols.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QPointer>
-#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <unistd.h>
@@ -35,13 +27,6 @@
 Q_LOGGING_CATEGORY(lcShell, "Shell")
 
 namespace tarvio {
-
-namespace {
-
-constexpr auto extraItem = "tarvio.menu-bar-extra";
-constexpr auto menuBarPrefix = "tarvio.menu-bar.";
-
-} // namespace
 
 TarvioDelegate::TarvioDelegate(AppModel& model, Platform platform, QStringList arguments)
     : m_model(model)
@@ -55,19 +40,21 @@ TarvioDelegate::TarvioDelegate(AppModel& model, Platform platform, QStringList a
         0.25, m_p.windowList, [this] { return m_panel ? m_panel->devicePixelRatio() : 1.0; },
         [clock = m_p.clock] { return clock->monotonicSeconds(); });
     m_capsLockWasOn = m_p.input && m_p.input->capsLockOn();
+    if (m_p.statusItems)
+        m_trayMenu = std::make_unique<TrayMenu>(*m_p.statusItems, m_model);
+    KeyRouter::Context keys;
+    keys.keyCode = m_p.keyCode;
+    keys.islandWindow = [this]() -> QWindow* { return m_panel.get(); };
+    keys.menusTracking = [this] { return m_trayMenu && m_trayMenu->menusTracking(); };
+    m_keys = std::make_unique<KeyRouter>(m_model, std::move(keys));
 }
 
 TarvioDelegate::~TarvioDelegate()
 {
     applicationWillTerminate();
-    if (m_watchdogThread) {
-        m_watchdog.reset();
-        m_watchdogThread->quit();
-        m_watchdogThread->wait();
-        // The thread has ended: nothing else can touch its clock now.
-        delete static_cast<QtClock*>(m_watchdogClock);
-        delete m_watchdogContext;
-    }
+    // The watchdog goes before its thread.
+    m_watchdog.reset();
+    m_watchdogThread.reset();
 }
 
 void TarvioDelegate::applicationDidFinishLaunching()
@@ -108,7 +95,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
-    m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/App/qml/Main.qml")));
+    m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
     installPanelHooks();
 
     // The media-key interceptor has no service yet.
@@ -130,41 +117,17 @@ void TarvioDelegate::applicationDidFinishLaunching()
             self->arrangeHome();
     };
 
-    syncMenuBarItems();
-    observeShortcutRecording();
-    if (m_p.statusItems) {
-        m_p.statusItems->setOnMenuTracking([self](const QString& menu, bool open) {
+    if (m_trayMenu) {
+        m_trayMenu->setOnMenusClosed([self] {
             if (self)
-                self->menuTracking(menu, open);
+                self->menusClosed();
         });
     }
+    syncMenuBarItems();
+    observeShortcutRecording();
 
-    // Watchdog: its own thread with its own clock.
-    m_watchdogThread = std::make_unique<QThread>();
-    m_watchdogThread->setObjectName(QStringLiteral("tarvio.recovery.watchdog"));
-    m_watchdogThread->start(QThread::LowPriority);
-    m_watchdogContext = new QObject;
-    m_watchdogContext->moveToThread(m_watchdogThread.get());
-    QMetaObject::invokeMethod(
-        m_watchdogContext, [this] { m_watchdogClock = new QtClock; }, Qt::BlockingQueuedConnection);
-    RecoveryWatchdog::Hooks hooks;
-    hooks.clock = m_watchdogClock;
-    // An answer queued on the main thread can run after the delegate (and
-    // the watchdog's thread) are gone; it must then be dropped.
-    QPointer<QObject> context = m_watchdogContext;
-    hooks.postToWatchdog = [context](std::function<void()> fn) {
-        if (context)
-            QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
-    };
-    hooks.postToMain = [](std::function<void()> fn) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
-    };
-    Relauncher* relauncher = m_p.relauncher;
-    const std::string program = m_arguments.isEmpty() ? std::string("tarvio") : m_arguments.front().toStdString();
-    hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
-    hooks.endProcess = [] { ::_exit(1); };
-    m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
-    m_watchdog->start(s.automaticRestartOnHang);
+    if (m_p.makeWatchdogClock)
+        startWatchdog();
     // The updater, the notification preview and the services synced here
     // (stocks, effects, activity, knocks, connections, calls, usage) join as
     // they are built.
@@ -204,7 +167,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
         });
         m_p.input->start();
     }
-    qApp->installEventFilter(this);
+    m_keys->start();
 
     updatePanelFrame(false);
     refreshVisibility();
@@ -223,9 +186,9 @@ void TarvioDelegate::applicationDidFinishLaunching()
         self->syncGlobalHotKeys();
         self->syncEmergencyQuitHotKey();
     };
-    if (m_p.previousInstance) {
+    if (m_p.whenPreviousInstanceEnded) {
         // The instance we replace still holds its grabs until it has ended.
-        whenProcessEnded(*m_p.clock, *m_p.previousInstance, 10.0, registerKeys);
+        m_p.whenPreviousInstanceEnded(registerKeys);
     } else {
         registerKeys();
     }
@@ -260,6 +223,45 @@ void TarvioDelegate::applicationDidFinishLaunching()
     // services.
 }
 
+void TarvioDelegate::startWatchdog()
+{
+    // Its own thread with its own clock.
+    m_watchdogThread = std::make_unique<WatchdogThread>(m_p.makeWatchdogClock);
+    RecoveryWatchdog::Hooks hooks;
+    hooks.clock = m_watchdogThread->clock();
+    // An answer queued on the main thread can run after the delegate (and
+    // the watchdog's thread) are gone; it must then be dropped.
+    QPointer<TarvioDelegate> self(this);
+    hooks.postToWatchdog = [self](std::function<void()> fn) {
+        if (self && self->m_watchdogThread)
+            self->m_watchdogThread->post(std::move(fn));
+    };
+    hooks.postToMain = [](std::function<void()> fn) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+    };
+    Relauncher* relauncher = m_p.relauncher;
+    const std::string program = m_arguments.isEmpty() ? std::string("tarvio") : m_arguments.front().toStdString();
+    hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
+    hooks.endProcess = [] { ::_exit(1); };
+    m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
+    m_watchdog->start(m_model.settings().automaticRestartOnHang);
+}
+
+void TarvioDelegate::menusClosed()
+{
+    if (!m_panel)
+        return;
+    // The terminal takes the keyboard back once its service exists.
+    const ScreenPoint p = pointer();
+    m_model.pointerChanged(m_panel->surfaceFrame().contains(p.x, p.y), false, p);
+}
+
+void TarvioDelegate::syncMenuBarItems()
+{
+    if (m_trayMenu)
+        m_trayMenu->sync();
+}
+
 void TarvioDelegate::greet()
 {
     if (!m_model.settings().greeting)
@@ -280,8 +282,8 @@ void TarvioDelegate::decideOnboarding()
         if (model)
             model->decideOnboarding(trusted);
     };
-    if (m_p.readAccessibilityTrusted)
-        m_p.readAccessibilityTrusted(decide);
+    if (m_p.permissions)
+        m_p.permissions->readAccessibilityTrusted(decide);
     else
         decide(false);
 }
@@ -330,7 +332,7 @@ void TarvioDelegate::applicationWillTerminate()
     cancelFrameAnimation();
     if (m_model.isAwake())
         m_model.stopAwake();
-    qApp->removeEventFilter(this);
+    m_keys->stop();
     if (m_p.input)
         m_p.input->stop();
     m_hotKeys.removeAll();
@@ -341,98 +343,6 @@ void TarvioDelegate::screenLockChanged(bool locked)
     // Window snapping's palette and the Spaces service join with their services.
     if (locked)
         stopBatteryGlow();
-}
-
-void TarvioDelegate::menuTracking(const QString& menu, bool open)
-{
-    if (open) {
-        m_trackingMenus.insert(menu);
-        return;
-    }
-    m_trackingMenus.erase(menu);
-    if (!m_trackingMenus.empty() || !m_panel)
-        return;
-    // The terminal takes the keyboard back once its service exists.
-    const ScreenPoint p = pointer();
-    m_model.pointerChanged(m_panel->surfaceFrame().contains(p.x, p.y), false, p);
-}
-
-bool TarvioDelegate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        if (auto* window = qobject_cast<QWindow*>(watched))
-            return localKeyDown(window, *static_cast<QKeyEvent*>(event));
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-namespace {
-
-bool editingText(QWindow* window)
-{
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    QQuickItem* item = quick ? quick->activeFocusItem() : nullptr;
-    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
-}
-
-} // namespace
-
-bool TarvioDelegate::localKeyDown(QWindow* window, const QKeyEvent& e)
-{
-    LocalKeyPress press;
-    // Only Command shortcuts and Escape go by key code; reading it can ask
-    // the X server, so plain typing does not.
-    const bool byCode = (e.modifiers() & Qt::ControlModifier) || e.key() == Qt::Key_Escape;
-    press.keyCode = !byCode || (e.modifiers() & Qt::KeypadModifier) ? -1 : int(macKeyCodeForKeyEvent(e).value_or(-1));
-    // Ctrl stands for Command here, Super for Control.
-    press.command = e.modifiers() & Qt::ControlModifier;
-    press.option = e.modifiers() & Qt::AltModifier;
-    press.control = e.modifiers() & Qt::MetaModifier;
-    press.shift = e.modifiers() & Qt::ShiftModifier;
-    const QString text = e.text();
-    press.charactersIgnoringModifiers = text.isEmpty() || !text.front().isDigit() ? text : text.left(1);
-    press.hasWindow = window != nullptr;
-    press.islandWindowExists = m_panel != nullptr;
-    press.inIslandWindow = window && window == m_panel.get();
-    press.editingText = editingText(window);
-
-    LocalKeyState state;
-    state.menusTracking = !m_trackingMenus.empty();
-    state.isExpanded = m_model.isExpanded();
-    state.activeTab = m_model.activeTab();
-    state.commandPaletteOpen = m_model.commandPaletteOpen();
-    state.visibleTabs = m_model.visibleTabs();
-    if (state.isExpanded && state.activeTab == IslandTab::clipboard) {
-        for (const Clip& clip : m_model.clips())
-            state.clipTexts << clip.searchableText();
-        state.clipboardQuery = m_model.clipboardQuery();
-    }
-    const LocalKeyDecision d = decideLocalKey(press, state);
-    switch (d.action) {
-    case LocalKeyDecision::pass:
-        return false;
-    case LocalKeyDecision::openSettings:
-        if (m_model.onOpenSettings)
-            m_model.onOpenSettings();
-        break;
-    case LocalKeyDecision::openPalette:
-        m_model.openPalette();
-        break;
-    case LocalKeyDecision::toggleTab:
-        m_model.toggleExpanded(d.tab);
-        break;
-    case LocalKeyDecision::collapse:
-        m_model.toggleExpanded(std::nullopt);
-        break;
-    case LocalKeyDecision::copyClip: {
-        const Clip clip = m_model.clips().at(d.clipIndex);
-        m_model.copyClip(clip);
-        if (m_model.isExpanded())
-            m_model.toggleExpanded(std::nullopt);
-        break;
-    }
-    }
-    return true;
 }
 
 std::optional<ScreenInfo> TarvioDelegate::chosenScreen(std::vector<ScreenInfo>* all) const
@@ -664,120 +574,6 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
         // Window snapping is wired when its service exists.
         qCInfo(lcShell) << "hot key" << id << "has no service yet";
         break;
-    }
-}
-
-void TarvioDelegate::syncMenuBarItems()
-{
-    StatusItems* items = m_p.statusItems;
-    if (!items)
-        return;
-    const TarvioSettings& s = m_model.settings();
-    const QString language = s.language;
-    QPointer<TarvioDelegate> self(this);
-    if (!m_menuBarItems.count(QString::fromLatin1(extraItem))) {
-        m_menuBarItems.insert(QString::fromLatin1(extraItem));
-        items->setOnActivated([self](const QString& id) {
-            if (self)
-                self->openMenuBarTab(id);
-        });
-        items->setOnMenuEntry([self](const QString&, const QString& entry) {
-            if (self)
-                self->menuEntry(entry);
-        });
-        items->setMenu(QString::fromLatin1(extraItem), [self]() -> std::vector<StatusItems::MenuEntry> {
-            if (!self)
-                return {};
-            const QString lang = self->m_model.settings().language;
-            const auto t = [&](const char* english) { return Localizer::translate(QString::fromUtf8(english), lang); };
-            const bool open = self->m_model.isExpanded();
-            const bool awake = self->m_model.isAwake();
-            const StatusItems::MenuEntry divider;
-            const auto entry = [&](const char* id, const char* english) {
-                return StatusItems::MenuEntry{QString::fromLatin1(id), t(english), {}, {}};
-            };
-            StatusItems::MenuEntry toggle = entry("toggle", open ? "Close island" : "Open island");
-            toggle.shortcut = QStringLiteral("Shift+Ctrl+N");
-            StatusItems::MenuEntry keepAwake = entry("awake", "Keep Mac awake");
-            keepAwake.icon = awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer");
-            return {toggle,
-                    entry("palette", "Command palette"),
-                    divider,
-                    keepAwake,
-                    entry("settings", "Settings"),
-                    entry("updates", "Check for updates…"),
-                    entry("whatsNew", "What's new"),
-                    entry("about", "About Tarvio"),
-                    divider,
-                    entry("quit", "Quit Tarvio")};
-        });
-    }
-    // The translation puts the public name in place of the internal one.
-    items->setItem(QString::fromLatin1(extraItem), QStringLiteral("tarvio:mark"),
-                   Localizer::translate(QStringLiteral("Tarvio"), language));
-
-    std::set<IslandTab> wanted;
-    for (const QString& raw : s.menuBarTabs) {
-        if (const auto tab = islandTabFromRawValue(raw))
-            wanted.insert(*tab);
-    }
-    for (const QString& id : items->identifiers()) {
-        if (!id.startsWith(QLatin1String(menuBarPrefix)))
-            continue;
-        const auto tab = islandTabFromRawValue(id.mid(int(qstrlen(menuBarPrefix))));
-        if (!tab || !wanted.count(*tab))
-            items->removeItem(id);
-    }
-    for (IslandTab tab : menuBarEligibleTabs()) {
-        if (!wanted.count(tab))
-            continue;
-        const QString title = Localizer::translate(titleKey(tab), language);
-        items->setItem(QString::fromLatin1(menuBarPrefix) + rawValue(tab), symbolName(tab), title);
-    }
-}
-
-void TarvioDelegate::openMenuBarTab(const QString& identifier)
-{
-    if (!identifier.startsWith(QLatin1String(menuBarPrefix)))
-        return;
-    const auto tab = islandTabFromRawValue(identifier.mid(int(qstrlen(menuBarPrefix))));
-    if (!tab)
-        return;
-    if (m_model.visibleTabs().contains(*tab)) {
-        m_model.toggleExpanded(*tab);
-        return;
-    }
-    // A hidden tab opens the page where tabs are shown again.
-    m_model.setSettingsPage(QStringLiteral("Tabs"));
-    if (m_model.onOpenSettings)
-        m_model.onOpenSettings();
-}
-
-void TarvioDelegate::menuEntry(const QString& entry)
-{
-    if (entry == QLatin1String("toggle")) {
-        m_model.toggleExpanded(std::nullopt);
-    } else if (entry == QLatin1String("palette")) {
-        m_model.openPalette();
-    } else if (entry == QLatin1String("awake")) {
-        if (m_model.isAwake())
-            m_model.stopAwake();
-        else
-            m_model.startAwake(std::nullopt, true);
-    } else if (entry == QLatin1String("settings")) {
-        if (m_model.onOpenSettings)
-            m_model.onOpenSettings();
-    } else if (entry == QLatin1String("updates")) {
-        // The updater joins with its service.
-        qCInfo(lcShell) << "no updater in this build";
-    } else if (entry == QLatin1String("whatsNew")) {
-        m_model.showReleaseNotes();
-    } else if (entry == QLatin1String("about")) {
-        m_model.setSettingsPage(QStringLiteral("About"));
-        if (m_model.onOpenSettings)
-            m_model.onOpenSettings();
-    } else if (entry == QLatin1String("quit")) {
-        QCoreApplication::quit();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/hotkeys.h"
 #include "platform/inputmonitor.h"
+#include "platform/permissions.h"
 #include "platform/relauncher.h"
 #include "platform/screens.h"
 #include "platform/soundplayer.h"
@@ -24,17 +25,18 @@
 
 class QKeyEvent;
 class QQmlEngine;
-class QThread;
-class QWindow;
 
 namespace tarvio {
 
 class AppModel;
 class IslandPanel;
+class KeyRouter;
 class SpacesService;
+class TrayMenu;
+class WatchdogThread;
 
 // The application delegate: builds the island window and the shell's
-// machinery at launch, routes pointer and keys, decides placement and
+// machinery at launch, routes the pointer, decides placement and
 // visibility, and releases everything at quit.
 class TarvioDelegate final : public QObject {
     Q_OBJECT
@@ -49,14 +51,18 @@ public:
         StatusItems* statusItems = nullptr;
         Relauncher* relauncher = nullptr;
         std::int32_t ownPid = 0;
-        // Hot keys wait for this process (the instance we replace) to end.
-        std::optional<std::int32_t> previousInstance;
+        // When set, hot keys wait for the instance we replace: this calls
+        // back once it has ended.
+        std::function<void(std::function<void()>)> whenPreviousInstanceEnded;
         // Gives the island's QML engine its modules before the first load.
         std::function<void(QQmlEngine&)> prepareEngine;
         SoundPlayer* sounds = nullptr; // the greeting's sound
-        // Answers whether input can be synthesised and the accessibility bus
-        // is reachable; the answer may come later, on the main thread.
-        std::function<void(std::function<void(bool)>)> readAccessibilityTrusted;
+        Permissions* permissions = nullptr; // the accessibility grant
+        // The macOS key code of a key press, for the island's own keys.
+        std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;
+        // Makes the recovery watchdog's clock, on the watchdog's thread;
+        // without it there is no watchdog.
+        std::function<std::unique_ptr<Clock>()> makeWatchdogClock;
         SpacesService* spaces = nullptr; // previous and next Space
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
@@ -84,15 +90,10 @@ public:
     IslandPanel* panel() const { return m_panel.get(); }
     const VisibilityRules& visibility() const { return m_rules; }
 
-    // The key press is swallowed when this returns true.
-    bool localKeyDown(QWindow* window, const QKeyEvent& event);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void pointerEvent();
-    void menuTracking(const QString& menu, bool open);
+    void menusClosed();
+    void startWatchdog();
     void screenLockChanged(bool locked);
     void showBatteryGlow(BatteryScreenGlowPolicy::Tone tone);
     void stopBatteryGlow();
@@ -106,8 +107,6 @@ private:
     void settingsChanged();
     void applyVisibility(const std::vector<VisibilityAction>& actions);
     void collapseIsland();
-    void openMenuBarTab(const QString& identifier);
-    void menuEntry(const QString& entry);
     std::optional<ScreenInfo> chosenScreen(std::vector<ScreenInfo>* all = nullptr) const;
     ScreenPoint pointer() const;
 
@@ -119,10 +118,10 @@ private:
     VisibilityRules m_rules;
     std::unique_ptr<WindowVisibilitySampler> m_sampler;
     GlobalHotKeys m_hotKeys;
-    std::unique_ptr<QThread> m_watchdogThread;
-    QObject* m_watchdogContext = nullptr; // lives on the watchdog thread
-    Clock* m_watchdogClock = nullptr;
+    std::unique_ptr<WatchdogThread> m_watchdogThread;
     std::unique_ptr<RecoveryWatchdog> m_watchdog;
+    std::unique_ptr<TrayMenu> m_trayMenu;
+    std::unique_ptr<KeyRouter> m_keys;
     ClockTask m_visibilityTimer;
     double m_lastPointerRefresh = -1e300;
     bool m_panelWasExpanded = false;
@@ -130,8 +129,6 @@ private:
     bool m_launched = false;
     bool m_terminated = false;
     bool m_hotKeysReady = false;
-    std::set<QString> m_menuBarItems;
-    std::set<QString> m_trackingMenus;
     bool m_lastLockState = false;
     bool m_showInDock = false;
     std::unique_ptr<class ScreenEdgeGlow> m_batteryGlow;

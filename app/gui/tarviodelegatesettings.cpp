@@ -1,7 +1,7 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/islandpanel.h"
-#include "app/gui/settingswindow.h"
+#include "settings/settingswindow.h"
 #include "model/appmodel.h"
 
 #include <QGuiApplication>
@@ -20,8 +20,8 @@ void TarvioDelegate::showSettings()
     if (m_model.isExpanded())
         m_model.toggleExpanded(std::nullopt);
     if (!m_settingsWindow) {
-        m_settingsWindow = {new SettingsWindow(m_model, m_panel ? m_panel->engine() : nullptr, m_p.prepareEngine,
-                                                QGuiApplication::primaryScreen()),
+        m_settingsWindow = {new SettingsWindow(m_model, m_p.windowServer, m_panel ? m_panel->engine() : nullptr,
+                                                m_p.prepareEngine, QGuiApplication::primaryScreen()),
                             &deleteSettingsWindow};
     }
     m_settingsWindow->present(m_model.settings().showInDock);

@@ -28,7 +28,9 @@ public:
     void setLevel(std::uintptr_t w, int level) override { levels[w] = level; }
     void activate(std::uintptr_t w) override { activated.push_back(w); }
     void setInTaskbar(std::uintptr_t w, bool in) override { inTaskbar[w] = in; }
+    void setDecoratedLook(std::uintptr_t w, const DecoratedWindowLook& look) override { looks[w] = look; }
     std::map<std::uintptr_t, bool> inTaskbar;
+    std::map<std::uintptr_t, DecoratedWindowLook> looks;
 };
 
 } // namespace tarvio

@@ -28,7 +28,8 @@ X11WindowServer::X11WindowServer(xcb_connection_t* connection, xcb_window_t root
     , m_root(root)
     , m_atoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY",
                            "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_DESKTOP",
-                           "_NET_ACTIVE_WINDOW", ("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str()})
+                           "_NET_ACTIVE_WINDOW", "WM_WINDOW_ROLE", "STRING", "UTF8_STRING",
+                           "_GTK_THEME_VARIANT", ("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str()})
 {
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(m_c, &xcb_shape_id);
     m_hasShape = shape && shape->present;
@@ -54,6 +55,29 @@ void X11WindowServer::setInTaskbar(std::uintptr_t window, bool inTaskbar)
 {
     // A shown window changes state by asking the window manager.
     sendState(static_cast<xcb_window_t>(window), m_atoms["_NET_WM_STATE_SKIP_TASKBAR"], XCB_NONE, !inTaskbar);
+    xcb_flush(m_c);
+}
+
+void X11WindowServer::setDecoratedLook(std::uintptr_t window, const DecoratedWindowLook& look)
+{
+    const auto w = static_cast<xcb_window_t>(window);
+    const auto setString = [&](const char* name, const char* type, const QByteArray& value) {
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, m_atoms[name], m_atoms[type], 8,
+                            static_cast<std::uint32_t>(value.size()), value.constData());
+    };
+    if (!look.role.isEmpty())
+        setString("WM_WINDOW_ROLE", "STRING", look.role);
+    if (look.darkTitleBar)
+        setString("_GTK_THEME_VARIANT", "UTF8_STRING", QByteArrayLiteral("dark"));
+    else
+        xcb_delete_property(m_c, w, m_atoms["_GTK_THEME_VARIANT"]);
+    // Read by the window manager when the window is mapped; Qt keeps states
+    // it does not manage itself.
+    const xcb_atom_t skip = m_atoms["_NET_WM_STATE_SKIP_TASKBAR"];
+    if (look.inTaskbar)
+        xcb_delete_property(m_c, w, m_atoms["_NET_WM_STATE"]);
+    else
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, m_atoms["_NET_WM_STATE"], XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(m_c);
 }
 

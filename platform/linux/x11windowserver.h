@@ -20,6 +20,7 @@ public:
     void setLevel(std::uintptr_t window, int level) override;
     void activate(std::uintptr_t window) override;
     void setInTaskbar(std::uintptr_t window, bool inTaskbar) override;
+    void setDecoratedLook(std::uintptr_t window, const DecoratedWindowLook& look) override;
 
 private:
     void sendState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second, bool add = true);

@@ -3,7 +3,7 @@
 #include "app/gui/islandpanel.h"
 #include "app/gui/screenedgeglow.h"
 #include "app/gui/tarviodelegate.h"
-#include "app/shell/shortcutrecording.h"
+#include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
 #include "model/onboarding.h"
 #include "model/services/spacesservice.h"
@@ -12,6 +12,7 @@
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakeinputmonitor.h"
 #include "platform/fake/fakekeepawake.h"
+#include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakerelauncher.h"
 #include "platform/fake/fakescreens.h"
 #include "platform/fake/fakesoundplayer.h"
@@ -20,6 +21,7 @@
 #include "platform/fake/fakewindowserver.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
 #include <QGuiApplication>
@@ -30,10 +32,25 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 
 using namespace tarvio;
 
 namespace {
+
+// The macOS codes of the keys these tests press; the real reader asks the
+// X keyboard.
+std::optional<quint32> testKeyCode(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_1: return 18;
+    case Qt::Key_K: return 40;
+    case Qt::Key_Comma: return 43;
+    case Qt::Key_Escape: return 53;
+    default: return std::nullopt;
+    }
+}
 
 class DelegateTest : public testing::Test {
 protected:
@@ -55,9 +72,12 @@ protected:
         p.ownPid = 1;
         p.sounds = &sounds;
         p.spaces = &spaces;
-        p.readAccessibilityTrusted = [this](std::function<void(bool)> done) { done(trusted); };
+        permissions.trusted = trusted;
+        p.permissions = &permissions;
+        p.keyCode = testKeyCode;
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
+        QmlInstance<AppModel>::set(&model);
         args.prepend(QStringLiteral("tarvio"));
         delegate = std::make_unique<TarvioDelegate>(model, p, args);
         delegate->applicationDidFinishLaunching();
@@ -89,6 +109,7 @@ protected:
     FakeDesktops desktops;
     DesktopSpaces spaces{desktops};
     bool trusted = false;
+    FakePermissions permissions;
     std::function<void()> spaceChanged;
     std::unique_ptr<TarvioDelegate> delegate;
 

@@ -132,6 +132,41 @@ TEST_F(X11ShellTest, IslandCanvasLetsClicksThroughFromItsFirstShowing)
         << "the transparent canvas took a click outside the surface";
 }
 
+// The decorated look is window properties the window manager reads when
+// the window is mapped.
+TEST_F(X11ShellTest, DecoratedLookNamesTheWindowAndKeepsItOutOfTheTaskbar)
+{
+    xcb_connection_t* c = qtConnection();
+    X11WindowServer server(c, rootWindow(c), 0);
+    QWindow window;
+    const auto w = static_cast<xcb_window_t>(window.winId());
+    const auto atom = [c](const char* name) {
+        auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    };
+    const auto property = [&](const char* name) {
+        auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom(name), XCB_ATOM_ANY, 0, 64), nullptr);
+        QByteArray value;
+        if (reply && reply->type != XCB_ATOM_NONE)
+            value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        free(reply);
+        return value;
+    };
+
+    server.setDecoratedLook(window.winId(), {"TarvioSettings", true, false});
+    EXPECT_EQ(property("WM_WINDOW_ROLE"), QByteArray("TarvioSettings"));
+    EXPECT_EQ(property("_GTK_THEME_VARIANT"), QByteArray("dark"));
+    const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    EXPECT_EQ(property("_NET_WM_STATE"), QByteArray(reinterpret_cast<const char*>(&skip), sizeof skip));
+
+    server.setDecoratedLook(window.winId(), {"TarvioSettings", false, true});
+    EXPECT_TRUE(property("_GTK_THEME_VARIANT").isEmpty());
+    EXPECT_TRUE(property("_NET_WM_STATE").isEmpty());
+}
+
 TEST_F(X11ShellTest, GrabbedHotKeyReachesItsActionAndTakenOneFails)
 {
     xcb_connection_t* c = qtConnection();

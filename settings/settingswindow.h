@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/gui/surfacerendering.h"
-#include "app/shell/settingswindowsize.h"
+#include "ui/surfacerendering.h"
+#include "settings/settingswindowsize.h"
 
 #include <QQuickView>
 #include <cstdint>
@@ -13,6 +13,7 @@ class QScreen;
 namespace tarvio {
 
 class AppModel;
+class WindowServer;
 
 // The one settings window: an ordinary decorated, resizable window, created
 // once, sized from its screen and centred on it. Closing only hides it, so
@@ -25,9 +26,10 @@ public:
     // The kit's singletons serve one engine per process, so the window
     // loads its views in `sharedEngine` (the island's) when there is one;
     // only an engine of its own is given `prepareEngine`. Without a screen
-    // the fallback size applies.
-    SettingsWindow(AppModel& model, QQmlEngine* sharedEngine, const std::function<void(QQmlEngine&)>& prepareEngine,
-                   QScreen* screen);
+    // the fallback size applies. The views reach the model as the AppModel
+    // singleton, which must be `model`.
+    SettingsWindow(AppModel& model, WindowServer* windowServer, QQmlEngine* sharedEngine,
+                   const std::function<void(QQmlEngine&)>& prepareEngine, QScreen* screen);
 
     const SettingsWindowSize& sizeRule() const { return m_size; }
     const SurfaceRenderingState& rendering() const { return m_rendering; }
@@ -42,9 +44,9 @@ protected:
     void exposeEvent(QExposeEvent* event) override;
 
 private:
-    void setX11Properties(bool inTaskbar);
     void fitFrame();
 
+    WindowServer* m_windowServer;
     SettingsWindowSize m_size;
     SurfaceRenderingState m_rendering;
     bool m_frameFitted = false;

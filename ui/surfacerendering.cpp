@@ -1,4 +1,4 @@
-#include "app/gui/surfacerendering.h"
+#include "ui/surfacerendering.h"
 
 #include <QEvent>
 #include <QWindow>

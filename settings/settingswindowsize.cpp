@@ -1,4 +1,4 @@
-#include "app/shell/settingswindowsize.h"
+#include "settings/settingswindowsize.h"
 
 #include <algorithm>
 #include <cmath>

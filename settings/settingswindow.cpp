@@ -1,41 +1,20 @@
-#include "app/gui/settingswindow.h"
+#include "settings/settingswindow.h"
 
-#include "app/shell/shortcutrecorder.h"
 #include "model/appmodel.h"
 #include "model/localizer.h"
-#include "platform/linux/keyeventcode.h"
-#include "platform/linux/xcbatoms.h"
+#include "platform/windowserver.h"
 
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
-#include <QtQml/qqml.h>
-#include <xcb/xcb.h>
 
 namespace tarvio {
 
-namespace {
-
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
-
-SettingsWindow::SettingsWindow(AppModel& model, QQmlEngine* sharedEngine,
+SettingsWindow::SettingsWindow(AppModel& model, WindowServer* windowServer, QQmlEngine* sharedEngine,
                                const std::function<void(QQmlEngine&)>& prepareEngine, QScreen* screen)
     : QQuickView(sharedEngine, nullptr)
+    , m_windowServer(windowServer)
 {
-    static const bool registered = [] {
-        qmlRegisterType<ShortcutRecorder>("Tarvio.SettingsWindow", 1, 0, "ShortcutRecorderState");
-        ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
-        return true;
-    }();
-    Q_UNUSED(registered);
-
     setObjectName(QString::fromLatin1(identifier));
     setTitle(Localizer::translate(model.settingsPage(), model.settings().language));
     setColor(QColor(30, 30, 30));
@@ -71,41 +50,17 @@ SettingsWindow::SettingsWindow(AppModel& model, QQmlEngine* sharedEngine,
     QStringList actions;
     for (GlobalShortcutAction a : allGlobalShortcutActions())
         actions << rawValue(a);
-    setInitialProperties({{QStringLiteral("appModel"), QVariant::fromValue(static_cast<QObject*>(&model))},
-                          {QStringLiteral("shortcutActions"), actions},
+    setInitialProperties({{QStringLiteral("shortcutActions"), actions},
                           {QStringLiteral("surfaceRenderingActive"), m_rendering.active()}});
-    setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/SettingsWindow/qml/settings/TarvioSettingsView.qml")));
-}
-
-void SettingsWindow::setX11Properties(bool inTaskbar)
-{
-    xcb_connection_t* c = x11Connection();
-    if (!c)
-        return;
-    const XcbAtoms atoms(c, {"WM_WINDOW_ROLE", "STRING", "_GTK_THEME_VARIANT", "UTF8_STRING", "_NET_WM_STATE",
-                             "_NET_WM_STATE_SKIP_TASKBAR"});
-    const auto w = static_cast<xcb_window_t>(winId());
-    const auto setString = [&](const char* name, const char* type, const QByteArray& value) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atoms[name], atoms[type], 8,
-                            static_cast<std::uint32_t>(value.size()), value.constData());
-    };
-    setString("WM_WINDOW_ROLE", "STRING", QByteArray(identifier));
-    // Window managers that follow the toolkit hint draw a dark title bar.
-    setString("_GTK_THEME_VARIANT", "UTF8_STRING", QByteArrayLiteral("dark"));
-    // Read by the window manager when the window is mapped; Qt keeps states
-    // it does not manage itself.
-    const xcb_atom_t skip = atoms["_NET_WM_STATE_SKIP_TASKBAR"];
-    if (inTaskbar)
-        xcb_delete_property(c, w, atoms["_NET_WM_STATE"]);
-    else
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atoms["_NET_WM_STATE"], XCB_ATOM_ATOM, 32, 1, &skip);
-    xcb_flush(c);
+    setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Settings/qml/TarvioSettingsView.qml")));
 }
 
 void SettingsWindow::present(bool inTaskbar)
 {
     if (!isVisible()) {
-        setX11Properties(inTaskbar);
+        // Window managers that follow the toolkit hint draw a dark title bar.
+        if (m_windowServer)
+            m_windowServer->setDecoratedLook(winId(), {QByteArray(identifier), true, inTaskbar});
         show();
     }
     raise();

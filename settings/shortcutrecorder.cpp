@@ -1,6 +1,6 @@
-#include "app/shell/shortcutrecorder.h"
+#include "settings/shortcutrecorder.h"
 
-#include "app/shell/shortcutrecording.h"
+#include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
 #include "model/localizer.h"
 

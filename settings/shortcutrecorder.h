@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqml.h>
 #include <functional>
 #include <optional>
 
@@ -67,6 +68,7 @@ QString recorderHelpText(const QString& error, bool registrationFailed, const Tr
 // cancelled. Posts the recording notice on start and end.
 class ShortcutRecorder : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ShortcutRecorderState)
     Q_PROPERTY(tarvio::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString action READ actionRaw WRITE setActionRaw NOTIFY modelChanged)
     Q_PROPERTY(QString title READ title NOTIFY displayChanged)

@@ -1,18 +1,17 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
-import Tarvio.SettingsWindow
+import Tarvio.Settings
 
 // The settings window's root: a sidebar of the pages and the page named by
 // the model's settingsPage.
 Rectangle {
     id: root
 
-    required property QtObject appModel
     required property var shortcutActions
     // False while the window is hidden, minimised or covered.
     property bool surfaceRenderingActive: false
-    readonly property string page: appModel ? appModel.settingsPage : ""
+    readonly property string page: AppModel.settingsPage
     // Only the pages that exist so far.
     readonly property var pages: ["Keyboard shortcuts"]
 
@@ -45,7 +44,7 @@ Rectangle {
                         textFormat: Text.PlainText
                     }
                     TapHandler {
-                        onTapped: root.appModel.settingsPage = entry.modelData
+                        onTapped: AppModel.settingsPage = entry.modelData
                     }
                 }
             }
@@ -108,7 +107,6 @@ Rectangle {
                         GlobalShortcutRecorder {
                             id: recorder
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            appModel: root.appModel
                             shortcutAction: row.modelData
                         }
                     }

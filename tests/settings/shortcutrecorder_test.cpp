@@ -1,4 +1,4 @@
-#include "app/shell/shortcutrecorder.h"
+#include "settings/shortcutrecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/shell/shortcutrecording.h"
+#include "settings/shortcutrecording.h"
 
 namespace tarvio {
 

@@ -1,12 +1,15 @@
 // The settings window on a real display: size, identity, hide-on-close,
 // and one recording through the shortcut recorder.
-#include "app/gui/settingswindow.h"
-#include "app/shell/shortcutrecorder.h"
-#include "app/shell/shortcutrecording.h"
+#include "settings/settingswindow.h"
+#include "settings/shortcutrecorder.h"
+#include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakewindowserver.h"
 #include "platform/fake/memorydefaults.h"
+#include "platform/linux/keyeventcode.h"
 #include "tests/support/tempfolder.h"
+#include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
 #include <QGuiApplication>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 
 using namespace tarvio;
 
@@ -29,22 +33,13 @@ protected:
     void SetUp() override
     {
         model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
+        ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
+        QmlInstance<AppModel>::set(&model);
+        // An engine of the window's own, as when the island has none yet.
         window = std::make_unique<SettingsWindow>(
-            model, &engine(), nullptr, QGuiApplication::primaryScreen());
+            model, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
+            QGuiApplication::primaryScreen());
         ASSERT_EQ(window->status(), QQuickView::Ready) << window->errors().value(0).toString().toStdString();
-    }
-
-    // The kit's singletons serve one engine for the whole process.
-    static QQmlEngine& engine()
-    {
-        static FakeClock kitClock;
-        static UiKit kit(kitClock);
-        static QQmlEngine* shared = [] {
-            auto* e = new QQmlEngine;
-            installUiKit(*e, kit);
-            return e;
-        }();
-        return *shared;
     }
 
     void showAndWait()
@@ -83,6 +78,8 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths()};
+    UiKit kit{clock};
+    FakeWindowServer windowServer;
     std::unique_ptr<SettingsWindow> window;
 };
 
@@ -98,6 +95,8 @@ TEST_F(SettingsWindowTest, SizedFromItsScreenAndKeptWhenClosed)
     EXPECT_FALSE(window->rendering().active());
 
     showAndWait();
+    // Named and dark-titled for the window manager before it was mapped.
+    EXPECT_EQ(windowServer.looks[window->winId()], (DecoratedWindowLook{"TarvioSettings", true, true}));
     EXPECT_TRUE(window->rootObject()->property("surfaceRenderingActive").toBool());
     const QSize outer(int(rule.width), int(rule.height));
     // The title bar counts: the frame, not the content, has the rule's size.

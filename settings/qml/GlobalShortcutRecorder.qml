@@ -2,14 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
-import Tarvio.SettingsWindow
+import Tarvio.Settings
 
 // Shows the key combination of one global shortcut; a click records a new
 // one from the next key press (Escape cancels, Delete clears).
 SettingsActionButton {
     id: root
 
-    required property QtObject appModel
     required property string shortcutAction
     readonly property alias title: recorder.title
     readonly property alias recording: recorder.recording
@@ -42,7 +41,7 @@ SettingsActionButton {
 
     ShortcutRecorderState {
         id: recorder
-        model: root.appModel
+        model: AppModel
         action: root.shortcutAction
     }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/statusitems.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <set>
+
+namespace tarvio {
+
+class AppModel;
+
+// The tray: the mark with its menu (open or close the island, keep awake,
+// settings, what's new, quit) and one icon per tab the settings put there.
+// Also knows whether one of its menus is open, which holds the island's keys.
+class TrayMenu final : public QObject {
+    Q_OBJECT
+public:
+    TrayMenu(StatusItems& items, AppModel& model);
+    ~TrayMenu() override;
+
+    // Brings the icons and titles in line with the settings.
+    void sync();
+    bool menusTracking() const { return !m_trackingMenus.empty(); }
+    // Called when the last open menu has closed.
+    void setOnMenusClosed(std::function<void()> closed) { m_menusClosed = std::move(closed); }
+
+private:
+    void menuTracking(const QString& menu, bool open);
+    void openMenuBarTab(const QString& identifier);
+    void menuEntry(const QString& entry);
+    void openSettings();
+
+    StatusItems& m_items;
+    AppModel& m_model;
+    bool m_installed = false;
+    std::set<QString> m_trackingMenus;
+    std::function<void()> m_menusClosed;
+};
+
+} // namespace tarvio
