@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/islandcontext.h"
 #include "model/islandtab.h"
 #include "model/islandbanner.h" // island state, banners, live activities
 #include "model/islandinputs.h"
@@ -11,8 +12,9 @@
 #include "model/contentrecords.h"
 #include "model/inflight.h"
 #include "model/localjsonarchive.h"
-#include "model/mediastate.h"
-#include "model/screenlockmonitor.h"
+#include "features/media/mediastate.h"
+#include "features/system/batterystatus.h"
+#include "features/system/screenlockmonitor.h"
 #include "model/tarviosettings.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -65,15 +67,11 @@ class SpacesService;
 class SystemAlerts;
 struct BatteryReading;
 
-struct BatteryScreenGlowPolicy {
-    enum class Tone { green, red };
-};
-
 // The one model object: the settings record now; the content, the island's
 // state and the live activities join it as their parts are built. Lives on
 // the main thread; takes its collaborators in the constructor so tests run
 // it against fakes.
-class AppModel : public QObject {
+class AppModel : public QObject, public IslandContext {
     Q_OBJECT
 
 public:
@@ -123,7 +121,7 @@ public:
 
     // ---- Settings ---------------------------------------------------------
 
-    const TarvioSettings& settings() const { return m_settings; }
+    const TarvioSettings& settings() const override { return m_settings; }
 
     // The only write path after start-up: applies the change to a copy,
     // publishes it, runs the side effects, stores the record under
@@ -238,7 +236,7 @@ public:
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     QString contentFilePath() const { return m_paths.contentFile(); }
     QString clipboardImagesFolder() const { return m_paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
-    void save();
+    void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
     // Focus statistics and timer values read at start-up.
@@ -247,7 +245,6 @@ public:
     int focusStreakDays() const { return m_focusStreakDays; }
     std::optional<QDateTime> lastFocusDay() const { return m_lastFocusDay; }
     const std::map<QString, int>& focusHistory() const { return m_focusHistory; }
-    static QString focusDayKey(const QDateTime& date);
     double timerDuration() const { return m_timerDuration; }
     double timerRemaining() const { return m_timerRemaining; }
     std::optional<QDateTime> timerEnd() const { return m_timerEnd; }
@@ -255,8 +252,6 @@ public:
     std::optional<QDateTime> awakeUntil() const { return m_awakeUntil; }
     void setAwakeUntil(std::optional<QDateTime> until) { m_awakeUntil = std::move(until); }
     const std::map<QString, QDateTime>& breakReminderNextDates() const { return m_breakReminderNextDates; }
-    static const QStringList& breakReminderKinds(); // "lookAway", "stand", "water"
-    static constexpr auto breakReminderKeyPrefix = "tarvio.breakReminder.next.";
 
     // Readings kept by the tick and the audio observation.
     int tickCount() const { return m_tickCount; }
@@ -265,7 +260,7 @@ public:
     const std::vector<InputDevice>& microphoneDevices() const { return m_microphoneDevices; }
     bool cameraInUse() const { return m_cameraInUse; }
     QString cameraDeviceName() const { return m_cameraDeviceName; }
-    bool screenIsLocked() const { return m_screenIsLocked; }
+    bool screenIsLocked() const override { return m_screenIsLocked; }
     void setScreenIsLocked(bool locked);
     std::int64_t clipboardChangeCount() const { return m_clipboardChangeCount; }
     // Records a write of our own so the tick does not capture it.
@@ -277,7 +272,7 @@ public:
     static constexpr qsizetype maximumClipTextBytes = 100'000;
 
     // Alert sounds.
-    void playAlertSound(AlertSoundCategory category, bool preview = false);
+    void playAlertSound(AlertSoundCategory category, bool preview = false) override;
     void setAlertSound(AlertSoundCategory category, const QString& choice);
 
     // Media state.
@@ -469,7 +464,7 @@ public:
     // Opening and closing. A null tab toggles (open on the default tab);
     // a tab opens on it. Hidden tabs are refused, the settings tab opens the
     // settings window.
-    void toggleExpanded(std::optional<IslandTab> tab);
+    void toggleExpanded(std::optional<IslandTab> tab) override;
     Q_INVOKABLE void toggleExpanded(const QString& tabRaw = QString());
     void openIslandTool(IslandTab tab);
     Q_INVOKABLE void openPalette();
@@ -486,14 +481,14 @@ public:
     ScreenRect closedHoverZone(bool includeActivity) const;
     bool isAttachedToEdge() const;
 
-    bool isExpanded() const { return m_isExpanded; }
+    bool isExpanded() const override { return m_isExpanded; }
     bool collapsingExpanded() const { return m_collapsingExpanded; }
     bool islandHidden() const { return m_islandHidden; }
     // The shell hides the island (mirroring, full screen) and shows it again.
     void setIslandHidden(bool hidden);
     IslandTab activeTab() const { return m_activeTab; }
     QString activeTabRaw() const { return rawValue(m_activeTab); }
-    void setActiveTab(IslandTab tab);
+    void setActiveTab(IslandTab tab) override;
     bool commandPaletteOpen() const { return m_commandPaletteOpen; }
     QString commandQuery() const { return m_commandQuery; }
     void setCommandQuery(const QString& query);
@@ -541,8 +536,8 @@ public:
 
     // Banners. showBanner drops, shows or queues; dismissBanner takes the
     // banner on screen away and shows the next waiting one.
-    void showBanner(IslandBanner banner, bool forceCompact = false);
-    Q_INVOKABLE void dismissBanner();
+    void showBanner(IslandBanner banner, bool forceCompact = false) override;
+    Q_INVOKABLE void dismissBanner() override;
     void presentNextPendingBanner();
     void removeBanner(const QUuid& id);
     Q_INVOKABLE void openIslandFromBanner();
@@ -563,6 +558,8 @@ public:
     // Media, clips or another borrowed reading changed: re-announce the
     // derived values when they differ.
     void refreshIslandLayout();
+    // Re-announces derived values, then onLayoutChange.
+    void layoutChanged() override;
     bool timerStarted() const { return m_liveInputs.timerStarted; }
     bool pomodoro() const { return m_liveInputs.pomodoro; }
     bool timerIsBreak() const { return m_liveInputs.timerIsBreak; }
@@ -645,7 +642,6 @@ Q_SIGNALS:
 
 private:
     QString m_clipboardQuery;
-    void layoutChanged(); // re-announces derived values, then onLayoutChange
     void setCollapsingExpanded(bool on);
     void setMediaHoverOpen(bool open);
     void setCollapsingMediaPreview(bool on);

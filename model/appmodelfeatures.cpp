@@ -2,13 +2,13 @@
 // the feature objects, the state they borrow and the duties of the tick.
 #include "model/appmodel.h"
 
-#include "model/clipboardhistory.h"
-#include "model/fileshelf.h"
-#include "model/focustimer.h"
-#include "model/keepawakestate.h"
-#include "model/onboarding.h"
-#include "model/quicknotes.h"
-#include "model/services/notereminders.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "island/fileshelf.h"
+#include "features/timer/focustimer.h"
+#include "features/system/keepawakestate.h"
+#include "island/onboarding.h"
+#include "features/notes/quicknotes.h"
+#include "features/notes/notereminders.h"
 
 #include <QCoreApplication>
 
@@ -39,10 +39,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
 {
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
-    auto settings = [&m]() -> const TarvioSettings& { return m.m_settings; };
-    auto layout = [&m] { m.layoutChanged(); };
-    auto banner = [&m](IslandBanner b) { m.showBanner(std::move(b), false); };
-    auto toggle = [&m](IslandTab tab) { m.toggleExpanded(std::optional<IslandTab>(tab)); };
     auto closePreview = [&m](MiniActivity activity) {
         return [&m, activity] {
             if (m.m_otherActivityHover == activity)
@@ -50,46 +46,36 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         };
     };
 
-    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, ClipboardHistory::Host{
+    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
         .clips = [&m] { return m.m_clips; },
         .setClips = [&m](QList<Clip> clips) { m.setClips(std::move(clips)); },
-        .save = [&m] { m.save(); },
-        .settings = settings,
         .setChangeCount = [&m](std::int64_t count) { m.setClipboardChangeCount(count); },
         .pasteboard = [&m] { return m.m_services.pasteboard; },
         .images = [f] { return f->services.clipboardImages; },
         .ocr = [f] { return f->services.clipboardOCR; },
     });
 
-    f->shelf = std::make_unique<FileShelf>(m.m_clock, FileShelf::Host{
+    f->shelf = std::make_unique<FileShelf>(m.m_clock, m, FileShelf::Host{
         .shelf = [&m] { return m.m_shelf; },
         .setShelf = [&m](QList<ShelfItem> shelf) { m.setShelf(std::move(shelf)); },
-        .save = [&m] { m.save(); },
-        .isExpanded = [&m] { return m.m_isExpanded; },
         .activeTab = [&m] { return m.m_activeTab; },
-        .toggleExpanded = toggle,
         .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
-    f->notes = std::make_unique<QuickNotes>(m.m_clock, QuickNotes::Host{
+    f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
         .notes = [&m] { return m.m_notes; },
         .setNotes = [&m](QList<QuickNote> notes) { m.setNotes(std::move(notes)); },
-        .save = [&m] { m.save(); },
         .reconcileReminders =
             [&m](const QList<QuickNote>& notes) {
                 if (m.m_services.noteReminders)
                     m.m_services.noteReminders->reconcile(notes);
             },
         .setNoteSaveError = [&m](std::optional<QString> text) { m.setNoteSaveError(std::move(text)); },
-        .showBanner = banner,
         .selectNote = [&m](QUuid id) { m.setSelectedNoteID(id); },
-        .isExpanded = [&m] { return m.m_isExpanded; },
-        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
-        .toggleExpanded = toggle,
     });
 
-    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), FocusTimer::Host{
+    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
         .timer =
             [&m] {
                 TimerState t;
@@ -133,28 +119,16 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 m.m_focusHistory = s.history;
                 Q_EMIT m.focusStatisticsChanged();
             },
-        .settings = settings,
-        .showBanner = [&m](IslandBanner b, bool forceCompact) { m.showBanner(std::move(b), forceCompact); },
-        .dismissBanner = [&m] { m.dismissBanner(); },
-        .playTimerSound = [&m] { m.playAlertSound(AlertSoundCategory::timers); },
-        .layoutChanged = layout,
         .bannerActivityWidth =
             [&m] {
                 return (m.isAttachedToEdge() ? m.m_notchGeometry.notchWidth : 170.0) + (m.hasLiveActivity() ? 120.0 : 0.0)
                      + m.extraMiniBadgeWidth();
             },
-        .isExpanded = [&m] { return m.m_isExpanded; },
-        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
-        .toggleExpanded = toggle,
         .closeTimerPreview = closePreview(MiniActivity::timer),
     });
 
-    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, KeepAwakeState::Host{
+    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, m, KeepAwakeState::Host{
         .service = [f] { return f->services.keepAwake; },
-        .settings = settings,
-        .playSound = [&m] { m.playAlertSound(AlertSoundCategory::everythingElse); },
-        .showBanner = banner,
-        .layoutChanged = layout,
         .closeAwakePreview = closePreview(MiniActivity::awake),
         .changed =
             [&m, f] {
@@ -165,15 +139,12 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
             },
     });
 
-    f->onboarding = std::make_unique<Onboarding>(m.defaults(), Onboarding::Host{
+    f->onboarding = std::make_unique<Onboarding>(m.defaults(), m, Onboarding::Host{
         .applicationVersion = [] { return present(QCoreApplication::applicationVersion()); },
-        .settings = settings,
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
         .setOnboardingOpen = [&m](bool open) { m.setOnboardingOpen(open); },
         .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
-        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
         .setCommandPaletteOpen = [&m](bool open) { m.setCommandPaletteOpen(open); },
-        .isExpanded = [&m] { return m.m_isExpanded; },
         .setExpanded = [&m](bool open) { m.setExpanded(open); },
         .hideLevelDisplays =
             [&m] {
@@ -185,9 +156,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 m.m_bannerTask.cancel();
                 m.setBanner(std::nullopt);
             },
-        .showBanner = banner,
-        .dismissBanner = [&m] { m.dismissBanner(); },
-        .layoutChanged = layout,
         .openSettings =
             [&m] {
                 if (m.onOpenSettings)

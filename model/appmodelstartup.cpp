@@ -2,7 +2,9 @@
 // start-up reads from the user defaults.
 #include "model/appmodel.h"
 
-#include "model/services/notereminders.h"
+#include "features/notes/notereminders.h"
+#include "features/system/breakreminders.h"
+#include "features/timer/focustimer.h"
 #include "platform/camerausage.h"
 #include "platform/pasteboard.h"
 #include "platform/privatefile.h"
@@ -91,7 +93,7 @@ void AppModel::start()
     Q_EMIT timerChanged();
 
     if (m_lastFocusDay && m_focusSessionsToday >= 1) {
-        const QString day = focusDayKey(*m_lastFocusDay);
+        const QString day = FocusTimer::focusDayKey(*m_lastFocusDay);
         if (!m_focusHistory.count(day)) {
             m_focusHistory[day] = m_focusSessionsToday;
             Q_EMIT focusStatisticsChanged();
@@ -117,20 +119,6 @@ void AppModel::start()
 
     if (m_services.noteReminders)
         m_services.noteReminders->reconcile(m_notes);
-}
-
-QString AppModel::focusDayKey(const QDateTime& date)
-{
-    const QDate d = date.toLocalTime().date();
-    if (!d.isValid())
-        return QStringLiteral("0000-00-00");
-    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
-}
-
-const QStringList& AppModel::breakReminderKinds()
-{
-    static const QStringList kinds{QStringLiteral("lookAway"), QStringLiteral("stand"), QStringLiteral("water")};
-    return kinds;
 }
 
 void AppModel::loadFocusStatistics()
@@ -198,8 +186,8 @@ void AppModel::openContentFile()
 void AppModel::loadBreakReminderDates()
 {
     m_breakReminderNextDates.clear();
-    for (const QString& kind : breakReminderKinds())
-        if (const auto date = defaults().dateValue(QLatin1String(breakReminderKeyPrefix) + kind))
+    for (const QString& kind : BreakReminders::kinds())
+        if (const auto date = defaults().dateValue(QLatin1String(BreakReminders::keyPrefix) + kind))
             m_breakReminderNextDates[kind] = *date;
 }
 

@@ -1,7 +1,7 @@
 #include "app/gui/appmodelisland.h"
 
 #include "model/appmodel.h"
-#include "model/quicknotes.h"
+#include "features/notes/quicknotes.h"
 
 #include <QUuid>
 

@@ -2,7 +2,8 @@
 #include "app/gui/islandpanel.h"
 
 #include "app/shell/panelframemover.h"
-#include "model/fileshelf.h"
+#include "island/fileshelf.h"
+#include "model/fake/fakeislandcontext.h"
 #include "model/tarviosettings.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakewindowserver.h"
@@ -239,12 +240,10 @@ protected:
         FileShelf::Host host;
         host.shelf = [this] { return items; };
         host.setShelf = [this](QList<ShelfItem> s) { items = std::move(s); };
-        host.save = [] {};
-        host.isExpanded = [] { return true; };
         host.activeTab = [] { return IslandTab::shelf; };
-        host.toggleExpanded = [](IslandTab) {};
         host.setTransientInteraction = [this](bool on) { transient = on; };
-        shelf = std::make_unique<FileShelf>(clock, host);
+        island.expanded = true;
+        shelf = std::make_unique<FileShelf>(clock, island, host);
         // As the delegate wires them to the model.
         panel.setDropHooks({[this] {
                                 ++begins;
@@ -269,6 +268,7 @@ protected:
         return data;
     }
 
+    FakeIslandContext island;
     QList<ShelfItem> items;
     bool transient = false;
     std::unique_ptr<FileShelf> shelf;

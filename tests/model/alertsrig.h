@@ -3,8 +3,8 @@
 // One started model on the fake platform and the fake clock, with every
 // service the system readings and alerts use.
 #include "model/appmodel.h"
-#include "model/services/meetingalertpanel.h"
-#include "model/services/spacesservice.h"
+#include "features/calls/meetingalertpanel.h"
+#include "features/windows/spacesservice.h"
 #include "platform/fake/fakebrightness.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakecamerausage.h"

@@ -1,5 +1,6 @@
 #include "tests/model/modelcorerig.h"
 
+#include "features/timer/focustimer.h"
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST_P(AppModelFocusStartup, CountersFollowTheLastFocusDay)
     EXPECT_EQ(model.completedFocusSessions(), 12);
     EXPECT_EQ(model.focusSessionsToday(), c.expectedToday);
     EXPECT_EQ(model.focusStreakDays(), c.expectedStreak);
-    EXPECT_EQ(model.focusHistory().count(AppModel::focusDayKey(last)) == 1, c.historyGainsLastDay);
+    EXPECT_EQ(model.focusHistory().count(FocusTimer::focusDayKey(last)) == 1, c.historyGainsLastDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AppModelFocusStartup,

@@ -3,9 +3,9 @@
 // Stand-ins for the services the model's start-up, tick and media state
 // use, for the model's own tests. Each keeps state like the real one and
 // writes what it was asked into a shared log when given one.
-#include "model/services/applicationcatalog.h"
-#include "model/services/mediaremoteservice.h"
-#include "model/services/notereminders.h"
+#include "features/apps/applicationcatalog.h"
+#include "features/media/mediaremoteservice.h"
+#include "features/notes/notereminders.h"
 #include "platform/brightness.h"
 #include "platform/camerausage.h"
 #include "platform/fake/fakeinputaudio.h"
