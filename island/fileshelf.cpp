@@ -8,7 +8,18 @@
 
 namespace tarvio {
 
-FileShelf::FileShelf(Clock& clock, IslandContext& island, Host host) : m_clock(clock), m_island(island), m_host(std::move(host)) {}
+FileShelf::FileShelf(Clock& clock, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host))
+{
+}
+
+void FileShelf::setShelf(QList<ShelfItem> shelf)
+{
+    if (shelf == m_shelf)
+        return;
+    m_shelf = std::move(shelf);
+    Q_EMIT shelfChanged();
+}
 
 QString FileShelf::normalizedPath(const QString& path)
 {
@@ -41,7 +52,7 @@ QString FileShelf::normalizedPath(const QString& path)
 
 void FileShelf::addFiles(const QList<QUrl>& urls)
 {
-    QList<ShelfItem> shelf = m_host.shelf();
+    QList<ShelfItem> shelf = m_shelf;
     QSet<QString> present;
     for (const ShelfItem& item : shelf)
         present.insert(normalizedPath(item.path));
@@ -54,7 +65,7 @@ void FileShelf::addFiles(const QList<QUrl>& urls)
         present.insert(path);
         shelf.prepend(ShelfItem{QUuid::createUuid(), path, m_clock.now()});
     }
-    m_host.setShelf(std::move(shelf));
+    setShelf(std::move(shelf));
     m_island.save();
 }
 
@@ -73,15 +84,16 @@ void FileShelf::setFileDropTargeted(bool on)
     if (m_fileDropTargeted == on)
         return;
     m_fileDropTargeted = on;
+    Q_EMIT fileDropTargetedChanged();
     if (m_host.changed)
         m_host.changed();
 }
 
 void FileShelf::removeFile(const ShelfItem& item)
 {
-    QList<ShelfItem> shelf = m_host.shelf();
+    QList<ShelfItem> shelf = m_shelf;
     shelf.removeIf([&](const ShelfItem& s) { return s.id == item.id; });
-    m_host.setShelf(std::move(shelf));
+    setShelf(std::move(shelf));
     m_island.save();
 }
 

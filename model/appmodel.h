@@ -190,6 +190,23 @@ public:
         ApplicationCatalog* applications = nullptr;
         NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
+        // Without the image store images are not captured, without OCR
+        // nothing is recognised, without keep-awake every start is refused.
+        KeepAwake* keepAwake = nullptr;
+        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder()
+        ClipboardOCR* clipboardOCR = nullptr;
+        // System readings and alerts; the power source's change notices ask
+        // for battery readings.
+        PowerSource* powerSource = nullptr;
+        IdleTime* idleTime = nullptr;
+        FocusStatus* focusStatus = nullptr;
+        SpacesService* spaces = nullptr;
+        HomeCalendar* calendar = nullptr;
+        MeetingAlertPanel* meetingPanel = nullptr;
+        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
+        std::function<void()> openCalendar;
+        std::function<void()> takeLockPhoto;
+        std::function<void()> cancelRecognitionIfListening;
     };
 
     // Operations of other parts that start-up and the tick call in their
@@ -223,19 +240,20 @@ public:
     bool started() const { return m_started; }
 
     // Content (clips, shelf, notes) and the content file.
-    const QList<Clip>& clips() const { return m_clips; }
-    const QList<ShelfItem>& shelf() const { return m_shelf; }
-    const QList<QuickNote>& notes() const { return m_notes; }
+    const QList<Clip>& clips() const;
+    const QList<ShelfItem>& shelf() const;
+    const QList<QuickNote>& notes() const;
     void setClips(QList<Clip> clips);
     void setShelf(QList<ShelfItem> shelf);
     void setNotes(QList<QuickNote> notes);
-    std::optional<QUuid> selectedNoteID() const { return m_selectedNoteID; }
+    std::optional<QUuid> selectedNoteID() const;
     void setSelectedNoteID(std::optional<QUuid> id);
     // Text of the last content-file error; cleared by a good save.
     std::optional<QString> noteSaveError() const { return m_noteSaveError; }
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     QString contentFilePath() const { return m_paths.contentFile(); }
-    QString clipboardImagesFolder() const { return m_paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
+    QString clipboardImagesFolder() const { return clipboardImagesFolder(m_paths); }
+    static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
@@ -346,10 +364,6 @@ private:
     Duties m_duties;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
-    QList<Clip> m_clips;
-    QList<ShelfItem> m_shelf;
-    QList<QuickNote> m_notes;
-    std::optional<QUuid> m_selectedNoteID;
     std::optional<QString> m_noteSaveError;
     int m_completedFocusSessions = 0;
     int m_focusSessionsToday = 0;
@@ -634,14 +648,13 @@ public:
     void setCommandPaletteOpen(bool open);
     void setBanner(std::optional<IslandBanner> banner);
     // The clipboard tab's search text; digits copy among the clips it matches.
-    QString clipboardQuery() const { return m_clipboardQuery; }
+    QString clipboardQuery() const;
     void setClipboardQuery(const QString& query);
     Q_PROPERTY(QString clipboardQuery READ clipboardQuery WRITE setClipboardQuery NOTIFY clipboardQueryChanged)
 Q_SIGNALS:
     void clipboardQueryChanged();
 
 private:
-    QString m_clipboardQuery;
     void setCollapsingExpanded(bool on);
     void setMediaHoverOpen(bool open);
     void setCollapsingMediaPreview(bool on);
@@ -739,16 +752,6 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    // Set by the shell; any may stay null: without the image store images
-    // are not captured, without OCR nothing is recognised, without
-    // keep-awake every start is refused. The shell's image store is a
-    // FileClipboardImageStore on clipboardImagesFolder().
-    struct FeatureServices {
-        KeepAwake* keepAwake = nullptr;
-        ClipboardImageStore* clipboardImages = nullptr;
-        ClipboardOCR* clipboardOCR = nullptr;
-    };
-    FeatureServices& featureServices();
     ClipboardHistory& clipboardHistory();
     FileShelf& fileShelf();
     QuickNotes& quickNotes();
@@ -831,21 +834,6 @@ private:
     Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneDevicesChanged)
 
 public:
-    // Any may stay unset: that reading or alert then does nothing.
-    struct AlertServices {
-        PowerSource* powerSource = nullptr;
-        IdleTime* idleTime = nullptr;
-        FocusStatus* focusStatus = nullptr;
-        SpacesService* spaces = nullptr;
-        HomeCalendar* calendar = nullptr;
-        MeetingAlertPanel* meetingPanel = nullptr;
-        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
-        std::function<void()> openCalendar;
-        std::function<void()> takeLockPhoto;
-        std::function<void()> cancelRecognitionIfListening;
-    };
-    // Also lets the power source's change notices ask for battery readings.
-    void setAlertServices(AlertServices services);
     BatteryAlerts& batteryAlerts();
     HudState& hudState();
     SystemAlerts& systemAlerts();
@@ -884,6 +872,7 @@ public:
     struct Alerts; // defined with the alerts' wiring
 
 private:
+    void observePowerSource();
     using AlertsPtr = std::unique_ptr<Alerts, void (*)(Alerts*)>;
     static AlertsPtr makeAlerts(AppModel& model);
     AlertsPtr m_alerts = makeAlerts(*this);

@@ -16,7 +16,7 @@
 namespace tarvio {
 
 struct AppModel::Alerts {
-    AlertServices services;
+    const Services* services = nullptr; // the model's
     std::unique_ptr<BatteryReader> reader;
     std::unique_ptr<BatteryAlerts> battery;
     std::unique_ptr<HudState> hud;
@@ -35,6 +35,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
 {
     AlertsPtr owner(new Alerts, &deleteAlerts);
     Alerts* a = owner.get();
+    a->services = &m.m_services;
 
     a->battery = std::make_unique<BatteryAlerts>(m, BatteryAlerts::Host{
         .publish = [&m](std::optional<BatteryStatus>) { Q_EMIT m.batteryChanged(); },
@@ -46,7 +47,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
             },
     });
     a->reader = std::make_unique<BatteryReader>(
-        m.m_clock, [a] { return a->services.powerSource; },
+        m.m_clock, [a] { return a->services->powerSource; },
         [a](std::optional<BatteryStatus> status) { a->battery->applyBatteryStatus(status); });
 
     a->hud = std::make_unique<HudState>(m.m_clock, m, HudState::Host{
@@ -66,7 +67,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .brightness = [&m] { return m.m_services.brightness; },
         .checkPowerSource =
             [a](std::function<void(bool)> answer) {
-                PowerSource* source = a->services.powerSource;
+                PowerSource* source = a->services->powerSource;
                 if (!source)
                     return answer(false);
                 source->read([a, answer = std::move(answer)](std::optional<BatteryReading> reading) {
@@ -93,21 +94,21 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .banner = [&m]() -> const std::optional<IslandBanner>& { return m.m_banner; },
         .pendingBannerCount = [&m] { return int(m.m_pendingBanners.size()); },
         .cameraDeviceName = [&m] { return m.m_cameraDeviceName; },
-        .spaces = [a] { return a->services.spaces; },
+        .spaces = [a] { return a->services->spaces; },
     });
 
     a->meetings = std::make_unique<MeetingAlerts>(m.m_clock, m, MeetingAlerts::Host{
-        .calendar = [a] { return a->services.calendar; },
-        .panel = [a] { return a->services.meetingPanel; },
+        .calendar = [a] { return a->services->calendar; },
+        .panel = [a] { return a->services->meetingPanel; },
         .openURL =
             [a](const QUrl& url) {
-                if (a->services.openURL)
-                    a->services.openURL(url);
+                if (a->services->openURL)
+                    a->services->openURL(url);
             },
         .openCalendar =
             [a] {
-                if (a->services.openCalendar)
-                    a->services.openCalendar();
+                if (a->services->openCalendar)
+                    a->services->openCalendar();
             },
         .meetingStarted = [&m] { return m.m_liveInputs.meetingStarted; },
     });
@@ -116,8 +117,8 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .nextDates = [&m]() -> std::map<QString, QDateTime>& { return m.m_breakReminderNextDates; },
         .cameraInUse = [&m] { return m.m_cameraInUse; },
         .screenRecordingActive = [&m] { return m.m_liveInputs.screenRecordingActive; },
-        .idleTime = [a] { return a->services.idleTime; },
-        .focus = [a] { return a->services.focusStatus; },
+        .idleTime = [a] { return a->services->idleTime; },
+        .focus = [a] { return a->services->focusStatus; },
     });
 
     a->microphones = std::make_unique<MicrophoneMute>(m.m_clock, m.defaults(), m, MicrophoneMute::Host{
@@ -132,8 +133,8 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .refreshFlag = [&m]() -> InFlight& { return m.m_microphoneRefresh; },
         .cancelRecognitionIfListening =
             [a] {
-                if (a->services.cancelRecognitionIfListening)
-                    a->services.cancelRecognitionIfListening();
+                if (a->services->cancelRecognitionIfListening)
+                    a->services->cancelRecognitionIfListening();
             },
     });
 
@@ -143,13 +144,13 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .setScreenIsLocked = [&m](bool on) { m.setScreenIsLocked(on); },
         .takeLockPhoto =
             [a] {
-                if (a->services.takeLockPhoto)
-                    a->services.takeLockPhoto();
+                if (a->services->takeLockPhoto)
+                    a->services->takeLockPhoto();
             },
         .dismissMeetingAlert =
             [a] {
-                if (a->services.meetingPanel)
-                    a->services.meetingPanel->dismiss(false);
+                if (a->services->meetingPanel)
+                    a->services->meetingPanel->dismiss(false);
             },
         .dropBanners =
             [&m] {
@@ -198,11 +199,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     return owner;
 }
 
-void AppModel::setAlertServices(AlertServices services)
-{
-    m_alerts->services = std::move(services);
-    m_alerts->reader->observe(m_alerts->services.powerSource);
-}
+void AppModel::observePowerSource() { m_alerts->reader->observe(m_services.powerSource); }
 
 BatteryAlerts& AppModel::batteryAlerts() { return *m_alerts->battery; }
 HudState& AppModel::hudState() { return *m_alerts->hud; }

@@ -15,7 +15,7 @@
 namespace tarvio {
 
 struct AppModel::Features {
-    FeatureServices services;
+    const Services* services = nullptr; // the model's
     std::unique_ptr<ClipboardHistory> clipboard;
     std::unique_ptr<FileShelf> shelf;
     std::unique_ptr<QuickNotes> notes;
@@ -39,6 +39,7 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
 {
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
+    f->services = &m.m_services;
     auto closePreview = [&m](MiniActivity activity) {
         return [&m, activity] {
             if (m.m_otherActivityHover == activity)
@@ -47,32 +48,25 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     };
 
     f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
-        .clips = [&m] { return m.m_clips; },
-        .setClips = [&m](QList<Clip> clips) { m.setClips(std::move(clips)); },
         .setChangeCount = [&m](std::int64_t count) { m.setClipboardChangeCount(count); },
         .pasteboard = [&m] { return m.m_services.pasteboard; },
-        .images = [f] { return f->services.clipboardImages; },
-        .ocr = [f] { return f->services.clipboardOCR; },
+        .images = [f] { return f->services->clipboardImages; },
+        .ocr = [f] { return f->services->clipboardOCR; },
     });
 
     f->shelf = std::make_unique<FileShelf>(m.m_clock, m, FileShelf::Host{
-        .shelf = [&m] { return m.m_shelf; },
-        .setShelf = [&m](QList<ShelfItem> shelf) { m.setShelf(std::move(shelf)); },
         .activeTab = [&m] { return m.m_activeTab; },
         .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
     f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
-        .notes = [&m] { return m.m_notes; },
-        .setNotes = [&m](QList<QuickNote> notes) { m.setNotes(std::move(notes)); },
         .reconcileReminders =
             [&m](const QList<QuickNote>& notes) {
                 if (m.m_services.noteReminders)
                     m.m_services.noteReminders->reconcile(notes);
             },
         .setNoteSaveError = [&m](std::optional<QString> text) { m.setNoteSaveError(std::move(text)); },
-        .selectNote = [&m](QUuid id) { m.setSelectedNoteID(id); },
     });
 
     f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
@@ -128,7 +122,7 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     });
 
     f->awake = std::make_unique<KeepAwakeState>(m.m_clock, m, KeepAwakeState::Host{
-        .service = [f] { return f->services.keepAwake; },
+        .service = [f] { return f->services->keepAwake; },
         .closeAwakePreview = closePreview(MiniActivity::awake),
         .changed =
             [&m, f] {
@@ -164,6 +158,12 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
+    QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
+    QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
+
     // What the tick and the settings write path call; a hook the shell
     // already set is left alone.
     Duties& d = m.m_duties;
@@ -193,7 +193,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     return owner;
 }
 
-AppModel::FeatureServices& AppModel::featureServices() { return m_features->services; }
 ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; }
 FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
@@ -201,7 +200,7 @@ FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 
-ClipboardImageStore* AppModel::clipboardImages() { return m_features->services.clipboardImages; }
+ClipboardImageStore* AppModel::clipboardImages() { return m_services.clipboardImages; }
 
 void AppModel::addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier,
                        const std::optional<QString>& sourceName)
@@ -239,13 +238,16 @@ bool AppModel::releaseNotesOpen() const { return m_features->onboarding->release
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
-void AppModel::setClipboardQuery(const QString& query)
-{
-    if (m_clipboardQuery == query)
-        return;
-    m_clipboardQuery = query;
-    Q_EMIT clipboardQueryChanged();
-}
+const QList<Clip>& AppModel::clips() const { return m_features->clipboard->clips(); }
+const QList<ShelfItem>& AppModel::shelf() const { return m_features->shelf->shelf(); }
+const QList<QuickNote>& AppModel::notes() const { return m_features->notes->notes(); }
+void AppModel::setClips(QList<Clip> clips) { m_features->clipboard->setClips(std::move(clips)); }
+void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(std::move(shelf)); }
+void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
+std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
+void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
+QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
+void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
 
 void AppModel::setHomeEditingRequested(bool requested)
 {

@@ -34,6 +34,7 @@ AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Serv
     if (m_services.pasteboard)
         m_clipboardChangeCount = m_services.pasteboard->changeCount();
     m_screenLockMonitor = std::make_unique<ScreenLockMonitor>(m_services.screenLock, m_clock);
+    observePowerSource();
     installSettingsHooks();
 }
 
@@ -79,10 +80,9 @@ void AppModel::start()
     loadBreakReminderDates();
 
     if (const auto& stored = m_localArchive->value()) {
-        m_clips = stored->clips;
-        m_shelf = stored->shelf;
-        m_notes = stored->notes;
-        Q_EMIT contentChanged();
+        setClips(stored->clips);
+        setShelf(stored->shelf);
+        setNotes(stored->notes);
     }
     if (const auto& error = m_localArchive->readError())
         setNoteSaveError(error->description());
@@ -118,7 +118,7 @@ void AppModel::start()
     refreshMicrophoneDevices(false);
 
     if (m_services.noteReminders)
-        m_services.noteReminders->reconcile(m_notes);
+        m_services.noteReminders->reconcile(notes());
 }
 
 void AppModel::loadFocusStatistics()
@@ -258,38 +258,6 @@ void AppModel::cameraUsageChanged(bool inUse)
 
 // ---- Content ----------------------------------------------------------------
 
-void AppModel::setClips(QList<Clip> clips)
-{
-    if (clips == m_clips)
-        return;
-    m_clips = std::move(clips);
-    Q_EMIT contentChanged();
-}
-
-void AppModel::setShelf(QList<ShelfItem> shelf)
-{
-    if (shelf == m_shelf)
-        return;
-    m_shelf = std::move(shelf);
-    Q_EMIT contentChanged();
-}
-
-void AppModel::setNotes(QList<QuickNote> notes)
-{
-    if (notes == m_notes)
-        return;
-    m_notes = std::move(notes);
-    Q_EMIT contentChanged();
-}
-
-void AppModel::setSelectedNoteID(std::optional<QUuid> id)
-{
-    if (id == m_selectedNoteID)
-        return;
-    m_selectedNoteID = id;
-    Q_EMIT selectedNoteChanged();
-}
-
 void AppModel::setNoteSaveError(std::optional<QString> text)
 {
     if (text == m_noteSaveError)
@@ -303,7 +271,7 @@ void AppModel::save()
     // Before start-up nothing was read, so nothing may be written over.
     if (!m_localArchive)
         return;
-    const StoredData data{m_clips, m_shelf, m_notes};
+    const StoredData data{clips(), shelf(), notes()};
     if (const auto error = m_localArchive->write(data))
         setNoteSaveError(error->description());
     else
@@ -318,10 +286,10 @@ void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, 
     setClips(std::move(clips));
     setShelf(std::move(shelf));
     setNotes(std::move(notes));
-    const QList<QuickNote> active = activeNotes(m_notes);
+    const QList<QuickNote> active = activeNotes(this->notes());
     setSelectedNoteID(active.isEmpty() ? std::nullopt : std::optional<QUuid>(active.first().id));
     if (m_services.noteReminders)
-        m_services.noteReminders->reconcile(m_notes);
+        m_services.noteReminders->reconcile(this->notes());
     save();
     call(onLayoutChange);
 }

@@ -20,7 +20,7 @@ void AppModel::tick()
     // Reminders wait while the screen is locked and come on the first tick after.
     if (!m_screenIsLocked && m_duties.deliverNoteReminder) {
         QList<QUuid> due;
-        for (const QuickNote& note : m_notes)
+        for (const QuickNote& note : notes())
             if (note.reminderDue(now))
                 due.append(note.id);
         for (const QUuid& id : due)
@@ -131,9 +131,9 @@ void AppModel::pollClipboard()
     }
 
     if (m_tickCount % 120 == 0 && m_settings.clipboardRetentionDays > 0 && m_hooks.trimClips) {
-        const qsizetype before = m_clips.size();
+        const qsizetype before = clips().size();
         m_hooks.trimClips();
-        if (m_clips.size() != before)
+        if (clips().size() != before)
             save();
     }
 }

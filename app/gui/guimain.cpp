@@ -182,26 +182,19 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.cameraUsage = &cameraUsage;
     services.screenLock = &screenLock;
     services.applications = &applications;
-    AppModel model(defaults, clock, paths, services);
-    FileClipboardImageStore clipboardImages(model.clipboardImagesFolder());
+    FileClipboardImageStore clipboardImages(AppModel::clipboardImagesFolder(paths));
     UnavailableClipboardOCR clipboardOCR;
-    {
-        AppModel::FeatureServices& features = model.featureServices();
-        features.keepAwake = &keepAwake;
-        features.clipboardImages = &clipboardImages;
-        features.clipboardOCR = &clipboardOCR;
-    }
+    services.keepAwake = &keepAwake;
+    services.clipboardImages = &clipboardImages;
+    services.clipboardOCR = &clipboardOCR;
     // No calendar, meeting panel, lock photo or song recognition yet.
     DesktopSpaces spaces(desktops);
-    {
-        AppModel::AlertServices alerts;
-        alerts.powerSource = &powerSource;
-        alerts.idleTime = &idleTime;
-        alerts.focusStatus = &focusStatus;
-        alerts.spaces = &spaces;
-        alerts.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-        model.setAlertServices(std::move(alerts));
-    }
+    services.powerSource = &powerSource;
+    services.idleTime = &idleTime;
+    services.focusStatus = &focusStatus;
+    services.spaces = &spaces;
+    services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    AppModel model(defaults, clock, paths, services);
     model.start();
 
     LocalizerBridge localizer;

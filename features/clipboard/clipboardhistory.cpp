@@ -40,7 +40,8 @@ QList<Clip> ClipboardRetention::retained(const QList<Clip>& clips, double days, 
     return kept;
 }
 
-ClipboardHistory::ClipboardHistory(Clock& clock, IslandContext& island, Host host) : m_clock(clock), m_island(island), m_host(std::move(host)) {}
+ClipboardHistory::ClipboardHistory(Clock& clock, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host)) {}
 
 ClipboardHistory::~ClipboardHistory()
 {
@@ -64,10 +65,26 @@ int ClipboardHistory::clipLimit(double setting)
     return int(std::floor(setting));
 }
 
+void ClipboardHistory::setClips(QList<Clip> clips)
+{
+    if (clips == m_clips)
+        return;
+    m_clips = std::move(clips);
+    Q_EMIT clipsChanged();
+}
+
+void ClipboardHistory::setQuery(const QString& query)
+{
+    if (m_query == query)
+        return;
+    m_query = query;
+    Q_EMIT queryChanged();
+}
+
 QSet<QString> ClipboardHistory::imageKeys() const
 {
     QSet<QString> keys;
-    for (const Clip& clip : m_host.clips())
+    for (const Clip& clip : m_clips)
         if (clip.image)
             keys.insert(clip.image->key);
     return keys;
@@ -79,7 +96,7 @@ void ClipboardHistory::addClip(const QString& text, const std::optional<QString>
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return;
-    QList<Clip> clips = m_host.clips();
+    QList<Clip> clips = m_clips;
     clips.removeIf([&](const Clip& c) { return !c.image && !c.pinned && c.text == trimmed; });
     Clip clip;
     clip.id = QUuid::createUuid();
@@ -88,7 +105,7 @@ void ClipboardHistory::addClip(const QString& text, const std::optional<QString>
     clip.sourceBundleIdentifier = sourceBundleIdentifier;
     clip.sourceName = sourceName;
     clips.prepend(clip);
-    m_host.setClips(std::move(clips));
+    setClips(std::move(clips));
     trimClips();
     m_island.save();
 }
@@ -120,13 +137,13 @@ void ClipboardHistory::captureClipboardImage(const QByteArray& bytes, const QStr
             return;
         }
         if (!task->cancelled && m_island.settings().clipboardEnabled) {
-            QList<Clip> clips = m_host.clips();
+            QList<Clip> clips = m_clips;
             clips.removeIf([&](const Clip& c) { return c.image && c.image->key == asset->key && !c.pinned; });
             clip.image = *asset;
             clips.prepend(clip);
             // Stable: a capture that finishes late lands at its copy time.
             sortClipsNewestFirst(clips);
-            m_host.setClips(std::move(clips));
+            setClips(std::move(clips));
             trimClips();
             m_island.save();
             if (m_island.settings().clipboardOCR && m_host.ocr && m_host.ocr()) {
@@ -157,11 +174,11 @@ void ClipboardHistory::recognizeCaptured(const QUuid& id, const ClipboardImageAs
                 return;
             const TarvioSettings& s = m_island.settings();
             if (text && !task->cancelled && s.clipboardEnabled && s.clipboardOCR) {
-                QList<Clip> clips = m_host.clips();
+                QList<Clip> clips = m_clips;
                 for (Clip& c : clips) {
                     if (c.id == id) {
                         c.text = *text;
-                        m_host.setClips(std::move(clips));
+                        setClips(std::move(clips));
                         m_island.save();
                         break;
                     }
@@ -253,13 +270,13 @@ void ClipboardHistory::copyImageText(const Clip& clip, std::function<void(bool)>
         ocr->recognize(*bytes, [this, alive, id, answer, copyText](std::optional<QString> text) {
             if (alive.expired() || !text || text->isEmpty())
                 return answer(false);
-            QList<Clip> clips = m_host.clips();
+            QList<Clip> clips = m_clips;
             auto it = std::find_if(clips.begin(), clips.end(), [&](const Clip& c) { return c.id == id; });
             // Removed while recognising: not recreated.
             if (it == clips.end())
                 return answer(false);
             it->text = *text;
-            m_host.setClips(std::move(clips));
+            setClips(std::move(clips));
             m_island.save();
             copyText(*text);
             answer(true);
@@ -269,21 +286,21 @@ void ClipboardHistory::copyImageText(const Clip& clip, std::function<void(bool)>
 
 void ClipboardHistory::togglePin(const Clip& clip)
 {
-    QList<Clip> clips = m_host.clips();
+    QList<Clip> clips = m_clips;
     auto it = std::find_if(clips.begin(), clips.end(), [&](const Clip& c) { return c.id == clip.id; });
     if (it == clips.end())
         return;
     it->pinned = !it->pinned;
-    m_host.setClips(std::move(clips));
+    setClips(std::move(clips));
     trimClips();
     m_island.save();
 }
 
 void ClipboardHistory::deleteClip(const Clip& clip)
 {
-    QList<Clip> clips = m_host.clips();
+    QList<Clip> clips = m_clips;
     clips.removeIf([&](const Clip& c) { return c.id == clip.id; });
-    m_host.setClips(std::move(clips));
+    setClips(std::move(clips));
     removeUnusedClipImages({clip});
     m_island.save();
 }
@@ -292,16 +309,16 @@ void ClipboardHistory::clearClips()
 {
     cancelCaptures();
     QList<Clip> kept, removed;
-    for (const Clip& clip : m_host.clips())
+    for (const Clip& clip : m_clips)
         (clip.pinned ? kept : removed).append(clip);
-    m_host.setClips(std::move(kept));
+    setClips(std::move(kept));
     removeUnusedClipImages(removed);
     m_island.save();
 }
 
 void ClipboardHistory::trimClips()
 {
-    const QList<Clip> before = m_host.clips();
+    const QList<Clip> before = m_clips;
     const TarvioSettings& s = m_island.settings();
     const QList<Clip> kept = ClipboardRetention::retained(before, s.clipboardRetentionDays, m_clock.now());
     QList<Clip> pinned, unpinned;
@@ -318,7 +335,7 @@ void ClipboardHistory::trimClips()
     for (const Clip& clip : before)
         if (!ids.contains(clip.id))
             removed.append(clip);
-    m_host.setClips(std::move(next));
+    setClips(std::move(next));
     removeUnusedClipImages(removed);
 }
 

@@ -5,6 +5,7 @@
 #include "model/tarviosettings.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -33,13 +34,15 @@ struct ClipboardRetention {
 };
 
 // The clipboard history's rules: capture, dedupe, trim, retention and copy
-// back. The clip list itself is the model's; this reads and writes it
-// through the host. Main thread only.
-class ClipboardHistory {
+// back. Owns the clip list (newest first, pinned ones kept)
+// and the clipboard tab's search text. Main thread only.
+class ClipboardHistory : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(int count READ count NOTIFY clipsChanged)
+
 public:
     struct Host {
-        std::function<QList<Clip>()> clips;
-        std::function<void(QList<Clip>)> setClips;
         // The pasteboard's count after a write of ours, so the tick skips it.
         std::function<void(std::int64_t)> setChangeCount;
         std::function<Pasteboard*()> pasteboard;
@@ -47,8 +50,15 @@ public:
         std::function<ClipboardOCR*()> ocr; // may give null: no recognition
     };
 
-    ClipboardHistory(Clock& clock, IslandContext& island, Host host);
-    ~ClipboardHistory();
+    ClipboardHistory(Clock& clock, IslandContext& island, Host host, QObject* parent = nullptr);
+    ~ClipboardHistory() override;
+
+    const QList<Clip>& clips() const { return m_clips; }
+    int count() const { return int(m_clips.size()); }
+    void setClips(QList<Clip> clips);
+    // Digits copy among the clips the search text matches.
+    QString query() const { return m_query; }
+    void setQuery(const QString& query);
 
     static constexpr qsizetype maximumImageBytes = 20'000'000;
 
@@ -74,6 +84,10 @@ public:
     static QString imageTitle(const QDateTime& copiedAt, const QString& language);
     static int clipLimit(double setting);
 
+Q_SIGNALS:
+    void clipsChanged();
+    void queryChanged();
+
 private:
     struct Task {
         bool cancelled = false;
@@ -84,6 +98,8 @@ private:
 
     Clock& m_clock;
     IslandContext& m_island;
+    QList<Clip> m_clips;
+    QString m_query;
     Host m_host;
     std::map<QUuid, std::shared_ptr<Task>> m_captures;
     std::shared_ptr<Task> m_copy;

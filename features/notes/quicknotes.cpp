@@ -27,7 +27,26 @@ bool validNode(const nlohmann::json& node, int depth)
 
 } // namespace
 
-QuickNotes::QuickNotes(Clock& clock, IslandContext& island, Host host) : m_clock(clock), m_island(island), m_host(std::move(host)) {}
+QuickNotes::QuickNotes(Clock& clock, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host))
+{
+}
+
+void QuickNotes::setNotes(QList<QuickNote> notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = std::move(notes);
+    Q_EMIT notesChanged();
+}
+
+void QuickNotes::setSelectedNoteID(std::optional<QUuid> id)
+{
+    if (id == m_selectedNoteID)
+        return;
+    m_selectedNoteID = id;
+    Q_EMIT selectedNoteChanged();
+}
 
 QuickNotes::~QuickNotes() = default;
 
@@ -74,7 +93,7 @@ void QuickNotes::saveNow()
 void QuickNotes::reconcile()
 {
     if (m_host.reconcileReminders)
-        m_host.reconcileReminders(m_host.notes());
+        m_host.reconcileReminders(m_notes);
 }
 
 QUuid QuickNotes::createNote(const QString& text)
@@ -83,16 +102,16 @@ QUuid QuickNotes::createNote(const QString& text)
     note.id = QUuid::createUuid();
     note.text = text;
     note.createdAt = m_clock.now();
-    QList<QuickNote> notes = m_host.notes();
+    QList<QuickNote> notes = m_notes;
     notes.prepend(note);
-    m_host.setNotes(std::move(notes));
+    setNotes(std::move(notes));
     saveNow();
     return note.id;
 }
 
 void QuickNotes::editNote(const QUuid& id, const NoteEditorDocument& document)
 {
-    QList<QuickNote> notes = m_host.notes();
+    QList<QuickNote> notes = m_notes;
     auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; });
     if (it == notes.end())
         return;
@@ -104,10 +123,10 @@ void QuickNotes::editNote(const QUuid& id, const NoteEditorDocument& document)
     it->editorDocument = document;
     it->richText.reset();
     it->modifiedAt = m_clock.now();
-    m_host.setNotes(std::move(notes));
+    setNotes(std::move(notes));
     m_saveTask.start(m_clock, saveDelay, [this] {
         m_island.save();
-        const QList<QuickNote> current = m_host.notes();
+        const QList<QuickNote> current = m_notes;
         if (std::any_of(current.begin(), current.end(),
                         [](const QuickNote& n) { return n.reminderAt && !n.reminderDeliveredAt; }))
             reconcile();
@@ -116,27 +135,27 @@ void QuickNotes::editNote(const QUuid& id, const NoteEditorDocument& document)
 
 void QuickNotes::deleteNote(const QuickNote& note)
 {
-    QList<QuickNote> notes = m_host.notes();
+    QList<QuickNote> notes = m_notes;
     auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == note.id; });
     if (it == notes.end())
         return;
     const QDateTime now = m_clock.now();
     it->deletedAt = now;
     it->modifiedAt = now;
-    m_host.setNotes(std::move(notes));
+    setNotes(std::move(notes));
     saveNow();
     reconcile();
 }
 
 void QuickNotes::recoverNote(const QUuid& id)
 {
-    QList<QuickNote> notes = m_host.notes();
+    QList<QuickNote> notes = m_notes;
     auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id; });
     if (it == notes.end())
         return;
     it->deletedAt.reset();
     it->modifiedAt = m_clock.now();
-    m_host.setNotes(std::move(notes));
+    setNotes(std::move(notes));
     saveNow();
     reconcile();
 }
@@ -146,24 +165,24 @@ void QuickNotes::setNoteReminder(const QUuid& id, const std::optional<QDateTime>
     const QDateTime now = m_clock.now();
     if (date && *date <= now)
         return;
-    QList<QuickNote> notes = m_host.notes();
+    QList<QuickNote> notes = m_notes;
     auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; });
     if (it == notes.end())
         return;
     it->reminderAt = date;
     it->reminderDeliveredAt.reset();
     it->modifiedAt = now;
-    m_host.setNotes(std::move(notes));
+    setNotes(std::move(notes));
     saveNow();
     reconcile();
 }
 
 void QuickNotes::openNote(const QUuid& id)
 {
-    const QList<QuickNote> notes = m_host.notes();
+    const QList<QuickNote> notes = m_notes;
     if (std::none_of(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; }))
         return;
-    m_host.selectNote(id);
+    setSelectedNoteID(id);
     if (m_island.isExpanded())
         m_island.setActiveTab(IslandTab::notes);
     else
@@ -172,12 +191,12 @@ void QuickNotes::openNote(const QUuid& id)
 
 void QuickNotes::deliverNoteReminder(const QUuid& id, const QDateTime& at)
 {
-    QList<QuickNote> notes = m_host.notes();
+    QList<QuickNote> notes = m_notes;
     auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id; });
     if (it == notes.end() || !it->deliverReminder(at))
         return;
     const QString detail = reminderDetail(*it);
-    m_host.setNotes(std::move(notes));
+    setNotes(std::move(notes));
     // The pending edit stays pending; this save writes it as well.
     m_island.save();
 

@@ -6,6 +6,7 @@
 #include "model/islandtab.h"
 #include "platform/clock.h"
 
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,19 +14,28 @@
 namespace tarvio {
 
 // Quick notes: create, edit with a delayed save, Trash, reminders and the
-// reminder banner. The note list is the model's. Main thread only.
-class QuickNotes {
+// reminder banner. Owns the note list and the selected note. Main thread
+// only.
+class QuickNotes : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY notesChanged)
+    Q_PROPERTY(QString selectedNote READ selectedNoteText NOTIFY selectedNoteChanged)
+
 public:
     struct Host {
-        std::function<QList<QuickNote>()> notes;
-        std::function<void(QList<QuickNote>)> setNotes;
         std::function<void(const QList<QuickNote>&)> reconcileReminders;
         std::function<void(std::optional<QString>)> setNoteSaveError;
-        std::function<void(QUuid)> selectNote;
     };
 
-    QuickNotes(Clock& clock, IslandContext& island, Host host);
-    ~QuickNotes();
+    QuickNotes(Clock& clock, IslandContext& island, Host host, QObject* parent = nullptr);
+    ~QuickNotes() override;
+
+    const QList<QuickNote>& notes() const { return m_notes; }
+    int count() const { return int(m_notes.size()); }
+    void setNotes(QList<QuickNote> notes);
+    const std::optional<QUuid>& selectedNoteID() const { return m_selectedNoteID; }
+    QString selectedNoteText() const { return m_selectedNoteID ? m_selectedNoteID->toString(QUuid::WithoutBraces).toUpper() : QString(); }
+    void setSelectedNoteID(std::optional<QUuid> id);
 
     static constexpr double saveDelay = 0.35;
     static constexpr qsizetype maximumDocumentJsonBytes = 1024 * 1024;
@@ -51,6 +61,10 @@ public:
     // First non-empty line, cut to 100 user-perceived characters.
     static QString reminderDetail(const QuickNote& note);
 
+Q_SIGNALS:
+    void notesChanged();
+    void selectedNoteChanged();
+
 private:
     void saveNow();
     void reconcile();
@@ -59,6 +73,8 @@ private:
     IslandContext& m_island;
     Host m_host;
     ClockTask m_saveTask;
+    QList<QuickNote> m_notes;
+    std::optional<QUuid> m_selectedNoteID;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

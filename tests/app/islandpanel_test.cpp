@@ -238,8 +238,6 @@ protected:
     {
         IslandPanelTest::SetUp();
         FileShelf::Host host;
-        host.shelf = [this] { return items; };
-        host.setShelf = [this](QList<ShelfItem> s) { items = std::move(s); };
         host.activeTab = [] { return IslandTab::shelf; };
         host.setTransientInteraction = [this](bool on) { transient = on; };
         island.expanded = true;
@@ -269,9 +267,9 @@ protected:
     }
 
     FakeIslandContext island;
-    QList<ShelfItem> items;
     bool transient = false;
     std::unique_ptr<FileShelf> shelf;
+    const QList<ShelfItem>& items() const { return shelf->shelf(); }
     int begins = 0;
     QList<QList<QUrl>> addCalls;
 };
@@ -305,7 +303,7 @@ TEST_P(PanelDropTest, EnterMoveDrop)
         EXPECT_TRUE(addCalls.isEmpty());
     EXPECT_FALSE(shelf->fileDropTargeted());
     EXPECT_FALSE(transient);
-    EXPECT_EQ(items.size(), c.added.size());
+    EXPECT_EQ(items().size(), c.added.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +329,7 @@ TEST_F(PanelDropTest, LeavingClearsBothFlags)
     QCoreApplication::sendEvent(&panel, &leave);
     EXPECT_FALSE(shelf->fileDropTargeted());
     EXPECT_FALSE(transient);
-    EXPECT_TRUE(items.isEmpty());
+    EXPECT_TRUE(items().isEmpty());
 }
 
 // Rendering state ------------------------------------------------------------

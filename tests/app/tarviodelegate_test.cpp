@@ -75,9 +75,13 @@ protected:
     FakeClock clock;
     FakeSoundPlayer sounds;
     FakeKeepAwake keepAwake;
+    FakeDesktops desktops;
+    DesktopSpaces spaces{desktops};
     AppModel model{domains, clock, folder.paths(), [this] {
                        AppModel::Services s;
                        s.soundPlayer = &sounds;
+                       s.keepAwake = &keepAwake;
+                       s.spaces = &spaces;
                        return s;
                    }()};
     AppModelIsland island{model};
@@ -88,13 +92,10 @@ protected:
     FakeStatusItems statusItems;
     FakeRelauncher relauncher;
     UiKit kit{clock};
-    FakeDesktops desktops;
-    DesktopSpaces spaces{desktops};
     bool trusted = false;
     std::function<void()> spaceChanged;
     std::unique_ptr<TarvioDelegate> delegate;
 
-    void SetUp() override { model.featureServices().keepAwake = &keepAwake; }
     void TearDown() override
     {
         if (delegate)
@@ -301,9 +302,6 @@ TEST_F(DelegateTest, DesktopSwitchReplacesTheIslandAndAnnouncesTheSpace)
     // A returning user, so no guide or tour holds the panel open.
     trusted = true;
     model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
-    AppModel::AlertServices alerts;
-    alerts.spaces = &spaces;
-    model.setAlertServices(std::move(alerts));
     launch({}, [](TarvioSettings& s) {
         s.spaceChangeAlerts = true;
         s.greeting = false;

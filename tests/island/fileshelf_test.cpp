@@ -16,8 +16,6 @@ class FileShelfTest : public ::testing::Test {
 protected:
     FakeIslandContext island;
     FileShelf shelf{clock, island, FileShelf::Host{
-                               .shelf = [this] { return items; },
-                               .setShelf = [this](QList<ShelfItem> s) { items = std::move(s); },
                                .activeTab = [this] { return island.tab; },
                                .setTransientInteraction = [this](bool on) { transient = on; },
                                .changed = {},
@@ -37,7 +35,7 @@ protected:
     }
     FakeClock clock;
     tarvio::test::TempFolder folder;
-    QList<ShelfItem> items;
+    const QList<ShelfItem>& items = shelf.shelf();
     int& saves = island.saves;
     int& toggles = island.toggles;
     bool& expanded = island.expanded;

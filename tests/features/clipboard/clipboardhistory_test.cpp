@@ -14,8 +14,6 @@ class ClipboardHistoryTest : public ::testing::Test {
 protected:
     ClipboardHistoryTest()
         : history(clock, island, ClipboardHistory::Host{
-                             .clips = [this] { return clips; },
-                             .setClips = [this](QList<Clip> c) { clips = std::move(c); },
                              .setChangeCount = [this](std::int64_t c) { changeCount = c; },
                              .pasteboard = [this] { return static_cast<Pasteboard*>(&pasteboard); },
                              .images = [this] { return static_cast<ClipboardImageStore*>(&images); },
@@ -43,10 +41,10 @@ protected:
     test::FakeClipboardOCR ocr;
     FakeIslandContext island;
     TarvioSettings& settings = island.record;
-    QList<Clip> clips;
     int& saves = island.saves;
     std::int64_t changeCount = -1;
     ClipboardHistory history;
+    const QList<Clip>& clips = history.clips();
 };
 
 TEST_F(ClipboardHistoryTest, AddClip_TrimsAndMovesADuplicateToTheTop)
@@ -65,7 +63,7 @@ TEST_F(ClipboardHistoryTest, AddClip_TrimsAndMovesADuplicateToTheTop)
 
 TEST_F(ClipboardHistoryTest, AddClip_KeepsAPinnedTwinAndIgnoresBlankText)
 {
-    clips = {clip("word", true)};
+    history.setClips({clip("word", true)});
     history.addClip(QStringLiteral("word"));
     EXPECT_EQ(clips.size(), 2);
     EXPECT_TRUE(clips[0].pinned);
@@ -88,9 +86,10 @@ class ClipLimitTest : public ClipboardHistoryTest, public ::testing::WithParamIn
 TEST_P(ClipLimitTest, PinnedClipsDoNotCount)
 {
     settings.clipboardLimit = GetParam().setting;
-    clips = {clip("pinned", true)};
+    QList<Clip> many{clip("pinned", true)};
     for (int i = 0; i < 250; ++i)
-        clips.append(clip(QString::number(i)));
+        many.append(clip(QString::number(i)));
+    history.setClips(many);
     history.trimClips();
     ASSERT_EQ(clips.size(), GetParam().kept + 1);
     EXPECT_TRUE(clips.first().pinned);
@@ -113,7 +112,7 @@ class RetentionTest : public ClipboardHistoryTest, public ::testing::WithParamIn
 
 TEST_P(RetentionTest, ExpiresOnlyUnpinnedClipsPastThePeriod)
 {
-    clips = {clip("old pinned", true, 200), clip("fresh", false, 1), clip("month", false, 30), clip("ancient", false, 100)};
+    history.setClips({clip("old pinned", true, 200), clip("fresh", false, 1), clip("month", false, 30), clip("ancient", false, 100)});
     settings.clipboardRetentionDays = GetParam().days;
     history.trimClips();
     EXPECT_EQ(texts(), GetParam().kept);
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClipboardHistoryTest, PinningMovesToTheEndOfThePinnedGroup)
 {
-    clips = {clip("a", true), clip("b"), clip("c")};
+    history.setClips({clip("a", true), clip("b"), clip("c")});
     history.togglePin(clips[2]);
     EXPECT_EQ(texts(), (QStringList{"a", "c", "b"}));
     history.togglePin(clips[0]);

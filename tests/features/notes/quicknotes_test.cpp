@@ -13,23 +13,20 @@ class QuickNotesTest : public ::testing::Test {
 protected:
     FakeIslandContext island;
     QuickNotes notes{clock, island, QuickNotes::Host{
-                                .notes = [this] { return list; },
-                                .setNotes = [this](QList<QuickNote> n) { list = std::move(n); },
                                 .reconcileReminders = [this](const QList<QuickNote>&) { ++reconciles; },
                                 .setNoteSaveError = [this](std::optional<QString> e) { error = e; },
-                                .selectNote = [this](QUuid id) { selected = id; },
                             }};
     static NoteEditorDocument doc(const QString& text)
     {
         return {QByteArray(R"({"type":"doc","content":[{"type":"paragraph"}]})"), text};
     }
     FakeClock clock;
-    QList<QuickNote> list;
+    const QList<QuickNote>& list = notes.notes();
     int& saves = island.saves;
     int reconciles = 0;
     std::optional<QString> error;
     QList<IslandBanner>& banners = island.banners;
-    std::optional<QUuid> selected;
+    const std::optional<QUuid>& selected = notes.selectedNoteID();
     bool& expanded = island.expanded;
     IslandTab& tab = island.tab;
 };
