@@ -258,15 +258,15 @@ public:
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
     // Focus statistics and timer values read at start-up.
-    int completedFocusSessions() const { return m_completedFocusSessions; }
-    int focusSessionsToday() const { return m_focusSessionsToday; }
-    int focusStreakDays() const { return m_focusStreakDays; }
-    std::optional<QDateTime> lastFocusDay() const { return m_lastFocusDay; }
-    const std::map<QString, int>& focusHistory() const { return m_focusHistory; }
-    double timerDuration() const { return m_timerDuration; }
-    double timerRemaining() const { return m_timerRemaining; }
-    std::optional<QDateTime> timerEnd() const { return m_timerEnd; }
-    void setTimerEnd(std::optional<QDateTime> end) { m_timerEnd = std::move(end); }
+    int completedFocusSessions() const;
+    int focusSessionsToday() const;
+    int focusStreakDays() const;
+    std::optional<QDateTime> lastFocusDay() const;
+    const std::map<QString, int>& focusHistory() const;
+    double timerDuration() const;
+    double timerRemaining() const;
+    std::optional<QDateTime> timerEnd() const;
+    void setTimerEnd(std::optional<QDateTime> end);
     std::optional<QDateTime> awakeUntil() const { return m_awakeUntil; }
     void setAwakeUntil(std::optional<QDateTime> until) { m_awakeUntil = std::move(until); }
     const std::map<QString, QDateTime>& breakReminderNextDates() const { return m_breakReminderNextDates; }
@@ -350,7 +350,6 @@ private:
     void observeSystemAudio();
     void observeBrightness();
     void pollClipboard();
-    void loadFocusStatistics();
     void prepareDataFolder();
     void openContentFile();
     void loadBreakReminderDates();
@@ -365,14 +364,6 @@ private:
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::optional<QString> m_noteSaveError;
-    int m_completedFocusSessions = 0;
-    int m_focusSessionsToday = 0;
-    int m_focusStreakDays = 0;
-    std::optional<QDateTime> m_lastFocusDay;
-    std::map<QString, int> m_focusHistory;
-    double m_timerDuration = 900;
-    double m_timerRemaining = 900;
-    std::optional<QDateTime> m_timerEnd;
     std::optional<QDateTime> m_awakeUntil;
     std::map<QString, QDateTime> m_breakReminderNextDates;
     ClockTask m_tickTimer;

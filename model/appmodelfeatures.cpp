@@ -70,12 +70,9 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     });
 
     f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
-        .timer =
+        .activity =
             [&m] {
                 TimerState t;
-                t.duration = m.m_timerDuration;
-                t.remaining = m.m_timerRemaining;
-                t.end = m.m_timerEnd;
                 t.started = m.m_liveInputs.timerStarted;
                 t.pomodoro = m.m_liveInputs.pomodoro;
                 t.isBreak = m.m_liveInputs.timerIsBreak;
@@ -83,14 +80,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 t.completion = m.m_pomodoroCompletion;
                 return t;
             },
-        .setTimer =
+        .setActivity =
             [&m](const TimerState& t) {
-                if (t.duration != m.m_timerDuration || t.remaining != m.m_timerRemaining || t.end != m.m_timerEnd) {
-                    m.m_timerDuration = t.duration;
-                    m.m_timerRemaining = t.remaining;
-                    m.m_timerEnd = t.end;
-                    Q_EMIT m.timerChanged();
-                }
                 m.updateLiveActivityInputs([&t](LiveActivityInputs& in) {
                     in.timerStarted = t.started;
                     in.pomodoro = t.pomodoro;
@@ -98,20 +89,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                     in.focusAlreadyCounted = t.focusAlreadyCounted;
                 });
                 m.setPomodoroCompletion(t.completion);
-            },
-        .statistics =
-            [&m] {
-                return FocusStatistics{m.m_completedFocusSessions, m.m_focusSessionsToday, m.m_focusStreakDays,
-                                       m.m_lastFocusDay, m.m_focusHistory};
-            },
-        .setStatistics =
-            [&m](const FocusStatistics& s) {
-                m.m_completedFocusSessions = s.total;
-                m.m_focusSessionsToday = s.today;
-                m.m_focusStreakDays = s.streak;
-                m.m_lastFocusDay = s.lastFocusDay;
-                m.m_focusHistory = s.history;
-                Q_EMIT m.focusStatisticsChanged();
             },
         .bannerActivityWidth =
             [&m] {
@@ -163,6 +140,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
+    QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
+    QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
 
     // What the tick and the settings write path call; a hook the shell
     // already set is left alone.
@@ -246,6 +225,18 @@ void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(st
 void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
 std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
 void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
+int AppModel::completedFocusSessions() const { return m_features->timer->statistics().total; }
+int AppModel::focusSessionsToday() const { return m_features->timer->statistics().today; }
+int AppModel::focusStreakDays() const { return m_features->timer->statistics().streak; }
+std::optional<QDateTime> AppModel::lastFocusDay() const { return m_features->timer->statistics().lastFocusDay; }
+const std::map<QString, int>& AppModel::focusHistory() const { return m_features->timer->statistics().history; }
+double AppModel::timerDuration() const { return m_features->timer->duration(); }
+double AppModel::timerRemaining() const { return m_features->timer->remaining(); }
+std::optional<QDateTime> AppModel::timerEnd() const { return m_features->timer->end(); }
+void AppModel::setTimerEnd(std::optional<QDateTime> end)
+{
+    focusTimer().setValues(timerDuration(), timerRemaining(), std::move(end));
+}
 QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
 void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
 

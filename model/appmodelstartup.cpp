@@ -73,7 +73,7 @@ void AppModel::start()
 
     migrateLegacyDefaults(m_defaults);
     migrateBrandKeys(defaults());
-    loadFocusStatistics();
+    focusTimer().loadStatistics();
     prepareDataFolder();
     openContentFile();
     loadSettings();
@@ -88,15 +88,16 @@ void AppModel::start()
         setNoteSaveError(error->description());
 
     // Minutes come from the record, already clamped to a finite range.
-    m_timerDuration = m_settings.timerDurationMinutes * 60;
-    m_timerRemaining = m_timerDuration;
+    const double minutes = m_settings.timerDurationMinutes * 60;
+    focusTimer().setValues(minutes, minutes, timerEnd());
     Q_EMIT timerChanged();
 
-    if (m_lastFocusDay && m_focusSessionsToday >= 1) {
-        const QString day = FocusTimer::focusDayKey(*m_lastFocusDay);
-        if (!m_focusHistory.count(day)) {
-            m_focusHistory[day] = m_focusSessionsToday;
-            Q_EMIT focusStatisticsChanged();
+    FocusStatistics stats = focusTimer().statistics();
+    if (stats.lastFocusDay && stats.today >= 1) {
+        const QString day = FocusTimer::focusDayKey(*stats.lastFocusDay);
+        if (!stats.history.count(day)) {
+            stats.history[day] = stats.today;
+            focusTimer().setStatistics(stats);
         }
     }
 
@@ -121,45 +122,6 @@ void AppModel::start()
         m_services.noteReminders->reconcile(notes());
 }
 
-void AppModel::loadFocusStatistics()
-{
-    Defaults& d = defaults();
-    auto integer = [&](const char* key) {
-        const auto v = d.integerValue(QString::fromLatin1(key));
-        return v ? static_cast<int>(std::clamp<qint64>(*v, 0, std::numeric_limits<int>::max())) : 0;
-    };
-    m_completedFocusSessions = integer("tarvio.focusTotal");
-
-    m_focusHistory.clear();
-    if (const auto stored = d.value(QStringLiteral("tarvio.focusHistory"))) {
-        if (const auto dict = stored->toDictionary()) {
-            std::map<QString, int> history;
-            bool valid = true;
-            for (auto it = dict->begin(); it != dict->end() && valid; ++it) {
-                valid = it->is_number_integer();
-                if (valid)
-                    history[QString::fromStdString(it.key())] = static_cast<int>(std::clamp<std::int64_t>(
-                        it->get<std::int64_t>(), 0, std::numeric_limits<int>::max()));
-            }
-            if (valid)
-                m_focusHistory = std::move(history);
-        }
-    }
-
-    m_focusStreakDays = integer("tarvio.focusStreak");
-    m_lastFocusDay.reset();
-    if (const auto day = d.dateValue(QStringLiteral("tarvio.lastFocusDay")))
-        m_lastFocusDay = *day;
-
-    if (m_lastFocusDay) {
-        const QDate today = m_clock.now().toLocalTime().date();
-        const QDate last = m_lastFocusDay->toLocalTime().date();
-        m_focusSessionsToday = last == today ? integer("tarvio.focusToday") : 0;
-        if (last != today && last != today.addDays(-1))
-            m_focusStreakDays = 0;
-    }
-    Q_EMIT focusStatisticsChanged();
-}
 
 void AppModel::prepareDataFolder()
 {

@@ -16,10 +16,7 @@ public:
         onSnapshot = std::move(snapshot);
         onFailure = std::move(failure);
     }
-    void start() override
-    {
-        ++starts;
-    }
+    void start() override { ++starts; }
     void stop() override { ++stops; }
     void seek(double seconds) override { seeks.push_back(seconds); }
     void perform(const QStringList& arguments) override { commands.push_back(arguments); }

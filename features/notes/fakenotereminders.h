@@ -9,10 +9,7 @@ namespace tarvio {
 
 class FakeNoteReminders final : public NoteReminderScheduler {
 public:
-    void reconcile(const QList<QuickNote>& notes) override
-    {
-        reconciled.push_back(notes);
-    }
+    void reconcile(const QList<QuickNote>& notes) override { reconciled.push_back(notes); }
     std::vector<QList<QuickNote>> reconciled;
 };
 

@@ -7,6 +7,7 @@
 #include "model/tarviosettings.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,21 +45,49 @@ struct FocusDay {
     int count = 0;
 };
 
-// Timer, Pomodoro phases and focus statistics. The values live in the
-// model; this reads and writes them whole through the host. Main thread.
-class FocusTimer {
+// Timer, Pomodoro phases and focus statistics. Owns the countdown's values
+// and the statistics; the live activity's part of the state (started,
+// Pomodoro, break, completion) is the host's. Main thread.
+class FocusTimer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double duration READ duration NOTIFY timerChanged)
+    Q_PROPERTY(double remaining READ remaining NOTIFY timerChanged)
+    Q_PROPERTY(int completedSessions READ completedSessions NOTIFY statisticsChanged)
+    Q_PROPERTY(int sessionsToday READ sessionsToday NOTIFY statisticsChanged)
+    Q_PROPERTY(int streakDays READ streakDays NOTIFY statisticsChanged)
+
 public:
     struct Host {
-        std::function<TimerState()> timer;
-        std::function<void(const TimerState&)> setTimer;
-        std::function<FocusStatistics()> statistics;
-        std::function<void(const FocusStatistics&)> setStatistics;
+        // The live activity's fields of the state; the countdown's own
+        // values in what activity() gives are not read.
+        std::function<TimerState()> activity;
+        std::function<void(const TimerState&)> setActivity;
         // The width a completion banner takes over while the activity is live.
         std::function<double()> bannerActivityWidth;
         std::function<void()> closeTimerPreview; // when the timer's hover preview is open
     };
 
-    FocusTimer(Clock& clock, Defaults& defaults, IslandContext& island, Host host);
+    FocusTimer(Clock& clock, Defaults& defaults, IslandContext& island, Host host, QObject* parent = nullptr);
+
+    TimerState timer() const;
+    void setTimer(const TimerState& timer);
+    double duration() const { return m_duration; }
+    double remaining() const { return m_remaining; }
+    const std::optional<QDateTime>& end() const { return m_end; }
+    // The countdown's values alone; the live activity stays as it is.
+    void setValues(double duration, double remaining, std::optional<QDateTime> end);
+
+    const FocusStatistics& statistics() const { return m_statistics; }
+    void setStatistics(const FocusStatistics& statistics);
+    int completedSessions() const { return m_statistics.total; }
+    int sessionsToday() const { return m_statistics.today; }
+    int streakDays() const { return m_statistics.streak; }
+    // Start-up read of the statistics from the user defaults; a day that is
+    // not today resets today's count, one before yesterday the streak.
+    void loadStatistics();
+    // A new local day since the last session: today's count and a broken
+    // streak go back to zero.
+    void rollOverDay(const QDateTime& now);
 
     static constexpr auto totalKey = "tarvio.focusTotal";
     static constexpr auto todayKey = "tarvio.focusToday";
@@ -85,6 +114,10 @@ public:
     std::vector<FocusDay> focusWeek() const;
     void recordFocusSession();
 
+Q_SIGNALS:
+    void timerChanged(); // duration, remaining or end
+    void statisticsChanged();
+
 private:
     void layout();
 
@@ -92,6 +125,11 @@ private:
     Defaults& m_defaults;
     IslandContext& m_island;
     Host m_host;
+    double m_duration = 900; // seconds
+    double m_remaining = 900;
+    std::optional<QDateTime> m_end; // set while running
+    TimerState m_activity;          // without a host
+    FocusStatistics m_statistics;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

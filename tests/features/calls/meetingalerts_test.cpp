@@ -1,5 +1,5 @@
 #include "features/calls/meetingalerts.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ protected:
             }
         });
     }
-    test::AlertsRig rig;
+    test::ModelRig rig;
     int announced = 0;
     QUuid lastID;
 };
@@ -76,7 +76,7 @@ TEST_F(MeetingAlertsTest, DetailTruncatesMinutes_AndRunningOrEndedMeetings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::AlertsRig local;
+        test::ModelRig local;
         AppModel& m = local.start();
         MeetingAlertEvent e;
         e.id = QStringLiteral("X");
@@ -169,7 +169,7 @@ TEST_F(MeetingAlertsTest, Join_OpensOnlyHttpsAndMeetingClientAddresses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::AlertsRig local;
+        test::ModelRig local;
         AppModel& m = local.start();
         MeetingAlertEvent e;
         e.id = QStringLiteral("J");

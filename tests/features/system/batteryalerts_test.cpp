@@ -1,5 +1,5 @@
 #include "features/system/batteryalerts.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ protected:
         rig.power.setBattery(status);
         rig.clock.advance(2.0);
     }
-    test::AlertsRig rig;
+    test::ModelRig rig;
 };
 
 TEST_F(BatteryAlertsTest, StartingLow_SeedsSilently_ThenWarnsOnTheNextReading)
@@ -108,7 +108,7 @@ TEST_F(BatteryAlertsTest, ConnectBanner_AndSwitchesDecideGlowSoundAndBanner)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::AlertsRig local;
+        test::ModelRig local;
         local.power.setBattery(onBattery(40));
         AppModel& m = local.start();
         local.allSoundsOn();

@@ -1,6 +1,6 @@
 #include "features/system/breakreminders.h"
 #include "platform/storedform.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
         const auto it = dates.find(QString::fromLatin1(kind));
         return it == dates.end() ? std::nullopt : std::optional<QDateTime>(it->second);
     }
-    test::AlertsRig rig;
+    test::ModelRig rig;
 };
 
 TEST_F(BreakRemindersTest, LookAway_ScheduledOneIntervalAhead_ThenShownWithTheTimersSound)
@@ -72,19 +72,19 @@ TEST_F(BreakRemindersTest, QuietConditions_PostponeByOneInterval)
 {
     struct Case {
         const char* name;
-        std::function<void(test::AlertsRig&)> quiet;
+        std::function<void(test::ModelRig&)> quiet;
     };
     const Case cases[] = {
-        {"camera", [](test::AlertsRig& r) { r.camera.setInUse({CameraDevice{"/dev/video0", "Cam"}}); }},
+        {"camera", [](test::ModelRig& r) { r.camera.setInUse({CameraDevice{"/dev/video0", "Cam"}}); }},
         {"recording",
-         [](test::AlertsRig& r) { r.model->updateLiveActivityInputs([](LiveActivityInputs& in) { in.screenRecordingActive = true; }); }},
-        {"locked", [](test::AlertsRig& r) { r.lock.setLocked(true); }},
-        {"focus", [](test::AlertsRig& r) { r.focus.setFocused(true); }},
-        {"idle_longer_than_interval", [](test::AlertsRig& r) { r.idle.setIdleSeconds(25 * 60); }},
+         [](test::ModelRig& r) { r.model->updateLiveActivityInputs([](LiveActivityInputs& in) { in.screenRecordingActive = true; }); }},
+        {"locked", [](test::ModelRig& r) { r.lock.setLocked(true); }},
+        {"focus", [](test::ModelRig& r) { r.focus.setFocused(true); }},
+        {"idle_longer_than_interval", [](test::ModelRig& r) { r.idle.setIdleSeconds(25 * 60); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::AlertsRig local;
+        test::ModelRig local;
         local.domains.memoryStandard().setDate(lookAwayKey, local.clock.now().addSecs(5));
         AppModel& m = local.start();
         m.updateSettings([](TarvioSettings& s) { s.lookAwayRemindersEnabled = true; });

@@ -1,5 +1,5 @@
 #include "features/system/hudstate.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ protected:
         return rig.start();
     }
     void openPanel() { rig.model->toggleExpanded(std::optional<IslandTab>(IslandTab::home)); }
-    test::AlertsRig rig;
+    test::ModelRig rig;
 };
 
 struct KeyCase {
@@ -81,7 +81,7 @@ TEST_F(HudStateTest, BrightnessKeys_StepFromTheKnownLevel_PassThroughWithoutBack
     EXPECT_DOUBLE_EQ(*rig.brightness.level(), 0.625);
     EXPECT_EQ(m.brightnessHUD(), 0.625);
 
-    test::AlertsRig none;
+    test::ModelRig none;
     none.brightness.setLevel(std::nullopt);
     AppModel& bare = none.start();
     EXPECT_FALSE(bare.handleSystemHUDKey(HudState::brightnessDown));

@@ -1,5 +1,5 @@
 #include "features/system/microphones.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
             states.push_back(d.muted);
         return states;
     }
-    test::AlertsRig rig;
+    test::ModelRig rig;
 };
 
 TEST_F(MicrophonesTest, MixedDevices_MuteAll_ThenUnmuteRestoresEachExactly)
@@ -85,7 +85,7 @@ TEST_F(MicrophonesTest, NothingToMute_OrARefusingDevice_ShowsTheUnsupportedNotic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::AlertsRig local;
+        test::ModelRig local;
         local.input.setDevices(c.devices);
         if (c.refused)
             local.input.refuseWrites(QString::fromLatin1(c.refused));

@@ -1,5 +1,5 @@
 #include "features/system/screenlockstate.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
                 names.push_back(play.what);
         return names;
     }
-    test::AlertsRig rig;
+    test::ModelRig rig;
 };
 
 TEST_F(ScreenLockStateTest, LockCountsOnlyOnAGoodReply)

@@ -1,5 +1,5 @@
 #include "features/system/systemalerts.h"
-#include "tests/model/alertsrig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         b.persistent = true;
         return b;
     }
-    test::AlertsRig rig;
+    test::ModelRig rig;
 };
 
 TEST_F(SystemAlertsTest, SpaceSwitch_ShowsTheTitleWithSoundAfterTheDelay)
@@ -81,16 +81,16 @@ TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
 {
     struct Case {
         const char* name;
-        std::function<void(test::AlertsRig&)> setUp;
+        std::function<void(test::ModelRig&)> setUp;
         int target; // 0-based desktop switched to
     };
     const Case cases[] = {
-        {"single_space", [](test::AlertsRig& r) { r.desktops.setState(DesktopState{1, 0}); }, 0},
-        {"switched_off", [](test::AlertsRig& r) { r.model->updateSettings([](TarvioSettings& s) { s.spaceChangeAlerts = false; }); }, 1},
-        {"panel_open", [](test::AlertsRig& r) { r.model->toggleExpanded(std::optional<IslandTab>(IslandTab::home)); }, 1},
-        {"guide_open", [](test::AlertsRig& r) { r.model->setOnboardingOpen(true); }, 1},
+        {"single_space", [](test::ModelRig& r) { r.desktops.setState(DesktopState{1, 0}); }, 0},
+        {"switched_off", [](test::ModelRig& r) { r.model->updateSettings([](TarvioSettings& s) { s.spaceChangeAlerts = false; }); }, 1},
+        {"panel_open", [](test::ModelRig& r) { r.model->toggleExpanded(std::optional<IslandTab>(IslandTab::home)); }, 1},
+        {"guide_open", [](test::ModelRig& r) { r.model->setOnboardingOpen(true); }, 1},
         {"banner_waiting",
-         [](test::AlertsRig& r) {
+         [](test::ModelRig& r) {
              IslandBanner a, b;
              a.title = "A";
              b.title = "B";
@@ -103,7 +103,7 @@ TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::AlertsRig local;
+        test::ModelRig local;
         local.desktops.setState(DesktopState{3, 0});
         AppModel& m = local.start();
         c.setUp(local);

@@ -20,10 +20,8 @@ protected:
     }
     FakeIslandContext island;
     FocusTimer timer{clock, defaults, island, FocusTimer::Host{
-                                          .timer = [this] { return state; },
-                                          .setTimer = [this](const TimerState& t) { state = t; },
-                                          .statistics = [this] { return stats; },
-                                          .setStatistics = [this](const FocusStatistics& s) { stats = s; },
+                                          .activity = [this] { return state; },
+                                          .setActivity = [this](const TimerState& t) { state = t; },
                                           .bannerActivityWidth = [] { return 290.0; },
                                           .closeTimerPreview = {},
                                       }};
@@ -32,7 +30,11 @@ protected:
     {
         clock.advance(seconds);
         if (state.end) {
-            state.remaining = std::max(0.0, clock.now().msecsTo(*state.end) / 1000.0);
+            timer.setTimer([&] {
+                TimerState t = state;
+                t.remaining = std::max(0.0, clock.now().msecsTo(*state.end) / 1000.0);
+                return t;
+            }());
             if (state.remaining == 0)
                 timer.completeTimer();
         }
@@ -42,10 +44,10 @@ protected:
     FakeClock clock;
     MemoryDefaults defaults;
     TimerState state;
-    FocusStatistics stats;
     TarvioSettings& settings = island.record;
     QList<IslandBanner>& banners = island.banners;
     int& dismissals = island.dismissals;
+    const FocusStatistics& stats = timer.statistics();
 };
 
 TEST_F(FocusTimerTest, PauseKeepsTheExactRemainderAndAPlainEndRunsTheFullLengthAgain)
@@ -132,7 +134,9 @@ class LongBreakTest : public FocusTimerTest, public ::testing::WithParamInterfac
 TEST_P(LongBreakTest, LongBreakFollowsEveryNthRecordedSession)
 {
     settings.pomodoroLongBreakEvery = GetParam().every;
-    stats.total = GetParam().total;
+    FocusStatistics s = stats;
+    s.total = GetParam().total;
+    timer.setStatistics(s);
     EXPECT_EQ(timer.nextPomodoroBreakMinutes(), GetParam().minutes);
 }
 
@@ -175,7 +179,9 @@ TEST_F(FocusTimerTest, StreaksAndDayKeysFollowTheCalendar)
 
 TEST_F(FocusTimerTest, HistoryKeepsNinetyDays)
 {
-    stats.history = {{"2025-10-06", 1}, {"2025-10-07", 2}, {"2020-01-01", 9}};
+    FocusStatistics s = stats;
+    s.history = {{"2025-10-06", 1}, {"2025-10-07", 2}, {"2020-01-01", 9}};
+    timer.setStatistics(s);
     timer.recordFocusSession(); // 2026-01-05; 90 days back is 2025-10-07
     EXPECT_EQ(stats.history.size(), 2u);
     EXPECT_EQ(stats.history.count("2025-10-07"), 1u);

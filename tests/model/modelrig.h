@@ -1,22 +1,29 @@
 #pragma once
 
-// One started model on the fake platform and the fake clock, with every
-// service the system readings and alerts use.
-#include "model/appmodel.h"
-#include "features/calls/meetingalertpanel.h"
+// One model for every model test: every service faked, in a temporary
+// folder, on the fake clock. make() builds it, start() runs the start-up
+// sequence. Reads of some services are written into a shared log, so a test
+// can check their order.
+#include "features/apps/fakeapplicationcatalog.h"
+#include "features/calls/fakecalendar.h"
+#include "features/media/fakemediaremoteservice.h"
+#include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
+#include "model/appmodel.h"
 #include "platform/fake/fakebrightness.h"
-#include "platform/fake/fakeclock.h"
 #include "platform/fake/fakecamerausage.h"
+#include "platform/fake/fakeclock.h"
 #include "platform/fake/fakedesktops.h"
 #include "platform/fake/fakefocusstatus.h"
 #include "platform/fake/fakeidletime.h"
 #include "platform/fake/fakeinputaudio.h"
 #include "platform/fake/fakeoutputaudio.h"
+#include "platform/fake/fakepasteboard.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/fakescreenlock.h"
 #include "platform/fake/fakesoundplayer.h"
 #include "platform/fake/memorydefaults.h"
+#include "tests/model/loggedservices.h"
 #include "tests/support/tempfolder.h"
 
 #include <memory>
@@ -24,43 +31,29 @@
 
 namespace tarvio::test {
 
-class FakeCalendar final : public HomeCalendar {
-public:
-    void refresh() override { ++refreshes; }
-    std::optional<MeetingAlertEvent> nextMeeting() const override { return next; }
-    std::optional<MeetingAlertEvent> next;
-    int refreshes = 0;
-};
-
-class FakeMeetingPanel final : public MeetingAlertPanel {
-public:
-    struct Shown {
-        MeetingAlertEvent event;
-        bool preview;
-        std::function<void()> join, dismiss, snooze;
-    };
-    void show(const MeetingAlertEvent& event, bool preview, std::function<void()> onJoin,
-              std::function<void()> onDismiss, std::function<void()> onSnooze) override
+struct ModelRig {
+    ModelRig()
+        : spaces(desktops), loggedOutput(output, &log), loggedInput(input, &log), loggedLock(lock, &log),
+          loggedCamera(camera, &log), loggedBrightness(brightness, &log), loggedReminders(reminders, &log)
     {
-        shown.push_back({event, preview, std::move(onJoin), std::move(onDismiss), std::move(onSnooze)});
+        brightness.setLevel(0.5);
     }
-    void dismiss(bool restoreFocus) override { dismissals.push_back(restoreFocus); }
-    std::vector<Shown> shown;
-    std::vector<bool> dismissals;
-};
 
-struct AlertsRig {
-    AlertsRig() : spaces(desktops) {}
-
-    AppModel& start()
+    AppModel& make()
     {
         AppModel::Services s;
-        s.outputAudio = &output;
+        s.outputAudio = &loggedOutput;
         s.soundPlayer = &sounds;
-        s.brightness = &brightness;
-        s.inputAudio = &input;
-        s.cameraUsage = &camera;
-        s.screenLock = &lock;
+        s.brightness = &loggedBrightness;
+        s.inputAudio = &loggedInput;
+        s.pasteboard = &pasteboard;
+        s.cameraUsage = &loggedCamera;
+        s.screenLock = &loggedLock;
+        s.media = &media;
+        s.lyrics = &lyrics;
+        s.artwork = &artwork;
+        s.applications = &applications;
+        s.noteReminders = &loggedReminders;
         s.powerSource = &power;
         s.idleTime = &idle;
         s.focusStatus = &focus;
@@ -73,9 +66,17 @@ struct AlertsRig {
         s.cancelRecognitionIfListening = [this] { ++recognitionCancels; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
         model->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
+        return *model;
+    }
+    AppModel& start()
+    {
+        if (!model)
+            make();
         model->start();
         return *model;
     }
+    MemoryDefaults& defaults() { return domains.memoryStandard(); }
+
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
     {
@@ -92,6 +93,7 @@ struct AlertsRig {
     }
     QString bannerTitle() const { return model->banner() ? model->banner()->title : QString(); }
 
+    Log log;
     TempFolder folder;
     MemoryDefaultsDomains domains;
     FakeClock clock;
@@ -99,6 +101,7 @@ struct AlertsRig {
     FakeSoundPlayer sounds;
     FakeBrightness brightness;
     FakeInputAudio input;
+    FakePasteboard pasteboard;
     FakeCameraUsage camera;
     FakeScreenLock lock;
     FakePowerSource power;
@@ -108,10 +111,22 @@ struct AlertsRig {
     DesktopSpaces spaces;
     FakeCalendar calendar;
     FakeMeetingPanel panel;
+    FakeMediaService media;
+    FakeLyrics lyrics;
+    FakeArtwork artwork;
+    FakeApplications applications;
+    FakeNoteReminders reminders;
+    LoggedOutputAudio loggedOutput;
+    LoggedInputAudio loggedInput;
+    LoggedScreenLock loggedLock;
+    LoggedCameraUsage loggedCamera;
+    LoggedBrightness loggedBrightness;
+    LoggedNoteReminders loggedReminders;
     std::vector<QUrl> opened;
     int calendarOpened = 0, photos = 0, recognitionCancels = 0;
     std::vector<BatteryScreenGlowPolicy::Tone> glows;
     std::unique_ptr<AppModel> model;
 };
+
 
 } // namespace tarvio::test
