@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/islandcontext.h"
 #include "model/islandtab.h"
 #include "model/islandbanner.h" // island state, banners, live activities
 #include "model/islandinputs.h"
@@ -11,8 +12,9 @@
 #include "model/contentrecords.h"
 #include "model/inflight.h"
 #include "model/localjsonarchive.h"
-#include "model/mediastate.h"
-#include "model/screenlockmonitor.h"
+#include "features/media/mediastate.h"
+#include "features/system/batterystatus.h"
+#include "features/system/screenlockmonitor.h"
 #include "model/tarviosettings.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -65,15 +67,11 @@ class SpacesService;
 class SystemAlerts;
 struct BatteryReading;
 
-struct BatteryScreenGlowPolicy {
-    enum class Tone { green, red };
-};
-
 // The one model object: the settings record now; the content, the island's
 // state and the live activities join it as their parts are built. Lives on
 // the main thread; takes its collaborators in the constructor so tests run
 // it against fakes.
-class AppModel : public QObject {
+class AppModel : public QObject, public IslandContext {
     Q_OBJECT
 
 public:
@@ -123,7 +121,7 @@ public:
 
     // ---- Settings ---------------------------------------------------------
 
-    const TarvioSettings& settings() const { return m_settings; }
+    const TarvioSettings& settings() const override { return m_settings; }
 
     // The only write path after start-up: applies the change to a copy,
     // publishes it, runs the side effects, stores the record under
@@ -192,6 +190,23 @@ public:
         ApplicationCatalog* applications = nullptr;
         NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
+        // Without the image store images are not captured, without OCR
+        // nothing is recognised, without keep-awake every start is refused.
+        KeepAwake* keepAwake = nullptr;
+        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder()
+        ClipboardOCR* clipboardOCR = nullptr;
+        // System readings and alerts; the power source's change notices ask
+        // for battery readings.
+        PowerSource* powerSource = nullptr;
+        IdleTime* idleTime = nullptr;
+        FocusStatus* focusStatus = nullptr;
+        SpacesService* spaces = nullptr;
+        HomeCalendar* calendar = nullptr;
+        MeetingAlertPanel* meetingPanel = nullptr;
+        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
+        std::function<void()> openCalendar;
+        std::function<void()> takeLockPhoto;
+        std::function<void()> cancelRecognitionIfListening;
     };
 
     // Operations of other parts that start-up and the tick call in their
@@ -225,38 +240,36 @@ public:
     bool started() const { return m_started; }
 
     // Content (clips, shelf, notes) and the content file.
-    const QList<Clip>& clips() const { return m_clips; }
-    const QList<ShelfItem>& shelf() const { return m_shelf; }
-    const QList<QuickNote>& notes() const { return m_notes; }
+    const QList<Clip>& clips() const;
+    const QList<ShelfItem>& shelf() const;
+    const QList<QuickNote>& notes() const;
     void setClips(QList<Clip> clips);
     void setShelf(QList<ShelfItem> shelf);
     void setNotes(QList<QuickNote> notes);
-    std::optional<QUuid> selectedNoteID() const { return m_selectedNoteID; }
+    std::optional<QUuid> selectedNoteID() const;
     void setSelectedNoteID(std::optional<QUuid> id);
     // Text of the last content-file error; cleared by a good save.
     std::optional<QString> noteSaveError() const { return m_noteSaveError; }
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     QString contentFilePath() const { return m_paths.contentFile(); }
-    QString clipboardImagesFolder() const { return m_paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
-    void save();
+    QString clipboardImagesFolder() const { return clipboardImagesFolder(m_paths); }
+    static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
+    void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
     // Focus statistics and timer values read at start-up.
-    int completedFocusSessions() const { return m_completedFocusSessions; }
-    int focusSessionsToday() const { return m_focusSessionsToday; }
-    int focusStreakDays() const { return m_focusStreakDays; }
-    std::optional<QDateTime> lastFocusDay() const { return m_lastFocusDay; }
-    const std::map<QString, int>& focusHistory() const { return m_focusHistory; }
-    static QString focusDayKey(const QDateTime& date);
-    double timerDuration() const { return m_timerDuration; }
-    double timerRemaining() const { return m_timerRemaining; }
-    std::optional<QDateTime> timerEnd() const { return m_timerEnd; }
-    void setTimerEnd(std::optional<QDateTime> end) { m_timerEnd = std::move(end); }
+    int completedFocusSessions() const;
+    int focusSessionsToday() const;
+    int focusStreakDays() const;
+    std::optional<QDateTime> lastFocusDay() const;
+    const std::map<QString, int>& focusHistory() const;
+    double timerDuration() const;
+    double timerRemaining() const;
+    std::optional<QDateTime> timerEnd() const;
+    void setTimerEnd(std::optional<QDateTime> end);
     std::optional<QDateTime> awakeUntil() const { return m_awakeUntil; }
     void setAwakeUntil(std::optional<QDateTime> until) { m_awakeUntil = std::move(until); }
     const std::map<QString, QDateTime>& breakReminderNextDates() const { return m_breakReminderNextDates; }
-    static const QStringList& breakReminderKinds(); // "lookAway", "stand", "water"
-    static constexpr auto breakReminderKeyPrefix = "tarvio.breakReminder.next.";
 
     // Readings kept by the tick and the audio observation.
     int tickCount() const { return m_tickCount; }
@@ -265,7 +278,7 @@ public:
     const std::vector<InputDevice>& microphoneDevices() const { return m_microphoneDevices; }
     bool cameraInUse() const { return m_cameraInUse; }
     QString cameraDeviceName() const { return m_cameraDeviceName; }
-    bool screenIsLocked() const { return m_screenIsLocked; }
+    bool screenIsLocked() const override { return m_screenIsLocked; }
     void setScreenIsLocked(bool locked);
     std::int64_t clipboardChangeCount() const { return m_clipboardChangeCount; }
     // Records a write of our own so the tick does not capture it.
@@ -277,7 +290,7 @@ public:
     static constexpr qsizetype maximumClipTextBytes = 100'000;
 
     // Alert sounds.
-    void playAlertSound(AlertSoundCategory category, bool preview = false);
+    void playAlertSound(AlertSoundCategory category, bool preview = false) override;
     void setAlertSound(AlertSoundCategory category, const QString& choice);
 
     // Media state.
@@ -337,7 +350,6 @@ private:
     void observeSystemAudio();
     void observeBrightness();
     void pollClipboard();
-    void loadFocusStatistics();
     void prepareDataFolder();
     void openContentFile();
     void loadBreakReminderDates();
@@ -351,19 +363,7 @@ private:
     Duties m_duties;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
-    QList<Clip> m_clips;
-    QList<ShelfItem> m_shelf;
-    QList<QuickNote> m_notes;
-    std::optional<QUuid> m_selectedNoteID;
     std::optional<QString> m_noteSaveError;
-    int m_completedFocusSessions = 0;
-    int m_focusSessionsToday = 0;
-    int m_focusStreakDays = 0;
-    std::optional<QDateTime> m_lastFocusDay;
-    std::map<QString, int> m_focusHistory;
-    double m_timerDuration = 900;
-    double m_timerRemaining = 900;
-    std::optional<QDateTime> m_timerEnd;
     std::optional<QDateTime> m_awakeUntil;
     std::map<QString, QDateTime> m_breakReminderNextDates;
     ClockTask m_tickTimer;
@@ -469,7 +469,7 @@ public:
     // Opening and closing. A null tab toggles (open on the default tab);
     // a tab opens on it. Hidden tabs are refused, the settings tab opens the
     // settings window.
-    void toggleExpanded(std::optional<IslandTab> tab);
+    void toggleExpanded(std::optional<IslandTab> tab) override;
     Q_INVOKABLE void toggleExpanded(const QString& tabRaw = QString());
     void openIslandTool(IslandTab tab);
     Q_INVOKABLE void openPalette();
@@ -486,14 +486,14 @@ public:
     ScreenRect closedHoverZone(bool includeActivity) const;
     bool isAttachedToEdge() const;
 
-    bool isExpanded() const { return m_isExpanded; }
+    bool isExpanded() const override { return m_isExpanded; }
     bool collapsingExpanded() const { return m_collapsingExpanded; }
     bool islandHidden() const { return m_islandHidden; }
     // The shell hides the island (mirroring, full screen) and shows it again.
     void setIslandHidden(bool hidden);
     IslandTab activeTab() const { return m_activeTab; }
     QString activeTabRaw() const { return rawValue(m_activeTab); }
-    void setActiveTab(IslandTab tab);
+    void setActiveTab(IslandTab tab) override;
     bool commandPaletteOpen() const { return m_commandPaletteOpen; }
     QString commandQuery() const { return m_commandQuery; }
     void setCommandQuery(const QString& query);
@@ -541,8 +541,8 @@ public:
 
     // Banners. showBanner drops, shows or queues; dismissBanner takes the
     // banner on screen away and shows the next waiting one.
-    void showBanner(IslandBanner banner, bool forceCompact = false);
-    Q_INVOKABLE void dismissBanner();
+    void showBanner(IslandBanner banner, bool forceCompact = false) override;
+    Q_INVOKABLE void dismissBanner() override;
     void presentNextPendingBanner();
     void removeBanner(const QUuid& id);
     Q_INVOKABLE void openIslandFromBanner();
@@ -563,6 +563,8 @@ public:
     // Media, clips or another borrowed reading changed: re-announce the
     // derived values when they differ.
     void refreshIslandLayout();
+    // Re-announces derived values, then onLayoutChange.
+    void layoutChanged() override;
     bool timerStarted() const { return m_liveInputs.timerStarted; }
     bool pomodoro() const { return m_liveInputs.pomodoro; }
     bool timerIsBreak() const { return m_liveInputs.timerIsBreak; }
@@ -637,15 +639,13 @@ public:
     void setCommandPaletteOpen(bool open);
     void setBanner(std::optional<IslandBanner> banner);
     // The clipboard tab's search text; digits copy among the clips it matches.
-    QString clipboardQuery() const { return m_clipboardQuery; }
+    QString clipboardQuery() const;
     void setClipboardQuery(const QString& query);
     Q_PROPERTY(QString clipboardQuery READ clipboardQuery WRITE setClipboardQuery NOTIFY clipboardQueryChanged)
 Q_SIGNALS:
     void clipboardQueryChanged();
 
 private:
-    QString m_clipboardQuery;
-    void layoutChanged(); // re-announces derived values, then onLayoutChange
     void setCollapsingExpanded(bool on);
     void setMediaHoverOpen(bool open);
     void setCollapsingMediaPreview(bool on);
@@ -743,16 +743,6 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    // Set by the shell; any may stay null: without the image store images
-    // are not captured, without OCR nothing is recognised, without
-    // keep-awake every start is refused. The shell's image store is a
-    // FileClipboardImageStore on clipboardImagesFolder().
-    struct FeatureServices {
-        KeepAwake* keepAwake = nullptr;
-        ClipboardImageStore* clipboardImages = nullptr;
-        ClipboardOCR* clipboardOCR = nullptr;
-    };
-    FeatureServices& featureServices();
     ClipboardHistory& clipboardHistory();
     FileShelf& fileShelf();
     QuickNotes& quickNotes();
@@ -839,21 +829,6 @@ private:
     Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneDevicesChanged)
 
 public:
-    // Any may stay unset: that reading or alert then does nothing.
-    struct AlertServices {
-        PowerSource* powerSource = nullptr;
-        IdleTime* idleTime = nullptr;
-        FocusStatus* focusStatus = nullptr;
-        SpacesService* spaces = nullptr;
-        HomeCalendar* calendar = nullptr;
-        MeetingAlertPanel* meetingPanel = nullptr;
-        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
-        std::function<void()> openCalendar;
-        std::function<void()> takeLockPhoto;
-        std::function<void()> cancelRecognitionIfListening;
-    };
-    // Also lets the power source's change notices ask for battery readings.
-    void setAlertServices(AlertServices services);
     BatteryAlerts& batteryAlerts();
     HudState& hudState();
     SystemAlerts& systemAlerts();
@@ -892,6 +867,7 @@ public:
     struct Alerts; // defined with the alerts' wiring
 
 private:
+    void observePowerSource();
     using AlertsPtr = std::unique_ptr<Alerts, void (*)(Alerts*)>;
     static AlertsPtr makeAlerts(AppModel& model);
     AlertsPtr m_alerts = makeAlerts(*this);

@@ -196,7 +196,7 @@ double AppModel::expandedContentHeight() const
     if (m_activeTab == IslandTab::home)
         content.homeGridHeight = IslandMetrics::homeGridHeight(m_settings, homeColumnCount());
     if (m_activeTab == IslandTab::clipboard)
-        for (const Clip& clip : m_clips)
+        for (const Clip& clip : clips())
             ++(clip.image ? content.imageClips : content.textClips);
     return IslandMetrics::expandedContentHeight(m_settings.panelHeight, m_settings.dynamicHeight, content);
 }

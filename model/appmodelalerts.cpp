@@ -2,21 +2,21 @@
 // the state they borrow from the model and the duties of the tick.
 #include "model/appmodel.h"
 
-#include "model/batteryalerts.h"
-#include "model/batterystatus.h"
-#include "model/breakreminders.h"
-#include "model/hudstate.h"
-#include "model/meetingalerts.h"
-#include "model/microphones.h"
-#include "model/screenlockstate.h"
-#include "model/services/meetingalertpanel.h"
-#include "model/systemalerts.h"
+#include "features/system/batteryalerts.h"
+#include "features/system/batterystatus.h"
+#include "features/system/breakreminders.h"
+#include "features/system/hudstate.h"
+#include "features/calls/meetingalerts.h"
+#include "features/system/microphones.h"
+#include "features/system/screenlockstate.h"
+#include "features/calls/meetingalertpanel.h"
+#include "features/system/systemalerts.h"
 #include "platform/powersource.h"
 
 namespace tarvio {
 
 struct AppModel::Alerts {
-    AlertServices services;
+    const Services* services = nullptr; // the model's
     std::unique_ptr<BatteryReader> reader;
     std::unique_ptr<BatteryAlerts> battery;
     std::unique_ptr<HudState> hud;
@@ -35,15 +35,9 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
 {
     AlertsPtr owner(new Alerts, &deleteAlerts);
     Alerts* a = owner.get();
-    auto settings = [&m]() -> const TarvioSettings& { return m.m_settings; };
-    auto layout = [&m] { m.layoutChanged(); };
-    auto banner = [&m](IslandBanner b) { m.showBanner(std::move(b), false); };
-    auto sound = [&m](AlertSoundCategory category, bool preview) { m.playAlertSound(category, preview); };
-    auto locked = [&m] { return m.m_screenIsLocked; };
+    a->services = &m.m_services;
 
-    a->battery = std::make_unique<BatteryAlerts>(BatteryAlerts::Host{
-        .settings = settings,
-        .screenIsLocked = locked,
+    a->battery = std::make_unique<BatteryAlerts>(m, BatteryAlerts::Host{
         .publish = [&m](std::optional<BatteryStatus>) { Q_EMIT m.batteryChanged(); },
         .powerSourceChanged = [a] { a->hud->powerSourceChanged(); },
         .glow =
@@ -51,18 +45,13 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
                 if (m.onBatteryScreenGlow)
                     m.onBatteryScreenGlow(tone);
             },
-        .playSound = sound,
-        .showBanner = banner,
     });
     a->reader = std::make_unique<BatteryReader>(
-        m.m_clock, [a] { return a->services.powerSource; },
+        m.m_clock, [a] { return a->services->powerSource; },
         [a](std::optional<BatteryStatus> status) { a->battery->applyBatteryStatus(status); });
 
-    a->hud = std::make_unique<HudState>(m.m_clock, HudState::Host{
-        .settings = settings,
-        .isExpanded = [&m] { return m.m_isExpanded; },
+    a->hud = std::make_unique<HudState>(m.m_clock, m, HudState::Host{
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
-        .screenIsLocked = locked,
         .keyboardCleaning = [&m] { return m.m_liveInputs.keyboardCleaning; },
         .volumeHUD = [&m] { return m.m_volumeHUD; },
         .brightnessHUD = [&m] { return m.m_brightnessHUD; },
@@ -78,7 +67,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .brightness = [&m] { return m.m_services.brightness; },
         .checkPowerSource =
             [a](std::function<void(bool)> answer) {
-                PowerSource* source = a->services.powerSource;
+                PowerSource* source = a->services->powerSource;
                 if (!source)
                     return answer(false);
                 source->read([a, answer = std::move(answer)](std::optional<BatteryReading> reading) {
@@ -98,56 +87,41 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
                 m.setCollapsingExpanded(false);
             },
         .closePanel = [&m] { m.setExpanded(false); },
-        .layoutChanged = layout,
     });
 
-    a->system = std::make_unique<SystemAlerts>(m.m_clock, SystemAlerts::Host{
-        .settings = settings,
-        .isExpanded = [&m] { return m.m_isExpanded; },
+    a->system = std::make_unique<SystemAlerts>(m.m_clock, m, SystemAlerts::Host{
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
         .banner = [&m]() -> const std::optional<IslandBanner>& { return m.m_banner; },
         .pendingBannerCount = [&m] { return int(m.m_pendingBanners.size()); },
-        .showBanner = banner,
-        .dismissBanner = [&m] { m.dismissBanner(); },
-        .playSound = sound,
         .cameraDeviceName = [&m] { return m.m_cameraDeviceName; },
-        .spaces = [a] { return a->services.spaces; },
+        .spaces = [a] { return a->services->spaces; },
     });
 
-    a->meetings = std::make_unique<MeetingAlerts>(m.m_clock, MeetingAlerts::Host{
-        .settings = settings,
-        .screenIsLocked = locked,
-        .calendar = [a] { return a->services.calendar; },
-        .panel = [a] { return a->services.meetingPanel; },
-        .showBanner = banner,
-        .dismissBanner = [&m] { m.dismissBanner(); },
+    a->meetings = std::make_unique<MeetingAlerts>(m.m_clock, m, MeetingAlerts::Host{
+        .calendar = [a] { return a->services->calendar; },
+        .panel = [a] { return a->services->meetingPanel; },
         .openURL =
             [a](const QUrl& url) {
-                if (a->services.openURL)
-                    a->services.openURL(url);
+                if (a->services->openURL)
+                    a->services->openURL(url);
             },
         .openCalendar =
             [a] {
-                if (a->services.openCalendar)
-                    a->services.openCalendar();
+                if (a->services->openCalendar)
+                    a->services->openCalendar();
             },
         .meetingStarted = [&m] { return m.m_liveInputs.meetingStarted; },
     });
 
-    a->breaks = std::make_unique<BreakReminders>(m.m_clock, m.defaults(), BreakReminders::Host{
-        .settings = settings,
+    a->breaks = std::make_unique<BreakReminders>(m.m_clock, m.defaults(), m, BreakReminders::Host{
         .nextDates = [&m]() -> std::map<QString, QDateTime>& { return m.m_breakReminderNextDates; },
         .cameraInUse = [&m] { return m.m_cameraInUse; },
-        .screenIsLocked = locked,
         .screenRecordingActive = [&m] { return m.m_liveInputs.screenRecordingActive; },
-        .idleTime = [a] { return a->services.idleTime; },
-        .focus = [a] { return a->services.focusStatus; },
-        .playSound = sound,
-        .showBanner = banner,
+        .idleTime = [a] { return a->services->idleTime; },
+        .focus = [a] { return a->services->focusStatus; },
     });
 
-    a->microphones = std::make_unique<MicrophoneMute>(m.m_clock, m.defaults(), MicrophoneMute::Host{
-        .settings = settings,
+    a->microphones = std::make_unique<MicrophoneMute>(m.m_clock, m.defaults(), m, MicrophoneMute::Host{
         .input = [&m] { return m.m_services.inputAudio; },
         .publish =
             [&m](std::vector<InputDevice> devices) {
@@ -159,26 +133,24 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .refreshFlag = [&m]() -> InFlight& { return m.m_microphoneRefresh; },
         .cancelRecognitionIfListening =
             [a] {
-                if (a->services.cancelRecognitionIfListening)
-                    a->services.cancelRecognitionIfListening();
+                if (a->services->cancelRecognitionIfListening)
+                    a->services->cancelRecognitionIfListening();
             },
-        .showBanner = banner,
     });
 
-    a->lock = std::make_unique<ScreenLockState>(ScreenLockState::Host{
-        .settings = settings,
+    a->lock = std::make_unique<ScreenLockState>(m, ScreenLockState::Host{
         .screenLock = [&m] { return m.m_services.screenLock; },
         .sounds = [&m] { return m.m_services.soundPlayer; },
         .setScreenIsLocked = [&m](bool on) { m.setScreenIsLocked(on); },
         .takeLockPhoto =
             [a] {
-                if (a->services.takeLockPhoto)
-                    a->services.takeLockPhoto();
+                if (a->services->takeLockPhoto)
+                    a->services->takeLockPhoto();
             },
         .dismissMeetingAlert =
             [a] {
-                if (a->services.meetingPanel)
-                    a->services.meetingPanel->dismiss(false);
+                if (a->services->meetingPanel)
+                    a->services->meetingPanel->dismiss(false);
             },
         .dropBanners =
             [&m] {
@@ -206,8 +178,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
                 m.setTransientInteraction(false);
                 m.layoutChanged();
             },
-        .showBanner = [&m](IslandBanner b, bool forceCompact) { m.showBanner(std::move(b), forceCompact); },
-        .layoutChanged = layout,
     });
 
     // What start-up and the tick call; a duty the shell already set stays.
@@ -229,11 +199,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     return owner;
 }
 
-void AppModel::setAlertServices(AlertServices services)
-{
-    m_alerts->services = std::move(services);
-    m_alerts->reader->observe(m_alerts->services.powerSource);
-}
+void AppModel::observePowerSource() { m_alerts->reader->observe(m_services.powerSource); }
 
 BatteryAlerts& AppModel::batteryAlerts() { return *m_alerts->battery; }
 HudState& AppModel::hudState() { return *m_alerts->hud; }

@@ -1,6 +1,8 @@
 // The banner queue: showing, queueing, presenting and dismissing banners.
 #include "model/appmodel.h"
 
+#include "features/timer/focustimer.h"
+
 #include <cmath>
 
 namespace tarvio {
@@ -116,8 +118,7 @@ void AppModel::dismissBanner()
             in.focusAlreadyCounted = false;
         });
         const double work = m_settings.pomodoroWork * 60;
-        m_timerRemaining = work;
-        m_timerDuration = work;
+        focusTimer().setValues(work, work, timerEnd());
         Q_EMIT timerChanged();
     }
     layoutChanged();

@@ -2,20 +2,20 @@
 // the feature objects, the state they borrow and the duties of the tick.
 #include "model/appmodel.h"
 
-#include "model/clipboardhistory.h"
-#include "model/fileshelf.h"
-#include "model/focustimer.h"
-#include "model/keepawakestate.h"
-#include "model/onboarding.h"
-#include "model/quicknotes.h"
-#include "model/services/notereminders.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "island/fileshelf.h"
+#include "features/timer/focustimer.h"
+#include "features/system/keepawakestate.h"
+#include "island/onboarding.h"
+#include "features/notes/quicknotes.h"
+#include "features/notes/notereminders.h"
 
 #include <QCoreApplication>
 
 namespace tarvio {
 
 struct AppModel::Features {
-    FeatureServices services;
+    const Services* services = nullptr; // the model's
     std::unique_ptr<ClipboardHistory> clipboard;
     std::unique_ptr<FileShelf> shelf;
     std::unique_ptr<QuickNotes> notes;
@@ -39,10 +39,7 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
 {
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
-    auto settings = [&m]() -> const TarvioSettings& { return m.m_settings; };
-    auto layout = [&m] { m.layoutChanged(); };
-    auto banner = [&m](IslandBanner b) { m.showBanner(std::move(b), false); };
-    auto toggle = [&m](IslandTab tab) { m.toggleExpanded(std::optional<IslandTab>(tab)); };
+    f->services = &m.m_services;
     auto closePreview = [&m](MiniActivity activity) {
         return [&m, activity] {
             if (m.m_otherActivityHover == activity)
@@ -50,52 +47,32 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         };
     };
 
-    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, ClipboardHistory::Host{
-        .clips = [&m] { return m.m_clips; },
-        .setClips = [&m](QList<Clip> clips) { m.setClips(std::move(clips)); },
-        .save = [&m] { m.save(); },
-        .settings = settings,
+    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
         .setChangeCount = [&m](std::int64_t count) { m.setClipboardChangeCount(count); },
         .pasteboard = [&m] { return m.m_services.pasteboard; },
-        .images = [f] { return f->services.clipboardImages; },
-        .ocr = [f] { return f->services.clipboardOCR; },
+        .images = [f] { return f->services->clipboardImages; },
+        .ocr = [f] { return f->services->clipboardOCR; },
     });
 
-    f->shelf = std::make_unique<FileShelf>(m.m_clock, FileShelf::Host{
-        .shelf = [&m] { return m.m_shelf; },
-        .setShelf = [&m](QList<ShelfItem> shelf) { m.setShelf(std::move(shelf)); },
-        .save = [&m] { m.save(); },
-        .isExpanded = [&m] { return m.m_isExpanded; },
+    f->shelf = std::make_unique<FileShelf>(m.m_clock, m, FileShelf::Host{
         .activeTab = [&m] { return m.m_activeTab; },
-        .toggleExpanded = toggle,
         .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
-    f->notes = std::make_unique<QuickNotes>(m.m_clock, QuickNotes::Host{
-        .notes = [&m] { return m.m_notes; },
-        .setNotes = [&m](QList<QuickNote> notes) { m.setNotes(std::move(notes)); },
-        .save = [&m] { m.save(); },
+    f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
         .reconcileReminders =
             [&m](const QList<QuickNote>& notes) {
                 if (m.m_services.noteReminders)
                     m.m_services.noteReminders->reconcile(notes);
             },
         .setNoteSaveError = [&m](std::optional<QString> text) { m.setNoteSaveError(std::move(text)); },
-        .showBanner = banner,
-        .selectNote = [&m](QUuid id) { m.setSelectedNoteID(id); },
-        .isExpanded = [&m] { return m.m_isExpanded; },
-        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
-        .toggleExpanded = toggle,
     });
 
-    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), FocusTimer::Host{
-        .timer =
+    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
+        .activity =
             [&m] {
                 TimerState t;
-                t.duration = m.m_timerDuration;
-                t.remaining = m.m_timerRemaining;
-                t.end = m.m_timerEnd;
                 t.started = m.m_liveInputs.timerStarted;
                 t.pomodoro = m.m_liveInputs.pomodoro;
                 t.isBreak = m.m_liveInputs.timerIsBreak;
@@ -103,14 +80,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 t.completion = m.m_pomodoroCompletion;
                 return t;
             },
-        .setTimer =
+        .setActivity =
             [&m](const TimerState& t) {
-                if (t.duration != m.m_timerDuration || t.remaining != m.m_timerRemaining || t.end != m.m_timerEnd) {
-                    m.m_timerDuration = t.duration;
-                    m.m_timerRemaining = t.remaining;
-                    m.m_timerEnd = t.end;
-                    Q_EMIT m.timerChanged();
-                }
                 m.updateLiveActivityInputs([&t](LiveActivityInputs& in) {
                     in.timerStarted = t.started;
                     in.pomodoro = t.pomodoro;
@@ -119,42 +90,16 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 });
                 m.setPomodoroCompletion(t.completion);
             },
-        .statistics =
-            [&m] {
-                return FocusStatistics{m.m_completedFocusSessions, m.m_focusSessionsToday, m.m_focusStreakDays,
-                                       m.m_lastFocusDay, m.m_focusHistory};
-            },
-        .setStatistics =
-            [&m](const FocusStatistics& s) {
-                m.m_completedFocusSessions = s.total;
-                m.m_focusSessionsToday = s.today;
-                m.m_focusStreakDays = s.streak;
-                m.m_lastFocusDay = s.lastFocusDay;
-                m.m_focusHistory = s.history;
-                Q_EMIT m.focusStatisticsChanged();
-            },
-        .settings = settings,
-        .showBanner = [&m](IslandBanner b, bool forceCompact) { m.showBanner(std::move(b), forceCompact); },
-        .dismissBanner = [&m] { m.dismissBanner(); },
-        .playTimerSound = [&m] { m.playAlertSound(AlertSoundCategory::timers); },
-        .layoutChanged = layout,
         .bannerActivityWidth =
             [&m] {
                 return (m.isAttachedToEdge() ? m.m_notchGeometry.notchWidth : 170.0) + (m.hasLiveActivity() ? 120.0 : 0.0)
                      + m.extraMiniBadgeWidth();
             },
-        .isExpanded = [&m] { return m.m_isExpanded; },
-        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
-        .toggleExpanded = toggle,
         .closeTimerPreview = closePreview(MiniActivity::timer),
     });
 
-    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, KeepAwakeState::Host{
-        .service = [f] { return f->services.keepAwake; },
-        .settings = settings,
-        .playSound = [&m] { m.playAlertSound(AlertSoundCategory::everythingElse); },
-        .showBanner = banner,
-        .layoutChanged = layout,
+    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, m, KeepAwakeState::Host{
+        .service = [f] { return f->services->keepAwake; },
         .closeAwakePreview = closePreview(MiniActivity::awake),
         .changed =
             [&m, f] {
@@ -165,15 +110,12 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
             },
     });
 
-    f->onboarding = std::make_unique<Onboarding>(m.defaults(), Onboarding::Host{
+    f->onboarding = std::make_unique<Onboarding>(m.defaults(), m, Onboarding::Host{
         .applicationVersion = [] { return present(QCoreApplication::applicationVersion()); },
-        .settings = settings,
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
         .setOnboardingOpen = [&m](bool open) { m.setOnboardingOpen(open); },
         .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
-        .setActiveTab = [&m](IslandTab tab) { m.setActiveTab(tab); },
         .setCommandPaletteOpen = [&m](bool open) { m.setCommandPaletteOpen(open); },
-        .isExpanded = [&m] { return m.m_isExpanded; },
         .setExpanded = [&m](bool open) { m.setExpanded(open); },
         .hideLevelDisplays =
             [&m] {
@@ -185,9 +127,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 m.m_bannerTask.cancel();
                 m.setBanner(std::nullopt);
             },
-        .showBanner = banner,
-        .dismissBanner = [&m] { m.dismissBanner(); },
-        .layoutChanged = layout,
         .openSettings =
             [&m] {
                 if (m.onOpenSettings)
@@ -195,6 +134,14 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
             },
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
+
+    QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
+    QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
+    QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
+    QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
 
     // What the tick and the settings write path call; a hook the shell
     // already set is left alone.
@@ -225,7 +172,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     return owner;
 }
 
-AppModel::FeatureServices& AppModel::featureServices() { return m_features->services; }
 ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; }
 FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
@@ -233,7 +179,7 @@ FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 
-ClipboardImageStore* AppModel::clipboardImages() { return m_features->services.clipboardImages; }
+ClipboardImageStore* AppModel::clipboardImages() { return m_services.clipboardImages; }
 
 void AppModel::addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier,
                        const std::optional<QString>& sourceName)
@@ -271,13 +217,28 @@ bool AppModel::releaseNotesOpen() const { return m_features->onboarding->release
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
-void AppModel::setClipboardQuery(const QString& query)
+const QList<Clip>& AppModel::clips() const { return m_features->clipboard->clips(); }
+const QList<ShelfItem>& AppModel::shelf() const { return m_features->shelf->shelf(); }
+const QList<QuickNote>& AppModel::notes() const { return m_features->notes->notes(); }
+void AppModel::setClips(QList<Clip> clips) { m_features->clipboard->setClips(std::move(clips)); }
+void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(std::move(shelf)); }
+void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
+std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
+void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
+int AppModel::completedFocusSessions() const { return m_features->timer->statistics().total; }
+int AppModel::focusSessionsToday() const { return m_features->timer->statistics().today; }
+int AppModel::focusStreakDays() const { return m_features->timer->statistics().streak; }
+std::optional<QDateTime> AppModel::lastFocusDay() const { return m_features->timer->statistics().lastFocusDay; }
+const std::map<QString, int>& AppModel::focusHistory() const { return m_features->timer->statistics().history; }
+double AppModel::timerDuration() const { return m_features->timer->duration(); }
+double AppModel::timerRemaining() const { return m_features->timer->remaining(); }
+std::optional<QDateTime> AppModel::timerEnd() const { return m_features->timer->end(); }
+void AppModel::setTimerEnd(std::optional<QDateTime> end)
 {
-    if (m_clipboardQuery == query)
-        return;
-    m_clipboardQuery = query;
-    Q_EMIT clipboardQueryChanged();
+    focusTimer().setValues(timerDuration(), timerRemaining(), std::move(end));
 }
+QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
+void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
 
 void AppModel::setHomeEditingRequested(bool requested)
 {

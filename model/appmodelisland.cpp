@@ -1,6 +1,6 @@
 // Opening, closing and hovering of the island.
 #include "model/appmodel.h"
-#include "model/onboarding.h"
+#include "island/onboarding.h"
 #include "model/services/textinsertion.h"
 
 #include <QPointer>

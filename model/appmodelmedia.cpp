@@ -3,8 +3,8 @@
 #include "model/appmodel.h"
 
 #include "model/localizer.h"
-#include "model/services/applicationcatalog.h"
-#include "model/services/mediaremoteservice.h"
+#include "features/apps/applicationcatalog.h"
+#include "features/media/mediaremoteservice.h"
 #include "platform/storedform.h"
 
 #include <QPointer>

@@ -2,7 +2,9 @@
 // start-up reads from the user defaults.
 #include "model/appmodel.h"
 
-#include "model/services/notereminders.h"
+#include "features/notes/notereminders.h"
+#include "features/system/breakreminders.h"
+#include "features/timer/focustimer.h"
 #include "platform/camerausage.h"
 #include "platform/pasteboard.h"
 #include "platform/privatefile.h"
@@ -32,6 +34,7 @@ AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Serv
     if (m_services.pasteboard)
         m_clipboardChangeCount = m_services.pasteboard->changeCount();
     m_screenLockMonitor = std::make_unique<ScreenLockMonitor>(m_services.screenLock, m_clock);
+    observePowerSource();
     installSettingsHooks();
 }
 
@@ -70,31 +73,31 @@ void AppModel::start()
 
     migrateLegacyDefaults(m_defaults);
     migrateBrandKeys(defaults());
-    loadFocusStatistics();
+    focusTimer().loadStatistics();
     prepareDataFolder();
     openContentFile();
     loadSettings();
     loadBreakReminderDates();
 
     if (const auto& stored = m_localArchive->value()) {
-        m_clips = stored->clips;
-        m_shelf = stored->shelf;
-        m_notes = stored->notes;
-        Q_EMIT contentChanged();
+        setClips(stored->clips);
+        setShelf(stored->shelf);
+        setNotes(stored->notes);
     }
     if (const auto& error = m_localArchive->readError())
         setNoteSaveError(error->description());
 
     // Minutes come from the record, already clamped to a finite range.
-    m_timerDuration = m_settings.timerDurationMinutes * 60;
-    m_timerRemaining = m_timerDuration;
+    const double minutes = m_settings.timerDurationMinutes * 60;
+    focusTimer().setValues(minutes, minutes, timerEnd());
     Q_EMIT timerChanged();
 
-    if (m_lastFocusDay && m_focusSessionsToday >= 1) {
-        const QString day = focusDayKey(*m_lastFocusDay);
-        if (!m_focusHistory.count(day)) {
-            m_focusHistory[day] = m_focusSessionsToday;
-            Q_EMIT focusStatisticsChanged();
+    FocusStatistics stats = focusTimer().statistics();
+    if (stats.lastFocusDay && stats.today >= 1) {
+        const QString day = FocusTimer::focusDayKey(*stats.lastFocusDay);
+        if (!stats.history.count(day)) {
+            stats.history[day] = stats.today;
+            focusTimer().setStatistics(stats);
         }
     }
 
@@ -116,62 +119,9 @@ void AppModel::start()
     refreshMicrophoneDevices(false);
 
     if (m_services.noteReminders)
-        m_services.noteReminders->reconcile(m_notes);
+        m_services.noteReminders->reconcile(notes());
 }
 
-QString AppModel::focusDayKey(const QDateTime& date)
-{
-    const QDate d = date.toLocalTime().date();
-    if (!d.isValid())
-        return QStringLiteral("0000-00-00");
-    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
-}
-
-const QStringList& AppModel::breakReminderKinds()
-{
-    static const QStringList kinds{QStringLiteral("lookAway"), QStringLiteral("stand"), QStringLiteral("water")};
-    return kinds;
-}
-
-void AppModel::loadFocusStatistics()
-{
-    Defaults& d = defaults();
-    auto integer = [&](const char* key) {
-        const auto v = d.integerValue(QString::fromLatin1(key));
-        return v ? static_cast<int>(std::clamp<qint64>(*v, 0, std::numeric_limits<int>::max())) : 0;
-    };
-    m_completedFocusSessions = integer("tarvio.focusTotal");
-
-    m_focusHistory.clear();
-    if (const auto stored = d.value(QStringLiteral("tarvio.focusHistory"))) {
-        if (const auto dict = stored->toDictionary()) {
-            std::map<QString, int> history;
-            bool valid = true;
-            for (auto it = dict->begin(); it != dict->end() && valid; ++it) {
-                valid = it->is_number_integer();
-                if (valid)
-                    history[QString::fromStdString(it.key())] = static_cast<int>(std::clamp<std::int64_t>(
-                        it->get<std::int64_t>(), 0, std::numeric_limits<int>::max()));
-            }
-            if (valid)
-                m_focusHistory = std::move(history);
-        }
-    }
-
-    m_focusStreakDays = integer("tarvio.focusStreak");
-    m_lastFocusDay.reset();
-    if (const auto day = d.dateValue(QStringLiteral("tarvio.lastFocusDay")))
-        m_lastFocusDay = *day;
-
-    if (m_lastFocusDay) {
-        const QDate today = m_clock.now().toLocalTime().date();
-        const QDate last = m_lastFocusDay->toLocalTime().date();
-        m_focusSessionsToday = last == today ? integer("tarvio.focusToday") : 0;
-        if (last != today && last != today.addDays(-1))
-            m_focusStreakDays = 0;
-    }
-    Q_EMIT focusStatisticsChanged();
-}
 
 void AppModel::prepareDataFolder()
 {
@@ -198,8 +148,8 @@ void AppModel::openContentFile()
 void AppModel::loadBreakReminderDates()
 {
     m_breakReminderNextDates.clear();
-    for (const QString& kind : breakReminderKinds())
-        if (const auto date = defaults().dateValue(QLatin1String(breakReminderKeyPrefix) + kind))
+    for (const QString& kind : BreakReminders::kinds())
+        if (const auto date = defaults().dateValue(QLatin1String(BreakReminders::keyPrefix) + kind))
             m_breakReminderNextDates[kind] = *date;
 }
 
@@ -270,38 +220,6 @@ void AppModel::cameraUsageChanged(bool inUse)
 
 // ---- Content ----------------------------------------------------------------
 
-void AppModel::setClips(QList<Clip> clips)
-{
-    if (clips == m_clips)
-        return;
-    m_clips = std::move(clips);
-    Q_EMIT contentChanged();
-}
-
-void AppModel::setShelf(QList<ShelfItem> shelf)
-{
-    if (shelf == m_shelf)
-        return;
-    m_shelf = std::move(shelf);
-    Q_EMIT contentChanged();
-}
-
-void AppModel::setNotes(QList<QuickNote> notes)
-{
-    if (notes == m_notes)
-        return;
-    m_notes = std::move(notes);
-    Q_EMIT contentChanged();
-}
-
-void AppModel::setSelectedNoteID(std::optional<QUuid> id)
-{
-    if (id == m_selectedNoteID)
-        return;
-    m_selectedNoteID = id;
-    Q_EMIT selectedNoteChanged();
-}
-
 void AppModel::setNoteSaveError(std::optional<QString> text)
 {
     if (text == m_noteSaveError)
@@ -315,7 +233,7 @@ void AppModel::save()
     // Before start-up nothing was read, so nothing may be written over.
     if (!m_localArchive)
         return;
-    const StoredData data{m_clips, m_shelf, m_notes};
+    const StoredData data{clips(), shelf(), notes()};
     if (const auto error = m_localArchive->write(data))
         setNoteSaveError(error->description());
     else
@@ -330,10 +248,10 @@ void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, 
     setClips(std::move(clips));
     setShelf(std::move(shelf));
     setNotes(std::move(notes));
-    const QList<QuickNote> active = activeNotes(m_notes);
+    const QList<QuickNote> active = activeNotes(this->notes());
     setSelectedNoteID(active.isEmpty() ? std::nullopt : std::optional<QUuid>(active.first().id));
     if (m_services.noteReminders)
-        m_services.noteReminders->reconcile(m_notes);
+        m_services.noteReminders->reconcile(this->notes());
     save();
     call(onLayoutChange);
 }

@@ -2,6 +2,8 @@
 // reads they start. Each read kind has one in-flight flag with a deadline.
 #include "model/appmodel.h"
 
+#include "features/timer/focustimer.h"
+
 #include "platform/activeapplication.h"
 #include "platform/brightness.h"
 #include "platform/outputaudio.h"
@@ -20,7 +22,7 @@ void AppModel::tick()
     // Reminders wait while the screen is locked and come on the first tick after.
     if (!m_screenIsLocked && m_duties.deliverNoteReminder) {
         QList<QUuid> due;
-        for (const QuickNote& note : m_notes)
+        for (const QuickNote& note : notes())
             if (note.reminderDue(now))
                 due.append(note.id);
         for (const QUuid& id : due)
@@ -29,19 +31,8 @@ void AppModel::tick()
 
     collapseIfIdle();
 
-    if (m_tickCount % 120 == 0 && m_lastFocusDay) {
-        const QDate today = now.toLocalTime().date();
-        const QDate last = m_lastFocusDay->toLocalTime().date();
-        if (last != today) {
-            const bool streakBroken = last != today.addDays(-1);
-            if (m_focusSessionsToday != 0 || (streakBroken && m_focusStreakDays != 0)) {
-                m_focusSessionsToday = 0;
-                if (streakBroken)
-                    m_focusStreakDays = 0;
-                Q_EMIT focusStatisticsChanged();
-            }
-        }
-    }
+    if (m_tickCount % 120 == 0)
+        focusTimer().rollOverDay(now);
 
     if (m_awakeUntil && *m_awakeUntil <= now && m_duties.stopAwake)
         m_duties.stopAwake();
@@ -56,13 +47,10 @@ void AppModel::tick()
 
     pollClipboard();
 
-    if (m_timerEnd) {
-        const double left = std::max(0.0, now.msecsTo(*m_timerEnd) / 1000.0);
-        if (left != m_timerRemaining) {
-            m_timerRemaining = left;
-            Q_EMIT timerChanged();
-        }
-        if (m_timerRemaining == 0 && m_duties.completeTimer)
+    if (const auto end = timerEnd()) {
+        const double left = std::max(0.0, now.msecsTo(*end) / 1000.0);
+        focusTimer().setValues(timerDuration(), left, end);
+        if (timerRemaining() == 0 && m_duties.completeTimer)
             m_duties.completeTimer();
     }
 
@@ -131,9 +119,9 @@ void AppModel::pollClipboard()
     }
 
     if (m_tickCount % 120 == 0 && m_settings.clipboardRetentionDays > 0 && m_hooks.trimClips) {
-        const qsizetype before = m_clips.size();
+        const qsizetype before = clips().size();
         m_hooks.trimClips();
-        if (m_clips.size() != before)
+        if (clips().size() != before)
             save();
     }
 }

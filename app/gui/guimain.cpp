@@ -4,10 +4,10 @@
 #include "app/gui/tarviodelegate.h"
 #include "island/qml/islandpanels.h"
 #include "model/appmodel.h"
-#include "model/clipboardimagestore.h"
+#include "features/clipboard/clipboardimagestore.h"
 #include "model/localizer.h"
-#include "model/services/desktopapplications.h"
-#include "model/services/spacesservice.h"
+#include "features/apps/desktopapplications.h"
+#include "features/windows/spacesservice.h"
 #include "platform/apppaths.h"
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/gnomefocusstatus.h"
@@ -159,26 +159,19 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.cameraUsage = &cameraUsage;
     services.screenLock = &screenLock;
     services.applications = &applications;
-    AppModel model(defaults, clock, paths, services);
-    FileClipboardImageStore clipboardImages(model.clipboardImagesFolder());
+    FileClipboardImageStore clipboardImages(AppModel::clipboardImagesFolder(paths));
     UnavailableClipboardOCR clipboardOCR;
-    {
-        AppModel::FeatureServices& features = model.featureServices();
-        features.keepAwake = &keepAwake;
-        features.clipboardImages = &clipboardImages;
-        features.clipboardOCR = &clipboardOCR;
-    }
+    services.keepAwake = &keepAwake;
+    services.clipboardImages = &clipboardImages;
+    services.clipboardOCR = &clipboardOCR;
     // No calendar, meeting panel, lock photo or song recognition yet.
     DesktopSpaces spaces(desktops);
-    {
-        AppModel::AlertServices alerts;
-        alerts.powerSource = &powerSource;
-        alerts.idleTime = &idleTime;
-        alerts.focusStatus = &focusStatus;
-        alerts.spaces = &spaces;
-        alerts.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-        model.setAlertServices(std::move(alerts));
-    }
+    services.powerSource = &powerSource;
+    services.idleTime = &idleTime;
+    services.focusStatus = &focusStatus;
+    services.spaces = &spaces;
+    services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    AppModel model(defaults, clock, paths, services);
     model.start();
 
     // The views reach the model and the panels as singletons.

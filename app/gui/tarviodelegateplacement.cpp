@@ -4,7 +4,7 @@
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
 #include "model/appmodel.h"
-#include "model/fileshelf.h"
+#include "island/fileshelf.h"
 
 #include <QPointer>
 

@@ -2,7 +2,8 @@
 #include "app/gui/islandpanel.h"
 
 #include "app/shell/panelframemover.h"
-#include "model/fileshelf.h"
+#include "island/fileshelf.h"
+#include "model/fake/fakeislandcontext.h"
 #include "model/tarviosettings.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakewindowserver.h"
@@ -237,14 +238,10 @@ protected:
     {
         IslandPanelTest::SetUp();
         FileShelf::Host host;
-        host.shelf = [this] { return items; };
-        host.setShelf = [this](QList<ShelfItem> s) { items = std::move(s); };
-        host.save = [] {};
-        host.isExpanded = [] { return true; };
         host.activeTab = [] { return IslandTab::shelf; };
-        host.toggleExpanded = [](IslandTab) {};
         host.setTransientInteraction = [this](bool on) { transient = on; };
-        shelf = std::make_unique<FileShelf>(clock, host);
+        island.expanded = true;
+        shelf = std::make_unique<FileShelf>(clock, island, host);
         // As the delegate wires them to the model.
         panel.setDropHooks({[this] {
                                 ++begins;
@@ -269,9 +266,10 @@ protected:
         return data;
     }
 
-    QList<ShelfItem> items;
+    FakeIslandContext island;
     bool transient = false;
     std::unique_ptr<FileShelf> shelf;
+    const QList<ShelfItem>& items() const { return shelf->shelf(); }
     int begins = 0;
     QList<QList<QUrl>> addCalls;
 };
@@ -305,7 +303,7 @@ TEST_P(PanelDropTest, EnterMoveDrop)
         EXPECT_TRUE(addCalls.isEmpty());
     EXPECT_FALSE(shelf->fileDropTargeted());
     EXPECT_FALSE(transient);
-    EXPECT_EQ(items.size(), c.added.size());
+    EXPECT_EQ(items().size(), c.added.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +329,7 @@ TEST_F(PanelDropTest, LeavingClearsBothFlags)
     QCoreApplication::sendEvent(&panel, &leave);
     EXPECT_FALSE(shelf->fileDropTargeted());
     EXPECT_FALSE(transient);
-    EXPECT_TRUE(items.isEmpty());
+    EXPECT_TRUE(items().isEmpty());
 }
 
 // Rendering state ------------------------------------------------------------

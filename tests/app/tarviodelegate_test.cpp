@@ -5,8 +5,8 @@
 #include "app/gui/tarviodelegate.h"
 #include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
-#include "model/onboarding.h"
-#include "model/services/spacesservice.h"
+#include "island/onboarding.h"
+#include "features/windows/spacesservice.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakedesktops.h"
 #include "platform/fake/fakehotkeys.h"
@@ -94,9 +94,13 @@ protected:
     FakeClock clock;
     FakeSoundPlayer sounds;
     FakeKeepAwake keepAwake;
+    FakeDesktops desktops;
+    DesktopSpaces spaces{desktops};
     AppModel model{domains, clock, folder.paths(), [this] {
                        AppModel::Services s;
                        s.soundPlayer = &sounds;
+                       s.keepAwake = &keepAwake;
+                       s.spaces = &spaces;
                        return s;
                    }()};
     FakeScreens screens;
@@ -106,14 +110,11 @@ protected:
     FakeStatusItems statusItems;
     FakeRelauncher relauncher;
     UiKit kit{clock};
-    FakeDesktops desktops;
-    DesktopSpaces spaces{desktops};
     bool trusted = false;
     FakePermissions permissions;
     std::function<void()> spaceChanged;
     std::unique_ptr<TarvioDelegate> delegate;
 
-    void SetUp() override { model.featureServices().keepAwake = &keepAwake; }
     void TearDown() override
     {
         if (delegate)
@@ -320,9 +321,6 @@ TEST_F(DelegateTest, DesktopSwitchReplacesTheIslandAndAnnouncesTheSpace)
     // A returning user, so no guide or tour holds the panel open.
     trusted = true;
     model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
-    AppModel::AlertServices alerts;
-    alerts.spaces = &spaces;
-    model.setAlertServices(std::move(alerts));
     launch({}, [](TarvioSettings& s) {
         s.spaceChangeAlerts = true;
         s.greeting = false;

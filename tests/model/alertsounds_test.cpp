@@ -1,4 +1,4 @@
-#include "tests/model/modelcorerig.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 

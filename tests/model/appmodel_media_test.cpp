@@ -1,6 +1,6 @@
-#include "tests/model/modelcorerig.h"
+#include "tests/model/modelrig.h"
 
-#include "model/services/desktopapplications.h"
+#include "features/apps/desktopapplications.h"
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>

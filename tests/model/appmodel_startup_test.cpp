@@ -1,5 +1,6 @@
-#include "tests/model/modelcorerig.h"
+#include "tests/model/modelrig.h"
 
+#include "features/timer/focustimer.h"
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST_P(AppModelFocusStartup, CountersFollowTheLastFocusDay)
     EXPECT_EQ(model.completedFocusSessions(), 12);
     EXPECT_EQ(model.focusSessionsToday(), c.expectedToday);
     EXPECT_EQ(model.focusStreakDays(), c.expectedStreak);
-    EXPECT_EQ(model.focusHistory().count(AppModel::focusDayKey(last)) == 1, c.historyGainsLastDay);
+    EXPECT_EQ(model.focusHistory().count(FocusTimer::focusDayKey(last)) == 1, c.historyGainsLastDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AppModelFocusStartup,
@@ -130,7 +131,7 @@ TEST_F(AppModelStartup, ToolsTabIsCorrectedWithoutStoringTheRecord)
 
 TEST_F(AppModelStartup, ScreenLockFirstStateIsPublishedAndLaterChangesAreTransitions)
 {
-    rig.lock.locked = true;
+    rig.lock.setLocked(true);
     std::vector<bool> transitions;
     AppModel& model = rig.make();
     model.duties().screenLockChanged = [&](bool locked) { transitions.push_back(locked); };
@@ -138,7 +139,7 @@ TEST_F(AppModelStartup, ScreenLockFirstStateIsPublishedAndLaterChangesAreTransit
     EXPECT_TRUE(model.screenIsLocked());
     EXPECT_TRUE(transitions.empty());
 
-    rig.lock.notify(false);
+    rig.lock.setLocked(false);
     rig.clock.advance(0.5);
     EXPECT_EQ(transitions, std::vector<bool>{false});
 }
@@ -152,24 +153,24 @@ TEST_F(AppModelStartup, CameraRisingEdgeShowsOneAlertUnlessTheMirrorShows)
     model.duties().cameraMirrorVisible = [&] { return mirror; };
     model.start();
 
-    rig.camera.set({{"/dev/video0", "Integrated Camera"}});
+    rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
     EXPECT_FALSE(model.cameraInUse()); // handled as a task, after the current work
     rig.clock.advance(0);
     EXPECT_TRUE(model.cameraInUse());
     EXPECT_EQ(model.cameraDeviceName(), "Integrated Camera");
     EXPECT_EQ(alerts, 1);
 
-    rig.camera.set({{"/dev/video0", "Integrated Camera"}, {"/dev/video2", "USB"}});
+    rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}, {"/dev/video2", "USB"}});
     rig.clock.advance(0);
     EXPECT_EQ(alerts, 1);
 
-    rig.camera.set({});
+    rig.camera.setInUse({});
     rig.clock.advance(0);
     EXPECT_FALSE(model.cameraInUse());
     EXPECT_EQ(model.cameraDeviceName(), "");
 
     mirror = true;
-    rig.camera.set({{"/dev/video0", "Integrated Camera"}});
+    rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
     rig.clock.advance(0);
     EXPECT_TRUE(model.cameraInUse());
     EXPECT_EQ(alerts, 1);

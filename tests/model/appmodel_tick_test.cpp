@@ -1,4 +1,4 @@
-#include "tests/model/modelcorerig.h"
+#include "tests/model/modelrig.h"
 
 #include "platform/storedform.h"
 
@@ -55,13 +55,13 @@ TEST_F(AppModelTick, PeriodicDutiesRunOnTheirTicks)
 {
     AppModel& model = start();
     batteryTicks.clear(); // the start-up reading
-    const int brightnessAtStart = rig.brightness.reads;
+    const int brightnessAtStart = rig.brightness.readCount();
     const int listsAtStart = rig.input.listCount();
 
     ticks(12);
     EXPECT_EQ(model.tickCount(), 12);
     EXPECT_EQ(batteryTicks, (std::vector<int>{4, 8, 12}));
-    EXPECT_EQ(rig.brightness.reads - brightnessAtStart, 12);
+    EXPECT_EQ(rig.brightness.readCount() - brightnessAtStart, 12);
     EXPECT_EQ(rig.input.listCount(), listsAtStart); // panel closed: no device refresh
     EXPECT_EQ(order.size(), 24u);
     EXPECT_EQ(order[0], "break");
@@ -132,11 +132,11 @@ TEST_F(AppModelTick, DueRemindersWaitWhileTheScreenIsLocked)
     trashed.deletedAt = rig.clock.now();
     model.setNotes({due, later, trashed});
 
-    rig.lock.notify(true);
+    rig.lock.setLocked(true);
     ticks(3);
     EXPECT_TRUE(delivered.empty());
 
-    rig.lock.notify(false);
+    rig.lock.setLocked(false);
     ticks(1);
     EXPECT_EQ(delivered, std::vector<QUuid>{due.id});
     ticks(1);

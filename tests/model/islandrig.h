@@ -1,19 +1,16 @@
 #pragma once
 
-#include "model/appmodel.h"
-#include "platform/fake/fakeclock.h"
-#include "platform/fake/memorydefaults.h"
-#include "tests/support/tempfolder.h"
+#include "tests/model/modelrig.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvio::test {
 
-// A model on the fake clock over a 1512-point screen with a 200-point notch,
-// attached to it; counts layout calls and settings-window requests.
+// The rig's model, not started, over a 1512-point screen with a 200-point
+// notch, attached to it; counts layout calls and settings-window requests.
 class IslandRig : public testing::Test {
 protected:
-    IslandRig() : model(domains, clock, folder.paths())
+    IslandRig()
     {
         model.onLayoutChange = [this] { ++layouts; };
         model.onOpenSettings = [this] { ++settingsOpened; };
@@ -55,10 +52,11 @@ protected:
         return titles;
     }
 
-    TempFolder folder;
-    MemoryDefaultsDomains domains;
-    FakeClock clock;
-    AppModel model;
+    ModelRig rig;
+    TempFolder& folder = rig.folder;
+    MemoryDefaultsDomains& domains = rig.domains;
+    FakeClock& clock = rig.clock;
+    AppModel& model = rig.make();
     int layouts = 0;
     int settingsOpened = 0;
 };

@@ -1,0 +1,222 @@
+#include "features/notes/quicknotes.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace tarvio {
+
+namespace {
+
+bool validNode(const nlohmann::json& node, int depth)
+{
+    if (depth > 200 || !node.is_object())
+        return false;
+    const auto type = node.find("type");
+    if (type == node.end() || !type->is_string())
+        return false;
+    if (const auto content = node.find("content"); content != node.end()) {
+        if (!content->is_array())
+            return false;
+        for (const auto& child : *content)
+            if (!validNode(child, depth + 1))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QuickNotes::QuickNotes(Clock& clock, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host))
+{
+}
+
+void QuickNotes::setNotes(QList<QuickNote> notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = std::move(notes);
+    Q_EMIT notesChanged();
+}
+
+void QuickNotes::setSelectedNoteID(std::optional<QUuid> id)
+{
+    if (id == m_selectedNoteID)
+        return;
+    m_selectedNoteID = id;
+    Q_EMIT selectedNoteChanged();
+}
+
+QuickNotes::~QuickNotes() = default;
+
+QString QuickNotes::corruptDocumentMessage()
+{
+    return QStringLiteral("The file couldn't be opened because it isn't in the correct format.");
+}
+
+bool QuickNotes::validDocument(const NoteEditorDocument& document)
+{
+    if (document.json.size() > maximumDocumentJsonBytes || document.text.size() > maximumDocumentTextLength)
+        return false;
+    const auto root = nlohmann::json::parse(document.json.begin(), document.json.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object() || root.value("type", std::string()) != "doc")
+        return false;
+    return validNode(root, 0);
+}
+
+QString QuickNotes::reminderDetail(const QuickNote& note)
+{
+    const QStringList lines = note.lines();
+    if (lines.isEmpty())
+        return {};
+    const QString& first = lines.first();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, first);
+    int count = 0;
+    qsizetype end = 0;
+    while (count < maximumDetailLength) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+        ++count;
+    }
+    return first.left(end);
+}
+
+void QuickNotes::saveNow()
+{
+    m_saveTask.cancel();
+    m_island.save();
+}
+
+void QuickNotes::reconcile()
+{
+    if (m_host.reconcileReminders)
+        m_host.reconcileReminders(m_notes);
+}
+
+QUuid QuickNotes::createNote(const QString& text)
+{
+    QuickNote note;
+    note.id = QUuid::createUuid();
+    note.text = text;
+    note.createdAt = m_clock.now();
+    QList<QuickNote> notes = m_notes;
+    notes.prepend(note);
+    setNotes(std::move(notes));
+    saveNow();
+    return note.id;
+}
+
+void QuickNotes::editNote(const QUuid& id, const NoteEditorDocument& document)
+{
+    QList<QuickNote> notes = m_notes;
+    auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; });
+    if (it == notes.end())
+        return;
+    if (!validDocument(document)) {
+        m_host.setNoteSaveError(corruptDocumentMessage());
+        return;
+    }
+    it->text = document.text;
+    it->editorDocument = document;
+    it->richText.reset();
+    it->modifiedAt = m_clock.now();
+    setNotes(std::move(notes));
+    m_saveTask.start(m_clock, saveDelay, [this] {
+        m_island.save();
+        const QList<QuickNote> current = m_notes;
+        if (std::any_of(current.begin(), current.end(),
+                        [](const QuickNote& n) { return n.reminderAt && !n.reminderDeliveredAt; }))
+            reconcile();
+    });
+}
+
+void QuickNotes::deleteNote(const QuickNote& note)
+{
+    QList<QuickNote> notes = m_notes;
+    auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == note.id; });
+    if (it == notes.end())
+        return;
+    const QDateTime now = m_clock.now();
+    it->deletedAt = now;
+    it->modifiedAt = now;
+    setNotes(std::move(notes));
+    saveNow();
+    reconcile();
+}
+
+void QuickNotes::recoverNote(const QUuid& id)
+{
+    QList<QuickNote> notes = m_notes;
+    auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id; });
+    if (it == notes.end())
+        return;
+    it->deletedAt.reset();
+    it->modifiedAt = m_clock.now();
+    setNotes(std::move(notes));
+    saveNow();
+    reconcile();
+}
+
+void QuickNotes::setNoteReminder(const QUuid& id, const std::optional<QDateTime>& date)
+{
+    const QDateTime now = m_clock.now();
+    if (date && *date <= now)
+        return;
+    QList<QuickNote> notes = m_notes;
+    auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; });
+    if (it == notes.end())
+        return;
+    it->reminderAt = date;
+    it->reminderDeliveredAt.reset();
+    it->modifiedAt = now;
+    setNotes(std::move(notes));
+    saveNow();
+    reconcile();
+}
+
+void QuickNotes::openNote(const QUuid& id)
+{
+    const QList<QuickNote> notes = m_notes;
+    if (std::none_of(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; }))
+        return;
+    setSelectedNoteID(id);
+    if (m_island.isExpanded())
+        m_island.setActiveTab(IslandTab::notes);
+    else
+        m_island.toggleExpanded(IslandTab::notes);
+}
+
+void QuickNotes::deliverNoteReminder(const QUuid& id, const QDateTime& at)
+{
+    QList<QuickNote> notes = m_notes;
+    auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id; });
+    if (it == notes.end() || !it->deliverReminder(at))
+        return;
+    const QString detail = reminderDetail(*it);
+    setNotes(std::move(notes));
+    // The pending edit stays pending; this save writes it as well.
+    m_island.save();
+
+    IslandBanner banner;
+    banner.title = QStringLiteral("Note reminder");
+    banner.detail = detail;
+    banner.symbol = QStringLiteral("note.text");
+    banner.isNeutral = true;
+    banner.primaryTitle = QStringLiteral("Open");
+    std::weak_ptr<int> alive = m_life;
+    banner.primaryAction = [this, alive, id] {
+        if (!alive.expired())
+            openNote(id);
+    };
+    m_island.showBanner(std::move(banner));
+}
+
+void QuickNotes::flushPendingSave()
+{
+    saveNow();
+}
+
+} // namespace tarvio

@@ -1,0 +1,320 @@
+#include "features/system/hudstate.h"
+
+#include "platform/brightness.h"
+#include "platform/outputaudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvio {
+
+namespace {
+double limited(double level) { return std::max(0.0, std::min(level, 1.0)); }
+} // namespace
+
+HudState::HudState(Clock& clock, IslandContext& island, Host host) : m_clock(clock), m_island(island), m_host(std::move(host)) {}
+
+HudState::~HudState() { *m_alive = false; }
+
+void HudState::showVolumeHUD(double level)
+{
+    if (!m_island.settings().showVolumeHUD || m_island.isExpanded() || m_host.onboardingOpen())
+        return;
+    m_host.hudTask().cancel();
+    m_host.setBrightnessHUD(std::nullopt);
+    m_host.setVolumeHUD(limited(level));
+    m_island.layoutChanged();
+    if (!m_host.hudHovered())
+        scheduleHUDDismiss(displayTime);
+}
+
+void HudState::showBrightnessHUD(double level)
+{
+    if (!m_island.settings().showBrightnessHUD || m_island.isExpanded() || m_host.onboardingOpen())
+        return;
+    m_host.hudTask().cancel();
+    m_host.setVolumeHUD(std::nullopt);
+    m_host.setBrightnessHUD(limited(level));
+    m_island.layoutChanged();
+    if (!m_host.hudHovered())
+        scheduleHUDDismiss(displayTime);
+}
+
+void HudState::scheduleHUDDismiss(double after)
+{
+    m_host.hudTask().start(m_clock, after, [this] {
+        m_host.setVolumeHUD(std::nullopt);
+        m_host.setBrightnessHUD(std::nullopt);
+        m_host.setHudHovered(false);
+        m_island.layoutChanged();
+    });
+}
+
+void HudState::hudPointerChanged(bool inside)
+{
+    if (!m_host.volumeHUD() && !m_host.brightnessHUD()) {
+        m_host.setHudHovered(false);
+        return;
+    }
+    if (inside == m_host.hudHovered())
+        return;
+    m_host.setHudHovered(inside);
+    if (inside)
+        m_host.hudTask().cancel();
+    else
+        scheduleHUDDismiss(leaveDelay);
+}
+
+void HudState::refreshOutput(std::function<void()> then)
+{
+    OutputAudio* audio = m_host.outputAudio();
+    if (!audio)
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    audio->read([alive, this, then = std::move(then)](std::optional<OutputAudioState> state) {
+        if (!alive.lock())
+            return;
+        m_keyVolume.reset();
+        m_keyMuted.reset();
+        if (state)
+            m_host.setOutputAudio(state->volume, state->muted);
+        if (then)
+            then();
+    });
+}
+
+bool HudState::handleSystemHUDKey(int key)
+{
+    if (m_island.screenIsLocked() || m_host.keyboardCleaning())
+        return false;
+    const TarvioSettings& s = m_island.settings();
+    std::weak_ptr<bool> alive = m_alive;
+    auto showVolume = [this] { showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume()); };
+
+    switch (key) {
+    case volumeUp:
+    case volumeDown: {
+        OutputAudio* audio = m_host.outputAudio();
+        if (!s.showVolumeHUD || !audio)
+            return false;
+        const double base = m_keyVolume.value_or(m_host.outputVolume());
+        const double level = limited(base + (key == volumeUp ? keyStep : -keyStep));
+        m_keyVolume = level;
+        audio->setVolume(level, [alive, this, level, showVolume](bool ok) {
+            if (!alive.lock())
+                return;
+            if (!ok) {
+                m_keyVolume.reset();
+                return;
+            }
+            if (level > 0)
+                if (OutputAudio* a = m_host.outputAudio())
+                    a->setMuted(false, [](bool) {});
+            refreshOutput(showVolume);
+        });
+        return true;
+    }
+    case mute: {
+        OutputAudio* audio = m_host.outputAudio();
+        if (!s.showVolumeHUD || !audio)
+            return false;
+        const bool target = !m_keyMuted.value_or(m_host.outputMuted());
+        m_keyMuted = target;
+        audio->setMuted(target, [alive, this, showVolume](bool ok) {
+            if (!alive.lock())
+                return;
+            if (!ok) {
+                m_keyMuted.reset();
+                return;
+            }
+            refreshOutput(showVolume);
+        });
+        return true;
+    }
+    case brightnessUp:
+    case brightnessDown: {
+        Brightness* brightness = m_host.brightness();
+        if (!s.showBrightnessHUD || !brightness || !m_knownBrightness)
+            return false;
+        const double level = limited(*m_knownBrightness + (key == brightnessUp ? keyStep : -keyStep));
+        m_knownBrightness = level;
+        // lastBrightness stays: the next sample counts as a change and shows
+        // the sampled level.
+        brightness->write(level, [alive, this, level](bool ok) {
+            if (alive.lock() && ok)
+                showBrightnessHUD(level);
+        });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void HudState::toggleMute()
+{
+    OutputAudio* audio = m_host.outputAudio();
+    if (!audio)
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    audio->setMuted(!m_host.outputMuted(), [alive, this](bool ok) {
+        if (!alive.lock() || !ok)
+            return;
+        refreshOutput([this] {
+            if (m_host.volumeHUD())
+                showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume());
+        });
+    });
+}
+
+void HudState::setVolume(double level)
+{
+    OutputAudio* audio = m_host.outputAudio();
+    if (!audio)
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    audio->setVolume(level, [alive, this, level](bool ok) {
+        if (!alive.lock() || !ok)
+            return;
+        m_host.setOutputAudio(level, m_host.outputMuted());
+        auto show = [this, level] {
+            if (m_host.volumeHUD())
+                showVolumeHUD(m_host.outputMuted() ? 0.0 : level);
+        };
+        OutputAudio* a = m_host.outputAudio();
+        if (level > 0 && m_host.outputMuted() && a) {
+            std::weak_ptr<bool> alive2 = m_alive;
+            a->setMuted(false, [alive2, this, a, level, show](bool) {
+                if (!alive2.lock())
+                    return;
+                a->read([alive2, this, level, show](std::optional<OutputAudioState> state) {
+                    if (!alive2.lock())
+                        return;
+                    if (state)
+                        m_host.setOutputAudio(level, state->muted);
+                    show();
+                });
+            });
+            return;
+        }
+        show();
+    });
+}
+
+void HudState::setBrightness(double level)
+{
+    Brightness* brightness = m_host.brightness();
+    if (!brightness)
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    brightness->write(limited(level), [alive, this, level](bool ok) {
+        if (!alive.lock() || !ok)
+            return;
+        Brightness* b = m_host.brightness();
+        if (!b)
+            return;
+        b->read([alive, this, level](std::optional<double> read) {
+            if (!alive.lock())
+                return;
+            const double value = read && std::isfinite(*read) ? limited(*read) : level;
+            // Our own change is not a change made elsewhere.
+            m_lastBrightness = value;
+            m_knownBrightness = value;
+            if (m_host.brightnessHUD())
+                showBrightnessHUD(value);
+        });
+    });
+}
+
+void HudState::previewVolumeHUD()
+{
+    previewSystemHUD([this] { showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume()); });
+}
+
+void HudState::previewBrightnessHUD()
+{
+    Brightness* brightness = m_host.brightness();
+    if (!brightness)
+        return;
+    std::weak_ptr<bool> alive = m_alive;
+    brightness->read([alive, this](std::optional<double> level) {
+        if (!alive.lock() || !level || !std::isfinite(*level))
+            return;
+        const double value = limited(*level);
+        previewSystemHUD([this, value] { showBrightnessHUD(value); });
+    });
+}
+
+void HudState::previewSystemHUD(std::function<void()> show)
+{
+    if (m_host.onboardingOpen())
+        return;
+    m_previewTask.cancel();
+    if (m_host.collapsingExpanded())
+        m_host.stopCollapse();
+    if (m_island.isExpanded()) {
+        m_host.closePanel();
+        m_island.layoutChanged();
+        m_previewTask.start(m_clock, previewDelay, [this, show = std::move(show)] {
+            if (!m_island.isExpanded() && !m_host.onboardingOpen())
+                show();
+        });
+        return;
+    }
+    show();
+}
+
+void HudState::handleBrightnessSample(std::optional<double> sample)
+{
+    if (!sample || !std::isfinite(*sample))
+        return;
+    const double value = limited(*sample);
+    const std::optional<double> last = m_lastBrightness;
+    m_lastBrightness = value;
+    m_knownBrightness = value;
+    if (!last || std::abs(value - *last) < changeThreshold)
+        return;
+    if (!m_island.settings().showBrightnessHUD || m_island.isExpanded() || m_host.onboardingOpen())
+        return;
+
+    const std::uint64_t generation = ++m_sampleGeneration;
+    std::weak_ptr<bool> alive = m_alive;
+    auto goOn = [alive, this, generation, value](bool differs) {
+        // A newer sample took over while the check ran.
+        if (!alive.lock() || differs || generation != m_sampleGeneration)
+            return;
+        if (m_clock.monotonicSeconds() < m_suppressBrightnessUntil || m_host.batteryBannerShown())
+            return;
+        m_observationTask.start(m_clock, settleDelay, [alive, this, value] {
+            auto show = [alive, this, value](bool) {
+                if (!alive.lock())
+                    return;
+                if (m_clock.monotonicSeconds() >= m_suppressBrightnessUntil && !m_host.batteryBannerShown())
+                    showBrightnessHUD(value);
+            };
+            if (m_host.checkPowerSource)
+                m_host.checkPowerSource(show);
+            else
+                show(false);
+        });
+    };
+    if (m_host.checkPowerSource)
+        m_host.checkPowerSource(goOn);
+    else
+        goOn(false);
+}
+
+void HudState::powerSourceChanged()
+{
+    m_suppressBrightnessUntil = m_clock.monotonicSeconds() + powerChangeQuiet;
+    m_observationTask.cancel();
+    ++m_sampleGeneration;
+    if (m_host.brightnessHUD()) {
+        m_host.hudTask().cancel();
+        m_host.setBrightnessHUD(std::nullopt);
+        m_host.setHudHovered(false);
+        m_island.layoutChanged();
+    }
+}
+
+} // namespace tarvio

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/islandcontext.h"
+#include "features/system/batterystatus.h"
+#include "model/tarviosettings.h"
+#include "platform/clock.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvio {
+
+class Brightness;
+class OutputAudio;
+
+// The island's own volume and brightness displays: when they show, how long
+// they stay, the keys that change the levels, and the brightness samples
+// that notice changes made elsewhere. The levels themselves are the model's.
+class HudState {
+public:
+    struct Host {
+        std::function<bool()> onboardingOpen;
+        std::function<bool()> keyboardCleaning;
+        std::function<std::optional<double>()> volumeHUD;
+        std::function<std::optional<double>()> brightnessHUD;
+        std::function<void(std::optional<double>)> setVolumeHUD;
+        std::function<void(std::optional<double>)> setBrightnessHUD;
+        std::function<bool()> hudHovered;
+        std::function<void(bool)> setHudHovered;
+        std::function<ClockTask&()> hudTask;
+        std::function<double()> outputVolume;
+        std::function<bool()> outputMuted;
+        std::function<void(double volume, bool muted)> setOutputAudio;
+        std::function<OutputAudio*()> outputAudio;
+        std::function<Brightness*()> brightness;
+        // Quick power check: answers whether external power differs from the
+        // published battery (it then asks for a battery reading itself).
+        std::function<void(std::function<void(bool differs)>)> checkPowerSource;
+        std::function<bool()> batteryBannerShown;
+        // A panel close in progress stops; an open panel closes.
+        std::function<bool()> collapsingExpanded;
+        std::function<void()> stopCollapse;
+        std::function<void()> closePanel;
+    };
+
+    // Platform key codes of the media keys.
+    enum Key { volumeUp = 0, volumeDown = 1, brightnessUp = 2, brightnessDown = 3, mute = 7 };
+
+    static constexpr double displayTime = 1.7;
+    static constexpr double leaveDelay = 0.7;
+    static constexpr double previewDelay = 0.38;
+    static constexpr double settleDelay = 0.35;
+    static constexpr double changeThreshold = 0.005;
+    static constexpr double keyStep = 0.0625;
+    static constexpr double powerChangeQuiet = 3.0;
+
+    HudState(Clock& clock, IslandContext& island, Host host);
+    ~HudState();
+
+    void showVolumeHUD(double level);
+    void showBrightnessHUD(double level);
+    void scheduleHUDDismiss(double after);
+    void hudPointerChanged(bool inside);
+    // true: the key is ours and must not reach the system. The write itself
+    // answers later; the display follows a good answer.
+    bool handleSystemHUDKey(int key);
+    void toggleMute();
+    void setVolume(double level);
+    void setBrightness(double level);
+    void previewVolumeHUD();
+    void previewBrightnessHUD();
+    void handleBrightnessSample(std::optional<double> sample);
+    // External power came or went: no brightness display for a while.
+    void powerSourceChanged();
+
+    std::optional<double> lastBrightness() const { return m_lastBrightness; }
+    bool previewPending() const { return m_previewTask.isActive(); }
+    bool brightnessDisplayPending() const { return m_observationTask.isActive(); }
+
+private:
+    void previewSystemHUD(std::function<void()> show);
+    void refreshOutput(std::function<void()> then);
+
+    Clock& m_clock;
+    IslandContext& m_island;
+    Host m_host;
+    ClockTask m_previewTask;
+    ClockTask m_observationTask;
+    std::optional<double> m_lastBrightness;
+    // Last level known from a sample or our own write; key presses build on it.
+    std::optional<double> m_knownBrightness;
+    std::optional<double> m_keyVolume;
+    std::optional<bool> m_keyMuted;
+    double m_suppressBrightnessUntil = -1e300;
+    std::uint64_t m_sampleGeneration = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace tarvio

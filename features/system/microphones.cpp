@@ -1,0 +1,182 @@
+#include "features/system/microphones.h"
+
+#include "model/localizer.h"
+#include "platform/defaults.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarvio {
+
+bool microphonesMuted(const std::vector<InputDevice>& devices)
+{
+    if (devices.empty())
+        return false;
+    for (const InputDevice& d : devices)
+        if (!d.muted)
+            return false;
+    return true;
+}
+
+MicrophoneMute::MicrophoneMute(Clock& clock, Defaults& defaults, IslandContext& island, Host host)
+    : m_clock(clock), m_defaults(defaults), m_island(island), m_host(std::move(host))
+{
+}
+
+MicrophoneMute::~MicrophoneMute() { *m_alive = false; }
+
+MicrophoneRestoreRecord MicrophoneMute::restoreRecord() const
+{
+    MicrophoneRestoreRecord record;
+    const auto bytes = m_defaults.dataValue(QString::fromLatin1(restoreKey));
+    if (!bytes)
+        return record;
+    const auto json = nlohmann::json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
+    if (!json.is_object())
+        return record;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (!it->is_array())
+            return {};
+        std::vector<MicrophoneControl> controls;
+        for (const auto& c : *it) {
+            if (!c.is_object() || !c.contains("selector") || !c.contains("element") || !c.contains("value")
+                || !c["selector"].is_number_unsigned() || !c["element"].is_number_unsigned() || !c["value"].is_number())
+                return {};
+            controls.push_back({c["selector"].get<std::uint32_t>(), c["element"].get<std::uint32_t>(),
+                                c["value"].get<double>()});
+        }
+        record[QString::fromStdString(it.key())] = std::move(controls);
+    }
+    return record;
+}
+
+void MicrophoneMute::storeRecord(const MicrophoneRestoreRecord& record)
+{
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [uid, controls] : record) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const MicrophoneControl& c : controls)
+            list.push_back({{"selector", c.selector}, {"element", c.element}, {"value", c.value}});
+        json[uid.toStdString()] = std::move(list);
+    }
+    const std::string text = json.dump();
+    m_defaults.setData(QString::fromLatin1(restoreKey), QByteArray(text.data(), qsizetype(text.size())));
+}
+
+void MicrophoneMute::showUnavailable()
+{
+    IslandBanner b;
+    b.title = QStringLiteral("Microphone");
+    b.detail = Localizer::translate(QStringLiteral("Some input devices do not support system mute."),
+                                    m_island.settings().language);
+    b.symbol = QStringLiteral("mic.badge.xmark");
+    b.isWarning = true;
+    m_island.showBanner(std::move(b));
+}
+
+void MicrophoneMute::toggleMicrophone()
+{
+    InputAudio* input = m_host.input();
+    if (m_toggleInFlight || !input)
+        return;
+    m_toggleInFlight = true;
+    m_refreshToken = m_host.refreshFlag().begin(m_clock, deadline);
+    std::weak_ptr<bool> alive = m_alive;
+    input->devices([alive, this](std::optional<std::vector<InputDevice>> read) {
+        if (!alive.lock())
+            return;
+        std::vector<InputDevice> devices = read.value_or(std::vector<InputDevice>{});
+        m_host.publish(devices);
+        if (devices.empty()) {
+            m_host.refreshFlag().finish(m_refreshToken);
+            m_toggleInFlight = false;
+            showUnavailable();
+            return;
+        }
+        const bool mute = !microphonesMuted(devices);
+        if (mute && m_host.cancelRecognitionIfListening)
+            m_host.cancelRecognitionIfListening();
+        setMuted(mute, [alive, this, mute](std::vector<InputDevice> after) {
+            if (alive.lock())
+                finish(mute, std::move(after));
+        });
+    });
+}
+
+void MicrophoneMute::finish(bool mute, std::vector<InputDevice> devices)
+{
+    m_host.refreshFlag().finish(m_refreshToken);
+    m_toggleInFlight = false;
+    m_host.publish(devices);
+    if (devices.empty() || microphonesMuted(devices) != mute) {
+        showUnavailable();
+        return;
+    }
+    IslandBanner b;
+    b.title = mute ? QStringLiteral("Microphone muted") : QStringLiteral("Microphone on");
+    b.detail = devices.front().name;
+    b.symbol = mute ? QStringLiteral("mic.slash.fill") : QStringLiteral("mic.fill");
+    b.isNeutral = mute;
+    b.preferredWidth = 360;
+    m_island.showBanner(std::move(b));
+}
+
+void MicrophoneMute::setMuted(bool mute, std::function<void(std::vector<InputDevice>)> done)
+{
+    InputAudio* input = m_host.input();
+    if (!input)
+        return done({});
+    std::weak_ptr<bool> alive = m_alive;
+    input->devices([alive, this, mute, done = std::move(done)](std::optional<std::vector<InputDevice>> read) {
+        if (!alive.lock())
+            return;
+        InputAudio* input = m_host.input();
+        const std::vector<InputDevice> devices = read.value_or(std::vector<InputDevice>{});
+        if (!input || devices.empty())
+            return done(devices);
+
+        auto record = std::make_shared<MicrophoneRestoreRecord>(restoreRecord());
+        if (mute) {
+            for (const InputDevice& d : devices)
+                if (!record->count(d.uid))
+                    (*record)[d.uid] = {MicrophoneControl{MicrophoneControl::muteSelector, 0, d.muted ? 1.0 : 0.0}};
+            storeRecord(*record);
+        }
+
+        auto left = std::make_shared<std::size_t>(devices.size());
+        auto allDone = [alive, this, record, done] {
+            if (!alive.lock())
+                return;
+            storeRecord(*record);
+            InputAudio* input = m_host.input();
+            if (!input)
+                return done({});
+            input->devices([alive, done](std::optional<std::vector<InputDevice>> after) {
+                if (alive.lock())
+                    done(after.value_or(std::vector<InputDevice>{}));
+            });
+        };
+        for (const InputDevice& d : devices) {
+            bool value = true;
+            if (!mute) {
+                // Exactly the state saved before muting; a source muted
+                // elsewhere with nothing saved is unmuted.
+                value = false;
+                if (const auto it = record->find(d.uid); it != record->end())
+                    for (const MicrophoneControl& c : it->second)
+                        if (c.selector == MicrophoneControl::muteSelector)
+                            value = c.value != 0;
+            }
+            const QString uid = d.uid;
+            input->setMuted(uid, value, [alive, mute, uid, record, left, allDone](bool ok) {
+                if (!alive.lock())
+                    return;
+                if (!mute && ok)
+                    record->erase(uid);
+                if (--*left == 0)
+                    allDone();
+            });
+        }
+    });
+}
+
+} // namespace tarvio

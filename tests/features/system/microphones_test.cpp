@@ -1,0 +1,137 @@
+#include "features/system/microphones.h"
+#include "tests/model/modelrig.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+InputDevice mic(const char* uid, const char* name, bool muted, double volume = 0.8)
+{
+    return {QString::fromLatin1(uid), QString::fromLatin1(name), muted, volume};
+}
+
+class MicrophonesTest : public testing::Test {
+protected:
+    AppModel& start(std::vector<InputDevice> devices)
+    {
+        rig.input.setDevices(std::move(devices));
+        return rig.start();
+    }
+    std::vector<bool> muteStates() const
+    {
+        std::vector<bool> states;
+        for (const InputDevice& d : *rig.input.currentDevices())
+            states.push_back(d.muted);
+        return states;
+    }
+    test::ModelRig rig;
+};
+
+TEST_F(MicrophonesTest, MixedDevices_MuteAll_ThenUnmuteRestoresEachExactly)
+{
+    AppModel& m = start({mic("alsa_input.usb", "USB Mic", false), mic("alsa_input.pci", "Built-in", true)});
+    // given one source the user had muted
+    m.toggleMicrophone();
+    EXPECT_EQ(muteStates(), (std::vector{true, true}));
+    EXPECT_TRUE(m.microphoneMuted());
+    EXPECT_EQ(rig.bannerTitle(), "Microphone muted");
+    EXPECT_EQ(m.banner()->detail, "USB Mic");
+    const auto saved = m.microphoneMute().restoreRecord();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved.at("alsa_input.usb").front().value, 0.0);
+    EXPECT_EQ(saved.at("alsa_input.pci").front().value, 1.0);
+
+    m.dismissBanner();
+    m.toggleMicrophone();
+    // then the user's own mute survives, the other comes back on
+    EXPECT_EQ(muteStates(), (std::vector{false, true}));
+    EXPECT_FALSE(m.microphoneMuted());
+    EXPECT_EQ(rig.bannerTitle(), "Microphone on");
+    EXPECT_TRUE(m.microphoneMute().restoreRecord().empty());
+}
+
+TEST_F(MicrophonesTest, MutedElsewhere_WithNothingSaved_UnmutesAll)
+{
+    AppModel& m = start({mic("a", "A", true), mic("b", "B", true)});
+    m.toggleMicrophone();
+    EXPECT_EQ(muteStates(), (std::vector{false, false}));
+    EXPECT_EQ(rig.bannerTitle(), "Microphone on");
+}
+
+TEST_F(MicrophonesTest, SecondMute_KeepsTheFirstSavedState)
+{
+    AppModel& m = start({mic("a", "A", true), mic("b", "B", false)});
+    m.toggleMicrophone(); // saves a=muted, b=on
+    std::vector<InputDevice> devices = *rig.input.currentDevices();
+    devices[1].muted = false; // b turned on elsewhere
+    rig.input.setDevices(devices);
+    m.toggleMicrophone(); // mutes b again; the record keeps the first states
+    m.toggleMicrophone();
+    EXPECT_EQ(muteStates(), (std::vector{true, false}));
+}
+
+TEST_F(MicrophonesTest, NothingToMute_OrARefusingDevice_ShowsTheUnsupportedNotice)
+{
+    struct Case {
+        const char* name;
+        std::vector<InputDevice> devices;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"no_devices", {}, nullptr},
+        {"device_refuses_mute", {mic("a", "A", false), mic("b", "B", false)}, "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig local;
+        local.input.setDevices(c.devices);
+        if (c.refused)
+            local.input.refuseWrites(QString::fromLatin1(c.refused));
+        AppModel& m = local.start();
+        m.toggleMicrophone();
+        ASSERT_TRUE(m.hasBanner());
+        EXPECT_EQ(m.banner()->title, "Microphone");
+        EXPECT_EQ(m.banner()->symbol, "mic.badge.xmark");
+        EXPECT_TRUE(m.banner()->isWarning);
+        EXPECT_FALSE(m.microphoneMute().toggleInFlight());
+    }
+}
+
+TEST_F(MicrophonesTest, SecondToggleWhileRunning_DoesNothing_AndHoldsThePeriodicRefresh)
+{
+    AppModel& m = start({mic("a", "A", false)});
+    rig.input.replies().setHeld(true);
+    const int lists = rig.input.listCount();
+    m.toggleMicrophone();
+    m.toggleMicrophone();
+    EXPECT_EQ(rig.input.listCount(), lists + 1);
+    m.toggleExpanded(std::optional<IslandTab>(IslandTab::home));
+    rig.clock.advance(5.0); // the tenth tick would refresh the list
+    EXPECT_EQ(rig.input.listCount(), lists + 1);
+    while (rig.input.replies().releaseAll() > 0) {
+    }
+    EXPECT_FALSE(m.microphoneMute().toggleInFlight());
+    EXPECT_EQ(muteStates(), (std::vector{true}));
+}
+
+TEST_F(MicrophonesTest, Muting_CancelsSongRecognitionFirst_UnmutingDoesNot)
+{
+    AppModel& m = start({mic("a", "A", false)});
+    m.toggleMicrophone();
+    EXPECT_EQ(rig.recognitionCancels, 1);
+    m.toggleMicrophone();
+    EXPECT_EQ(rig.recognitionCancels, 1);
+}
+
+TEST_F(MicrophonesTest, DamagedRestoreRecord_ReadsAsEmpty)
+{
+    rig.domains.memoryStandard().setData(QString::fromLatin1(MicrophoneMute::restoreKey), "{not json");
+    AppModel& m = start({mic("a", "A", true)});
+    EXPECT_TRUE(m.microphoneMute().restoreRecord().empty());
+    m.toggleMicrophone();
+    EXPECT_EQ(muteStates(), (std::vector{false}));
+}
+
+} // namespace
