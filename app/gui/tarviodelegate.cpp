@@ -1,8 +1,11 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "app/gui/firststartcard.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/screenedgeglow.h"
 #include "app/gui/settingswindow.h"
+#include "app/shell/islandfocus.h"
+#include "app/shell/shortcuttext.h"
 #include "app/shell/localkeys.h"
 #include "app/shell/screenchoice.h"
 #include "app/shell/shortcutrecording.h"
@@ -103,11 +106,17 @@ void TarvioDelegate::applicationDidFinishLaunching()
     setActivationPolicy(s.showInDock);
 
     // The island window: made now, ordered in by the first placement.
+    m_firstStart = std::make_unique<FirstStartCard>(m_model);
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
+    FirstStartCard::expose(*m_panel->engine(), m_firstStart.get());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/App/qml/Main.qml")));
     installPanelHooks();
+    m_keyboard = std::make_unique<IslandKeyboard>(m_p.windowServer, *m_p.clock);
+    // Queued: the window is placed and shown before it asks for the keyboard.
+    connect(&m_model, &AppModel::expandedChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
+    connect(&m_model, &AppModel::commandPaletteChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
 
     // The media-key interceptor has no service yet.
     m_model.onLayoutChange = [self] {
@@ -231,7 +240,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
         m_model.onOpenSettings();
     greet();
     decideOnboarding();
-    openStartTab();
+    openStartTab(m_arguments);
     if (m_arguments.contains(QStringLiteral("--preview-charging-glow"))) {
         QPointer<AppModel> model(&m_model);
         m_p.clock->after(5.0, [model] {
@@ -306,15 +315,29 @@ void TarvioDelegate::decideOnboarding()
         decide(false);
 }
 
-void TarvioDelegate::openStartTab()
+void TarvioDelegate::handOver(const QStringList& options)
 {
-    if (m_arguments.contains(QStringLiteral("--feature-tour"))) {
+    updateKeyboard(true);
+    if (options.contains(QStringLiteral("--settings")) && m_model.onOpenSettings)
+        m_model.onOpenSettings();
+    openStartTab(options);
+    if (options.isEmpty()) {
+        // A plain second start (a launcher): bring the island up.
+        m_island.setIslandHidden(false);
+        if (!m_island.flags().isExpanded)
+            m_island.toggleExpanded(std::nullopt);
+    }
+}
+
+void TarvioDelegate::openStartTab(const QStringList& arguments)
+{
+    if (arguments.contains(QStringLiteral("--feature-tour"))) {
         m_model.replayFeatureTour();
         return;
     }
     if (m_model.onboardingOpen())
         return;
-    for (const QString& arg : m_arguments) {
+    for (const QString& arg : arguments) {
         if (!arg.startsWith(QLatin1String("--island-tab=")))
             continue;
         // Only the first argument with the prefix counts.
@@ -568,8 +591,10 @@ void TarvioDelegate::outsideClick()
     if (!m_panel)
         return;
     const ScreenPoint p = pointer();
-    if (m_panel->surfaceFrame().contains(p.x, p.y))
+    if (m_panel->surfaceFrame().contains(p.x, p.y)) {
+        updateKeyboard(true);
         return;
+    }
     const IslandModel::Flags f = m_island.flags();
     if (f.isExpanded && !f.isPinned && !f.transientInteraction)
         m_island.toggleExpanded(std::nullopt);
@@ -623,8 +648,19 @@ void TarvioDelegate::setShortcutRecording(bool recording)
     syncGlobalHotKeys();
 }
 
+void TarvioDelegate::updateKeyboard(bool userAct)
+{
+    if (!m_keyboard)
+        return;
+    if (userAct)
+        m_keyboard->noteUserAct();
+    m_keyboard->update(m_panel && m_panel->isVisible() ? m_panel->winId() : 0, m_model.isExpanded(),
+                       m_model.commandPaletteOpen());
+}
+
 void TarvioDelegate::dispatchHotKey(std::uint32_t id)
 {
+    updateKeyboard(true);
     if (id == GlobalHotKeys::emergencyQuitId) {
         // Checked again: the key may still be held after the setting went off.
         if (m_model.settings().emergencyQuitShortcut)
@@ -645,11 +681,14 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
         if (m_model.onOpenSettings)
             m_model.onOpenSettings();
         break;
-    case GlobalShortcutAction::openIsland:
+    case GlobalShortcutAction::openIsland: {
+        // The same keys close the panel they opened.
+        const bool wasHidden = m_island.flags().islandHidden;
         m_island.setIslandHidden(false);
-        if (!m_island.flags().isExpanded)
+        if (!wasHidden || !m_island.flags().isExpanded)
             m_island.toggleExpanded(std::nullopt);
         break;
+    }
     case GlobalShortcutAction::hideIsland: m_island.hideIsland(); break;
     case GlobalShortcutAction::siri:
         // No Siri here: the banner says so.
@@ -706,19 +745,29 @@ void TarvioDelegate::syncMenuBarItems()
             const bool open = self->m_island.flags().isExpanded;
             const bool awake = self->m_model.isAwake();
             const StatusItems::MenuEntry divider;
-            const auto entry = [&](const char* id, const char* english) {
-                return StatusItems::MenuEntry{QString::fromLatin1(id), t(english), {}, {}};
+            const auto entry = [&](const char* id, const char* english,
+                                   std::optional<GlobalShortcutAction> keys = std::nullopt) {
+                StatusItems::MenuEntry e;
+                e.id = QString::fromLatin1(id);
+                e.title = t(english);
+                if (keys)
+                    e.shortcut = workingShortcutText(self->m_model.settings(), self->m_model.globalShortcutFailures(),
+                                                     *keys);
+                return e;
             };
-            StatusItems::MenuEntry toggle = entry("toggle", open ? "Close island" : "Open island");
-            toggle.shortcut = QStringLiteral("Shift+Ctrl+N");
             StatusItems::MenuEntry keepAwake = entry("awake", "Keep Mac awake");
             keepAwake.icon = awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer");
-            return {toggle,
-                    entry("palette", "Command palette"),
+            keepAwake.checkable = true;
+            keepAwake.checked = awake;
+            // No updater in this build.
+            StatusItems::MenuEntry updates = entry("updates", "Check for updates…");
+            updates.enabled = false;
+            return {entry("toggle", open ? "Close island" : "Open island", GlobalShortcutAction::openIsland),
+                    entry("palette", "Command palette", GlobalShortcutAction::palette),
                     divider,
                     keepAwake,
-                    entry("settings", "Settings"),
-                    entry("updates", "Check for updates…"),
+                    entry("settings", "Settings", GlobalShortcutAction::settings),
+                    updates,
                     entry("whatsNew", "What's new"),
                     entry("about", "About Tarvio"),
                     divider,
@@ -751,6 +800,7 @@ void TarvioDelegate::syncMenuBarItems()
 
 void TarvioDelegate::openMenuBarTab(const QString& identifier)
 {
+    updateKeyboard(true);
     if (!identifier.startsWith(QLatin1String(menuBarPrefix)))
         return;
     const auto tab = islandTabFromRawValue(identifier.mid(int(qstrlen(menuBarPrefix))));
@@ -768,6 +818,7 @@ void TarvioDelegate::openMenuBarTab(const QString& identifier)
 
 void TarvioDelegate::menuEntry(const QString& entry)
 {
+    updateKeyboard(true);
     if (entry == QLatin1String("toggle")) {
         m_island.toggleExpanded(std::nullopt);
     } else if (entry == QLatin1String("palette")) {

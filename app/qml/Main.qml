@@ -29,5 +29,8 @@ Item {
             radius: root.cornerRadius
             antialiasing: true
         }
+        FirstStartCard {
+            anchors.fill: parent
+        }
     }
 }

@@ -29,6 +29,21 @@ public:
     void activate(std::uintptr_t w) override { activated.push_back(w); }
     void setInTaskbar(std::uintptr_t w, bool in) override { inTaskbar[w] = in; }
     std::map<std::uintptr_t, bool> inTaskbar;
+
+    void setAcceptsFocus(std::uintptr_t w, bool accepts) override { acceptsFocus[w] = accepts; }
+    void takeFocus(std::uintptr_t w) override
+    {
+        focused = w;
+        ++focusRequests;
+    }
+    void releaseFocus(std::uintptr_t w) override
+    {
+        if (focused == w)
+            focused = 0;
+    }
+    std::map<std::uintptr_t, bool> acceptsFocus;
+    std::uintptr_t focused = 0; // the window that asked last and kept it
+    int focusRequests = 0;
 };
 
 } // namespace tarvio
