@@ -62,8 +62,6 @@ TrayStatusItems::Item& TrayStatusItems::item(const QString& identifier)
                              if (m_onActivated)
                                  m_onActivated(identifier);
                          });
-        // Shown once the desktop has a tray; until then Qt keeps it waiting.
-        item.icon->show();
     }
     return item;
 }
@@ -73,6 +71,10 @@ void TrayStatusItems::setItem(const QString& identifier, const QString& icon, co
     Item& i = item(identifier);
     i.icon->setIcon(m_iconFor ? m_iconFor(icon) : QIcon::fromTheme(icon));
     i.icon->setToolTip(tooltip);
+    // Shown once it has its icon and the desktop has a tray; until then Qt
+    // keeps it waiting.
+    if (!i.icon->isVisible())
+        i.icon->show();
 }
 
 void TrayStatusItems::removeItem(const QString& identifier) { m_items.erase(identifier); }
@@ -106,7 +108,9 @@ void TrayStatusItems::setMenu(const QString& identifier, std::function<std::vect
                     continue;
                 }
                 QAction* action = menu->addAction(entry.title);
-                if (!entry.icon.isEmpty() && m_iconFor)
+                // A check box says the state of an on/off entry; styles draw
+                // an icon in its place.
+                if (!entry.icon.isEmpty() && m_iconFor && !entry.checkable)
                     action->setIcon(inMenuColours(m_iconFor(entry.icon), *menu));
                 if (!entry.shortcut.isEmpty()) {
                     // Shown only: the global hot key does the work.
