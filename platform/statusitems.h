@@ -12,8 +12,11 @@ public:
     struct MenuEntry {
         QString id; // empty: a separator
         QString title;
-        QString shortcut; // shown only, e.g. "Shift+Ctrl+N"
+        QString shortcut; // shown only, e.g. "Ctrl+Alt+Space"
         QString icon;     // a symbol name; empty for none
+        bool enabled = true;
+        bool checkable = false; // an on/off entry, drawn with its check mark
+        bool checked = false;
     };
     virtual ~StatusItems() = default;
     // False while no tray is there; items are kept and appear when one does.

@@ -38,6 +38,17 @@ public:
     virtual void setInTaskbar(std::uintptr_t window, bool inTaskbar) = 0;
     // Read when the window is shown: call while it is hidden.
     virtual void setDecoratedLook(std::uintptr_t window, const DecoratedWindowLook& look) = 0;
+
+    // -- keyboard focus of overlays --
+    // Whether the window may take the keyboard at all (clicks focus it).
+    virtual void setAcceptsFocus(std::uintptr_t window, bool accepts) = 0;
+    // Asks for the keyboard as the user's latest input did, so the window
+    // manager treats it as the user's request.
+    virtual void takeFocus(std::uintptr_t window) = 0;
+    // Hands the keyboard back to the window that had it before takeFocus,
+    // if this window still has it.
+    virtual void releaseFocus(std::uintptr_t window) = 0;
+    // -- end of keyboard focus --
 };
 
 } // namespace tarvio

@@ -1,6 +1,8 @@
 // The GUI entry, loaded by the program entry when a window is wanted.
+#include "app/gui/displaycheck.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/menubarmark.h"
+#include "app/gui/singleinstance.h"
 #include "app/gui/tarviodelegate.h"
 #include "island/qml/islandpanels.h"
 #include "model/appmodel.h"
@@ -78,8 +80,8 @@ void quitSignalHandler(int)
     errno = saved;
 }
 
-// SIGTERM and SIGINT end the event loop, so the quit sequence runs as for
-// the menu's Quit.
+// SIGTERM, SIGINT and SIGHUP (log-out) end the event loop, so the quit
+// sequence runs as for the menu's Quit.
 std::unique_ptr<QSocketNotifier> installQuitSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitSignalFds) != 0) {
@@ -99,6 +101,7 @@ std::unique_ptr<QSocketNotifier> installQuitSignals()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
     return notifier;
 }
 
@@ -109,6 +112,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // Read before anything can start a child process.
     const std::optional<pid_t> previous = takeRelaunchWaitPid();
 
+    if (!checkDisplay(argc, argv))
+        return 1;
     // The tray icons need widgets; everything else is Qt Quick.
     QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tarvio"));
@@ -125,6 +130,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     xcb_connection_t* c = x11->connection();
     const xcb_setup_t* setup = xcb_get_setup(c);
     const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+
+    DBusInstanceChannel instanceChannel;
+    SingleInstance instance(&instanceChannel, SingleInstance::lockPath(AppPaths::fromEnvironment().runtimeFolder(),
+                                                                       QString::fromLocal8Bit(requestedDisplay(argc, argv))));
+    if (const auto exitCode = startAsSingleInstance(instance, QCoreApplication::arguments(), previous))
+        return *exitCode;
 
     const std::unique_ptr<QSocketNotifier> quitSignals = installQuitSignals();
 
@@ -211,13 +222,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                 icon.addPixmap(QPixmap::fromImage(menuBarMark(size)));
             return icon;
         }
-        // Symbols are drawn light, as the panels that hold trays are dark.
+        // Symbols are drawn light with a dark rim: trays are light or dark.
         static SymbolImageProvider symbols;
         for (int size : {16, 24, 32}) {
             const QImage image = symbols.requestImage(name + QStringLiteral("?color=#ffffffff"), nullptr,
                                                       QSize(size, size));
             if (!image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
+                icon.addPixmap(QPixmap::fromImage(withContrastRim(image)));
         }
         return icon;
     });
@@ -254,6 +265,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
+    instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate] { delegate.applicationWillTerminate(); });
     delegate.applicationDidFinishLaunching();
     // Loading leaves freed heap pages behind; hand them back once it settles.

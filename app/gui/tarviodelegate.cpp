@@ -1,11 +1,14 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/appmodelisland.h"
+#include "island/qml/firststartcard.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/keyrouter.h"
 #include "app/gui/screenedgeglow.h"
 #include "app/gui/traymenu.h"
 #include "app/gui/watchdogthread.h"
+#include "app/shell/islandfocus.h"
+#include "app/shell/shortcuttext.h"
 #include "app/shell/screenchoice.h"
 #include "model/appmodel.h"
 #include "island/onboarding.h"
@@ -92,11 +95,17 @@ void TarvioDelegate::applicationDidFinishLaunching()
     setActivationPolicy(s.showInDock);
 
     // The island window: made now, ordered in by the first placement.
+    m_firstStart = std::make_unique<FirstStartCard>(m_model);
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
+    QmlInstance<FirstStartCard>::set(m_firstStart.get());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
     installPanelHooks();
+    m_keyboard = std::make_unique<IslandKeyboard>(m_p.windowServer, *m_p.clock);
+    // Queued: the window is placed and shown before it asks for the keyboard.
+    connect(&m_model, &AppModel::expandedChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
+    connect(&m_model, &AppModel::commandPaletteChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
 
     // The media-key interceptor has no service yet.
     m_model.onLayoutChange = [self] {
@@ -121,6 +130,10 @@ void TarvioDelegate::applicationDidFinishLaunching()
         m_trayMenu->setOnMenusClosed([self] {
             if (self)
                 self->menusClosed();
+        });
+        m_trayMenu->setOnUserAct([self] {
+            if (self)
+                self->updateKeyboard(true);
         });
     }
     syncMenuBarItems();
@@ -199,7 +212,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
         m_model.onOpenSettings();
     greet();
     decideOnboarding();
-    openStartTab();
+    openStartTab(m_arguments);
     if (m_arguments.contains(QStringLiteral("--preview-charging-glow"))) {
         QPointer<AppModel> model(&m_model);
         m_p.clock->after(5.0, [model] {
@@ -288,15 +301,29 @@ void TarvioDelegate::decideOnboarding()
         decide(false);
 }
 
-void TarvioDelegate::openStartTab()
+void TarvioDelegate::handOver(const QStringList& options)
 {
-    if (m_arguments.contains(QStringLiteral("--feature-tour"))) {
+    updateKeyboard(true);
+    if (options.contains(QStringLiteral("--settings")) && m_model.onOpenSettings)
+        m_model.onOpenSettings();
+    openStartTab(options);
+    if (options.isEmpty()) {
+        // A plain second start (a launcher): bring the island up.
+        m_model.setIslandHidden(false);
+        if (!m_model.isExpanded())
+            m_model.toggleExpanded(std::nullopt);
+    }
+}
+
+void TarvioDelegate::openStartTab(const QStringList& arguments)
+{
+    if (arguments.contains(QStringLiteral("--feature-tour"))) {
         m_model.replayFeatureTour();
         return;
     }
     if (m_model.onboardingOpen())
         return;
-    for (const QString& arg : m_arguments) {
+    for (const QString& arg : arguments) {
         if (!arg.startsWith(QLatin1String("--island-tab=")))
             continue;
         // Only the first argument with the prefix counts.
@@ -460,8 +487,10 @@ void TarvioDelegate::outsideClick()
     if (!m_panel)
         return;
     const ScreenPoint p = pointer();
-    if (m_panel->surfaceFrame().contains(p.x, p.y))
+    if (m_panel->surfaceFrame().contains(p.x, p.y)) {
+        updateKeyboard(true);
         return;
+    }
     if (m_model.isExpanded() && !m_model.isPinned() && !m_model.transientInteraction())
         m_model.toggleExpanded(std::nullopt);
 }
@@ -514,8 +543,19 @@ void TarvioDelegate::setShortcutRecording(bool recording)
     syncGlobalHotKeys();
 }
 
+void TarvioDelegate::updateKeyboard(bool userAct)
+{
+    if (!m_keyboard)
+        return;
+    if (userAct)
+        m_keyboard->noteUserAct();
+    m_keyboard->update(m_panel && m_panel->isVisible() ? m_panel->winId() : 0, m_model.isExpanded(),
+                       m_model.commandPaletteOpen());
+}
+
 void TarvioDelegate::dispatchHotKey(std::uint32_t id)
 {
+    updateKeyboard(true);
     if (id == GlobalHotKeys::emergencyQuitId) {
         // Checked again: the key may still be held after the setting went off.
         if (m_model.settings().emergencyQuitShortcut)
@@ -536,11 +576,14 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
         if (m_model.onOpenSettings)
             m_model.onOpenSettings();
         break;
-    case GlobalShortcutAction::openIsland:
+    case GlobalShortcutAction::openIsland: {
+        // The same keys close the panel they opened.
+        const bool wasHidden = m_model.islandHidden();
         m_model.setIslandHidden(false);
-        if (!m_model.isExpanded())
+        if (!wasHidden || !m_model.isExpanded())
             m_model.toggleExpanded(std::nullopt);
         break;
+    }
     case GlobalShortcutAction::hideIsland: m_model.hideIsland(); break;
     case GlobalShortcutAction::siri: {
         // No Siri here: the banner says so.

@@ -86,6 +86,8 @@ public:
 
     void showSettings();
     void arrangeHome();
+    // Options of a later launch, handed over by the single instance.
+    void handOver(const QStringList& options);
 
     IslandPanel* panel() const { return m_panel.get(); }
     const VisibilityRules& visibility() const { return m_rules; }
@@ -102,7 +104,7 @@ private:
     void observeShortcutRecording();
     void cancelFrameAnimation();
     void decideOnboarding();
-    void openStartTab();
+    void openStartTab(const QStringList& arguments);
     void outsideClick();
     void settingsChanged();
     void applyVisibility(const std::vector<VisibilityAction>& actions);
@@ -114,6 +116,9 @@ private:
     Platform m_p;
     QStringList m_arguments;
 
+    // The least form of the permission guide and the feature tour; made
+    // before the window whose view binds to it, so it outlives it.
+    std::unique_ptr<class FirstStartCard> m_firstStart;
     std::unique_ptr<IslandPanel> m_panel;
     VisibilityRules m_rules;
     std::unique_ptr<WindowVisibilitySampler> m_sampler;
@@ -132,6 +137,9 @@ private:
     bool m_lastLockState = false;
     bool m_showInDock = false;
     std::unique_ptr<class ScreenEdgeGlow> m_batteryGlow;
+    // The island window's keyboard: taken when the user opens the panel.
+    std::unique_ptr<class IslandKeyboard> m_keyboard;
+    void updateKeyboard(bool userAct = false);
 
     // -- placement (tarviodelegateplacement.cpp) --
     // Connects the island window's drop and surface hooks to the model.

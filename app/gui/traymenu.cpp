@@ -1,5 +1,6 @@
 #include "app/gui/traymenu.h"
 
+#include "app/shell/shortcuttext.h"
 #include "model/appmodel.h"
 #include "model/localizer.h"
 #include "ui/symbols.h"
@@ -61,19 +62,29 @@ void TrayMenu::sync()
             const bool open = self->m_model.isExpanded();
             const bool awake = self->m_model.isAwake();
             const StatusItems::MenuEntry divider;
-            const auto entry = [&](const char* id, const char* english) {
-                return StatusItems::MenuEntry{QString::fromLatin1(id), t(english), {}, {}};
+            const auto entry = [&](const char* id, const char* english,
+                                   std::optional<GlobalShortcutAction> keys = std::nullopt) {
+                StatusItems::MenuEntry e;
+                e.id = QString::fromLatin1(id);
+                e.title = t(english);
+                if (keys)
+                    e.shortcut = workingShortcutText(self->m_model.settings(), self->m_model.globalShortcutFailures(),
+                                                     *keys);
+                return e;
             };
-            StatusItems::MenuEntry toggle = entry("toggle", open ? "Close island" : "Open island");
-            toggle.shortcut = QStringLiteral("Shift+Ctrl+N");
             StatusItems::MenuEntry keepAwake = entry("awake", "Keep Mac awake");
             keepAwake.icon = awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer");
-            return {toggle,
-                    entry("palette", "Command palette"),
+            keepAwake.checkable = true;
+            keepAwake.checked = awake;
+            // No updater in this build.
+            StatusItems::MenuEntry updates = entry("updates", "Check for updates…");
+            updates.enabled = false;
+            return {entry("toggle", open ? "Close island" : "Open island", GlobalShortcutAction::openIsland),
+                    entry("palette", "Command palette", GlobalShortcutAction::palette),
                     divider,
                     keepAwake,
-                    entry("settings", "Settings"),
-                    entry("updates", "Check for updates…"),
+                    entry("settings", "Settings", GlobalShortcutAction::settings),
+                    updates,
                     entry("whatsNew", "What's new"),
                     entry("about", "About Tarvio"),
                     divider,
@@ -106,6 +117,8 @@ void TrayMenu::sync()
 
 void TrayMenu::openMenuBarTab(const QString& identifier)
 {
+    if (m_userAct)
+        m_userAct();
     if (!identifier.startsWith(QLatin1String(menuBarPrefix)))
         return;
     const auto tab = islandTabFromRawValue(identifier.mid(int(qstrlen(menuBarPrefix))));
@@ -122,6 +135,8 @@ void TrayMenu::openMenuBarTab(const QString& identifier)
 
 void TrayMenu::menuEntry(const QString& entry)
 {
+    if (m_userAct)
+        m_userAct();
     if (entry == QLatin1String("toggle")) {
         m_model.toggleExpanded(std::nullopt);
     } else if (entry == QLatin1String("palette")) {
@@ -134,7 +149,6 @@ void TrayMenu::menuEntry(const QString& entry)
     } else if (entry == QLatin1String("settings")) {
         openSettings();
     } else if (entry == QLatin1String("updates")) {
-        // The updater joins with its service.
         qCInfo(lcTray) << "no updater in this build";
     } else if (entry == QLatin1String("whatsNew")) {
         m_model.showReleaseNotes();

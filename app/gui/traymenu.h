@@ -25,6 +25,8 @@ public:
     bool menusTracking() const { return !m_trackingMenus.empty(); }
     // Called when the last open menu has closed.
     void setOnMenusClosed(std::function<void()> closed) { m_menusClosed = std::move(closed); }
+    // Called before an entry or a tab icon acts: the user asked for it.
+    void setOnUserAct(std::function<void()> act) { m_userAct = std::move(act); }
 
 private:
     void menuTracking(const QString& menu, bool open);
@@ -37,6 +39,7 @@ private:
     bool m_installed = false;
     std::set<QString> m_trackingMenus;
     std::function<void()> m_menusClosed;
+    std::function<void()> m_userAct;
 };
 
 } // namespace tarvio

@@ -29,5 +29,11 @@ Item {
             radius: root.cornerRadius
             antialiasing: true
         }
+        // Loaded, so the island still shows where the card's module is
+        // missing (a window tested on its own).
+        Loader {
+            anchors.fill: parent
+            source: "FirstStartCard.qml"
+        }
     }
 }

@@ -31,6 +31,21 @@ public:
     void setDecoratedLook(std::uintptr_t w, const DecoratedWindowLook& look) override { looks[w] = look; }
     std::map<std::uintptr_t, bool> inTaskbar;
     std::map<std::uintptr_t, DecoratedWindowLook> looks;
+
+    void setAcceptsFocus(std::uintptr_t w, bool accepts) override { acceptsFocus[w] = accepts; }
+    void takeFocus(std::uintptr_t w) override
+    {
+        focused = w;
+        ++focusRequests;
+    }
+    void releaseFocus(std::uintptr_t w) override
+    {
+        if (focused == w)
+            focused = 0;
+    }
+    std::map<std::uintptr_t, bool> acceptsFocus;
+    std::uintptr_t focused = 0; // the window that asked last and kept it
+    int focusRequests = 0;
 };
 
 } // namespace tarvio

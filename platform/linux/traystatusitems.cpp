@@ -1,9 +1,35 @@
 #include "platform/linux/traystatusitems.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace tarvio {
+
+namespace {
+
+// Symbols come drawn for the tray, light with a dark rim; inside the menu
+// only their light part is kept, in the menu's own text colour.
+QIcon inMenuColours(const QIcon& icon, const QMenu& menu)
+{
+    const QColor text = menu.palette().color(QPalette::WindowText);
+    QIcon out;
+    for (const QSize& size : icon.availableSizes()) {
+        QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = line[x];
+                const int alpha = qAlpha(px) * qGray(px) / 255;
+                line[x] = qRgba(text.red(), text.green(), text.blue(), alpha);
+            }
+        }
+        out.addPixmap(QPixmap::fromImage(image));
+    }
+    return out;
+}
+
+} // namespace
 
 TrayStatusItems::TrayStatusItems(std::function<QIcon(const QString&)> iconFor)
     : m_iconFor(std::move(iconFor))
@@ -25,14 +51,17 @@ TrayStatusItems::Item& TrayStatusItems::item(const QString& identifier)
                              if (reason == QSystemTrayIcon::Context)
                                  return;
                              const auto found = m_items.find(identifier);
-                             // An item with a menu opens it; the tray does that itself.
-                             if (found != m_items.end() && found->second.menu)
+                             // An item with a menu opens it on any click; trays
+                             // that show menus on the right button only leave
+                             // the left one to us.
+                             if (found != m_items.end() && found->second.menu) {
+                                 if (reason == QSystemTrayIcon::Trigger && !found->second.menu->isVisible())
+                                     found->second.menu->popup(QCursor::pos());
                                  return;
+                             }
                              if (m_onActivated)
                                  m_onActivated(identifier);
                          });
-        // Shown once the desktop has a tray; until then Qt keeps it waiting.
-        item.icon->show();
     }
     return item;
 }
@@ -42,6 +71,10 @@ void TrayStatusItems::setItem(const QString& identifier, const QString& icon, co
     Item& i = item(identifier);
     i.icon->setIcon(m_iconFor ? m_iconFor(icon) : QIcon::fromTheme(icon));
     i.icon->setToolTip(tooltip);
+    // Shown once it has its icon and the desktop has a tray; until then Qt
+    // keeps it waiting.
+    if (!i.icon->isVisible())
+        i.icon->show();
 }
 
 void TrayStatusItems::removeItem(const QString& identifier) { m_items.erase(identifier); }
@@ -75,10 +108,18 @@ void TrayStatusItems::setMenu(const QString& identifier, std::function<std::vect
                     continue;
                 }
                 QAction* action = menu->addAction(entry.title);
-                if (!entry.icon.isEmpty() && m_iconFor)
-                    action->setIcon(m_iconFor(entry.icon));
-                if (!entry.shortcut.isEmpty())
+                // A check box says the state of an on/off entry; styles draw
+                // an icon in its place.
+                if (!entry.icon.isEmpty() && m_iconFor && !entry.checkable)
+                    action->setIcon(inMenuColours(m_iconFor(entry.icon), *menu));
+                if (!entry.shortcut.isEmpty()) {
+                    // Shown only: the global hot key does the work.
                     action->setShortcut(QKeySequence(entry.shortcut));
+                    action->setShortcutContext(Qt::WidgetShortcut);
+                }
+                action->setEnabled(entry.enabled);
+                action->setCheckable(entry.checkable);
+                action->setChecked(entry.checked);
                 const QString entryId = entry.id;
                 QObject::connect(action, &QAction::triggered, &m_context, [this, identifier, entryId] {
                     if (m_onEntry)

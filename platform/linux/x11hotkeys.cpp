@@ -1,4 +1,5 @@
 #include "platform/linux/x11hotkeys.h"
+#include "platform/linux/x11usertime.h"
 
 #include "platform/linux/mackeymap.h"
 
@@ -174,6 +175,7 @@ bool X11HotKeys::nativeEventFilter(const QByteArray& type, void* message, qintpt
         // Auto-repeat sends presses without releases: one action per press.
         if (!m_down.insert(key->detail).second)
             return true;
+        noteX11UserTime(key->time);
         const std::uint32_t pressed = id;
         // The action runs after the event has been handled, never inside it.
         QMetaObject::invokeMethod(

@@ -1,4 +1,5 @@
 #include "platform/linux/x11inputmonitor.h"
+#include "platform/linux/x11usertime.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -116,6 +117,8 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
             // 4 to 7 are scroll steps, not clicks.
             if (raw->detail >= 4 && raw->detail <= 7)
                 return true;
+            if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+                noteX11UserTime(raw->time);
             const Button b = raw->detail == 1 ? Button::left : raw->detail == 3 ? Button::right : Button::other;
             const auto& fn = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS ? m_onPressed : m_onReleased;
             if (fn)

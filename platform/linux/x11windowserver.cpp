@@ -1,7 +1,11 @@
 #include "platform/linux/x11windowserver.h"
 
+#include "platform/linux/x11usertime.h"
+
+#include <QCoreApplication>
 #include <xcb/shape.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tarvio {
@@ -28,12 +32,21 @@ X11WindowServer::X11WindowServer(xcb_connection_t* connection, xcb_window_t root
     , m_root(root)
     , m_atoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STICKY",
                            "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_DESKTOP",
-                           "_NET_ACTIVE_WINDOW", "WM_WINDOW_ROLE", "STRING", "UTF8_STRING",
-                           "_GTK_THEME_VARIANT", ("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str()})
+                           "_NET_ACTIVE_WINDOW", "WM_WINDOW_ROLE", "STRING", "UTF8_STRING", "_GTK_THEME_VARIANT",
+                           "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "WM_PROTOCOLS", "WM_TAKE_FOCUS",
+                           ("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str()})
 {
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(m_c, &xcb_shape_id);
     m_hasShape = shape && shape->present;
     m_cmAtomName = "_NET_WM_CM_S" + std::to_string(screenNumber);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11WindowServer::~X11WindowServer()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void X11WindowServer::sendState(xcb_window_t window, xcb_atom_t first, xcb_atom_t second, bool add)
@@ -145,18 +158,136 @@ void X11WindowServer::setLevel(std::uintptr_t window, int level)
     xcb_flush(m_c);
 }
 
-void X11WindowServer::activate(std::uintptr_t window)
+void X11WindowServer::requestActivation(xcb_window_t window, std::uint32_t time, xcb_window_t current)
 {
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
-    ev.window = static_cast<xcb_window_t>(window);
+    ev.window = window;
     ev.type = m_atoms["_NET_ACTIVE_WINDOW"];
     ev.data.data32[0] = 1; // from an application
-    ev.data.data32[1] = XCB_CURRENT_TIME;
+    ev.data.data32[1] = time;
+    ev.data.data32[2] = current;
     xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ev));
+}
+
+void X11WindowServer::activate(std::uintptr_t window)
+{
+    const auto w = static_cast<xcb_window_t>(window);
+    requestActivation(w, lastX11UserTime(), activeWindow());
     xcb_flush(m_c);
+}
+
+xcb_window_t X11WindowServer::activeWindow() const
+{
+    xcb_window_t out = XCB_NONE;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        m_c, xcb_get_property(m_c, 0, m_root, m_atoms["_NET_ACTIVE_WINDOW"], XCB_ATOM_WINDOW, 0, 1), nullptr);
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        out = *static_cast<xcb_window_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return out;
+}
+
+xcb_window_t X11WindowServer::inputFocus() const
+{
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+    const xcb_window_t out = reply ? reply->focus : XCB_NONE;
+    free(reply);
+    return out;
+}
+
+bool X11WindowServer::managerHandlesActivation() const
+{
+    // A window manager that names _NET_ACTIVE_WINDOW among what it supports.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        m_c, xcb_get_property(m_c, 0, m_root, m_atoms["_NET_SUPPORTED"], XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int n = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < n && !found; ++i)
+            found = atoms[i] == m_atoms["_NET_ACTIVE_WINDOW"];
+    }
+    free(reply);
+    return found;
+}
+
+void X11WindowServer::setAcceptsFocus(std::uintptr_t window, bool accepts)
+{
+    const auto w = static_cast<xcb_window_t>(window);
+    if (accepts)
+        m_acceptsFocus.insert(w);
+    else
+        m_acceptsFocus.erase(w);
+    // WM_HINTS: flags, input, initial state, icon pixmap, icon window, icon
+    // x, icon y, icon mask, window group. Only the input field changes.
+    std::uint32_t hints[9] = {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        m_c, xcb_get_property(m_c, 0, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+    if (reply && reply->format == 32) {
+        const int n = std::min(9, xcb_get_property_value_length(reply) / 4);
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        std::copy(values, values + n, hints);
+    }
+    free(reply);
+    constexpr std::uint32_t inputHint = 1;
+    hints[0] |= inputHint;
+    hints[1] = accepts ? 1 : 0;
+    xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    xcb_flush(m_c);
+}
+
+void X11WindowServer::takeFocus(std::uintptr_t window)
+{
+    const auto w = static_cast<xcb_window_t>(window);
+    const xcb_window_t before = activeWindow();
+    if (before != w)
+        m_focusBefore[w] = before;
+    const std::uint32_t time = lastX11UserTime();
+    if (managerHandlesActivation()) {
+        requestActivation(w, time, before);
+    } else {
+        // No window manager to ask: take it directly.
+        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_PARENT, w, time ? time : XCB_CURRENT_TIME);
+    }
+    xcb_flush(m_c);
+}
+
+void X11WindowServer::releaseFocus(std::uintptr_t window)
+{
+    const auto w = static_cast<xcb_window_t>(window);
+    const auto it = m_focusBefore.find(w);
+    const xcb_window_t before = it == m_focusBefore.end() ? XCB_NONE : it->second;
+    if (it != m_focusBefore.end())
+        m_focusBefore.erase(it);
+    // Only while the keyboard is still ours; the user may have moved on.
+    if (inputFocus() != w && activeWindow() != w)
+        return;
+    if (before != XCB_NONE && managerHandlesActivation()) {
+        requestActivation(before, lastX11UserTime(), w);
+    } else {
+        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+    }
+    xcb_flush(m_c);
+}
+
+bool X11WindowServer::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t" || m_acceptsFocus.empty())
+        return false;
+    auto* ev = static_cast<xcb_generic_event_t*>(message);
+    if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    auto* cm = reinterpret_cast<xcb_client_message_event_t*>(ev);
+    if (cm->format != 32 || cm->type != m_atoms["WM_PROTOCOLS"] || cm->data.data32[0] != m_atoms["WM_TAKE_FOCUS"]
+        || !m_acceptsFocus.count(cm->window))
+        return false;
+    // The window manager offers the keyboard: take it with its timestamp.
+    xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_PARENT, cm->window, cm->data.data32[1]);
+    xcb_flush(m_c);
+    return false;
 }
 
 } // namespace tarvio

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -374,6 +375,91 @@ TEST_F(DelegateTest, MenuClosingReportsThePointer)
     statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), true);
     statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), false);
     EXPECT_TRUE(model.pointerInsidePanel());
+}
+
+TEST_F(DelegateTest, TrayMenuShowsWorkingShortcutsStateAndMissingServices)
+{
+    launch();
+    const auto entries = statusItems.menus.at(QStringLiteral("tarvio.menu-bar-extra"))();
+    const auto find = [&](const char* id) {
+        return *std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
+    };
+    EXPECT_EQ(find("toggle").shortcut, QStringLiteral("Ctrl+Alt+Space")) << "not the binding that opens it";
+    EXPECT_EQ(find("palette").shortcut, QStringLiteral("Ctrl+Alt+K"));
+    EXPECT_TRUE(find("awake").checkable);
+    EXPECT_FALSE(find("awake").checked);
+    EXPECT_FALSE(find("updates").enabled) << "an entry without its service looks usable";
+    EXPECT_TRUE(find("settings").enabled);
+}
+
+TEST_F(DelegateTest, PanelTakesTheKeyboardFromItsHotKeyAndGivesItBack)
+{
+    trusted = true;
+    model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
+    launch({}, [](TarvioSettings& s) { s.greeting = false; });
+    const std::uintptr_t island = delegate->panel()->winId();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowServer.focusRequests, 0) << "the resting pill asked for the keyboard";
+
+    // Opened by the model alone (as hovering does): no keyboard.
+    model.toggleExpanded(std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowServer.focusRequests, 0);
+    model.toggleExpanded(std::nullopt);
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(hotKeys.press(49, 6144));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model.isExpanded());
+    EXPECT_EQ(windowServer.focused, island);
+    EXPECT_TRUE(windowServer.acceptsFocus[island]);
+    // The same keys close it, and the keyboard goes back.
+    ASSERT_TRUE(hotKeys.press(49, 6144));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model.isExpanded());
+    EXPECT_EQ(windowServer.focused, 0u);
+    EXPECT_FALSE(windowServer.acceptsFocus[island]);
+}
+
+TEST_F(DelegateTest, OutsideClickClosesThePanelUnlessAFileDropHoldsIt)
+{
+    trusted = true;
+    model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
+    launch({}, [](TarvioSettings& s) { s.greeting = false; });
+    model.toggleExpanded(std::nullopt);
+    ASSERT_TRUE(model.isExpanded());
+    input.move(QPointF(20, 900));
+    model.beginFileDrop();
+    input.press();
+    EXPECT_TRUE(model.isExpanded()) << "a click during a file drop closed the panel";
+    model.setTransientInteraction(false);
+    input.press(InputMonitor::Button::right);
+    EXPECT_FALSE(model.isExpanded());
+}
+
+TEST_F(DelegateTest, FirstStartGuideShowsItsTitleAndLaterAnswersIt)
+{
+    launch({}, [](TarvioSettings& s) { s.greeting = false; });
+    ASSERT_TRUE(model.onboardingOpen());
+    QQuickItem* root = delegate->panel()->rootObject();
+    ASSERT_TRUE(root);
+    auto* card = root->findChild<QQuickItem*>(QStringLiteral("firstStartCard"));
+    ASSERT_TRUE(card) << "the island shows no first-start card";
+    EXPECT_TRUE(card->isVisible());
+    auto* later = root->findChild<QQuickItem*>(QStringLiteral("firstStartWayOut"));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->property("text").toString(), QStringLiteral("Later"));
+    QMetaObject::invokeMethod(later, "clicked");
+    EXPECT_FALSE(model.onboardingOpen());
+    EXPECT_EQ(model.onboarding().answeredPermissionGuideVersion(), Onboarding::permissionGuideVersion);
+    // The tour comes next, with its own way out.
+    ASSERT_TRUE(model.whatsNewOpen());
+    auto* skip = root->findChild<QQuickItem*>(QStringLiteral("firstStartTourWayOut"));
+    ASSERT_TRUE(skip);
+    EXPECT_TRUE(skip->isVisible());
+    QMetaObject::invokeMethod(skip, "clicked");
+    EXPECT_FALSE(model.whatsNewOpen());
+    EXPECT_FALSE(card->isVisible());
 }
 
 } // namespace

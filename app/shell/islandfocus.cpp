@@ -1,0 +1,51 @@
+#include "app/shell/islandfocus.h"
+
+namespace tarvio {
+
+IslandFocusAction islandFocusAction(const IslandFocusInput& in)
+{
+    if (!in.expanded && !in.paletteOpen)
+        return in.hasKeyboard ? IslandFocusAction::release : IslandFocusAction::none;
+    if (in.hasKeyboard)
+        return IslandFocusAction::none;
+    if (in.paletteOpen || in.userAsked)
+        return IslandFocusAction::take;
+    return IslandFocusAction::none;
+}
+
+IslandKeyboard::IslandKeyboard(WindowServer* server, Clock& clock)
+    : m_server(server)
+    , m_clock(clock)
+{
+}
+
+void IslandKeyboard::noteUserAct() { m_userActAt = m_clock.monotonicSeconds(); }
+
+void IslandKeyboard::update(std::uintptr_t window, bool expanded, bool paletteOpen)
+{
+    if (!m_server)
+        return;
+    IslandFocusInput in;
+    in.expanded = expanded;
+    in.paletteOpen = paletteOpen;
+    in.hasKeyboard = m_window != 0;
+    in.userAsked = m_clock.monotonicSeconds() - m_userActAt < userActSeconds;
+    switch (islandFocusAction(in)) {
+    case IslandFocusAction::none:
+        break;
+    case IslandFocusAction::take:
+        if (!window)
+            break;
+        m_window = window;
+        m_server->setAcceptsFocus(window, true);
+        m_server->takeFocus(window);
+        break;
+    case IslandFocusAction::release:
+        m_server->releaseFocus(m_window);
+        m_server->setAcceptsFocus(m_window, false);
+        m_window = 0;
+        break;
+    }
+}
+
+} // namespace tarvio

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/windowserver.h"
+
+#include <cstdint>
+
+namespace tarvio {
+
+struct IslandFocusInput {
+    bool expanded = false;
+    bool paletteOpen = false;
+    bool hasKeyboard = false; // taken and not given back yet
+    // The change follows the user's own act: a click on the island, a hot
+    // key, a tray entry, a second launch.
+    bool userAsked = false;
+};
+
+enum class IslandFocusAction { none, take, release };
+
+// The panel takes the keyboard when the user opened it, and whenever the
+// palette opens; the resting pill, banners and a panel opened by hovering
+// never take it; closing gives it back.
+IslandFocusAction islandFocusAction(const IslandFocusInput& in);
+
+// Applies the rule to the island window through the window server.
+class IslandKeyboard {
+public:
+    // How long after the user's act an opening still counts as asked for.
+    static constexpr double userActSeconds = 1.0;
+
+    IslandKeyboard(WindowServer* server, Clock& clock);
+    void noteUserAct();
+    // `window`: the native id, 0 while the window is not on screen.
+    void update(std::uintptr_t window, bool expanded, bool paletteOpen);
+    bool hasKeyboard() const { return m_window != 0; }
+
+private:
+    WindowServer* m_server;
+    Clock& m_clock;
+    double m_userActAt = -1e300;
+    std::uintptr_t m_window = 0; // the window holding the keyboard
+};
+
+} // namespace tarvio

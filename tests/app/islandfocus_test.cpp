@@ -1,0 +1,68 @@
+// When the island window takes the keyboard and gives it back.
+#include "app/shell/islandfocus.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakewindowserver.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+struct FocusCase {
+    const char* name;
+    IslandFocusInput in;
+    IslandFocusAction action;
+};
+
+class FocusRule : public testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusRule, Decides) { EXPECT_EQ(islandFocusAction(GetParam().in), GetParam().action); }
+
+IslandFocusInput input(bool expanded, bool palette, bool has, bool asked) { return {expanded, palette, has, asked}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusRule,
+    testing::Values(FocusCase{"PanelOpenedByTheUserTakesIt", input(true, false, false, true), IslandFocusAction::take},
+                    FocusCase{"PanelOpenedByHoverDoesNot", input(true, false, false, false), IslandFocusAction::none},
+                    FocusCase{"PaletteAlwaysTakesIt", input(false, true, false, false), IslandFocusAction::take},
+                    FocusCase{"RestingPillNever", input(false, false, false, true), IslandFocusAction::none},
+                    FocusCase{"ClosingGivesItBack", input(false, false, true, false), IslandFocusAction::release},
+                    FocusCase{"HeldStaysHeld", input(true, true, true, true), IslandFocusAction::none}),
+    [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+TEST(IslandKeyboardTest, TakesOnlySoonAfterTheUserActedAndGivesBackOnClose)
+{
+    FakeClock clock;
+    FakeWindowServer server;
+    IslandKeyboard keyboard(&server, clock);
+    constexpr std::uintptr_t island = 42;
+
+    // Opened long after any act of the user (hovering): the keyboard stays.
+    keyboard.noteUserAct();
+    clock.advance(IslandKeyboard::userActSeconds + 0.1);
+    keyboard.update(island, true, false);
+    EXPECT_EQ(server.focusRequests, 0);
+
+    // A click on the open panel: now it takes it, once.
+    keyboard.noteUserAct();
+    keyboard.update(island, true, false);
+    keyboard.update(island, true, false);
+    EXPECT_EQ(server.focusRequests, 1);
+    EXPECT_EQ(server.focused, island);
+    EXPECT_TRUE(server.acceptsFocus[island]);
+
+    keyboard.update(island, false, false);
+    EXPECT_EQ(server.focused, 0u);
+    EXPECT_FALSE(server.acceptsFocus[island]) << "the resting pill still takes clicks as focus";
+    EXPECT_FALSE(keyboard.hasKeyboard());
+
+    // A window not on screen cannot take it; the next update can.
+    keyboard.noteUserAct();
+    keyboard.update(0, false, true);
+    EXPECT_EQ(server.focusRequests, 1);
+    keyboard.update(island, false, true);
+    EXPECT_EQ(server.focusRequests, 2);
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+// The program as a user meets it, on the test session's X server (Xvfb +
+// openbox) and D-Bus: its command line, a second launch, signals, the
+// keyboard and the ways the open panel closes.
+#include "platform/linux/x11windowlist.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/x11input.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <csignal>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+using test::ClickCounter;
+using test::onX11;
+using test::qtConnection;
+using test::rootWindow;
+
+QString binary() { return qEnvironmentVariable("TARVIO_BINARY_DIR") + QStringLiteral("/app/tarvio"); }
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return a;
+}
+
+std::uint32_t cardinal(xcb_connection_t* c, xcb_window_t w, const char* name, xcb_atom_t type)
+{
+    auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, w, atom(c, name), type, 0, 1), nullptr);
+    std::uint32_t v = 0;
+    if (reply && xcb_get_property_value_length(reply) >= 4)
+        v = *static_cast<std::uint32_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return v;
+}
+
+xcb_window_t activeWindow(xcb_connection_t* c)
+{
+    return cardinal(c, rootWindow(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+}
+
+qint64 activePid(xcb_connection_t* c)
+{
+    const xcb_window_t w = activeWindow(c);
+    return w ? cardinal(c, w, "_NET_WM_PID", XCB_ATOM_CARDINAL) : 0;
+}
+
+xcb_keycode_t keycode(xcb_connection_t* c, xcb_keysym_t sym)
+{
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, sym);
+    const xcb_keycode_t k = codes ? codes[0] : 0;
+    free(codes);
+    xcb_key_symbols_free(symbols);
+    return k;
+}
+
+// Presses the keys in order and lets them go in reverse.
+void typeKeys(xcb_connection_t* c, std::initializer_list<xcb_keysym_t> syms)
+{
+    std::vector<xcb_keycode_t> codes;
+    for (xcb_keysym_t s : syms)
+        codes.push_back(keycode(c, s));
+    for (xcb_keycode_t k : codes)
+        xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+void movePointer(xcb_connection_t* c, int x, int y)
+{
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(c), std::int16_t(x), std::int16_t(y), 0);
+    xcb_flush(c);
+}
+
+void openHotKey(xcb_connection_t* c) { typeKeys(c, {XK_Control_L, XK_Alt_L, XK_space}); }
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome runOnce(const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(binary(), args);
+    Outcome r;
+    if (!p.waitForFinished(15000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+class TarvioProcessTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!onX11())
+            GTEST_SKIP() << "needs an X server (run inside scripts/with-test-session)";
+        env = QProcessEnvironment::systemEnvironment();
+        for (const char* sub : {"config", "data", "cache", "runtime"})
+            QDir().mkpath(home.path() + QLatin1Char('/') + QLatin1String(sub));
+        QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    }
+    void TearDown() override
+    {
+        if (island.state() != QProcess::NotRunning) {
+            island.terminate();
+            island.waitForFinished(5000);
+        }
+    }
+
+    // A returning user (no guide, no tour) without the greeting, so the
+    // island rests at once; `settings` adds fields of the settings record.
+    void writeDefaults(QJsonObject settings = {})
+    {
+        settings.insert(QStringLiteral("greeting"), false);
+        const QByteArray record = QJsonDocument(settings).toJson(QJsonDocument::Compact);
+        QJsonObject defaults{
+            {QStringLiteral("tarvio.featureTourCompleted"), QJsonObject{{QStringLiteral("bool"), true}}},
+            {QStringLiteral("tarvio.permissionGuideVersion"), QJsonObject{{QStringLiteral("integer"), 3}}},
+            {QStringLiteral("tarvio.settings"), QJsonObject{{QStringLiteral("data"), QString::fromLatin1(record.toBase64())}}},
+        };
+        QFile f(home.path() + QStringLiteral("/config/Tarvio/com.orbiquellanta.tarvio.json"));
+        QDir().mkpath(QFileInfo(f).path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(defaults).toJson());
+    }
+
+    void startIsland(const QStringList& args = {})
+    {
+        island.setProcessEnvironment(env);
+        island.start(binary(), args);
+        ASSERT_TRUE(island.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return islandBounds().has_value(); }, 15000))
+            << "the island window did not appear: " << island.readAllStandardError().toStdString();
+    }
+
+    // The island's window: at the top centre of the screen.
+    std::optional<QRect> islandBounds(qint64 pid = 0)
+    {
+        const int centre = QGuiApplication::primaryScreen()->geometry().width() / 2;
+        for (const ListedWindow& w : list.capture()) {
+            if (w.owner == (pid ? pid : island.processId()) && w.layer == 0 && w.bounds.y() < 80
+                && std::abs(w.bounds.center().x() - centre) <= 2)
+                return w.bounds;
+        }
+        return std::nullopt;
+    }
+    int windowsOf(qint64 pid)
+    {
+        int n = 0;
+        for (const ListedWindow& w : list.capture())
+            n += w.owner == pid ? 1 : 0;
+        return n;
+    }
+    bool expanded()
+    {
+        const auto b = islandBounds();
+        return b && b->height() > 120;
+    }
+    bool waitExpanded(bool want, int ms = 5000)
+    {
+        return QTest::qWaitFor([&] { return expanded() == want; }, ms);
+    }
+    // The pointer over the middle of the island as it is now.
+    void pointerOnIsland()
+    {
+        std::optional<QRect> b;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (b = islandBounds()).has_value(); }, 3000));
+        movePointer(qtConnection(), b->center().x(), b->center().y());
+        QTest::qWait(100);
+    }
+
+    test::TempFolder home;
+    QProcessEnvironment env;
+    QProcess island;
+    X11WindowList list;
+};
+
+TEST_F(TarvioProcessTest, CommandLineHelpVersionAndErrors)
+{
+    const Outcome help = runOnce({QStringLiteral("--help")}, env);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"--settings", "--island-tab=", "--feature-tour", "--claude-statusline", "standard input"})
+        EXPECT_TRUE(help.out.contains(part)) << part;
+
+    const Outcome version = runOnce({QStringLiteral("--version")}, env);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("Quorvena ")) << version.out.toStdString();
+
+    const Outcome unknown = runOnce({QStringLiteral("--bogus")}, env);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("unknown option '--bogus'")) << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.out.isEmpty());
+
+    QProcessEnvironment away = env;
+    away.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+    const Outcome unreachable = runOnce({}, away);
+    EXPECT_EQ(unreachable.exitCode, 1) << "a crash or abort instead of a clear exit";
+    EXPECT_TRUE(unreachable.err.contains("cannot open display :4711")) << unreachable.err.toStdString();
+    away.remove(QStringLiteral("DISPLAY"));
+    const Outcome unset = runOnce({}, away);
+    EXPECT_EQ(unset.exitCode, 1);
+    EXPECT_TRUE(unset.err.contains("cannot open display")) << unset.err.toStdString();
+}
+
+TEST_F(TarvioProcessTest, SecondLaunchHandsSettingsToTheFirstAndEnds)
+{
+    writeDefaults();
+    startIsland();
+    ASSERT_EQ(windowsOf(island.processId()), 1);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(binary(), {QStringLiteral("--settings")});
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the second launch kept running";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowsOf(island.processId()) == 2; }, 8000))
+        << "the first instance did not open its settings window";
+    EXPECT_TRUE(islandBounds().has_value());
+    EXPECT_EQ(island.state(), QProcess::Running);
+}
+
+TEST_F(TarvioProcessTest, WithoutASessionBusTheLockStopsTheSecond)
+{
+    writeDefaults();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + home.path()
+                                                              + QStringLiteral("/no-bus"));
+    startIsland();
+    const Outcome second = runOnce({QStringLiteral("--settings")}, env);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.err.contains("already running")) << second.err.toStdString();
+    EXPECT_EQ(windowsOf(island.processId()), 1);
+}
+
+TEST_F(TarvioProcessTest, HangUpRunsTheQuitSequence)
+{
+    writeDefaults();
+    startIsland();
+    ::kill(pid_t(island.processId()), SIGHUP);
+    ASSERT_TRUE(island.waitForFinished(5000)) << "SIGHUP did not end the island";
+    EXPECT_EQ(island.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(island.exitCode(), 0);
+    const QString content = home.path() + QStringLiteral("/data/Tarvio/data.json");
+    ASSERT_TRUE(QFileInfo::exists(content)) << "the content file was not saved";
+    EXPECT_EQ(test::modeOf(content), 0600);
+}
+
+TEST_F(TarvioProcessTest, HotKeyPanelTakesTheKeyboardAndEscapeClosesIt)
+{
+    xcb_connection_t* c = qtConnection();
+    ClickCounter other;
+    other.setGeometry(200, 400, 300, 200);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeWindow(c) == other.winId(); }, 5000));
+
+    // Only the keys close it here, not the pointer leaving.
+    writeDefaults({{QStringLiteral("closeOnMouseExit"), false}});
+    startIsland();
+    QTest::qWait(500);
+    EXPECT_EQ(activeWindow(c), other.winId()) << "the resting island took the keyboard";
+
+    pointerOnIsland();
+    openHotKey(c);
+    ASSERT_TRUE(waitExpanded(true)) << "the hot key did not open the panel";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activePid(c) == island.processId(); }, 3000))
+        << "the open panel did not take the keyboard";
+
+    typeKeys(c, {XK_Escape});
+    EXPECT_TRUE(waitExpanded(false)) << "Escape did not close the panel";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow(c) == other.winId(); }, 3000))
+        << "the keyboard did not go back to the window that had it";
+
+    // The opening keys again close what they opened.
+    openHotKey(c);
+    ASSERT_TRUE(waitExpanded(true));
+    QTest::qWait(300);
+    openHotKey(c);
+    EXPECT_TRUE(waitExpanded(false)) << "the opening shortcut did not close the panel";
+}
+
+TEST_F(TarvioProcessTest, ClicksOutsideCloseThePanelAndPassThrough)
+{
+    xcb_connection_t* c = qtConnection();
+    // Only the click closes it here, not the pointer leaving.
+    writeDefaults({{QStringLiteral("closeOnMouseExit"), false}});
+    ClickCounter other;
+    other.setGeometry(200, 400, 300, 200);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    startIsland();
+    const struct {
+        const char* name;
+        QPoint at;
+        int otherPresses;
+    } cases[] = {{"AnotherWindow", {350, 500}, 1}, {"BareDesktop", {1500, 800}, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        pointerOnIsland();
+        openHotKey(c);
+        ASSERT_TRUE(waitExpanded(true));
+        QTest::qWait(300);
+        test::fakeClick(c, k.at.x(), k.at.y());
+        EXPECT_TRUE(waitExpanded(false, 3000)) << "the click did not close the panel";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.presses == k.otherPresses; }, 2000));
+    }
+}
+
+TEST_F(TarvioProcessTest, PointerLeavingClosesThePanel)
+{
+    xcb_connection_t* c = qtConnection();
+    writeDefaults();
+    startIsland();
+    pointerOnIsland();
+    openHotKey(c);
+    ASSERT_TRUE(waitExpanded(true));
+    pointerOnIsland();
+    QTest::qWait(1500);
+    EXPECT_TRUE(expanded()) << "the panel closed while the pointer was on it";
+    movePointer(c, 100, 900);
+    EXPECT_TRUE(waitExpanded(false, 4000)) << "the panel stayed open after the pointer left";
+}
+
+} // namespace
