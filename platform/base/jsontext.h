@@ -237,14 +237,13 @@ inline std::string withMember(std::string_view text, std::size_t begin, const st
     std::string out;
     out.reserve(text.size() + keyText.size() + valueText.size() + 16);
     if (ms.empty()) {
-        const std::size_t end = valueEnd(text, begin);
+        // The white space inside stays after the member, so removing the
+        // member gives the object back as it was.
         out.append(text.substr(0, begin + 1));
         if (l.multiline)
             out.append("\n").append(l.indent);
         out.append(keyText).append(l.colon).append(valueText);
-        if (l.multiline)
-            out.append("\n");
-        out.append(text.substr(end - 1));
+        out.append(text.substr(begin + 1));
         return out;
     }
     const std::size_t at = ms.back().valueEnd;
@@ -263,7 +262,7 @@ inline std::string withoutMember(std::string_view text, std::size_t begin, const
     std::size_t to = 0;
     if (ms.size() == 1) {
         from = begin + 1;
-        to = valueEnd(text, begin) - 1;
+        to = ms[0].valueEnd;
     } else if (index > 0) {
         from = ms[index - 1].valueEnd;
         to = ms[index].valueEnd;

@@ -174,6 +174,7 @@ TEST(AppModelSettingsFile, DefaultsFileHoldsTheRecordAsData)
     FakeClock clock;
     AppModel model(domains, clock, folder.paths());
     model.updateSettings([](TarvioSettings& s) { s.accent = "#112233"; });
+    domains.flush();
 
     QFile file(folder.paths().defaultsFile(QString::fromLatin1(kDefaultsDomain)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
