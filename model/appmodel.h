@@ -8,6 +8,7 @@
 #include "model/miniactivity.h"
 #include "model/notchframe.h"
 #include "model/alertsoundcatalog.h"
+#include "model/contentfilewriter.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
 #include "model/localjsonarchive.h"
@@ -351,6 +352,7 @@ private:
     Duties m_duties;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
+    std::unique_ptr<ContentFileWriter> m_contentWriter;
     QList<Clip> m_clips;
     QList<ShelfItem> m_shelf;
     QList<QuickNote> m_notes;
