@@ -10,7 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
+    // Each damaged or unreadable input would log a warning.
+    static const bool quiet = qputenv("QT_LOGGING_RULES", "*.warning=false");
     static QCoreApplication app(argc, argv);
+    (void)quiet;
     static const auto folder = fuzz::scratch() / "defaults";
 
     std::filesystem::remove_all(folder);

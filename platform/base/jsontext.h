@@ -5,6 +5,7 @@
 // replace one member and leave every other byte as it was.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -112,6 +113,26 @@ inline std::size_t skipValue(std::string_view t, std::size_t i)
 
 } // namespace detail
 
+// How deep the arrays and objects of `text` nest, by counting brackets
+// outside strings; exact for valid JSON, and a byte loop, far cheaper than
+// a parse.
+inline std::size_t nestingDepth(std::string_view text)
+{
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            i = detail::skipString(text, i) - 1;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // Nothing when `text` is one JSON value nested at most `limit` levels;
 // otherwise why not. Builds nothing.
 inline std::optional<std::string> check(std::string_view text, std::size_t limit = maximumDepth)
@@ -183,11 +204,18 @@ inline std::optional<std::vector<Member>> members(std::string_view text, std::si
             return std::nullopt;
         m.valueBegin = skipSpace(text, i + 1);
         m.valueEnd = skipValue(text, m.valueBegin);
+        if (m.valueBegin >= text.size() || m.valueEnd == m.valueBegin)
+            return std::nullopt;
         result.push_back(std::move(m));
         i = skipSpace(text, result.back().valueEnd);
-        if (i < text.size() && text[i] == ',')
+        if (i < text.size() && text[i] == ',') {
             i = skipSpace(text, i + 1);
+            if (i >= text.size() || text[i] != '"')
+                return std::nullopt;
+        }
     }
+    if (i >= text.size() || text[i] != '}')
+        return std::nullopt;
     return result;
 }
 

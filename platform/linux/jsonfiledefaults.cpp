@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcDefaults, "Defaults")
@@ -45,11 +46,34 @@ void JsonFileDefaults::load()
     const QByteArray bytes = file.readAll();
     file.close();
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    // The whole file is checked without a depth limit (the check builds
-    // nothing); each entry is then read on its own, with the limit.
-    std::optional<std::vector<jsontext::Member>> members;
-    if (!jsontext::check(text, std::numeric_limits<std::size_t>::max()))
-        members = jsontext::members(text, jsontext::valueStart(text));
+    // The entries are located by a scan that builds nothing, then each is
+    // read on its own, so one deep value costs neither stack nor memory.
+    const std::size_t begin = jsontext::valueStart(text);
+    auto members = jsontext::members(text, begin);
+    if (members && !std::all_of(text.begin() + jsontext::valueEnd(text, begin), text.end(), [](char c) {
+            return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        }))
+        members.reset();
+    std::vector<std::optional<nlohmann::json>> stored;
+    if (members) {
+        stored.reserve(members->size());
+        for (const auto& m : *members) {
+            const std::string_view raw = text.substr(m.valueBegin, m.valueEnd - m.valueBegin);
+            if (jsontext::nestingDepth(raw) <= jsontext::maximumDepth) {
+                auto j = json::parse(raw.begin(), raw.end(), nullptr, false);
+                if (j.is_discarded()) {
+                    members.reset();
+                    break;
+                }
+                stored.emplace_back(std::move(j));
+            } else if (jsontext::check(raw, std::numeric_limits<std::size_t>::max())) {
+                members.reset(); // not JSON at all
+                break;
+            } else {
+                stored.emplace_back(std::nullopt);
+            }
+        }
+    }
     if (!members) {
         m_lastError = QStringLiteral("The preferences file is damaged.");
         if (!m_readOnly) {
@@ -63,12 +87,13 @@ void JsonFileDefaults::load()
         return;
     }
     QStringList unreadable;
-    for (const auto& m : *members) {
+    for (std::size_t i = 0; i < members->size(); ++i) {
+        const auto& m = (*members)[i];
         const QString key = QString::fromStdString(m.key);
         Entry entry;
         entry.stored.assign(text.substr(m.valueBegin, m.valueEnd - m.valueBegin));
-        if (const auto stored = jsontext::parse(entry.stored))
-            entry.value = DefaultsValue::fromStored(*stored);
+        if (stored[i])
+            entry.value = DefaultsValue::fromStored(*stored[i]);
         if (!entry.value)
             unreadable << key;
         else
