@@ -9,6 +9,7 @@
 #include "model/islandmotion.h"
 #include "model/miniactivity.h"
 #include "model/alertsoundcatalog.h"
+#include "model/contentfilewriter.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
 #include "model/localjsonarchive.h"
@@ -363,6 +364,7 @@ private:
     Duties m_duties;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
+    std::unique_ptr<ContentFileWriter> m_contentWriter;
     std::optional<QString> m_noteSaveError;
     std::optional<QDateTime> m_awakeUntil;
     std::map<QString, QDateTime> m_breakReminderNextDates;

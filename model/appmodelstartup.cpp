@@ -143,6 +143,14 @@ void AppModel::prepareDataFolder()
 void AppModel::openContentFile()
 {
     m_localArchive = std::make_unique<LocalJSONArchive<StoredData>>(m_paths.contentFile());
+    if (const auto aside = setDamagedContentFileAside(m_paths.contentFile(), m_localArchive->readError(), m_clock.now())) {
+        m_localArchive = std::make_unique<LocalJSONArchive<StoredData>>(m_paths.contentFile());
+        showBanner(damagedContentBanner(*aside));
+    }
+    m_contentWriter = std::make_unique<ContentFileWriter>(m_paths.contentFile(), m_localArchive->value());
+    m_contentWriter->onWritten = [this](const std::optional<ArchiveError>& error) {
+        setNoteSaveError(error ? std::optional<QString>(error->description()) : std::nullopt);
+    };
 }
 
 void AppModel::loadBreakReminderDates()
@@ -233,11 +241,9 @@ void AppModel::save()
     // Before start-up nothing was read, so nothing may be written over.
     if (!m_localArchive)
         return;
-    const StoredData data{clips(), shelf(), notes()};
-    if (const auto error = m_localArchive->write(data))
-        setNoteSaveError(error->description());
-    else
-        setNoteSaveError(std::nullopt);
+    if (const auto& error = m_localArchive->readError())
+        return setNoteSaveError(error->description());
+    m_contentWriter->save(StoredData{clips(), shelf(), notes()});
 }
 
 void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf,

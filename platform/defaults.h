@@ -61,6 +61,8 @@ public:
     virtual void setValue(const QString& key, const DefaultsValue& value) = 0;
     virtual void remove(const QString& key) = 0;
     virtual QStringList keys() const = 0;
+    // Writes what a store keeps back for a while; at quit.
+    virtual void flush() {}
 
     bool contains(const QString& key) const { return value(key).has_value(); }
     // Typed reads; a missing key or a value of another type gives nullopt.

@@ -2,7 +2,9 @@
 
 #include "platform/base/saturating.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarvio::storedform {
 
@@ -15,7 +17,10 @@ QDateTime dateFromSecondsSince2001(double seconds)
 {
     if (!std::isfinite(seconds))
         return {};
-    return QDateTime::fromMSecsSinceEpoch(saturatingRound(seconds * 1000.0) + kReferenceEpochMSecs, Qt::UTC);
+    // Clamped before the shift to 1970, which would overflow at the edges.
+    constexpr qint64 limit = std::numeric_limits<qint64>::max() - kReferenceEpochMSecs;
+    const qint64 msecs = std::min(saturatingRound<qint64>(seconds * 1000.0), limit);
+    return QDateTime::fromMSecsSinceEpoch(msecs + kReferenceEpochMSecs, Qt::UTC);
 }
 
 double secondsSince1970(const QDateTime& date)

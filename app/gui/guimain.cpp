@@ -266,7 +266,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate] { delegate.applicationWillTerminate(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults] {
+        delegate.applicationWillTerminate();
+        defaults.flush();
+    });
     delegate.applicationDidFinishLaunching();
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -76,7 +78,7 @@ struct DamagedCase {
 
 class AppModelDamagedContent : public AppModelContent, public testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(AppModelDamagedContent, StartsEmptyWithTheErrorAndNeverOverwrites)
+TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdded)
 {
     writeContent(GetParam().bytes);
     AppModel& model = rig.start();
@@ -84,13 +86,31 @@ TEST_P(AppModelDamagedContent, StartsEmptyWithTheErrorAndNeverOverwrites)
     EXPECT_TRUE(model.clips().isEmpty());
     EXPECT_TRUE(model.shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
-    ASSERT_TRUE(model.noteSaveError());
-    const QString error = *model.noteSaveError();
+    EXPECT_FALSE(model.noteSaveError());
+    const QStringList aside = QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
+                                  .entryList({QStringLiteral("data.json.damaged-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(aside.size(), 1);
+    const QString asidePath = rig.folder.file(QStringLiteral("data/Tarvio/") + aside.first());
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/") + aside.first()), GetParam().bytes);
+    EXPECT_EQ(test::modeOf(asidePath), 0600);
+    ASSERT_TRUE(model.banner());
+    EXPECT_EQ(model.banner()->detail, asidePath);
 
     model.setClips({textClip("new")});
     model.save();
-    EXPECT_EQ(model.noteSaveError(), error);
-    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), GetParam().bytes);
+    EXPECT_FALSE(model.noteSaveError());
+
+    // given a restart, the clip is there and nothing is set aside again
+    rig.model.reset();
+    AppModel& again = rig.start();
+    ASSERT_EQ(again.clips().size(), 1);
+    EXPECT_EQ(again.clips()[0].text, "new");
+    EXPECT_FALSE(again.banner());
+    EXPECT_EQ(QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
+                  .entryList({QStringLiteral("data.json.damaged-*")}, QDir::Files | QDir::Hidden)
+                  .size(),
+              1);
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/") + aside.first()), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,6 +136,10 @@ TEST_F(AppModelContent, RoundTripKeepsUpperCaseIdsAnd2001Dates)
     EXPECT_EQ(model.shelf().size(), 1);
     EXPECT_EQ(model.notes().size(), 1);
 
+    // Unchanged content is not written again; a change writes the whole file.
+    model.save();
+    EXPECT_TRUE(readContent()["clips"][0].contains("extra"));
+    model.setClips(model.clips() + QList<Clip>{textClip("second")});
     model.save();
     const json j = readContent();
     EXPECT_EQ(j["clips"][0]["id"], id.toStdString());
@@ -206,12 +230,15 @@ TEST_F(AppModelContent, RestoreBackup_WithOnlyTrashedNotesSelectsNothing)
 
 TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotWrite)
 {
-    writeContent("not json");
+    // Something that cannot be read at all is neither set aside nor replaced.
+    ASSERT_TRUE(QDir().mkpath(contentPath()));
     AppModel& model = rig.start();
     model.restoreBackup(TarvioSettings(), {textClip("shown")}, {}, {});
     EXPECT_EQ(model.clips().size(), 1);
     EXPECT_TRUE(model.noteSaveError());
-    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), "not json");
+    EXPECT_TRUE(QFileInfo(contentPath()).isDir());
+    EXPECT_EQ(QDir(rig.folder.file(QStringLiteral("data/Tarvio"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("data.json")});
 }
 
 TEST_F(AppModelContent, SettingsClipChangeSavesThroughTheContentFile)

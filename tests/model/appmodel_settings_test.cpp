@@ -174,6 +174,7 @@ TEST(AppModelSettingsFile, DefaultsFileHoldsTheRecordAsData)
     FakeClock clock;
     AppModel model(domains, clock, folder.paths());
     model.updateSettings([](TarvioSettings& s) { s.accent = "#112233"; });
+    domains.flush();
 
     QFile file(folder.paths().defaultsFile(QString::fromLatin1(kDefaultsDomain)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -249,6 +250,10 @@ TEST_F(AppModelSettings, UnreadableRecordIsKeptBeforeTheFirstOverwrite)
         EXPECT_EQ(m.settings(), TarvioSettings());
         EXPECT_EQ(defaults.value(kSettings), c.stored); // untouched until the next save
         EXPECT_EQ(defaults.value(kUnreadable), c.stored);
+        // The next start meets the same record: the side copy is not written again.
+        const int writes = defaults.writeCount();
+        m.loadSettings();
+        EXPECT_EQ(defaults.writeCount(), writes);
 
         m.updateSettings([](TarvioSettings& s) { s.greeting = false; });
         EXPECT_EQ(defaults.value(kUnreadable), c.stored);

@@ -32,6 +32,9 @@ TEST(StoredFormTest, DatesCountFrom2001)
     EXPECT_EQ(storedform::dateFromSecondsSince2001(-86400.0), reference.addDays(-1));
     EXPECT_FALSE(storedform::dateFromSecondsSince2001(std::nan("")).isValid());
     EXPECT_EQ(storedform::secondsSince1970(reference), 978307200.0);
+    // Far past the range: clamped to the end, not wrapped into the past.
+    EXPECT_EQ(storedform::dateFromSecondsSince2001(555555555555700006000.25).toMSecsSinceEpoch(),
+              std::numeric_limits<qint64>::max());
 }
 
 TEST(StoredFormTest, UuidsAreWrittenUpperCaseAndReadInEitherCase)

@@ -2,6 +2,7 @@
 
 #include "features/ai/statusline/internal/posixfiles.h"
 #include "features/ai/statusline/jsonnumber.h"
+#include "platform/base/jsontext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,10 @@ std::string_view describe(ClaudeQuotaError error)
         return "Install Quorvena in Applications before connecting Claude Code.";
     case ClaudeQuotaError::settingsChangedDuringUpdate:
         return "Claude Code's settings changed while they were being updated. Nothing was changed; try again.";
+    case ClaudeQuotaError::settingsTooLarge:
+        return "Claude Code's settings file would grow past the size Quorvena can read back. Nothing was changed.";
+    case ClaudeQuotaError::settingsTooDeep:
+        return "Claude Code's settings file is nested too deeply to be read. Nothing was changed.";
     }
     return "Claude quota data is unavailable.";
 }
@@ -64,10 +69,11 @@ QuotaResult<ClaudeQuotaSnapshot> ClaudeQuotaSnapshot::parse(std::string_view byt
 {
     if (bytes.size() > maximumInputBytes)
         return ClaudeQuotaFailure::of(ClaudeQuotaError::invalidInput);
-    // No exceptions on the hot path: a discarded value marks a parse error.
-    json root = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !(root.is_object() || root.is_array()))
+    // No exceptions on the hot path: a missing value marks a parse error.
+    const auto parsed = jsontext::parse(bytes);
+    if (!parsed || !(parsed->is_object() || parsed->is_array()))
         return ClaudeQuotaFailure::json("The status JSON is not valid JSON.");
+    const json& root = *parsed;
     if (!root.is_object())
         return ClaudeQuotaFailure::of(ClaudeQuotaError::invalidInput);
 
@@ -213,8 +219,12 @@ QuotaResult<std::optional<ClaudeQuotaSnapshot>> ClaudeQuotaConnection::read() co
         return ClaudeQuotaFailure::of(ClaudeQuotaError::invalidInput);
 
     ClaudeQuotaSnapshot snapshot;
+    std::string error;
+    const auto parsed = jsontext::parse(file.bytes, &error);
+    if (!parsed)
+        return ClaudeQuotaFailure::json("The Claude quota file could not be decoded: " + error);
     try {
-        snapshot = json::parse(file.bytes).get<ClaudeQuotaSnapshot>();
+        snapshot = parsed->get<ClaudeQuotaSnapshot>();
     } catch (const json::exception& e) {
         return ClaudeQuotaFailure::json(std::string("The Claude quota file could not be decoded: ") + e.what());
     }

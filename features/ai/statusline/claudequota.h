@@ -24,6 +24,10 @@ enum class ClaudeQuotaError {
     // Claude Code's settings file changed between reading it and replacing
     // it; nothing was written.
     settingsChangedDuringUpdate,
+    // The rewritten settings file would be larger than it may be read back.
+    settingsTooLarge,
+    // Claude Code's settings file nests deeper than any reader here accepts.
+    settingsTooDeep,
 };
 
 std::string_view describe(ClaudeQuotaError error);

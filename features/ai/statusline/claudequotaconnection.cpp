@@ -3,6 +3,7 @@
 
 #include "features/ai/statusline/internal/base64.h"
 #include "features/ai/statusline/internal/posixfiles.h"
+#include "platform/base/jsontext.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +19,22 @@ namespace {
 // Generous: a backup holds at most one settings entry, itself capped.
 constexpr std::size_t maximumBackupBytes = 4 * 1024 * 1024;
 
+// The settings file as text: a rewrite replaces the one member it changes
+// and keeps every other byte (formatting, number tokens, key order).
 struct Settings {
-    json object;
-    posixfiles::Expected onDisk; // what was read, to notice a change before replacing
+    std::string text;                        // "{}" for a missing file
+    std::size_t object = 0;                  // where the top-level object starts
+    std::vector<jsontext::Member> members;   // of the top-level object
+    std::optional<std::size_t> statusLine;   // index of the member that counts (the last)
+    json line;                               // its value
+    posixfiles::Expected onDisk;             // what was read, to notice a change before replacing
+
+    const json* statusLineValue() const { return statusLine ? &line : nullptr; }
+    std::string_view statusLineText() const
+    {
+        const auto& m = members[*statusLine];
+        return std::string_view(text).substr(m.valueBegin, m.valueEnd - m.valueBegin);
+    }
 };
 
 QuotaStatus fileFailure(const posixfiles::FileFailure& e)
@@ -38,18 +52,28 @@ QuotaResult<Settings> readSettings(const ClaudeQuotaConnection& c)
     Settings s;
     s.onDisk.existed = file.exists;
     if (!file.exists) {
-        s.object = json::object();
+        s.text = "{}";
+        s.members.clear();
         return s;
     }
     if (file.tooLarge)
         return ClaudeQuotaFailure::of(ClaudeQuotaError::invalidInput);
-    try {
-        s.object = json::parse(file.bytes);
-    } catch (const json::exception& e) {
-        return ClaudeQuotaFailure::json("Claude Code's settings file is not valid JSON: " + std::string(e.what()));
+    if (auto error = jsontext::check(file.bytes)) {
+        if (error->find("nests deeper") != std::string::npos)
+            return ClaudeQuotaFailure::of(ClaudeQuotaError::settingsTooDeep);
+        return ClaudeQuotaFailure::json("Claude Code's settings file is not valid JSON: " + *error);
     }
-    if (!s.object.is_object())
+    s.object = jsontext::valueStart(file.bytes);
+    auto members = jsontext::members(file.bytes, s.object);
+    if (!members)
         return ClaudeQuotaFailure::of(ClaudeQuotaError::invalidInput);
+    s.members = std::move(*members);
+    for (std::size_t i = 0; i < s.members.size(); ++i)
+        if (s.members[i].key == "statusLine")
+            s.statusLine = i;
+    s.text = file.bytes;
+    if (s.statusLine)
+        s.line = json::parse(s.statusLineText());
     s.onDisk.bytes = std::move(file.bytes);
     return s;
 }
@@ -110,29 +134,34 @@ bool isExecutableFile(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-const json* statusLineOf(const json& settings)
-{
-    const auto it = settings.find("statusLine");
-    return it == settings.end() ? nullptr : &*it;
-}
-
-QuotaResult<std::string> settingsText(const json& settings)
+std::optional<std::string> encoded(const std::string& text)
 {
     try {
-        return settings.dump(2) + "\n";
-    } catch (const json::exception& e) {
-        return ClaudeQuotaFailure::json(e.what());
+        return json(text).dump();
+    } catch (const json::exception&) {
+        return std::nullopt; // not UTF-8
     }
 }
 
-QuotaStatus replaceSettings(const ClaudeQuotaConnection& c, const Settings& settings)
+// A new status-line entry laid out like the members around it.
+std::string entryText(const jsontext::Layout& layout, const std::string& command)
 {
-    const auto text = settingsText(settings.object);
-    if (!text)
-        return text.failure();
+    if (!layout.multiline)
+        return "{\"type\"" + layout.colon + "\"command\",\"command\"" + layout.colon + command + "}";
+    const std::string inner = "\n" + layout.indent + layout.indent;
+    return "{" + inner + "\"type\"" + layout.colon + "\"command\"," + inner + "\"command\"" + layout.colon + command
+        + "\n" + layout.indent + "}";
+}
+
+QuotaStatus replaceSettings(const ClaudeQuotaConnection& c, const Settings& settings, std::string_view text)
+{
+    // Over the read limit the connection could no longer read, and so not
+    // undo, what it wrote.
+    if (text.size() > ClaudeQuotaConnection::maximumSettingsBytes)
+        return ClaudeQuotaFailure::of(ClaudeQuotaError::settingsTooLarge);
     posixfiles::ReplaceOptions options;
     options.unchangedSince = settings.onDisk;
-    if (auto e = posixfiles::replaceFile(c.settingsPath, text.value(), options))
+    if (auto e = posixfiles::replaceFile(c.settingsPath, text, options))
         return fileFailure(*e);
     return std::nullopt;
 }
@@ -147,7 +176,7 @@ bool ClaudeQuotaConnection::isConnected() const
     const auto settings = readSettings(*this);
     if (!settings)
         return false;
-    const json* line = statusLineOf(settings->object);
+    const json* line = settings->statusLineValue();
     if (!line || !line->is_object())
         return false;
     const auto command = line->find("command");
@@ -165,20 +194,12 @@ QuotaStatus ClaudeQuotaConnection::connect() const
     auto read = readSettings(*this);
     if (!read)
         return read.failure();
-    Settings& settings = read.value();
+    const Settings& settings = read.value();
     if (readBackup(*this))
         return ClaudeQuotaFailure::of(ClaudeQuotaError::settingsChanged);
 
-    const json* line = statusLineOf(settings.object);
-    json entry = line && line->is_object() ? *line : json::object();
+    const json* line = settings.statusLineValue();
     std::optional<std::string> previous;
-    if (line) {
-        try {
-            previous = line->dump();
-        } catch (const json::exception&) {
-        }
-    }
-
     std::string command;
     if (line) {
         if (!line->is_object() || line->empty())
@@ -189,12 +210,36 @@ QuotaStatus ClaudeQuotaConnection::connect() const
             || !existing->is_string() || isBlank(existing->get_ref<const std::string&>()))
             return ClaudeQuotaFailure::of(ClaudeQuotaError::unsupportedStatusLine);
         command = wrappedCommand(existing->get_ref<const std::string&>());
+        previous = std::string(settings.statusLineText());
     } else {
         command = ownCommand();
     }
-    entry["type"] = "command";
-    entry["command"] = command;
-    settings.object["statusLine"] = std::move(entry);
+    const auto commandText = encoded(command);
+    if (!commandText)
+        return ClaudeQuotaFailure::json("The status-line command is not valid UTF-8.");
+
+    std::string text;
+    if (line) {
+        // Only the command changes; the entry's other members stay as written.
+        const auto& member = settings.members[*settings.statusLine];
+        const auto inner = jsontext::members(settings.text, member.valueBegin);
+        if (!inner)
+            return ClaudeQuotaFailure::of(ClaudeQuotaError::unsupportedStatusLine);
+        const jsontext::Member* found = nullptr;
+        for (const auto& m : *inner)
+            if (m.key == "command")
+                found = &m;
+        text = jsontext::spliced(settings.text, found->valueBegin, found->valueEnd, *commandText);
+    } else if (!settings.onDisk.existed) {
+        const jsontext::Layout layout{",", ": ", "  ", true};
+        text = "{\n  \"statusLine\": " + entryText(layout, *commandText) + "\n}\n";
+    } else {
+        const auto layout = jsontext::layoutOf(settings.text, settings.object, settings.members);
+        text = jsontext::withMember(settings.text, settings.object, settings.members, "\"statusLine\"",
+                                    entryText(layout, *commandText));
+    }
+    if (text.size() > maximumSettingsBytes)
+        return ClaudeQuotaFailure::of(ClaudeQuotaError::settingsTooLarge);
 
     if (auto e = posixfiles::ensureFolder(directory, 0700))
         return fileFailure(*e);
@@ -213,7 +258,7 @@ QuotaStatus ClaudeQuotaConnection::connect() const
     if (auto e = posixfiles::replaceFile(backupPath(), backupText, {}))
         return fileFailure(*e);
 
-    if (auto failure = replaceSettings(*this, settings)) {
+    if (auto failure = replaceSettings(*this, settings, text)) {
         posixfiles::removeFile(backupPath());
         return failure;
     }
@@ -228,21 +273,35 @@ QuotaStatus ClaudeQuotaConnection::disconnect() const
     auto read = readSettings(*this);
     if (!read)
         return read.failure();
-    Settings& settings = read.value();
+    const Settings& settings = read.value();
 
-    const json* line = statusLineOf(settings.object);
+    const json* line = settings.statusLineValue();
     const bool ours = line && line->is_object() && line->contains("command") && (*line)["command"].is_string()
         && (*line)["command"] == backup->installedCommand;
     if (ours) {
+        std::string text;
         if (backup->original) {
-            json original = json::parse(*backup->original, nullptr, false);
-            if (original.is_discarded())
+            if (jsontext::check(*backup->original))
                 return ClaudeQuotaFailure::json("The saved Claude status line is not valid JSON.");
-            settings.object["statusLine"] = std::move(original);
+            const auto& member = settings.members[*settings.statusLine];
+            text = jsontext::spliced(settings.text, member.valueBegin, member.valueEnd, *backup->original);
         } else {
-            settings.object.erase("statusLine");
+            // Every copy of the key goes, as a parser keeps the last one.
+            text = settings.text;
+            for (;;) {
+                const auto members = jsontext::members(text, settings.object);
+                if (!members)
+                    break;
+                std::optional<std::size_t> last;
+                for (std::size_t i = 0; i < members->size(); ++i)
+                    if ((*members)[i].key == "statusLine")
+                        last = i;
+                if (!last)
+                    break;
+                text = jsontext::withoutMember(text, settings.object, *members, *last);
+            }
         }
-        if (auto failure = replaceSettings(*this, settings))
+        if (auto failure = replaceSettings(*this, settings, text))
             return failure;
     }
     if (auto e = posixfiles::removeFile(backupPath()))

@@ -87,12 +87,112 @@ TEST_F(ClaudeConnectionTest, WrapsACommandStatusLineAndRestoresItExactly)
     EXPECT_EQ(after["statusLine"], json({{"type", "command"}, {"command", wrapped}, {"padding", 0}}));
     EXPECT_EQ(after["theme"], before["theme"]);
     EXPECT_EQ(after["hooks"], before["hooks"]);
-    EXPECT_EQ(base64::decode(backup()["original"].get<std::string>()), before["statusLine"].dump());
+    EXPECT_EQ(json::parse(*base64::decode(backup()["original"].get<std::string>())), before["statusLine"]);
     EXPECT_EQ(test::modeOf(settingsFile()), 0600);
 
     ASSERT_FALSE(connection.disconnect());
-    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(settingsBytes().toStdString(), before.dump(4));
     EXPECT_FALSE(hasBackup());
+}
+
+TEST_F(ClaudeConnectionTest, RewriteKeepsTheFileFormatting)
+{
+    const std::string own = json(connection.ownCommand()).dump();
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string connected;
+    };
+    const Case cases[] = {
+        {"compact", R"({"a":1,"b":[1, 2]})", R"({"a":1,"b":[1, 2],"statusLine":{"type":"command","command":)" + own + "}}"},
+        {"spaced", R"({"a": 1, "b": 2})", R"({"a": 1, "b": 2, "statusLine": {"type": "command","command": )" + own + "}}"},
+        {"indented", "{\n    \"a\": {\n        \"b\": 1\n    }\n}\n",
+            "{\n    \"a\": {\n        \"b\": 1\n    },\n    \"statusLine\": {\n        \"type\": \"command\",\n"
+            "        \"command\": " + own + "\n    }\n}\n"},
+        {"empty", "{}", R"({"statusLine":{"type":"command","command":)" + own + "}}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings(c.before);
+        ASSERT_FALSE(connection.connect());
+        EXPECT_EQ(settingsBytes().toStdString(), c.connected);
+        ASSERT_FALSE(connection.disconnect());
+        EXPECT_EQ(settingsBytes().toStdString(), c.before);
+    }
+}
+
+TEST_F(ClaudeConnectionTest, NumbersAndMembersNotTouchedKeepTheirBytes)
+{
+    const std::string before = R"({"big": 12345678901234567890123, "f": 1.10, "e": 1E+2, "k": "\u00e9",)"
+        R"( "statusLine": {"padding": -12345678901234567890123, "type": "command", "command": "line.sh"}})";
+    writeSettings(before);
+    ASSERT_FALSE(connection.connect());
+    const std::string connected = settingsBytes().toStdString();
+    EXPECT_EQ(connected.substr(0, before.find("\"command\": ") + 11), before.substr(0, before.find("\"command\": ") + 11));
+    EXPECT_EQ(settings()["statusLine"]["command"], connection.wrappedCommand("line.sh"));
+    ASSERT_FALSE(connection.disconnect());
+    EXPECT_EQ(settingsBytes().toStdString(), before);
+}
+
+TEST_F(ClaudeConnectionTest, CompactFileNearTheReadLimitConnectsAndDisconnects)
+{
+    // 5,200 permission rules, compact: the file an indented rewrite would
+    // push past the read limit.
+    json allow = json::array();
+    for (int i = 0; i < 5200; ++i)
+        allow.push_back("Bash(./scripts/tool-" + std::to_string(100000 + i) + " --flag-abcd:*)");
+    const std::string before = json({{"permissions", {{"allow", allow}}}}).dump();
+    ASSERT_LT(before.size(), ClaudeQuotaConnection::maximumSettingsBytes);
+    ASSERT_GT(json::parse(before).dump(2).size(), ClaudeQuotaConnection::maximumSettingsBytes);
+    writeSettings(before);
+
+    ASSERT_FALSE(connection.connect());
+    EXPECT_TRUE(connection.isConnected());
+    EXPECT_LE(settingsBytes().size(), before.size() + 300);
+    ASSERT_FALSE(connection.disconnect());
+    EXPECT_EQ(settingsBytes().toStdString(), before);
+    EXPECT_FALSE(hasBackup());
+}
+
+TEST_F(ClaudeConnectionTest, ConnectRefusesToWritePastTheReadLimit)
+{
+    const std::size_t room = ClaudeQuotaConnection::maximumSettingsBytes - 20;
+    const std::string before = "{\"a\":\"" + std::string(room - 8, 'x') + "\"}";
+    ASSERT_LE(before.size(), ClaudeQuotaConnection::maximumSettingsBytes);
+    writeSettings(before);
+    const auto failure = connection.connect();
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->is(ClaudeQuotaError::settingsTooLarge)) << failure->description;
+    EXPECT_EQ(settingsBytes().toStdString(), before);
+    EXPECT_FALSE(hasBackup());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(connection.directory)));
+}
+
+TEST_F(ClaudeConnectionTest, DeepNestingIsRefusedAndTheFileKept)
+{
+    for (const std::size_t depth : {300, 80000}) {
+        SCOPED_TRACE(depth);
+        const std::string before = "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        writeSettings(before);
+        const auto failure = connection.connect();
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->is(ClaudeQuotaError::settingsTooDeep)) << failure->description;
+        EXPECT_EQ(settingsBytes().toStdString(), before);
+        EXPECT_FALSE(hasBackup());
+    }
+
+    // Nested deeply after connecting: disconnect refuses too and keeps the backup.
+    writeSettings("{}");
+    ASSERT_FALSE(connection.connect());
+    json s = settings();
+    const std::string deep = "{\"statusLine\":" + s["statusLine"].dump() + ",\"a\":" + std::string(1000, '[')
+        + std::string(1000, ']') + "}";
+    writeSettings(deep);
+    const auto failure = connection.disconnect();
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->is(ClaudeQuotaError::settingsTooDeep));
+    EXPECT_EQ(settingsBytes().toStdString(), deep);
+    EXPECT_TRUE(hasBackup());
 }
 
 TEST_F(ClaudeConnectionTest, ConnectingTwiceChangesNothing)

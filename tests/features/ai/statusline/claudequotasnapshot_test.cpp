@@ -159,6 +159,9 @@ TEST(ClaudeQuotaSnapshotTest, RejectsInputThatIsNoObject)
     EXPECT_TRUE(ClaudeQuotaSnapshot::parse("{}", now));
     const std::string tooLong = "{\"a\":\"" + std::string(ClaudeQuotaSnapshot::maximumInputBytes, 'x') + "\"}";
     EXPECT_TRUE(ClaudeQuotaSnapshot::parse(tooLong, now).failure().is(ClaudeQuotaError::invalidInput));
+    // Deep nesting under the size limit is refused before any tree is built.
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(ClaudeQuotaSnapshot::parse(deep, now).failure().kind, ClaudeQuotaFailure::Kind::json);
 }
 
 // --- freshness -------------------------------------------------------------------
@@ -273,6 +276,8 @@ TEST_F(ClaudeQuotaFileTest, DamagedFileIsADecodingFailure)
     writeRaw("{\"observedAt\": 1, \"windows\": [{\"provider\": \"Claude\"}]}");
     EXPECT_EQ(connection.read().failure().kind, ClaudeQuotaFailure::Kind::json);
     writeRaw("{\"observedAt\": 1");
+    EXPECT_EQ(connection.read().failure().kind, ClaudeQuotaFailure::Kind::json);
+    writeRaw(QByteArray::fromStdString("{\"observedAt\": 1, \"x\": " + std::string(5000, '[') + std::string(5000, ']') + "}"));
     EXPECT_EQ(connection.read().failure().kind, ClaudeQuotaFailure::Kind::json);
 }
 

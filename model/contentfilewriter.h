@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/contentrecords.h"
+#include "model/islandbanner.h"
+#include "model/localjsonarchive.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace tarvio {
+
+// Writes the content file from snapshots on a thread of its own. The lists
+// are shared copy-on-write, so taking a snapshot costs the GUI thread
+// nothing; encoding and the atomic write happen on the writer's thread, and
+// a snapshot equal to what is already on disk is not written at all.
+// Snapshots that arrive while one is written are merged: only the latest is
+// written next. Without a running event loop (tests, quit) save() waits for
+// its write, since no result could be delivered later and the process may be
+// about to end.
+class ContentFileWriter {
+public:
+    // `onDisk` is what the file holds now, when known.
+    ContentFileWriter(QString path, std::optional<StoredData> onDisk);
+    // Writes what is pending, then stops the thread.
+    ~ContentFileWriter();
+
+    ContentFileWriter(const ContentFileWriter&) = delete;
+    ContentFileWriter& operator=(const ContentFileWriter&) = delete;
+
+    // Called on the thread that created the writer with the outcome of each
+    // write: nothing for a good one.
+    std::function<void(const std::optional<ArchiveError>&)> onWritten;
+
+    void save(StoredData snapshot);
+    // Waits until every snapshot handed over is written, and reports it.
+    void flush();
+
+    int writeCount() const;
+
+private:
+    void run();
+    void deliver();
+
+    QString m_path;
+    std::optional<StoredData> m_latest; // last handed over (GUI thread)
+    QObject m_context;                  // for results posted to the GUI thread
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<StoredData> m_pending;
+    bool m_writing = false;
+    bool m_stopping = false;
+    int m_writes = 0;
+    std::optional<std::optional<ArchiveError>> m_result; // not yet delivered
+    std::thread m_thread;
+};
+
+// Moves a content file that is there but cannot be decoded to
+// "<path>.damaged-<seconds since 1970>" (private, the bytes untouched), so
+// a fresh file can start. Returns where it went; nothing when the file is
+// not damaged or could not be moved (then it is never written over).
+std::optional<QString> setDamagedContentFileAside(const QString& path, const std::optional<ArchiveError>& readError,
+                                                  const QDateTime& now);
+// Tells the user, once, where the damaged file was kept.
+IslandBanner damagedContentBanner(const QString& aside);
+
+} // namespace tarvio
