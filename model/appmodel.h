@@ -68,10 +68,9 @@ class SpacesService;
 class SystemAlerts;
 struct BatteryReading;
 
-// The one model object: the settings record now; the content, the island's
-// state and the live activities join it as their parts are built. Lives on
-// the main thread; takes its collaborators in the constructor so tests run
-// it against fakes.
+// The one model object: the settings record, the content, the island's state
+// and the live activities. Lives on the main thread; takes its collaborators
+// in the constructor so tests run it against fakes.
 class AppModel : public QObject, public IslandContext {
     Q_OBJECT
 
@@ -174,8 +173,7 @@ public:
     Q_PROPERTY(bool cameraInUse READ cameraInUse NOTIFY cameraChanged)
     Q_PROPERTY(QString noteSaveError READ noteSaveErrorText NOTIFY noteSaveErrorChanged)
 public:
-    // Platform services and the stand-ins of later services. Any may be
-    // null: that source then reports nothing.
+    // Platform services. Any may be null: that source then reports nothing.
     struct Services {
         OutputAudio* outputAudio = nullptr;
         SoundPlayer* soundPlayer = nullptr;

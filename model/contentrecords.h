@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace tarvio {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace tarvio {

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace tarvio {

@@ -159,7 +159,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11Desktops desktops(clock);
     DesktopApplications applications(DesktopApplications::dataFoldersFromEnvironment(), clock);
 
-    // Media, lyrics, artwork and note reminders have no service yet.
     AppModel::Services services;
     services.outputAudio = &outputAudio;
     services.soundPlayer = &soundPlayer;

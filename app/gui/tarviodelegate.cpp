@@ -68,8 +68,6 @@ void TarvioDelegate::applicationDidFinishLaunching()
     QPointer<TarvioDelegate> self(this);
     const TarvioSettings& s = m_model.settings();
 
-    // Text insertion has no service yet.
-
     m_model.onBatteryScreenGlow = [self](BatteryScreenGlowPolicy::Tone tone) {
         if (self)
             self->showBatteryGlow(tone);
@@ -107,7 +105,6 @@ void TarvioDelegate::applicationDidFinishLaunching()
     connect(&m_model, &AppModel::expandedChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
     connect(&m_model, &AppModel::commandPaletteChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
 
-    // The media-key interceptor has no service yet.
     m_model.onLayoutChange = [self] {
         if (self)
             self->updatePanelFrame(!self->m_model.whatsNewOpen());
@@ -116,7 +113,6 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (self)
             self->settingsChanged();
     };
-    // Window snapping and its activation re-sync have no service yet.
     m_model.onOpenSettings = [self] {
         if (self)
             self->showSettings();
@@ -141,10 +137,6 @@ void TarvioDelegate::applicationDidFinishLaunching()
 
     if (m_p.makeWatchdogClock)
         startWatchdog();
-    // The updater, the notification preview and the services synced here
-    // (stocks, effects, activity, knocks, connections, calls, usage) join as
-    // they are built.
-
     // Input monitors: raw pointer events of every client, Caps Lock, desktop
     // switches, and the keys of our own windows.
     if (m_p.input) {
@@ -206,8 +198,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
         registerKeys();
     }
 
-    // The model started media with its own start; statistics, accessory
-    // batteries and the Downloads watcher join with their services.
+    // The model started media with its own start.
     if (m_arguments.contains(QStringLiteral("--settings")) && m_model.onOpenSettings)
         m_model.onOpenSettings();
     greet();
@@ -228,12 +219,9 @@ void TarvioDelegate::applicationDidFinishLaunching()
         self->refreshVisibility();
     });
     m_p.screens->setOnChange([self] {
-        // Window snapping's palette and the Spaces list join with their services.
         if (self)
             self->updatePanelFrame(false);
     });
-    // The stopwatch, keyboard cleaning and song recognition join with their
-    // services.
 }
 
 void TarvioDelegate::startWatchdog()
@@ -349,9 +337,6 @@ void TarvioDelegate::applicationWillTerminate()
     // The full save holds every note, so the cancelled debounce loses nothing.
     m_model.quickNotes().flushPendingSave();
     m_model.save();
-    // The updater, accessory batteries and the services stopped here
-    // (effects, activity, knocks, connections, calls, usage, stocks, window
-    // snapping, Spaces, shortcuts, terminal) join as they are built.
     stopBatteryGlow();
     m_model.onBatteryScreenGlow = nullptr;
     if (m_watchdog)
@@ -367,7 +352,6 @@ void TarvioDelegate::applicationWillTerminate()
 
 void TarvioDelegate::screenLockChanged(bool locked)
 {
-    // Window snapping's palette and the Spaces service join with their services.
     if (locked)
         stopBatteryGlow();
 }
@@ -614,8 +598,7 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
     case GlobalShortcutAction::snapLeft:
     case GlobalShortcutAction::snapFull:
     case GlobalShortcutAction::snapRight:
-        // Window snapping is wired when its service exists.
-        qCInfo(lcShell) << "hot key" << id << "has no service yet";
+        qCInfo(lcShell) << "hot key" << id << "ignored: window snapping is not available";
         break;
     }
 }

@@ -2,6 +2,7 @@
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace tarvio;
 using nlohmann::json;
