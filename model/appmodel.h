@@ -268,15 +268,11 @@ public:
     double timerRemaining() const;
     std::optional<QDateTime> timerEnd() const;
     void setTimerEnd(std::optional<QDateTime> end);
-    std::optional<QDateTime> awakeUntil() const { return m_awakeUntil; }
-    void setAwakeUntil(std::optional<QDateTime> until) { m_awakeUntil = std::move(until); }
-    const std::map<QString, QDateTime>& breakReminderNextDates() const { return m_breakReminderNextDates; }
 
     // Readings kept by the tick and the audio observation.
     int tickCount() const { return m_tickCount; }
     double outputVolume() const { return m_outputVolume; }
     bool outputMuted() const { return m_outputMuted; }
-    const std::vector<InputDevice>& microphoneDevices() const { return m_microphoneDevices; }
     bool cameraInUse() const { return m_cameraInUse; }
     QString cameraDeviceName() const { return m_cameraDeviceName; }
     bool screenIsLocked() const override { return m_screenIsLocked; }
@@ -284,7 +280,6 @@ public:
     std::int64_t clipboardChangeCount() const { return m_clipboardChangeCount; }
     // Records a write of our own so the tick does not capture it.
     void setClipboardChangeCount(std::int64_t count) { m_clipboardChangeCount = count; }
-    void refreshMicrophoneDevices(bool whileExpanded);
     void cameraUsageChanged(bool inUse);
     static constexpr double tickPeriod = 0.5;
     static constexpr double audioPeriod = 0.25;
@@ -340,7 +335,6 @@ Q_SIGNALS:
     void focusStatisticsChanged();
     void timerChanged();
     void outputAudioChanged();
-    void microphoneDevicesChanged();
     void cameraChanged();
     void screenIsLockedChanged();
     void mediaChanged();
@@ -353,7 +347,6 @@ private:
     void pollClipboard();
     void prepareDataFolder();
     void openContentFile();
-    void loadBreakReminderDates();
     void startMonitors();
     void setNoteSaveError(std::optional<QString> text);
     void setOutputAudio(double volume, bool muted);
@@ -366,19 +359,15 @@ private:
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::unique_ptr<ContentFileWriter> m_contentWriter;
     std::optional<QString> m_noteSaveError;
-    std::optional<QDateTime> m_awakeUntil;
-    std::map<QString, QDateTime> m_breakReminderNextDates;
     ClockTask m_tickTimer;
     ClockTask m_audioTimer;
     int m_tickCount = 0;
     InFlight m_audioRead;
     bool m_audioStateSeeded = false;
     InFlight m_brightnessRead;
-    InFlight m_microphoneRefresh;
     InFlight m_clipboardRead;
     double m_outputVolume = 0;
     bool m_outputMuted = false;
-    std::vector<InputDevice> m_microphoneDevices;
     bool m_cameraInUse = false;
     QString m_cameraDeviceName;
     bool m_screenIsLocked = false;
@@ -432,8 +421,6 @@ public:
     Q_PROPERTY(bool hasBanner READ hasBanner NOTIFY bannerChanged)
     Q_PROPERTY(QVariantMap banner READ bannerMap NOTIFY bannerChanged)
     Q_PROPERTY(int pendingBannerCount READ pendingBannerCount NOTIFY bannerChanged)
-    Q_PROPERTY(QVariant volumeHUD READ volumeHUDValue NOTIFY hudChanged)
-    Q_PROPERTY(QVariant brightnessHUD READ brightnessHUDValue NOTIFY hudChanged)
     Q_PROPERTY(bool onboardingOpen READ onboardingOpen NOTIFY islandFlagsChanged)
     Q_PROPERTY(bool notchApproach READ notchApproach NOTIFY islandFlagsChanged)
     Q_PROPERTY(QString pomodoroCompletion READ pomodoroCompletionRaw NOTIFY pomodoroCompletionChanged)
@@ -519,17 +506,6 @@ public:
     double hoverCloseGraceUntil() const { return m_hoverCloseGraceUntil; }
     bool hoverClosePending() const { return m_pendingHoverClose.has_value(); }
     bool hoverTaskActive() const { return m_hoverTask.isActive(); }
-
-    std::optional<double> volumeHUD() const { return m_volumeHUD; }
-    std::optional<double> brightnessHUD() const { return m_brightnessHUD; }
-    QVariant volumeHUDValue() const { return m_volumeHUD ? QVariant(*m_volumeHUD) : QVariant(); }
-    QVariant brightnessHUDValue() const { return m_brightnessHUD ? QVariant(*m_brightnessHUD) : QVariant(); }
-    void setVolumeHUD(std::optional<double> level);
-    void setBrightnessHUD(std::optional<double> level);
-    bool hudShowing() const { return m_volumeHUD || m_brightnessHUD; }
-    ClockTask& hudTask() { return m_hudTask; }
-    bool hudHovered() const { return m_hudHovered; }
-    void setHudHovered(bool on) { m_hudHovered = on; }
 
     bool onboardingOpen() const { return m_onboardingOpen; }
     void setOnboardingOpen(bool open);
@@ -627,7 +603,6 @@ Q_SIGNALS:
     void holdChanged();
     void hoveringChanged();
     void bannerChanged();
-    void hudChanged();
     void islandFlagsChanged();
     void pomodoroCompletionChanged();
     void miniSelectionChanged();
@@ -699,9 +674,6 @@ private:
     std::optional<MiniActivity> m_otherActivityHover;
     bool m_isPinned = false;
     bool m_transientInteraction = false;
-    std::optional<double> m_volumeHUD;
-    std::optional<double> m_brightnessHUD;
-    bool m_hudHovered = false;
     std::optional<IslandBanner> m_banner;
     QList<IslandBanner> m_pendingBanners;
     bool m_onboardingOpen = false;
@@ -721,7 +693,6 @@ private:
     ClockTask m_hoverTask;
     ClockTask m_expandedCollapseTask;
     ClockTask m_mediaCollapseTask;
-    ClockTask m_hudTask;
     ClockTask m_bannerTask;
     IslandLayoutSnapshot m_publishedLayout;
     // Settings changes move widths and heights.
@@ -828,11 +799,11 @@ private:
     // banners, meetings, break reminders, microphone mute and screen lock;
     // each in its own class, owned here.
     Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
-    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneDevicesChanged)
 
 public:
     BatteryAlerts& batteryAlerts();
     HudState& hudState();
+    const HudState& hudState() const;
     SystemAlerts& systemAlerts();
     MeetingAlerts& meetingAlerts();
     BreakReminders& breakReminders();
@@ -841,7 +812,6 @@ public:
 
     std::optional<BatteryReading> battery() const;
     QVariantMap batteryMap() const;
-    bool microphoneMuted() const;
     Q_INVOKABLE void updateBattery();
     Q_INVOKABLE void previewBatteryAlert();
     // Media keys: true when the key is handled here and must not reach the system.

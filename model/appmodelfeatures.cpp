@@ -1,6 +1,7 @@
 // The model's clipboard, shelf, notes, timer, keep-awake and onboarding:
 // the feature objects, the state they borrow and the duties of the tick.
 #include "model/appmodel.h"
+#include "features/system/hudstate.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "island/fileshelf.h"
@@ -103,7 +104,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .closeAwakePreview = closePreview(MiniActivity::awake),
         .changed =
             [&m, f] {
-                m.setAwakeUntil(f->awake->awakeUntil());
                 const bool awake = f->awake->isAwake();
                 m.updateLiveActivityInputs([awake](LiveActivityInputs& in) { in.isAwake = awake; });
                 Q_EMIT m.featuresChanged();
@@ -119,8 +119,7 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .setExpanded = [&m](bool open) { m.setExpanded(open); },
         .hideLevelDisplays =
             [&m] {
-                m.setVolumeHUD(std::nullopt);
-                m.setBrightnessHUD(std::nullopt);
+                m.hudState().hideDisplays();
             },
         .clearBanner =
             [&m] {

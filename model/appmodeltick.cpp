@@ -1,6 +1,8 @@
 // The 0.5 s tick, the 0.25 s output-audio observation and the background
 // reads they start. Each read kind has one in-flight flag with a deadline.
 #include "model/appmodel.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/microphones.h"
 
 #include "features/timer/focustimer.h"
 
@@ -34,7 +36,7 @@ void AppModel::tick()
     if (m_tickCount % 120 == 0)
         focusTimer().rollOverDay(now);
 
-    if (m_awakeUntil && *m_awakeUntil <= now && m_duties.stopAwake)
+    if (const auto until = keepAwakeState().awakeUntil(); until && *until <= now && m_duties.stopAwake)
         m_duties.stopAwake();
 
     if (m_tickCount % 4 == 0 && m_duties.updateBattery)
@@ -43,7 +45,7 @@ void AppModel::tick()
     observeBrightness();
 
     if (m_tickCount % 10 == 0 && isExpanded())
-        refreshMicrophoneDevices(true);
+        microphoneMute().refreshDevices(true);
 
     pollClipboard();
 
@@ -170,27 +172,6 @@ void AppModel::observeBrightness()
             return;
         if (m_duties.applyBrightness)
             m_duties.applyBrightness(level);
-    });
-}
-
-void AppModel::refreshMicrophoneDevices(bool whileExpanded)
-{
-    InputAudio* input = m_services.inputAudio;
-    if (!input || m_microphoneRefresh.busy())
-        return;
-    const auto token = m_microphoneRefresh.begin(m_clock);
-    QPointer<AppModel> self(this);
-    input->devices([self, token, whileExpanded, this](std::optional<std::vector<InputDevice>> devices) {
-        if (!self || !m_microphoneRefresh.finish(token))
-            return;
-        // No answer in time keeps the last list rather than emptying it.
-        if (!devices || (whileExpanded && !isExpanded()))
-            return;
-        std::vector<InputDevice> list = std::move(*devices);
-        if (list == m_microphoneDevices)
-            return;
-        m_microphoneDevices = std::move(list);
-        Q_EMIT microphoneDevicesChanged();
     });
 }
 

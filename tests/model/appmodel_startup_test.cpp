@@ -1,5 +1,6 @@
 #include "tests/model/modelrig.h"
 
+#include "features/system/breakreminders.h"
 #include "features/timer/focustimer.h"
 #include "platform/storedform.h"
 
@@ -106,8 +107,8 @@ TEST_F(AppModelStartup, ValuesOfTheWrongTypeAreIgnored)
     EXPECT_EQ(model.completedFocusSessions(), 0);
     EXPECT_TRUE(model.focusHistory().empty());
     EXPECT_FALSE(model.lastFocusDay());
-    ASSERT_EQ(model.breakReminderNextDates().size(), 1u);
-    EXPECT_EQ(model.breakReminderNextDates().at("stand"), rig.clock.now().addSecs(600));
+    ASSERT_EQ(model.breakReminders().nextDates().size(), 1u);
+    EXPECT_EQ(model.breakReminders().nextDates().at("stand"), rig.clock.now().addSecs(600));
 }
 
 TEST_F(AppModelStartup, ToolsTabIsCorrectedWithoutStoringTheRecord)

@@ -1,5 +1,7 @@
 #include "tests/model/modelrig.h"
 
+#include "features/system/microphones.h"
+
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +86,7 @@ TEST_F(AppModelTick, InputDevicesRefreshEveryTenTicksWhileThePanelIsOpen)
     model.toggleExpanded(std::nullopt);
     ASSERT_FALSE(model.isExpanded());
     rig.input.replies().releaseAll();
-    EXPECT_TRUE(model.microphoneDevices().empty());
+    EXPECT_TRUE(model.microphoneMute().devices().empty());
 }
 
 TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
