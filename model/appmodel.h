@@ -258,16 +258,6 @@ public:
     void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
-    // Focus statistics and timer values read at start-up.
-    int completedFocusSessions() const;
-    int focusSessionsToday() const;
-    int focusStreakDays() const;
-    std::optional<QDateTime> lastFocusDay() const;
-    const std::map<QString, int>& focusHistory() const;
-    double timerDuration() const;
-    double timerRemaining() const;
-    std::optional<QDateTime> timerEnd() const;
-    void setTimerEnd(std::optional<QDateTime> end);
 
     // Readings kept by the tick and the audio observation.
     int tickCount() const { return m_tickCount; }
@@ -733,7 +723,6 @@ public:
     void trimClips();
     void addFiles(const QList<QUrl>& urls);
     Q_INVOKABLE void beginFileDrop();
-    bool fileDropTargeted() const;
     QUuid createNote(const QString& text);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
     void openNote(const QUuid& id);
@@ -746,7 +735,6 @@ public:
     Q_INVOKABLE void startOrOpenPomodoro();
     void startAwake(const std::optional<QDateTime>& until, bool notify);
     Q_INVOKABLE void stopAwake();
-    std::optional<QDateTime> awakeStarted() const;
     Q_INVOKABLE void showWhatsNewIfNeeded();
     Q_INVOKABLE void replayFeatureTour();
     Q_INVOKABLE void dismissWhatsNew();
@@ -757,7 +745,6 @@ public:
     // both wait for the greeting's time when a greeting shows.
     void decideOnboarding(bool accessibilityTrusted);
     bool whatsNewOpen() const;
-    bool releaseNotesOpen() const;
     QString settingsPage() const;
     void setSettingsPage(const QString& page);
     // Quit: the pending note edit is written, keep-awake let go.

@@ -192,7 +192,6 @@ void AppModel::clearClips() { clipboardHistory().clearClips(); }
 void AppModel::trimClips() { clipboardHistory().trimClips(); }
 void AppModel::addFiles(const QList<QUrl>& urls) { fileShelf().addFiles(urls); }
 void AppModel::beginFileDrop() { fileShelf().beginFileDrop(); }
-bool AppModel::fileDropTargeted() const { return m_features->shelf->fileDropTargeted(); }
 QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
 void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
 void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
@@ -205,14 +204,12 @@ void AppModel::completeTimer() { focusTimer().completeTimer(); }
 void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
 void AppModel::startAwake(const std::optional<QDateTime>& until, bool notify) { keepAwakeState().startAwake(until, notify); }
 void AppModel::stopAwake() { keepAwakeState().stopAwake(); }
-std::optional<QDateTime> AppModel::awakeStarted() const { return m_features->awake->awakeStarted(); }
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
 void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }
 void AppModel::showReleaseNotes() { onboarding().showReleaseNotes(); }
 void AppModel::showPermissionGuideAfterGreeting() { onboarding().showPermissionGuideAfterGreeting(); }
 bool AppModel::whatsNewOpen() const { return m_features->onboarding->whatsNewOpen(); }
-bool AppModel::releaseNotesOpen() const { return m_features->onboarding->releaseNotesOpen(); }
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
@@ -224,18 +221,6 @@ void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(st
 void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
 std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
 void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
-int AppModel::completedFocusSessions() const { return m_features->timer->statistics().total; }
-int AppModel::focusSessionsToday() const { return m_features->timer->statistics().today; }
-int AppModel::focusStreakDays() const { return m_features->timer->statistics().streak; }
-std::optional<QDateTime> AppModel::lastFocusDay() const { return m_features->timer->statistics().lastFocusDay; }
-const std::map<QString, int>& AppModel::focusHistory() const { return m_features->timer->statistics().history; }
-double AppModel::timerDuration() const { return m_features->timer->duration(); }
-double AppModel::timerRemaining() const { return m_features->timer->remaining(); }
-std::optional<QDateTime> AppModel::timerEnd() const { return m_features->timer->end(); }
-void AppModel::setTimerEnd(std::optional<QDateTime> end)
-{
-    focusTimer().setValues(timerDuration(), timerRemaining(), std::move(end));
-}
 QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
 void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
 

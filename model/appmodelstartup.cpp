@@ -90,7 +90,7 @@ void AppModel::start()
 
     // Minutes come from the record, already clamped to a finite range.
     const double minutes = m_settings.timerDurationMinutes * 60;
-    focusTimer().setValues(minutes, minutes, timerEnd());
+    focusTimer().setValues(minutes, minutes, focusTimer().end());
     Q_EMIT timerChanged();
 
     FocusStatistics stats = focusTimer().statistics();

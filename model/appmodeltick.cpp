@@ -49,10 +49,10 @@ void AppModel::tick()
 
     pollClipboard();
 
-    if (const auto end = timerEnd()) {
+    if (const auto end = focusTimer().end()) {
         const double left = std::max(0.0, now.msecsTo(*end) / 1000.0);
-        focusTimer().setValues(timerDuration(), left, end);
-        if (timerRemaining() == 0 && m_duties.completeTimer)
+        focusTimer().setValues(focusTimer().duration(), left, end);
+        if (focusTimer().remaining() == 0 && m_duties.completeTimer)
             m_duties.completeTimer();
     }
 
