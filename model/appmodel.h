@@ -214,10 +214,7 @@ public:
     // fixed order; each is skipped while unset.
     struct Duties {
         std::function<void(const QUuid& note, const QDateTime& at)> deliverNoteReminder;
-        std::function<void()> stopAwake;
         std::function<void()> updateBattery;
-        std::function<void(std::optional<double> level)> applyBrightness;
-        std::function<bool(const QStringList& types)> permitsCapture;
         std::function<void(const QByteArray& bytes, const QString& type, const std::optional<ApplicationInfo>& source)>
             captureClipboardImage;
         std::function<void(const QString& text, const std::optional<ApplicationInfo>& source)> addClip;

@@ -167,8 +167,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     Duties& d = m.m_duties;
     if (!d.updateBattery)
         d.updateBattery = [a] { a->reader->updateBattery(); };
-    if (!d.applyBrightness)
-        d.applyBrightness = [a](std::optional<double> level) { a->hud->handleBrightnessSample(level); };
     if (!d.showVolumeHUD)
         d.showVolumeHUD = [a](double level) { a->hud->showVolumeHUD(level); };
     if (!d.updateBreakReminders)

@@ -147,10 +147,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     Duties& d = m.m_duties;
     if (!d.deliverNoteReminder)
         d.deliverNoteReminder = [&m](const QUuid& id, const QDateTime& at) { m.deliverNoteReminder(id, at); };
-    if (!d.stopAwake)
-        d.stopAwake = [&m] { m.stopAwake(); };
-    if (!d.permitsCapture)
-        d.permitsCapture = [](const QStringList& types) { return ClipboardPrivacy::permitsCapture(types); };
     if (!d.captureClipboardImage)
         d.captureClipboardImage = [&m](const QByteArray& bytes, const QString& type,
                                        const std::optional<ApplicationInfo>& source) {

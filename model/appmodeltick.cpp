@@ -1,6 +1,8 @@
 // The 0.5 s tick, the 0.25 s output-audio observation and the background
 // reads they start. Each read kind has one in-flight flag with a deadline.
 #include "model/appmodel.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
 
@@ -36,8 +38,8 @@ void AppModel::tick()
     if (m_tickCount % 120 == 0)
         focusTimer().rollOverDay(now);
 
-    if (const auto until = keepAwakeState().awakeUntil(); until && *until <= now && m_duties.stopAwake)
-        m_duties.stopAwake();
+    if (const auto until = keepAwakeState().awakeUntil(); until && *until <= now)
+        stopAwake();
 
     if (m_tickCount % 4 == 0 && m_duties.updateBattery)
         m_duties.updateBattery();
@@ -93,9 +95,7 @@ void AppModel::pollClipboard()
             // A later change superseded this read; its own read follows.
             if (m_clipboardChangeCount != m_services.pasteboard->changeCount() || !m_settings.clipboardEnabled)
                 return;
-            if (m_duties.permitsCapture && !m_duties.permitsCapture(contents->types))
-                return;
-            if (!m_duties.permitsCapture && contents->types.contains(PasteboardType::concealed))
+            if (!ClipboardPrivacy::permitsCapture(contents->types))
                 return;
             auto capture = [self, this, contents = *contents](std::optional<ApplicationInfo> source) {
                 if (!self)
@@ -170,8 +170,7 @@ void AppModel::observeBrightness()
     brightness->read([self, token, this](std::optional<double> level) {
         if (!self || !m_brightnessRead.finish(token))
             return;
-        if (m_duties.applyBrightness)
-            m_duties.applyBrightness(level);
+        hudState().handleBrightnessSample(level);
     });
 }
 
