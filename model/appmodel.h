@@ -107,7 +107,6 @@ public:
     AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, QObject* parent = nullptr);
     ~AppModel() override;
 
-    DefaultsDomains& defaultsDomains() const { return m_defaults; }
     Defaults& defaults() const { return m_defaults.standard(); }
     Clock& clock() const { return m_clock; }
     const AppPaths& paths() const { return m_paths; }
@@ -194,7 +193,7 @@ public:
         // Without the image store images are not captured, without OCR
         // nothing is recognised, without keep-awake every start is refused.
         KeepAwake* keepAwake = nullptr;
-        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder()
+        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder(paths)
         ClipboardOCR* clipboardOCR = nullptr;
         // System readings and alerts; the power source's change notices ask
         // for battery readings.
@@ -249,8 +248,6 @@ public:
     // Text of the last content-file error; cleared by a good save.
     std::optional<QString> noteSaveError() const { return m_noteSaveError; }
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
-    QString contentFilePath() const { return m_paths.contentFile(); }
-    QString clipboardImagesFolder() const { return clipboardImagesFolder(m_paths); }
     static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
@@ -264,7 +261,6 @@ public:
     QString cameraDeviceName() const { return m_cameraDeviceName; }
     bool screenIsLocked() const override { return m_screenIsLocked; }
     void setScreenIsLocked(bool locked);
-    std::int64_t clipboardChangeCount() const { return m_clipboardChangeCount; }
     // Records a write of our own so the tick does not capture it.
     void setClipboardChangeCount(std::int64_t count) { m_clipboardChangeCount = count; }
     void cameraUsageChanged(bool inUse);
@@ -294,8 +290,6 @@ public:
     std::optional<QString> plainLyrics() const { return m_plainLyrics; }
     bool lyricsLoading() const { return m_lyricsLoading; }
     double lyricsOffsetSeconds() const { return m_lyricsOffsetSeconds; }
-    QString lyricsLookupKey() const { return m_lyricsLookupKey; }
-    const std::optional<MediaSnapshot>& mediaSnapshot() const { return m_mediaSnapshot; }
     void startMedia();
     void stopMedia();
     void applyMedia(const MediaSnapshot& snapshot);
@@ -488,9 +482,6 @@ public:
     bool pointerInsidePanel() const { return m_pointerInsidePanel; }
     bool hoveringMiniBadge() const { return m_hoveringMiniBadge; }
     void setHoveringMiniBadge(bool on);
-    // Monotonic seconds of the last pointer activity in the open panel.
-    double lastPointerActivity() const { return m_lastPointerActivity; }
-    double hoverCloseGraceUntil() const { return m_hoverCloseGraceUntil; }
     bool hoverClosePending() const { return m_pendingHoverClose.has_value(); }
     bool hoverTaskActive() const { return m_hoverTask.isActive(); }
 
