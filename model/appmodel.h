@@ -106,7 +106,6 @@ public:
     AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, QObject* parent = nullptr);
     ~AppModel() override;
 
-    DefaultsDomains& defaultsDomains() const { return m_defaults; }
     Defaults& defaults() const { return m_defaults.standard(); }
     Clock& clock() const { return m_clock; }
     const AppPaths& paths() const { return m_paths; }
@@ -192,7 +191,7 @@ public:
         // Without the image store images are not captured, without OCR
         // nothing is recognised, without keep-awake every start is refused.
         KeepAwake* keepAwake = nullptr;
-        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder()
+        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder(paths)
         ClipboardOCR* clipboardOCR = nullptr;
         // System readings and alerts; the power source's change notices ask
         // for battery readings.
@@ -212,10 +211,7 @@ public:
     // fixed order; each is skipped while unset.
     struct Duties {
         std::function<void(const QUuid& note, const QDateTime& at)> deliverNoteReminder;
-        std::function<void()> stopAwake;
         std::function<void()> updateBattery;
-        std::function<void(std::optional<double> level)> applyBrightness;
-        std::function<bool(const QStringList& types)> permitsCapture;
         std::function<void(const QByteArray& bytes, const QString& type, const std::optional<ApplicationInfo>& source)>
             captureClipboardImage;
         std::function<void(const QString& text, const std::optional<ApplicationInfo>& source)> addClip;
@@ -250,39 +246,21 @@ public:
     // Text of the last content-file error; cleared by a good save.
     std::optional<QString> noteSaveError() const { return m_noteSaveError; }
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
-    QString contentFilePath() const { return m_paths.contentFile(); }
-    QString clipboardImagesFolder() const { return clipboardImagesFolder(m_paths); }
     static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
-    // Focus statistics and timer values read at start-up.
-    int completedFocusSessions() const;
-    int focusSessionsToday() const;
-    int focusStreakDays() const;
-    std::optional<QDateTime> lastFocusDay() const;
-    const std::map<QString, int>& focusHistory() const;
-    double timerDuration() const;
-    double timerRemaining() const;
-    std::optional<QDateTime> timerEnd() const;
-    void setTimerEnd(std::optional<QDateTime> end);
-    std::optional<QDateTime> awakeUntil() const { return m_awakeUntil; }
-    void setAwakeUntil(std::optional<QDateTime> until) { m_awakeUntil = std::move(until); }
-    const std::map<QString, QDateTime>& breakReminderNextDates() const { return m_breakReminderNextDates; }
 
     // Readings kept by the tick and the audio observation.
     int tickCount() const { return m_tickCount; }
     double outputVolume() const { return m_outputVolume; }
     bool outputMuted() const { return m_outputMuted; }
-    const std::vector<InputDevice>& microphoneDevices() const { return m_microphoneDevices; }
     bool cameraInUse() const { return m_cameraInUse; }
     QString cameraDeviceName() const { return m_cameraDeviceName; }
     bool screenIsLocked() const override { return m_screenIsLocked; }
     void setScreenIsLocked(bool locked);
-    std::int64_t clipboardChangeCount() const { return m_clipboardChangeCount; }
     // Records a write of our own so the tick does not capture it.
     void setClipboardChangeCount(std::int64_t count) { m_clipboardChangeCount = count; }
-    void refreshMicrophoneDevices(bool whileExpanded);
     void cameraUsageChanged(bool inUse);
     static constexpr double tickPeriod = 0.5;
     static constexpr double audioPeriod = 0.25;
@@ -310,8 +288,6 @@ public:
     std::optional<QString> plainLyrics() const { return m_plainLyrics; }
     bool lyricsLoading() const { return m_lyricsLoading; }
     double lyricsOffsetSeconds() const { return m_lyricsOffsetSeconds; }
-    QString lyricsLookupKey() const { return m_lyricsLookupKey; }
-    const std::optional<MediaSnapshot>& mediaSnapshot() const { return m_mediaSnapshot; }
     void startMedia();
     void stopMedia();
     void applyMedia(const MediaSnapshot& snapshot);
@@ -338,7 +314,6 @@ Q_SIGNALS:
     void focusStatisticsChanged();
     void timerChanged();
     void outputAudioChanged();
-    void microphoneDevicesChanged();
     void cameraChanged();
     void screenIsLockedChanged();
     void mediaChanged();
@@ -351,7 +326,6 @@ private:
     void pollClipboard();
     void prepareDataFolder();
     void openContentFile();
-    void loadBreakReminderDates();
     void startMonitors();
     void setNoteSaveError(std::optional<QString> text);
     void setOutputAudio(double volume, bool muted);
@@ -364,19 +338,15 @@ private:
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::unique_ptr<ContentFileWriter> m_contentWriter;
     std::optional<QString> m_noteSaveError;
-    std::optional<QDateTime> m_awakeUntil;
-    std::map<QString, QDateTime> m_breakReminderNextDates;
     ClockTask m_tickTimer;
     ClockTask m_audioTimer;
     int m_tickCount = 0;
     InFlight m_audioRead;
     bool m_audioStateSeeded = false;
     InFlight m_brightnessRead;
-    InFlight m_microphoneRefresh;
     InFlight m_clipboardRead;
     double m_outputVolume = 0;
     bool m_outputMuted = false;
-    std::vector<InputDevice> m_microphoneDevices;
     bool m_cameraInUse = false;
     QString m_cameraDeviceName;
     bool m_screenIsLocked = false;
@@ -430,8 +400,6 @@ public:
     Q_PROPERTY(bool hasBanner READ hasBanner NOTIFY bannerChanged)
     Q_PROPERTY(QVariantMap banner READ bannerMap NOTIFY bannerChanged)
     Q_PROPERTY(int pendingBannerCount READ pendingBannerCount NOTIFY bannerChanged)
-    Q_PROPERTY(QVariant volumeHUD READ volumeHUDValue NOTIFY hudChanged)
-    Q_PROPERTY(QVariant brightnessHUD READ brightnessHUDValue NOTIFY hudChanged)
     Q_PROPERTY(bool onboardingOpen READ onboardingOpen NOTIFY islandFlagsChanged)
     Q_PROPERTY(bool notchApproach READ notchApproach NOTIFY islandFlagsChanged)
     Q_PROPERTY(QString pomodoroCompletion READ pomodoroCompletionRaw NOTIFY pomodoroCompletionChanged)
@@ -512,22 +480,8 @@ public:
     bool pointerInsidePanel() const { return m_pointerInsidePanel; }
     bool hoveringMiniBadge() const { return m_hoveringMiniBadge; }
     void setHoveringMiniBadge(bool on);
-    // Monotonic seconds of the last pointer activity in the open panel.
-    double lastPointerActivity() const { return m_lastPointerActivity; }
-    double hoverCloseGraceUntil() const { return m_hoverCloseGraceUntil; }
     bool hoverClosePending() const { return m_pendingHoverClose.has_value(); }
     bool hoverTaskActive() const { return m_hoverTask.isActive(); }
-
-    std::optional<double> volumeHUD() const { return m_volumeHUD; }
-    std::optional<double> brightnessHUD() const { return m_brightnessHUD; }
-    QVariant volumeHUDValue() const { return m_volumeHUD ? QVariant(*m_volumeHUD) : QVariant(); }
-    QVariant brightnessHUDValue() const { return m_brightnessHUD ? QVariant(*m_brightnessHUD) : QVariant(); }
-    void setVolumeHUD(std::optional<double> level);
-    void setBrightnessHUD(std::optional<double> level);
-    bool hudShowing() const { return m_volumeHUD || m_brightnessHUD; }
-    ClockTask& hudTask() { return m_hudTask; }
-    bool hudHovered() const { return m_hudHovered; }
-    void setHudHovered(bool on) { m_hudHovered = on; }
 
     bool onboardingOpen() const { return m_onboardingOpen; }
     void setOnboardingOpen(bool open);
@@ -625,7 +579,6 @@ Q_SIGNALS:
     void holdChanged();
     void hoveringChanged();
     void bannerChanged();
-    void hudChanged();
     void islandFlagsChanged();
     void pomodoroCompletionChanged();
     void miniSelectionChanged();
@@ -697,9 +650,6 @@ private:
     std::optional<MiniActivity> m_otherActivityHover;
     bool m_isPinned = false;
     bool m_transientInteraction = false;
-    std::optional<double> m_volumeHUD;
-    std::optional<double> m_brightnessHUD;
-    bool m_hudHovered = false;
     std::optional<IslandBanner> m_banner;
     QList<IslandBanner> m_pendingBanners;
     bool m_onboardingOpen = false;
@@ -719,7 +669,6 @@ private:
     ClockTask m_hoverTask;
     ClockTask m_expandedCollapseTask;
     ClockTask m_mediaCollapseTask;
-    ClockTask m_hudTask;
     ClockTask m_bannerTask;
     IslandLayoutSnapshot m_publishedLayout;
     // Settings changes move widths and heights.
@@ -760,7 +709,6 @@ public:
     void trimClips();
     void addFiles(const QList<QUrl>& urls);
     Q_INVOKABLE void beginFileDrop();
-    bool fileDropTargeted() const;
     QUuid createNote(const QString& text);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
     void openNote(const QUuid& id);
@@ -773,7 +721,6 @@ public:
     Q_INVOKABLE void startOrOpenPomodoro();
     void startAwake(const std::optional<QDateTime>& until, bool notify);
     Q_INVOKABLE void stopAwake();
-    std::optional<QDateTime> awakeStarted() const;
     Q_INVOKABLE void showWhatsNewIfNeeded();
     Q_INVOKABLE void replayFeatureTour();
     Q_INVOKABLE void dismissWhatsNew();
@@ -784,7 +731,6 @@ public:
     // both wait for the greeting's time when a greeting shows.
     void decideOnboarding(bool accessibilityTrusted);
     bool whatsNewOpen() const;
-    bool releaseNotesOpen() const;
     QString settingsPage() const;
     void setSettingsPage(const QString& page);
     // Quit: the pending note edit is written, keep-awake let go.
@@ -826,11 +772,11 @@ private:
     // banners, meetings, break reminders, microphone mute and screen lock;
     // each in its own class, owned here.
     Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
-    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneDevicesChanged)
 
 public:
     BatteryAlerts& batteryAlerts();
     HudState& hudState();
+    const HudState& hudState() const;
     SystemAlerts& systemAlerts();
     MeetingAlerts& meetingAlerts();
     BreakReminders& breakReminders();
@@ -839,7 +785,6 @@ public:
 
     std::optional<BatteryReading> battery() const;
     QVariantMap batteryMap() const;
-    bool microphoneMuted() const;
     Q_INVOKABLE void updateBattery();
     Q_INVOKABLE void previewBatteryAlert();
     // Media keys: true when the key is handled here and must not reach the system.

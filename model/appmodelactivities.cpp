@@ -1,6 +1,7 @@
 // Live activities, island widths, the panel's content height and the home
 // grid values.
 #include "model/appmodel.h"
+#include "features/system/hudstate.h"
 #include "model/localizer.h"
 
 namespace tarvio {
@@ -286,8 +287,7 @@ void AppModel::showMiniActivityControls(MiniActivity activity)
     layoutChanged();
     setExpanded(false);
     setNotchApproach(false);
-    setVolumeHUD(std::nullopt);
-    setBrightnessHUD(std::nullopt);
+    hudState().hideDisplays();
     selectMiniActivity(activity);
     setMediaHoverOpen(activity == MiniActivity::music);
     setMediaPreviewMixerOpen(false);

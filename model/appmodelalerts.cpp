@@ -53,13 +53,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     a->hud = std::make_unique<HudState>(m.m_clock, m, HudState::Host{
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
         .keyboardCleaning = [&m] { return m.m_liveInputs.keyboardCleaning; },
-        .volumeHUD = [&m] { return m.m_volumeHUD; },
-        .brightnessHUD = [&m] { return m.m_brightnessHUD; },
-        .setVolumeHUD = [&m](std::optional<double> level) { m.setVolumeHUD(level); },
-        .setBrightnessHUD = [&m](std::optional<double> level) { m.setBrightnessHUD(level); },
-        .hudHovered = [&m] { return m.m_hudHovered; },
-        .setHudHovered = [&m](bool on) { m.m_hudHovered = on; },
-        .hudTask = [&m]() -> ClockTask& { return m.m_hudTask; },
         .outputVolume = [&m] { return m.m_outputVolume; },
         .outputMuted = [&m] { return m.m_outputMuted; },
         .setOutputAudio = [&m](double volume, bool muted) { m.setOutputAudio(volume, muted); },
@@ -114,7 +107,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     });
 
     a->breaks = std::make_unique<BreakReminders>(m.m_clock, m.defaults(), m, BreakReminders::Host{
-        .nextDates = [&m]() -> std::map<QString, QDateTime>& { return m.m_breakReminderNextDates; },
         .cameraInUse = [&m] { return m.m_cameraInUse; },
         .screenRecordingActive = [&m] { return m.m_liveInputs.screenRecordingActive; },
         .idleTime = [a] { return a->services->idleTime; },
@@ -123,14 +115,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
 
     a->microphones = std::make_unique<MicrophoneMute>(m.m_clock, m.defaults(), m, MicrophoneMute::Host{
         .input = [&m] { return m.m_services.inputAudio; },
-        .publish =
-            [&m](std::vector<InputDevice> devices) {
-                if (devices == m.m_microphoneDevices)
-                    return;
-                m.m_microphoneDevices = std::move(devices);
-                Q_EMIT m.microphoneDevicesChanged();
-            },
-        .refreshFlag = [&m]() -> InFlight& { return m.m_microphoneRefresh; },
         .cancelRecognitionIfListening =
             [a] {
                 if (a->services->cancelRecognitionIfListening)
@@ -173,8 +157,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
                 m.setMediaPreviewMixerOpen(false);
                 m.setKeyboardUnlockOpen(false);
                 m.setOtherActivityHover(std::nullopt);
-                m.setVolumeHUD(std::nullopt);
-                m.setBrightnessHUD(std::nullopt);
+                m.hudState().hideDisplays();
                 m.setTransientInteraction(false);
                 m.layoutChanged();
             },
@@ -184,8 +167,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     Duties& d = m.m_duties;
     if (!d.updateBattery)
         d.updateBattery = [a] { a->reader->updateBattery(); };
-    if (!d.applyBrightness)
-        d.applyBrightness = [a](std::optional<double> level) { a->hud->handleBrightnessSample(level); };
     if (!d.showVolumeHUD)
         d.showVolumeHUD = [a](double level) { a->hud->showVolumeHUD(level); };
     if (!d.updateBreakReminders)
@@ -203,6 +184,7 @@ void AppModel::observePowerSource() { m_alerts->reader->observe(m_services.power
 
 BatteryAlerts& AppModel::batteryAlerts() { return *m_alerts->battery; }
 HudState& AppModel::hudState() { return *m_alerts->hud; }
+const HudState& AppModel::hudState() const { return *m_alerts->hud; }
 SystemAlerts& AppModel::systemAlerts() { return *m_alerts->system; }
 MeetingAlerts& AppModel::meetingAlerts() { return *m_alerts->meetings; }
 BreakReminders& AppModel::breakReminders() { return *m_alerts->breaks; }
@@ -224,7 +206,6 @@ QVariantMap AppModel::batteryMap() const
     return map;
 }
 
-bool AppModel::microphoneMuted() const { return microphonesMuted(m_microphoneDevices); }
 void AppModel::updateBattery() { m_alerts->reader->updateBattery(); }
 void AppModel::previewBatteryAlert() { m_alerts->battery->previewBatteryAlert(); }
 bool AppModel::handleSystemHUDKey(int key) { return m_alerts->hud->handleSystemHUDKey(key); }

@@ -118,7 +118,7 @@ void AppModel::dismissBanner()
             in.focusAlreadyCounted = false;
         });
         const double work = m_settings.pomodoroWork * 60;
-        focusTimer().setValues(work, work, timerEnd());
+        focusTimer().setValues(work, work, focusTimer().end());
         Q_EMIT timerChanged();
     }
     layoutChanged();

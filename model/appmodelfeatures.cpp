@@ -1,6 +1,7 @@
 // The model's clipboard, shelf, notes, timer, keep-awake and onboarding:
 // the feature objects, the state they borrow and the duties of the tick.
 #include "model/appmodel.h"
+#include "features/system/hudstate.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "island/fileshelf.h"
@@ -103,7 +104,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .closeAwakePreview = closePreview(MiniActivity::awake),
         .changed =
             [&m, f] {
-                m.setAwakeUntil(f->awake->awakeUntil());
                 const bool awake = f->awake->isAwake();
                 m.updateLiveActivityInputs([awake](LiveActivityInputs& in) { in.isAwake = awake; });
                 Q_EMIT m.featuresChanged();
@@ -119,8 +119,7 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .setExpanded = [&m](bool open) { m.setExpanded(open); },
         .hideLevelDisplays =
             [&m] {
-                m.setVolumeHUD(std::nullopt);
-                m.setBrightnessHUD(std::nullopt);
+                m.hudState().hideDisplays();
             },
         .clearBanner =
             [&m] {
@@ -148,10 +147,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     Duties& d = m.m_duties;
     if (!d.deliverNoteReminder)
         d.deliverNoteReminder = [&m](const QUuid& id, const QDateTime& at) { m.deliverNoteReminder(id, at); };
-    if (!d.stopAwake)
-        d.stopAwake = [&m] { m.stopAwake(); };
-    if (!d.permitsCapture)
-        d.permitsCapture = [](const QStringList& types) { return ClipboardPrivacy::permitsCapture(types); };
     if (!d.captureClipboardImage)
         d.captureClipboardImage = [&m](const QByteArray& bytes, const QString& type,
                                        const std::optional<ApplicationInfo>& source) {
@@ -193,7 +188,6 @@ void AppModel::clearClips() { clipboardHistory().clearClips(); }
 void AppModel::trimClips() { clipboardHistory().trimClips(); }
 void AppModel::addFiles(const QList<QUrl>& urls) { fileShelf().addFiles(urls); }
 void AppModel::beginFileDrop() { fileShelf().beginFileDrop(); }
-bool AppModel::fileDropTargeted() const { return m_features->shelf->fileDropTargeted(); }
 QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
 void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
 void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
@@ -206,14 +200,12 @@ void AppModel::completeTimer() { focusTimer().completeTimer(); }
 void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
 void AppModel::startAwake(const std::optional<QDateTime>& until, bool notify) { keepAwakeState().startAwake(until, notify); }
 void AppModel::stopAwake() { keepAwakeState().stopAwake(); }
-std::optional<QDateTime> AppModel::awakeStarted() const { return m_features->awake->awakeStarted(); }
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
 void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }
 void AppModel::showReleaseNotes() { onboarding().showReleaseNotes(); }
 void AppModel::showPermissionGuideAfterGreeting() { onboarding().showPermissionGuideAfterGreeting(); }
 bool AppModel::whatsNewOpen() const { return m_features->onboarding->whatsNewOpen(); }
-bool AppModel::releaseNotesOpen() const { return m_features->onboarding->releaseNotesOpen(); }
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
@@ -225,18 +217,6 @@ void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(st
 void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
 std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
 void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
-int AppModel::completedFocusSessions() const { return m_features->timer->statistics().total; }
-int AppModel::focusSessionsToday() const { return m_features->timer->statistics().today; }
-int AppModel::focusStreakDays() const { return m_features->timer->statistics().streak; }
-std::optional<QDateTime> AppModel::lastFocusDay() const { return m_features->timer->statistics().lastFocusDay; }
-const std::map<QString, int>& AppModel::focusHistory() const { return m_features->timer->statistics().history; }
-double AppModel::timerDuration() const { return m_features->timer->duration(); }
-double AppModel::timerRemaining() const { return m_features->timer->remaining(); }
-std::optional<QDateTime> AppModel::timerEnd() const { return m_features->timer->end(); }
-void AppModel::setTimerEnd(std::optional<QDateTime> end)
-{
-    focusTimer().setValues(timerDuration(), timerRemaining(), std::move(end));
-}
 QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
 void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
 

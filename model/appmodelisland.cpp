@@ -1,5 +1,6 @@
 // Opening, closing and hovering of the island.
 #include "model/appmodel.h"
+#include "features/system/hudstate.h"
 #include "island/onboarding.h"
 #include "model/services/textinsertion.h"
 
@@ -148,22 +149,6 @@ void AppModel::setHoveringMiniBadge(bool on)
     Q_EMIT hoveringChanged();
 }
 
-void AppModel::setVolumeHUD(std::optional<double> level)
-{
-    if (m_volumeHUD == level)
-        return;
-    m_volumeHUD = level;
-    Q_EMIT hudChanged();
-}
-
-void AppModel::setBrightnessHUD(std::optional<double> level)
-{
-    if (m_brightnessHUD == level)
-        return;
-    m_brightnessHUD = level;
-    Q_EMIT hudChanged();
-}
-
 void AppModel::setOnboardingOpen(bool open)
 {
     if (m_onboardingOpen == open)
@@ -274,7 +259,7 @@ void AppModel::toggleExpanded(std::optional<IslandTab> tab)
         m_lastPointerActivity = monotonicNow();
     }
 
-    m_hudTask.cancel();
+    hudState().cancelDismiss();
     m_expandedCollapseTask.cancel();
     m_mediaCollapseTask.cancel();
     setCollapsingMediaPreview(false);
@@ -289,9 +274,7 @@ void AppModel::toggleExpanded(std::optional<IslandTab> tab)
     }
 
     resetPreviews();
-    setVolumeHUD(std::nullopt);
-    setBrightnessHUD(std::nullopt);
-    m_hudHovered = false;
+    hudState().reset();
 
     bool open;
     if (!tab) {
@@ -358,7 +341,7 @@ void AppModel::pointerChanged(bool inside, bool fromTopEdge, std::optional<Scree
     bool effectiveInside = inside;
     bool topEdge = fromTopEdge;
     const bool idle = isAttachedToEdge() && m_notchGeometry.hasNotch && !m_isExpanded && !anyPreviewOpen()
-        && !m_onboardingOpen && !m_banner && !hudShowing();
+        && !m_onboardingOpen && !m_banner && !hudState().hudShowing();
     if (idle && inside && location) {
         if (closedHoverZone(true).contains(location->x, location->y)) {
             setHoveringMiniBadge(false);
@@ -376,7 +359,7 @@ void AppModel::pointerChanged(bool inside, bool fromTopEdge, std::optional<Scree
         m_pendingHoverClose.reset();
         return;
     }
-    if (m_onboardingOpen || hudShowing())
+    if (m_onboardingOpen || hudState().hudShowing())
         return;
     m_hoverTask.cancel();
     m_pendingHoverClose.reset();
@@ -415,7 +398,7 @@ void AppModel::startHoverOpen(bool topEdge, std::optional<MiniActivity> hoverAct
     m_hoverTask.start(m_clock, wait, [this, hoverActivity, startingActivity] {
         if (m_isExpanded || m_hoveringMiniBadge)
             return;
-        if (m_banner || m_onboardingOpen || hudShowing())
+        if (m_banner || m_onboardingOpen || hudState().hudShowing())
             return;
         if (activeMiniActivity() != startingActivity)
             return;

@@ -4,6 +4,7 @@
 
 #include "features/notes/notereminders.h"
 #include "features/system/breakreminders.h"
+#include "features/system/microphones.h"
 #include "features/timer/focustimer.h"
 #include "platform/camerausage.h"
 #include "platform/pasteboard.h"
@@ -77,7 +78,7 @@ void AppModel::start()
     prepareDataFolder();
     openContentFile();
     loadSettings();
-    loadBreakReminderDates();
+    breakReminders().loadNextDates();
 
     if (const auto& stored = m_localArchive->value()) {
         setClips(stored->clips);
@@ -89,7 +90,7 @@ void AppModel::start()
 
     // Minutes come from the record, already clamped to a finite range.
     const double minutes = m_settings.timerDurationMinutes * 60;
-    focusTimer().setValues(minutes, minutes, timerEnd());
+    focusTimer().setValues(minutes, minutes, focusTimer().end());
     Q_EMIT timerChanged();
 
     FocusStatistics stats = focusTimer().statistics();
@@ -116,7 +117,7 @@ void AppModel::start()
     call(m_duties.updateBattery);
     observeSystemAudio();
     observeBrightness();
-    refreshMicrophoneDevices(false);
+    microphoneMute().refreshDevices(false);
 
     if (m_services.noteReminders)
         m_services.noteReminders->reconcile(notes());
@@ -151,14 +152,6 @@ void AppModel::openContentFile()
     m_contentWriter->onWritten = [this](const std::optional<ArchiveError>& error) {
         setNoteSaveError(error ? std::optional<QString>(error->description()) : std::nullopt);
     };
-}
-
-void AppModel::loadBreakReminderDates()
-{
-    m_breakReminderNextDates.clear();
-    for (const QString& kind : BreakReminders::kinds())
-        if (const auto date = defaults().dateValue(QLatin1String(BreakReminders::keyPrefix) + kind))
-            m_breakReminderNextDates[kind] = *date;
 }
 
 void AppModel::startMonitors()

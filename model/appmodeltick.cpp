@@ -1,6 +1,10 @@
 // The 0.5 s tick, the 0.25 s output-audio observation and the background
 // reads they start. Each read kind has one in-flight flag with a deadline.
 #include "model/appmodel.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "features/system/hudstate.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/microphones.h"
 
 #include "features/timer/focustimer.h"
 
@@ -34,8 +38,8 @@ void AppModel::tick()
     if (m_tickCount % 120 == 0)
         focusTimer().rollOverDay(now);
 
-    if (m_awakeUntil && *m_awakeUntil <= now && m_duties.stopAwake)
-        m_duties.stopAwake();
+    if (const auto until = keepAwakeState().awakeUntil(); until && *until <= now)
+        stopAwake();
 
     if (m_tickCount % 4 == 0 && m_duties.updateBattery)
         m_duties.updateBattery();
@@ -43,14 +47,14 @@ void AppModel::tick()
     observeBrightness();
 
     if (m_tickCount % 10 == 0 && isExpanded())
-        refreshMicrophoneDevices(true);
+        microphoneMute().refreshDevices(true);
 
     pollClipboard();
 
-    if (const auto end = timerEnd()) {
+    if (const auto end = focusTimer().end()) {
         const double left = std::max(0.0, now.msecsTo(*end) / 1000.0);
-        focusTimer().setValues(timerDuration(), left, end);
-        if (timerRemaining() == 0 && m_duties.completeTimer)
+        focusTimer().setValues(focusTimer().duration(), left, end);
+        if (focusTimer().remaining() == 0 && m_duties.completeTimer)
             m_duties.completeTimer();
     }
 
@@ -91,9 +95,7 @@ void AppModel::pollClipboard()
             // A later change superseded this read; its own read follows.
             if (m_clipboardChangeCount != m_services.pasteboard->changeCount() || !m_settings.clipboardEnabled)
                 return;
-            if (m_duties.permitsCapture && !m_duties.permitsCapture(contents->types))
-                return;
-            if (!m_duties.permitsCapture && contents->types.contains(PasteboardType::concealed))
+            if (!ClipboardPrivacy::permitsCapture(contents->types))
                 return;
             auto capture = [self, this, contents = *contents](std::optional<ApplicationInfo> source) {
                 if (!self)
@@ -168,29 +170,7 @@ void AppModel::observeBrightness()
     brightness->read([self, token, this](std::optional<double> level) {
         if (!self || !m_brightnessRead.finish(token))
             return;
-        if (m_duties.applyBrightness)
-            m_duties.applyBrightness(level);
-    });
-}
-
-void AppModel::refreshMicrophoneDevices(bool whileExpanded)
-{
-    InputAudio* input = m_services.inputAudio;
-    if (!input || m_microphoneRefresh.busy())
-        return;
-    const auto token = m_microphoneRefresh.begin(m_clock);
-    QPointer<AppModel> self(this);
-    input->devices([self, token, whileExpanded, this](std::optional<std::vector<InputDevice>> devices) {
-        if (!self || !m_microphoneRefresh.finish(token))
-            return;
-        // No answer in time keeps the last list rather than emptying it.
-        if (!devices || (whileExpanded && !isExpanded()))
-            return;
-        std::vector<InputDevice> list = std::move(*devices);
-        if (list == m_microphoneDevices)
-            return;
-        m_microphoneDevices = std::move(list);
-        Q_EMIT microphoneDevicesChanged();
+        hudState().handleBrightnessSample(level);
     });
 }
 

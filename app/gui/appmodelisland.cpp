@@ -1,6 +1,7 @@
 #include "app/gui/appmodelisland.h"
 
 #include "model/appmodel.h"
+#include "features/system/hudstate.h"
 
 namespace tarvio {
 
@@ -12,7 +13,7 @@ IslandFlags islandFlags(const AppModel& m)
         .collapsingMediaPreview = m.collapsingMediaPreview(),
         .onboardingOpen = m.onboardingOpen(),
         .banner = m.banner().has_value(),
-        .hud = m.hudShowing(),
+        .hud = m.hudState().hudShowing(),
         .mediaHoverOpen = m.mediaHoverOpen(),
         .keyboardUnlockOpen = m.keyboardUnlockOpen(),
         .otherActivityHover = m.otherActivityHover().has_value(),
@@ -43,8 +44,8 @@ PlacementState placementState(const AppModel& m)
         b.hasCapsLockState = banner->capsLockState.has_value();
         s.banner = b;
     }
-    s.volumeHUD = m.volumeHUD().has_value();
-    s.brightnessHUD = m.brightnessHUD().has_value();
+    s.volumeHUD = m.hudState().volumeHUD().has_value();
+    s.brightnessHUD = m.hudState().brightnessHUD().has_value();
     s.mediaHoverOpen = m.mediaHoverOpen();
     s.keyboardUnlockOpen = m.keyboardUnlockOpen();
     s.otherActivityHover = m.otherActivityHover();

@@ -120,10 +120,18 @@ IslandBanner BreakReminders::banner(BreakReminderKind kind, const QString& langu
     return b;
 }
 
+void BreakReminders::loadNextDates()
+{
+    m_nextDates.clear();
+    for (const QString& kind : kinds())
+        if (const auto date = m_defaults.dateValue(QLatin1String(keyPrefix) + kind))
+            m_nextDates[kind] = *date;
+}
+
 void BreakReminders::updateBreakReminders(const QDateTime& now)
 {
     const TarvioSettings& s = m_island.settings();
-    auto& dates = m_host.nextDates();
+    auto& dates = m_nextDates;
 
     bool anyOn = false, anyDue = false;
     for (BreakReminderKind kind : kKinds) {
@@ -174,7 +182,7 @@ void BreakReminders::updateBreakReminders(const QDateTime& now)
 void BreakReminders::apply(const QDateTime& now, double idle, bool busy)
 {
     const TarvioSettings& s = m_island.settings();
-    auto& dates = m_host.nextDates();
+    auto& dates = m_nextDates;
     bool delivered = false;
     for (BreakReminderKind kind : kKinds) {
         const QString raw = rawValue(kind);

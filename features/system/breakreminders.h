@@ -35,7 +35,6 @@ struct BreakReminderDecision {
 class BreakReminders {
 public:
     struct Host {
-        std::function<std::map<QString, QDateTime>&()> nextDates; // by raw value
         std::function<bool()> cameraInUse;
         std::function<bool()> screenRecordingActive;
         std::function<IdleTime*()> idleTime;
@@ -46,6 +45,9 @@ public:
     ~BreakReminders();
 
     void updateBreakReminders(const QDateTime& now);
+    // Start-up: the due dates kept in the user defaults.
+    void loadNextDates();
+    const std::map<QString, QDateTime>& nextDates() const { return m_nextDates; } // by raw value
 
     // Seconds: minutes kept within 1…240; 20 minutes when not finite.
     static double intervalSeconds(double minutes);
@@ -67,6 +69,7 @@ private:
     IslandContext& m_island;
     Host m_host;
     InFlight m_reading;
+    std::map<QString, QDateTime> m_nextDates;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -12,19 +12,51 @@ namespace {
 double limited(double level) { return std::max(0.0, std::min(level, 1.0)); }
 } // namespace
 
-HudState::HudState(Clock& clock, IslandContext& island, Host host) : m_clock(clock), m_island(island), m_host(std::move(host)) {}
+HudState::HudState(Clock& clock, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host))
+{
+}
 
 HudState::~HudState() { *m_alive = false; }
+
+void HudState::setVolumeHUD(std::optional<double> level)
+{
+    if (m_volumeHUD == level)
+        return;
+    m_volumeHUD = level;
+    Q_EMIT hudChanged();
+}
+
+void HudState::setBrightnessHUD(std::optional<double> level)
+{
+    if (m_brightnessHUD == level)
+        return;
+    m_brightnessHUD = level;
+    Q_EMIT hudChanged();
+}
+
+void HudState::hideDisplays()
+{
+    setVolumeHUD(std::nullopt);
+    setBrightnessHUD(std::nullopt);
+}
+
+void HudState::reset()
+{
+    m_hudTask.cancel();
+    hideDisplays();
+    m_hudHovered = false;
+}
 
 void HudState::showVolumeHUD(double level)
 {
     if (!m_island.settings().showVolumeHUD || m_island.isExpanded() || m_host.onboardingOpen())
         return;
-    m_host.hudTask().cancel();
-    m_host.setBrightnessHUD(std::nullopt);
-    m_host.setVolumeHUD(limited(level));
+    m_hudTask.cancel();
+    setBrightnessHUD(std::nullopt);
+    setVolumeHUD(limited(level));
     m_island.layoutChanged();
-    if (!m_host.hudHovered())
+    if (!m_hudHovered)
         scheduleHUDDismiss(displayTime);
 }
 
@@ -32,35 +64,35 @@ void HudState::showBrightnessHUD(double level)
 {
     if (!m_island.settings().showBrightnessHUD || m_island.isExpanded() || m_host.onboardingOpen())
         return;
-    m_host.hudTask().cancel();
-    m_host.setVolumeHUD(std::nullopt);
-    m_host.setBrightnessHUD(limited(level));
+    m_hudTask.cancel();
+    setVolumeHUD(std::nullopt);
+    setBrightnessHUD(limited(level));
     m_island.layoutChanged();
-    if (!m_host.hudHovered())
+    if (!m_hudHovered)
         scheduleHUDDismiss(displayTime);
 }
 
 void HudState::scheduleHUDDismiss(double after)
 {
-    m_host.hudTask().start(m_clock, after, [this] {
-        m_host.setVolumeHUD(std::nullopt);
-        m_host.setBrightnessHUD(std::nullopt);
-        m_host.setHudHovered(false);
+    m_hudTask.start(m_clock, after, [this] {
+        setVolumeHUD(std::nullopt);
+        setBrightnessHUD(std::nullopt);
+        m_hudHovered = false;
         m_island.layoutChanged();
     });
 }
 
 void HudState::hudPointerChanged(bool inside)
 {
-    if (!m_host.volumeHUD() && !m_host.brightnessHUD()) {
-        m_host.setHudHovered(false);
+    if (!volumeHUD() && !brightnessHUD()) {
+        m_hudHovered = false;
         return;
     }
-    if (inside == m_host.hudHovered())
+    if (inside == m_hudHovered)
         return;
-    m_host.setHudHovered(inside);
+    m_hudHovered = inside;
     if (inside)
-        m_host.hudTask().cancel();
+        m_hudTask.cancel();
     else
         scheduleHUDDismiss(leaveDelay);
 }
@@ -161,7 +193,7 @@ void HudState::toggleMute()
         if (!alive.lock() || !ok)
             return;
         refreshOutput([this] {
-            if (m_host.volumeHUD())
+            if (volumeHUD())
                 showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume());
         });
     });
@@ -178,7 +210,7 @@ void HudState::setVolume(double level)
             return;
         m_host.setOutputAudio(level, m_host.outputMuted());
         auto show = [this, level] {
-            if (m_host.volumeHUD())
+            if (volumeHUD())
                 showVolumeHUD(m_host.outputMuted() ? 0.0 : level);
         };
         OutputAudio* a = m_host.outputAudio();
@@ -220,7 +252,7 @@ void HudState::setBrightness(double level)
             // Our own change is not a change made elsewhere.
             m_lastBrightness = value;
             m_knownBrightness = value;
-            if (m_host.brightnessHUD())
+            if (brightnessHUD())
                 showBrightnessHUD(value);
         });
     });
@@ -309,10 +341,10 @@ void HudState::powerSourceChanged()
     m_suppressBrightnessUntil = m_clock.monotonicSeconds() + powerChangeQuiet;
     m_observationTask.cancel();
     ++m_sampleGeneration;
-    if (m_host.brightnessHUD()) {
-        m_host.hudTask().cancel();
-        m_host.setBrightnessHUD(std::nullopt);
-        m_host.setHudHovered(false);
+    if (brightnessHUD()) {
+        m_hudTask.cancel();
+        setBrightnessHUD(std::nullopt);
+        m_hudHovered = false;
         m_island.layoutChanged();
     }
 }

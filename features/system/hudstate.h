@@ -5,6 +5,8 @@
 #include "model/tarviosettings.h"
 #include "platform/clock.h"
 
+#include <QObject>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,19 +18,16 @@ class OutputAudio;
 
 // The island's own volume and brightness displays: when they show, how long
 // they stay, the keys that change the levels, and the brightness samples
-// that notice changes made elsewhere. The levels themselves are the model's.
-class HudState {
+// that notice changes made elsewhere. Main thread.
+class HudState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant volumeHUD READ volumeHUDValue NOTIFY hudChanged)
+    Q_PROPERTY(QVariant brightnessHUD READ brightnessHUDValue NOTIFY hudChanged)
+
 public:
     struct Host {
         std::function<bool()> onboardingOpen;
         std::function<bool()> keyboardCleaning;
-        std::function<std::optional<double>()> volumeHUD;
-        std::function<std::optional<double>()> brightnessHUD;
-        std::function<void(std::optional<double>)> setVolumeHUD;
-        std::function<void(std::optional<double>)> setBrightnessHUD;
-        std::function<bool()> hudHovered;
-        std::function<void(bool)> setHudHovered;
-        std::function<ClockTask&()> hudTask;
         std::function<double()> outputVolume;
         std::function<bool()> outputMuted;
         std::function<void(double volume, bool muted)> setOutputAudio;
@@ -55,8 +54,22 @@ public:
     static constexpr double keyStep = 0.0625;
     static constexpr double powerChangeQuiet = 3.0;
 
-    HudState(Clock& clock, IslandContext& island, Host host);
-    ~HudState();
+    HudState(Clock& clock, IslandContext& island, Host host, QObject* parent = nullptr);
+    ~HudState() override;
+
+    std::optional<double> volumeHUD() const { return m_volumeHUD; }
+    std::optional<double> brightnessHUD() const { return m_brightnessHUD; }
+    QVariant volumeHUDValue() const { return m_volumeHUD ? QVariant(*m_volumeHUD) : QVariant(); }
+    QVariant brightnessHUDValue() const { return m_brightnessHUD ? QVariant(*m_brightnessHUD) : QVariant(); }
+    void setVolumeHUD(std::optional<double> level);
+    void setBrightnessHUD(std::optional<double> level);
+    bool hudShowing() const { return m_volumeHUD || m_brightnessHUD; }
+    bool hudHovered() const { return m_hudHovered; }
+    // Both displays go without a layout notice; the dismiss stays scheduled.
+    void hideDisplays();
+    // The panel opens or closes: no display, no hover, no dismiss pending.
+    void reset();
+    void cancelDismiss() { m_hudTask.cancel(); }
 
     void showVolumeHUD(double level);
     void showBrightnessHUD(double level);
@@ -78,6 +91,9 @@ public:
     bool previewPending() const { return m_previewTask.isActive(); }
     bool brightnessDisplayPending() const { return m_observationTask.isActive(); }
 
+Q_SIGNALS:
+    void hudChanged();
+
 private:
     void previewSystemHUD(std::function<void()> show);
     void refreshOutput(std::function<void()> then);
@@ -85,6 +101,10 @@ private:
     Clock& m_clock;
     IslandContext& m_island;
     Host m_host;
+    std::optional<double> m_volumeHUD;
+    std::optional<double> m_brightnessHUD;
+    bool m_hudHovered = false;
+    ClockTask m_hudTask;
     ClockTask m_previewTask;
     ClockTask m_observationTask;
     std::optional<double> m_lastBrightness;

@@ -17,8 +17,8 @@ bool microphonesMuted(const std::vector<InputDevice>& devices)
     return true;
 }
 
-MicrophoneMute::MicrophoneMute(Clock& clock, Defaults& defaults, IslandContext& island, Host host)
-    : m_clock(clock), m_defaults(defaults), m_island(island), m_host(std::move(host))
+MicrophoneMute::MicrophoneMute(Clock& clock, Defaults& defaults, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_defaults(defaults), m_island(island), m_host(std::move(host))
 {
 }
 
@@ -73,21 +73,46 @@ void MicrophoneMute::showUnavailable()
     m_island.showBanner(std::move(b));
 }
 
+void MicrophoneMute::publish(std::vector<InputDevice> devices)
+{
+    if (devices == m_devices)
+        return;
+    m_devices = std::move(devices);
+    Q_EMIT devicesChanged();
+}
+
+void MicrophoneMute::refreshDevices(bool whileExpanded)
+{
+    InputAudio* input = m_host.input();
+    if (!input || m_refresh.busy())
+        return;
+    const auto token = m_refresh.begin(m_clock);
+    std::weak_ptr<bool> alive = m_alive;
+    input->devices([alive, token, whileExpanded, this](std::optional<std::vector<InputDevice>> devices) {
+        if (!alive.lock() || !m_refresh.finish(token))
+            return;
+        // No answer in time keeps the last list rather than emptying it.
+        if (!devices || (whileExpanded && !m_island.isExpanded()))
+            return;
+        publish(std::move(*devices));
+    });
+}
+
 void MicrophoneMute::toggleMicrophone()
 {
     InputAudio* input = m_host.input();
     if (m_toggleInFlight || !input)
         return;
     m_toggleInFlight = true;
-    m_refreshToken = m_host.refreshFlag().begin(m_clock, deadline);
+    m_refreshToken = m_refresh.begin(m_clock, deadline);
     std::weak_ptr<bool> alive = m_alive;
     input->devices([alive, this](std::optional<std::vector<InputDevice>> read) {
         if (!alive.lock())
             return;
         std::vector<InputDevice> devices = read.value_or(std::vector<InputDevice>{});
-        m_host.publish(devices);
+        publish(devices);
         if (devices.empty()) {
-            m_host.refreshFlag().finish(m_refreshToken);
+            m_refresh.finish(m_refreshToken);
             m_toggleInFlight = false;
             showUnavailable();
             return;
@@ -104,9 +129,9 @@ void MicrophoneMute::toggleMicrophone()
 
 void MicrophoneMute::finish(bool mute, std::vector<InputDevice> devices)
 {
-    m_host.refreshFlag().finish(m_refreshToken);
+    m_refresh.finish(m_refreshToken);
     m_toggleInFlight = false;
-    m_host.publish(devices);
+    publish(devices);
     if (devices.empty() || microphonesMuted(devices) != mute) {
         showUnavailable();
         return;

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/inputaudio.h"
 
+#include <QObject>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,27 +33,38 @@ bool microphonesMuted(const std::vector<InputDevice>& devices);
 // Muting and unmuting every input at once. Muting remembers each source's
 // own mute state under "tarvio.microphone.restore" (first mute wins), so
 // unmuting leaves a source the user had muted muted.
-class MicrophoneMute {
+// Main thread.
+class MicrophoneMute : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool muted READ muted NOTIFY devicesChanged)
+
 public:
     struct Host {
         std::function<InputAudio*()> input;
-        std::function<void(std::vector<InputDevice>)> publish;
-        std::function<InFlight&()> refreshFlag; // the periodic device refresh waits meanwhile
         std::function<void()> cancelRecognitionIfListening;
     };
 
     static constexpr auto restoreKey = "tarvio.microphone.restore";
     static constexpr double deadline = 10;
 
-    MicrophoneMute(Clock& clock, Defaults& defaults, IslandContext& island, Host host);
-    ~MicrophoneMute();
+    MicrophoneMute(Clock& clock, Defaults& defaults, IslandContext& island, Host host, QObject* parent = nullptr);
+    ~MicrophoneMute() override;
 
+    const std::vector<InputDevice>& devices() const { return m_devices; }
+    bool muted() const { return microphonesMuted(m_devices); }
+    // Reads the device list unless a read or a toggle is in progress; a read
+    // begun while the panel was open is dropped once it closed.
+    void refreshDevices(bool whileExpanded);
     void toggleMicrophone();
     bool toggleInFlight() const { return m_toggleInFlight; }
 
     MicrophoneRestoreRecord restoreRecord() const;
 
+Q_SIGNALS:
+    void devicesChanged();
+
 private:
+    void publish(std::vector<InputDevice> devices);
     void setMuted(bool mute, std::function<void(std::vector<InputDevice>)> done);
     void storeRecord(const MicrophoneRestoreRecord& record);
     void finish(bool mute, std::vector<InputDevice> devices);
@@ -62,6 +74,8 @@ private:
     Defaults& m_defaults;
     IslandContext& m_island;
     Host m_host;
+    std::vector<InputDevice> m_devices;
+    InFlight m_refresh; // the periodic device refresh waits while a toggle runs
     bool m_toggleInFlight = false;
     std::uint64_t m_refreshToken = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -1,5 +1,7 @@
 #include "tests/model/islandrig.h"
 
+#include "features/timer/focustimer.h"
+
 using namespace tarvio;
 using tarvio::test::IslandRig;
 
@@ -193,18 +195,18 @@ TEST_F(BannerQueue, DismissingAPomodoroCompletionReadiesAWorkPeriod)
     EXPECT_FALSE(model.pomodoroCompletion());
     EXPECT_FALSE(model.timerIsBreak());
     EXPECT_FALSE(model.liveActivityInputs().focusAlreadyCounted);
-    EXPECT_EQ(model.timerRemaining(), 1800);
-    EXPECT_EQ(model.timerDuration(), 1800);
+    EXPECT_EQ(model.focusTimer().remaining(), 1800);
+    EXPECT_EQ(model.focusTimer().duration(), 1800);
 }
 
 TEST_F(BannerQueue, DismissingAnotherBannerLeavesTheTimerAlone)
 {
-    const double remaining = model.timerRemaining();
+    const double remaining = model.focusTimer().remaining();
     model.setPomodoroCompletion(PomodoroCompletion::focus);
     model.showBanner(banner("Copied"), false);
     model.dismissBanner();
     EXPECT_EQ(model.pomodoroCompletion(), PomodoroCompletion::focus);
-    EXPECT_EQ(model.timerRemaining(), remaining);
+    EXPECT_EQ(model.focusTimer().remaining(), remaining);
 }
 
 TEST_F(BannerQueue, LockedScreenDropsBanners)

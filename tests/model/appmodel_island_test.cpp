@@ -1,5 +1,7 @@
 #include "tests/model/islandrig.h"
 
+#include "features/system/hudstate.h"
+
 #include <QSignalSpy>
 
 using namespace tarvio;
@@ -380,10 +382,10 @@ TEST_F(IslandToggle, OpeningClearsPreviewsAndHuds)
 {
     live([](LiveActivityInputs& in) { in.keyboardCleaning = true; });
     model.showMiniActivityControls(MiniActivity::keyboard);
-    model.setVolumeHUD(0.4);
+    model.hudState().setVolumeHUD(0.4);
     model.toggleExpanded(std::nullopt);
     EXPECT_FALSE(model.keyboardUnlockOpen());
-    EXPECT_FALSE(model.volumeHUD());
+    EXPECT_FALSE(model.hudState().volumeHUD());
 }
 
 TEST_F(IslandToggle, PublishesOnlyChanges)

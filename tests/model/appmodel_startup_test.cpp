@@ -1,5 +1,6 @@
 #include "tests/model/modelrig.h"
 
+#include "features/system/breakreminders.h"
 #include "features/timer/focustimer.h"
 #include "platform/storedform.h"
 
@@ -30,16 +31,16 @@ TEST_F(AppModelStartup, ServicesAreStartedInTheFixedOrder)
 TEST_F(AppModelStartup, FirstStartWithNothingStored)
 {
     AppModel& model = rig.start();
-    EXPECT_EQ(model.completedFocusSessions(), 0);
-    EXPECT_EQ(model.focusSessionsToday(), 0);
-    EXPECT_EQ(model.focusStreakDays(), 0);
-    EXPECT_TRUE(model.focusHistory().empty());
+    EXPECT_EQ(model.focusTimer().statistics().total, 0);
+    EXPECT_EQ(model.focusTimer().statistics().today, 0);
+    EXPECT_EQ(model.focusTimer().statistics().streak, 0);
+    EXPECT_TRUE(model.focusTimer().statistics().history.empty());
     EXPECT_TRUE(model.clips().isEmpty());
     EXPECT_TRUE(model.shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
     EXPECT_FALSE(model.noteSaveError());
-    EXPECT_DOUBLE_EQ(model.timerDuration(), 15 * 60);
-    EXPECT_DOUBLE_EQ(model.timerRemaining(), 15 * 60);
+    EXPECT_DOUBLE_EQ(model.focusTimer().duration(), 15 * 60);
+    EXPECT_DOUBLE_EQ(model.focusTimer().remaining(), 15 * 60);
     EXPECT_EQ(test::modeOf(rig.folder.paths().dataFolder()), 0700);
 }
 
@@ -79,10 +80,10 @@ TEST_P(AppModelFocusStartup, CountersFollowTheLastFocusDay)
         d.setDate("tarvio.lastFocusDay", last);
 
     AppModel& model = rig.start();
-    EXPECT_EQ(model.completedFocusSessions(), 12);
-    EXPECT_EQ(model.focusSessionsToday(), c.expectedToday);
-    EXPECT_EQ(model.focusStreakDays(), c.expectedStreak);
-    EXPECT_EQ(model.focusHistory().count(FocusTimer::focusDayKey(last)) == 1, c.historyGainsLastDay);
+    EXPECT_EQ(model.focusTimer().statistics().total, 12);
+    EXPECT_EQ(model.focusTimer().statistics().today, c.expectedToday);
+    EXPECT_EQ(model.focusTimer().statistics().streak, c.expectedStreak);
+    EXPECT_EQ(model.focusTimer().statistics().history.count(FocusTimer::focusDayKey(last)) == 1, c.historyGainsLastDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AppModelFocusStartup,
@@ -103,11 +104,11 @@ TEST_F(AppModelStartup, ValuesOfTheWrongTypeAreIgnored)
     d.setString("tarvio.breakReminder.next.water", "soon");
 
     AppModel& model = rig.start();
-    EXPECT_EQ(model.completedFocusSessions(), 0);
-    EXPECT_TRUE(model.focusHistory().empty());
-    EXPECT_FALSE(model.lastFocusDay());
-    ASSERT_EQ(model.breakReminderNextDates().size(), 1u);
-    EXPECT_EQ(model.breakReminderNextDates().at("stand"), rig.clock.now().addSecs(600));
+    EXPECT_EQ(model.focusTimer().statistics().total, 0);
+    EXPECT_TRUE(model.focusTimer().statistics().history.empty());
+    EXPECT_FALSE(model.focusTimer().statistics().lastFocusDay);
+    ASSERT_EQ(model.breakReminders().nextDates().size(), 1u);
+    EXPECT_EQ(model.breakReminders().nextDates().at("stand"), rig.clock.now().addSecs(600));
 }
 
 TEST_F(AppModelStartup, ToolsTabIsCorrectedWithoutStoringTheRecord)

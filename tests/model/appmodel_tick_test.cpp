@@ -1,5 +1,9 @@
 #include "tests/model/modelrig.h"
 
+#include "features/timer/focustimer.h"
+
+#include "features/system/microphones.h"
+
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +32,7 @@ protected:
         };
         d.completeTimer = [this] {
             ++completions;
-            rig.model->setTimerEnd(std::nullopt);
+            rig.model->focusTimer().setValues(rig.model->focusTimer().duration(), rig.model->focusTimer().remaining(), std::nullopt);
         };
         d.addClip = [this](const QString& text, const std::optional<ApplicationInfo>&) { textClips << text; };
         d.captureClipboardImage = [this](const QByteArray&, const QString& type, const std::optional<ApplicationInfo>&) {
@@ -84,7 +88,7 @@ TEST_F(AppModelTick, InputDevicesRefreshEveryTenTicksWhileThePanelIsOpen)
     model.toggleExpanded(std::nullopt);
     ASSERT_FALSE(model.isExpanded());
     rig.input.replies().releaseAll();
-    EXPECT_TRUE(model.microphoneDevices().empty());
+    EXPECT_TRUE(model.microphoneMute().devices().empty());
 }
 
 TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
@@ -146,12 +150,12 @@ TEST_F(AppModelTick, DueRemindersWaitWhileTheScreenIsLocked)
 TEST_F(AppModelTick, PassedCountdownShowsZeroAndCompletesOnce)
 {
     AppModel& model = start();
-    model.setTimerEnd(rig.clock.now().addMSecs(700));
+    model.focusTimer().setValues(model.focusTimer().duration(), model.focusTimer().remaining(), rig.clock.now().addMSecs(700));
     ticks(1);
-    EXPECT_NEAR(model.timerRemaining(), 0.2, 1e-9);
+    EXPECT_NEAR(model.focusTimer().remaining(), 0.2, 1e-9);
     EXPECT_EQ(completions, 0);
     ticks(1);
-    EXPECT_EQ(model.timerRemaining(), 0);
+    EXPECT_EQ(model.focusTimer().remaining(), 0);
     EXPECT_EQ(completions, 1);
     ticks(2);
     EXPECT_EQ(completions, 1);

@@ -44,7 +44,7 @@ TEST_P(HudKeyTest, KeyChangesTheLevelAndShowsIt)
         openPanel();
     EXPECT_EQ(m.handleSystemHUDKey(c.key), c.handled);
     EXPECT_EQ(rig.output.state(), c.after);
-    EXPECT_EQ(m.volumeHUD(), c.shown);
+    EXPECT_EQ(m.hudState().volumeHUD(), c.shown);
     if (c.handled) {
         EXPECT_DOUBLE_EQ(m.outputVolume(), c.after.volume);
         EXPECT_EQ(m.outputMuted(), c.after.muted);
@@ -79,7 +79,7 @@ TEST_F(HudStateTest, BrightnessKeys_StepFromTheKnownLevel_PassThroughWithoutBack
     EXPECT_TRUE(m.handleSystemHUDKey(HudState::brightnessUp));
     EXPECT_TRUE(m.handleSystemHUDKey(HudState::brightnessUp)); // before the next sample
     EXPECT_DOUBLE_EQ(*rig.brightness.level(), 0.625);
-    EXPECT_EQ(m.brightnessHUD(), 0.625);
+    EXPECT_EQ(m.hudState().brightnessHUD(), 0.625);
 
     test::ModelRig none;
     none.brightness.setLevel(std::nullopt);
@@ -94,27 +94,27 @@ TEST_F(HudStateTest, Display_StaysWhileHovered_LeavesAfterTheLeaveDelay)
     rig.clock.advance(1.0);
     m.hudPointerChanged(true);
     rig.clock.advance(10);
-    ASSERT_TRUE(m.volumeHUD());
+    ASSERT_TRUE(m.hudState().volumeHUD());
 
     m.hudPointerChanged(false);
     rig.clock.advance(0.5);
     m.hudPointerChanged(true); // back within the leave delay
     rig.clock.advance(5);
-    ASSERT_TRUE(m.volumeHUD());
+    ASSERT_TRUE(m.hudState().volumeHUD());
 
     m.hudPointerChanged(false);
     rig.clock.advance(0.69);
-    EXPECT_TRUE(m.volumeHUD());
+    EXPECT_TRUE(m.hudState().volumeHUD());
     rig.clock.advance(0.02);
-    EXPECT_FALSE(m.volumeHUD());
-    EXPECT_FALSE(m.hudHovered());
+    EXPECT_FALSE(m.hudState().volumeHUD());
+    EXPECT_FALSE(m.hudState().hudHovered());
 }
 
 TEST_F(HudStateTest, PointerWithoutDisplay_IsNotHovering)
 {
     AppModel& m = start();
     m.hudPointerChanged(true);
-    EXPECT_FALSE(m.hudHovered());
+    EXPECT_FALSE(m.hudState().hudHovered());
 }
 
 TEST_F(HudStateTest, BrightnessReplacesVolume_AndRestartsTheDisplayTime)
@@ -123,29 +123,29 @@ TEST_F(HudStateTest, BrightnessReplacesVolume_AndRestartsTheDisplayTime)
     m.handleSystemHUDKey(HudState::volumeUp);
     rig.clock.advance(1.0);
     m.hudState().showBrightnessHUD(0.3);
-    EXPECT_FALSE(m.volumeHUD());
+    EXPECT_FALSE(m.hudState().volumeHUD());
     rig.clock.advance(1.6);
-    EXPECT_EQ(m.brightnessHUD(), 0.3);
+    EXPECT_EQ(m.hudState().brightnessHUD(), 0.3);
     rig.clock.advance(0.2);
-    EXPECT_FALSE(m.brightnessHUD());
+    EXPECT_FALSE(m.hudState().brightnessHUD());
 }
 
 TEST_F(HudStateTest, SampledBrightness_ShowsQualifyingChangesAfterTheSettleDelay)
 {
     AppModel& m = start();
     ASSERT_EQ(m.hudState().lastBrightness(), 0.5); // first sample, nothing shown
-    EXPECT_FALSE(m.brightnessHUD());
+    EXPECT_FALSE(m.hudState().brightnessHUD());
 
     rig.brightness.setLevel(0.504);
     rig.clock.advance(2.0);
-    EXPECT_FALSE(m.brightnessHUD());
+    EXPECT_FALSE(m.hudState().brightnessHUD());
 
     rig.brightness.setLevel(0.509); // 0.005 from the last sample, at the next tick
     rig.clock.advance(0.5);
-    EXPECT_FALSE(m.brightnessHUD());
+    EXPECT_FALSE(m.hudState().brightnessHUD());
     rig.clock.advance(0.35);
-    ASSERT_TRUE(m.brightnessHUD());
-    EXPECT_DOUBLE_EQ(*m.brightnessHUD(), 0.509);
+    ASSERT_TRUE(m.hudState().brightnessHUD());
+    EXPECT_DOUBLE_EQ(*m.hudState().brightnessHUD(), 0.509);
 }
 
 TEST_F(HudStateTest, NewerSample_ReplacesAPendingDisplay)
@@ -157,9 +157,9 @@ TEST_F(HudStateTest, NewerSample_ReplacesAPendingDisplay)
     rig.brightness.setLevel(0.7);
     m.hudState().handleBrightnessSample(0.7); // due at 0.95
     rig.clock.advance(0.3);
-    EXPECT_FALSE(m.brightnessHUD());
+    EXPECT_FALSE(m.hudState().brightnessHUD());
     rig.clock.advance(0.05);
-    EXPECT_EQ(m.brightnessHUD(), 0.7);
+    EXPECT_EQ(m.hudState().brightnessHUD(), 0.7);
 }
 
 TEST_F(HudStateTest, PowerConnected_KeepsBrightnessQuietForThreeSeconds)
@@ -170,10 +170,10 @@ TEST_F(HudStateTest, PowerConnected_KeepsBrightnessQuietForThreeSeconds)
     rig.power.change(BatteryStatus{50, true, true, std::nullopt});
     rig.brightness.setLevel(0.8);
     rig.clock.advance(2.5);
-    EXPECT_FALSE(m.brightnessHUD());
+    EXPECT_FALSE(m.hudState().brightnessHUD());
     rig.brightness.setLevel(0.3);
     rig.clock.advance(1.0); // sampled after the quiet time
-    EXPECT_EQ(m.brightnessHUD(), 0.3);
+    EXPECT_EQ(m.hudState().brightnessHUD(), 0.3);
 }
 
 TEST_F(HudStateTest, PreviewWithPanelOpen_ClosesIt_AndALaterPreviewReplacesTheFirst)
@@ -186,8 +186,8 @@ TEST_F(HudStateTest, PreviewWithPanelOpen_ClosesIt_AndALaterPreviewReplacesTheFi
     rig.clock.advance(0.2);
     m.previewBrightnessHUD();
     rig.clock.advance(0.2);
-    EXPECT_FALSE(m.volumeHUD()); // the first preview was replaced
-    EXPECT_EQ(m.brightnessHUD(), 0.5);
+    EXPECT_FALSE(m.hudState().volumeHUD()); // the first preview was replaced
+    EXPECT_EQ(m.hudState().brightnessHUD(), 0.5);
 }
 
 TEST_F(HudStateTest, ToggleMute_ShowsNothingWithoutADisplay_UpdatesOneThatShows)
@@ -195,11 +195,11 @@ TEST_F(HudStateTest, ToggleMute_ShowsNothingWithoutADisplay_UpdatesOneThatShows)
     AppModel& m = start();
     m.toggleMute();
     EXPECT_TRUE(m.outputMuted());
-    EXPECT_FALSE(m.volumeHUD());
+    EXPECT_FALSE(m.hudState().volumeHUD());
 
     m.handleSystemHUDKey(HudState::volumeUp); // unmutes, shows
     m.toggleMute();
-    EXPECT_EQ(m.volumeHUD(), 0.0);
+    EXPECT_EQ(m.hudState().volumeHUD(), 0.0);
 }
 
 TEST_F(HudStateTest, FailedWrite_LeavesThePublishedStateAlone)
@@ -209,7 +209,7 @@ TEST_F(HudStateTest, FailedWrite_LeavesThePublishedStateAlone)
     EXPECT_TRUE(m.handleSystemHUDKey(HudState::volumeUp));
     m.setVolume(0.9);
     EXPECT_DOUBLE_EQ(m.outputVolume(), 0.4);
-    EXPECT_FALSE(m.volumeHUD());
+    EXPECT_FALSE(m.hudState().volumeHUD());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(MicrophonesTest, MixedDevices_MuteAll_ThenUnmuteRestoresEachExactly)
     // given one source the user had muted
     m.toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{true, true}));
-    EXPECT_TRUE(m.microphoneMuted());
+    EXPECT_TRUE(m.microphoneMute().muted());
     EXPECT_EQ(rig.bannerTitle(), "Microphone muted");
     EXPECT_EQ(m.banner()->detail, "USB Mic");
     const auto saved = m.microphoneMute().restoreRecord();
@@ -47,7 +47,7 @@ TEST_F(MicrophonesTest, MixedDevices_MuteAll_ThenUnmuteRestoresEachExactly)
     m.toggleMicrophone();
     // then the user's own mute survives, the other comes back on
     EXPECT_EQ(muteStates(), (std::vector{false, true}));
-    EXPECT_FALSE(m.microphoneMuted());
+    EXPECT_FALSE(m.microphoneMute().muted());
     EXPECT_EQ(rig.bannerTitle(), "Microphone on");
     EXPECT_TRUE(m.microphoneMute().restoreRecord().empty());
 }

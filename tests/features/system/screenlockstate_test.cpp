@@ -1,3 +1,4 @@
+#include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "tests/model/modelrig.h"
 
@@ -71,7 +72,7 @@ TEST_F(ScreenLockStateTest, Locking_ClosesEverythingAndTakesOnePhoto)
     EXPECT_EQ(m.pendingBannerCount(), 0);
     EXPECT_FALSE(m.isExpanded());
     EXPECT_FALSE(m.commandPaletteOpen());
-    EXPECT_FALSE(m.volumeHUD());
+    EXPECT_FALSE(m.hudState().volumeHUD());
     EXPECT_EQ(namedSounds(), std::vector<QString>{"Tink"});
 }
 
@@ -79,9 +80,9 @@ TEST_F(ScreenLockStateTest, LevelDisplays_GoAwayOnLock)
 {
     AppModel& m = start();
     m.handleSystemHUDKey(0);
-    ASSERT_TRUE(m.volumeHUD());
+    ASSERT_TRUE(m.hudState().volumeHUD());
     session(true);
-    EXPECT_FALSE(m.volumeHUD());
+    EXPECT_FALSE(m.hudState().volumeHUD());
     EXPECT_FALSE(m.handleSystemHUDKey(0));
 }
 
