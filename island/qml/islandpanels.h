@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/appmodel.h"
 #include "ui/qmlinstance.h"
 #include "ui/quicksettings.h"
 #include "ui/volumepanel.h"
@@ -10,6 +11,16 @@ namespace tarvio {
 
 // The expanded island's panels as singletons of Tarvio.Island; the
 // composition root builds them and sets the instances.
+// The model as the island's views see it, set with QmlInstance<AppModel>::set.
+struct IslandAppModelSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::AppModel)
+    QML_NAMED_ELEMENT(AppModel)
+    QML_SINGLETON
+public:
+    static AppModel* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<AppModel>::create(qml, js); }
+};
+
 struct QuickSettingsSingleton {
     Q_GADGET
     QML_FOREIGN(tarvio::QuickSettingsModel)
