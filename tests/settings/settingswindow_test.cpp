@@ -1,6 +1,10 @@
 // The settings window on a real display: size, identity, hide-on-close,
 // and one recording through the shortcut recorder.
 #include "settings/settingswindow.h"
+#include "settings/controls/alertsoundrow.h"
+#include "settings/controls/settingsbindings.h"
+#include "platform/fake/fakepermissions.h"
+#include "platform/fake/fakeworkspace.h"
 #include "settings/shortcutrecorder.h"
 #include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
@@ -35,9 +39,12 @@ protected:
         model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
         ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
         QmlInstance<AppModel>::set(&model);
+        QmlInstance<SettingsShell>::set(&shell);
+        QmlInstance<SettingsBindings>::set(&bindings);
+        QmlInstance<SettingsAlertSounds>::set(&alertSounds);
         // An engine of the window's own, as when the island has none yet.
         window = std::make_unique<SettingsWindow>(
-            model, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
+            model, shell, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
             QGuiApplication::primaryScreen());
         ASSERT_EQ(window->status(), QQuickView::Ready) << window->errors().value(0).toString().toStdString();
     }
@@ -80,6 +87,12 @@ protected:
     AppModel model{domains, clock, folder.paths()};
     UiKit kit{clock};
     FakeWindowServer windowServer;
+    FakePermissions permissions;
+    FakeWorkspace workspace;
+    int quits = 0;
+    SettingsShell shell{model, {&permissions, &workspace, {}, [this] { ++quits; }}};
+    SettingsBindings bindings{model};
+    SettingsAlertSounds alertSounds{model, nullptr};
     std::unique_ptr<SettingsWindow> window;
 };
 
