@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/inputaudio.h"
 #include "platform/permissions.h"
 
 class QString;
@@ -10,8 +11,6 @@ namespace tarvio {
 
 // Accessibility stands for XTEST on the given connection (Qt's) plus an
 // answer from the session's accessibility bus.
-class InputAudio;
-
 class X11Permissions final : public Permissions {
 public:
     // Without `inputs` the microphone reads as not allowed.
