@@ -79,7 +79,7 @@ private:
     int m_whatsNewPage = 0;
     bool m_releaseNotesOpen = false;
     bool m_settingsGuideOpen = false;
-    QString m_settingsPage = QStringLiteral("General");
+    QString m_settingsPage = QStringLiteral("Features");
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

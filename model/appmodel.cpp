@@ -73,13 +73,39 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
         call(s.hidePausedMedia && paused ? m_hooks.schedulePausedMediaExpiry : m_hooks.cancelPausedMediaExpiry);
     }
 
-    // A record that cannot be encoded leaves the stored one in place.
-    if (auto bytes = s.encoded())
-        defaults().setData(QString::fromLatin1(settingsKey), *bytes);
+    if (m_settingsWritesHeld)
+        m_settingsWritePending = true;
+    else
+        storeSettings();
 
     if (m_hooks.setActivationPolicy)
         m_hooks.setActivationPolicy(s.showInDock);
     call(onLayoutChange);
+}
+
+void AppModel::storeSettings()
+{
+    m_settingsWritePending = false;
+    // A record that cannot be encoded leaves the stored one in place.
+    if (auto bytes = m_settings.encoded())
+        defaults().setData(QString::fromLatin1(settingsKey), *bytes);
+}
+
+void AppModel::holdSettingsWrites(bool hold)
+{
+    if (m_settingsWritesHeld == hold)
+        return;
+    m_settingsWritesHeld = hold;
+    if (!hold)
+        flushSettingsWrite();
+}
+
+void AppModel::flushSettingsWrite()
+{
+    if (!m_settingsWritePending)
+        return;
+    storeSettings();
+    defaults().flush();
 }
 
 void AppModel::loadSettings()

@@ -127,6 +127,12 @@ public:
     // "tarvio.settings" and calls the settings and layout callbacks.
     void updateSettings(const std::function<void(TarvioSettings&)>& change);
     void updateSettings(const TarvioSettings& replacement);
+    // A continuous edit (a slider drag) publishes every step, but the store
+    // waits: held writes make one write when the hold ends, or at
+    // flushSettingsWrite (quit).
+    void holdSettingsWrites(bool hold);
+    bool settingsWritesHeld() const { return m_settingsWritesHeld; }
+    void flushSettingsWrite();
 
     // Start-up read of the stored record (with its migration and the tab-name
     // fix); publishes without side effects and without callbacks.
@@ -686,6 +692,9 @@ private:
     Hooks m_hooks;
 
     TarvioSettings m_settings;
+    bool m_settingsWritesHeld = false;
+    bool m_settingsWritePending = false;
+    void storeSettings();
 
     // ---- Clipboard, shelf, notes, timer, keep-awake, onboarding ----
     // Each feature's rules live in its own class; the model owns them and

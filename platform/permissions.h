@@ -12,6 +12,12 @@ public:
     // synthesised and the accessibility bus answers. The answer may come
     // later, on the main thread.
     virtual void readAccessibilityTrusted(std::function<void(bool)> done) = 0;
+
+    // Linux asks nothing for these: camera = a video capture node opens,
+    // microphone = the sound server has an input, Bluetooth = BlueZ has an
+    // adapter. Answered once, on the main thread.
+    enum class Device { camera, microphone, bluetooth };
+    virtual void readDeviceAuthorized(Device device, std::function<void(bool)> done) = 0;
 };
 
 } // namespace tarvio

@@ -1,22 +1,324 @@
 #include "settings/settingswindow.h"
 
+#include "settings/controls/settingsguide.h"
+#include "island/onboarding.h"
 #include "model/appmodel.h"
+#include "model/extrapreferences.h"
 #include "model/localizer.h"
+#include "model/settingsfields.h"
+#include "platform/permissions.h"
 #include "platform/windowserver.h"
+#include "platform/workspace.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
 
+#ifndef TARVIO_PROJECT_URL
+#define TARVIO_PROJECT_URL "https://code.orbiquellanta.com/applications/tarvio"
+#endif
+#ifndef TARVIO_SUPPORT_URL
+#define TARVIO_SUPPORT_URL TARVIO_PROJECT_URL
+#endif
+
 namespace tarvio {
 
-SettingsWindow::SettingsWindow(AppModel& model, WindowServer* windowServer, QQmlEngine* sharedEngine,
-                               const std::function<void(QQmlEngine&)>& prepareEngine, QScreen* screen)
+// ---- SettingsShell -----------------------------------------------------------
+
+namespace {
+
+constexpr auto moduleFolder = "qrc:/qt/qml/Tarvio/Settings/qml/";
+
+QUrl moduleFile(const char* name)
+{
+    const QUrl url(QString::fromLatin1(moduleFolder) + QString::fromLatin1(name));
+    return QFile::exists(QLatin1Char(':') + url.path()) ? url : QUrl();
+}
+
+// Per-page reset where no page table is given: the `extra` keys the page shows.
+std::optional<QString> restoreExtraKeys(const QString& page, TarvioSettings& record)
+{
+    static const TarvioSettings defaults;
+    const auto it = ExtraPreferences::pageKeys().find(page);
+    if (it == ExtraPreferences::pageKeys().end())
+        return std::nullopt;
+    for (const QString& key : it->second)
+        if (const SettingsField* field = settingsField(("extra." + key).toStdString()))
+            copySetting(record, defaults, *field);
+    return std::nullopt;
+}
+
+} // namespace
+
+const QStringList& SettingsShell::sidebarOrder()
+{
+    static const QStringList order{
+        QStringLiteral("Features"), QStringLiteral("General"), QStringLiteral("Appearance"), QStringLiteral("Behavior"),
+        QStringLiteral("Home"), QStringLiteral("Tabs"), QStringLiteral("Knock"), QStringLiteral("Lock Screen & Privacy"),
+        QStringLiteral("Notifications"), QStringLiteral("Calls & messages"), QStringLiteral("Now playing"),
+        QStringLiteral("Weather"), QStringLiteral("Calendar"), QStringLiteral("Stocks"), QStringLiteral("Clipboard"),
+        QStringLiteral("Quick Search"), QStringLiteral("Timer"), QStringLiteral("Capture & files"),
+        QStringLiteral("Activity"), QStringLiteral("AI usage"), QStringLiteral("Terminal"), QStringLiteral("Parlo"),
+        QStringLiteral("Windows & spaces"), QStringLiteral("Pointer"), QStringLiteral("Desktop pet"),
+        QStringLiteral("Displays"), QStringLiteral("Battery"), QStringLiteral("Connections"), QStringLiteral("Caffeine"),
+        QStringLiteral("Permissions"), QStringLiteral("About")};
+    return order;
+}
+
+QUrl SettingsShell::projectPage(const QString& path)
+{
+    return QUrl(QStringLiteral(TARVIO_PROJECT_URL) + path, QUrl::StrictMode);
+}
+
+QUrl SettingsShell::supportPage() { return QUrl(QStringLiteral(TARVIO_SUPPORT_URL), QUrl::StrictMode); }
+
+SettingsShell::SettingsShell(AppModel& model, Services services, Pages pages, QObject* parent)
+    : QObject(parent), m_model(model), m_services(std::move(services)), m_pages(std::move(pages))
+{
+    if (!m_pages.hasResetKeys)
+        m_pages.hasResetKeys = [](const QString& p) { return ExtraPreferences::pageKeys().contains(p); };
+    if (!m_pages.restore)
+        m_pages.restore = restoreExtraKeys;
+    if (!m_pages.sidebarPages)
+        m_pages.sidebarPages = [] { return sidebarOrder(); };
+    m_shownPage = page();
+    m_shownTitle = windowTitle();
+    m_shownGuide = guideOpen();
+    m_shownSidebar = sidebarPages();
+    m_shownRtl = rightToLeft();
+    connect(&model, &AppModel::featuresChanged, this, &SettingsShell::followModel);
+    connect(&model, &AppModel::settingsChanged, this, &SettingsShell::followModel);
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                refreshPermissionStatuses();
+        });
+    }
+}
+
+QString SettingsShell::tr(const QString& english) const
+{
+    return Localizer::translate(english, m_model.settings().language);
+}
+
+void SettingsShell::followModel()
+{
+    const QString p = page();
+    const QString title = windowTitle();
+    const bool guide = guideOpen();
+    const QStringList sidebar = sidebarPages();
+    const bool rtl = rightToLeft();
+    const bool rtlMoved = rtl != m_shownRtl;
+    m_shownRtl = rtl;
+    const bool pageMoved = p != m_shownPage;
+    const bool titleMoved = title != m_shownTitle;
+    const bool guideMoved = pageMoved || guide != m_shownGuide || sidebar != m_shownSidebar;
+    m_shownPage = p;
+    m_shownTitle = title;
+    m_shownGuide = guide;
+    m_shownSidebar = sidebar;
+    if (pageMoved)
+        Q_EMIT pageChanged();
+    if (titleMoved || pageMoved || rtlMoved)
+        Q_EMIT windowTitleChanged();
+    if (guideMoved)
+        Q_EMIT guideChanged();
+}
+
+QString SettingsShell::page() const { return m_model.settingsPage(); }
+
+void SettingsShell::setPage(const QString& page) { m_model.setSettingsPage(page); }
+
+QString SettingsShell::headerTitle() const
+{
+    const QString p = page();
+    return tr(p == QLatin1String("Lock Screen & Privacy") ? QStringLiteral("Lock Screen") : p);
+}
+
+QString SettingsShell::headerDetail() const
+{
+    const QString detail = m_pages.detail ? m_pages.detail(page()) : QString();
+    return detail.isEmpty() ? QString() : tr(detail);
+}
+
+QString SettingsShell::windowTitle() const { return tr(page()); }
+
+bool SettingsShell::showsRestore() const { return m_pages.hasResetKeys(page()); }
+
+void SettingsShell::setStatus(const QString& status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+void SettingsShell::setConfirmPageDefaults(bool on)
+{
+    if (m_confirmPage == on)
+        return;
+    m_confirmPage = on;
+    Q_EMIT confirmationsChanged();
+}
+
+void SettingsShell::setConfirmTimerDefaults(bool on)
+{
+    if (m_confirmTimer == on)
+        return;
+    m_confirmTimer = on;
+    Q_EMIT confirmationsChanged();
+}
+
+QString SettingsShell::pageConfirmationTitle() const
+{
+    return tr(QStringLiteral("Restore defaults?")) + QLatin1Char(' ') + tr(page());
+}
+
+bool SettingsShell::guideOpen() const { return m_model.onboarding().settingsGuideOpen(); }
+
+void SettingsShell::setGuideOpen(bool open) { m_model.onboarding().setSettingsGuideOpen(open); }
+
+QStringList SettingsShell::sidebarPages() const { return m_pages.sidebarPages(); }
+
+QStringList SettingsShell::guidePages() const { return settingsguide::pages(sidebarPages()); }
+
+int SettingsShell::guidePosition() const { return settingsguide::position(guidePages(), page()); }
+
+QString SettingsShell::guideCounter() const { return settingsguide::counter(guidePosition(), guideCount()); }
+
+bool SettingsShell::guideShowsBack() const { return settingsguide::showsBack(guidePosition()); }
+
+QString SettingsShell::guideForwardTitle() const
+{
+    return settingsguide::onLastPage(guidePosition(), guideCount()) ? QStringLiteral("Done") : QStringLiteral("Next");
+}
+
+bool SettingsShell::rightToLeft() const { return m_model.contentDirection() == Qt::RightToLeft; }
+
+QUrl SettingsShell::sidebarSource() const { return moduleFile("SettingsSidebar.qml"); }
+
+QUrl SettingsShell::contentSource() const
+{
+    return page() == QLatin1String("Features") ? moduleFile("FeaturesPage.qml") : QUrl();
+}
+
+void SettingsShell::toggleSection(const QString& title)
+{
+    if (!m_collapsed.removeAll(title))
+        m_collapsed.append(title);
+    Q_EMIT collapsedSectionsChanged();
+}
+
+void SettingsShell::selectPage(const QString& page)
+{
+    setPage(page);
+    setStatus(QString());
+}
+
+void SettingsShell::guideBack()
+{
+    if (const auto target = settingsguide::back(guidePages(), page()))
+        setPage(*target);
+}
+
+void SettingsShell::guideForward()
+{
+    if (const auto target = settingsguide::next(guidePages(), page()))
+        setPage(*target);
+    else
+        setGuideOpen(false);
+}
+
+void SettingsShell::guideSkip() { setGuideOpen(false); }
+
+void SettingsShell::restore(const QString& page)
+{
+    TarvioSettings copy = m_model.settings();
+    if (const auto error = m_pages.restore(page, copy)) {
+        setStatus(*error);
+        return;
+    }
+    m_model.updateSettings(copy);
+}
+
+void SettingsShell::restorePage()
+{
+    setConfirmPageDefaults(false);
+    restore(page());
+}
+
+void SettingsShell::restoreTimerDefaults()
+{
+    setConfirmTimerDefaults(false);
+    restore(QStringLiteral("Timer"));
+}
+
+void SettingsShell::refreshPermissionStatuses()
+{
+    if (Permissions* p = m_services.permissions) {
+        QPointer<SettingsShell> self(this);
+        const auto apply = [self](bool SettingsShell::*flag) {
+            return [self, flag](bool granted) {
+                if (!self || self->*flag == granted)
+                    return;
+                self->*flag = granted;
+                Q_EMIT self->permissionsChanged();
+            };
+        };
+        p->readAccessibilityTrusted(apply(&SettingsShell::m_accessibility));
+        p->readDeviceAuthorized(Permissions::Device::microphone, apply(&SettingsShell::m_microphone));
+        p->readDeviceAuthorized(Permissions::Device::camera, apply(&SettingsShell::m_camera));
+        p->readDeviceAuthorized(Permissions::Device::bluetooth, apply(&SettingsShell::m_bluetooth));
+    }
+    if (m_services.refreshCalendar)
+        m_services.refreshCalendar();
+}
+
+void SettingsShell::openProjectPage(const QString& path)
+{
+    const QUrl url = projectPage(path);
+    if (m_services.workspace && url.isValid())
+        m_services.workspace->open(url);
+}
+
+void SettingsShell::openSupportPage()
+{
+    const QUrl url = supportPage();
+    if (m_services.workspace && url.isValid())
+        m_services.workspace->open(url);
+}
+
+void SettingsShell::quit()
+{
+    if (m_services.quit)
+        m_services.quit();
+    else
+        QCoreApplication::quit();
+}
+
+void SettingsShell::shown()
+{
+    Q_EMIT windowTitleChanged();
+    refreshPermissionStatuses();
+}
+
+// ---- SettingsWindow ----------------------------------------------------------
+
+SettingsWindow::SettingsWindow(AppModel& model, SettingsShell& shell, WindowServer* windowServer,
+                               QQmlEngine* sharedEngine, const std::function<void(QQmlEngine&)>& prepareEngine,
+                               QScreen* screen)
     : QQuickView(sharedEngine, nullptr)
+    , m_shell(shell)
     , m_windowServer(windowServer)
 {
     setObjectName(QString::fromLatin1(identifier));
-    setTitle(Localizer::translate(model.settingsPage(), model.settings().language));
+    // The title follows the page and the language (_NET_WM_NAME on X11).
+    setTitle(shell.windowTitle());
+    connect(&shell, &SettingsShell::windowTitleChanged, this, [this] { setTitle(m_shell.windowTitle()); });
     setColor(QColor(30, 30, 30));
     setResizeMode(QQuickView::SizeRootObjectToView);
     if (screen)
@@ -62,6 +364,7 @@ void SettingsWindow::present(bool inTaskbar)
         if (m_windowServer)
             m_windowServer->setDecoratedLook(winId(), {QByteArray(identifier), true, inTaskbar});
         show();
+        m_shell.shown();
     }
     raise();
     requestActivate();

@@ -34,6 +34,8 @@
 #include "platform/linux/x11idletime.h"
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11permissions.h"
+#include "platform/linux/desktopworkspace.h"
+#include "platform/linux/portalfilechooser.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
 #include "settings/shortcutrecorder.h"
@@ -212,7 +214,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11InputMonitor input(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
-    X11Permissions permissions(c);
+    X11Permissions permissions(c, &inputAudio);
+    PortalFileChooser fileChooser;
+    DesktopWorkspace workspace;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
         QIcon icon;
@@ -250,6 +254,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.sounds = &soundPlayer;
     platform.spaces = &spaces;
     platform.permissions = &permissions;
+    platform.fileChooser = &fileChooser;
+    platform.workspace = &workspace;
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {

@@ -334,6 +334,8 @@ void TarvioDelegate::applicationWillTerminate()
     m_terminated = true;
     m_visibilityTimer.cancel();
     m_sampler->cancel();
+    // A record held back by a slider drag is stored before the file is.
+    m_model.flushSettingsWrite();
     // The full save holds every note, so the cancelled debounce loses nothing.
     m_model.quickNotes().flushPendingSave();
     m_model.save();

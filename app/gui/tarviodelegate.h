@@ -29,7 +29,9 @@ class QQmlEngine;
 namespace tarvio {
 
 class AppModel;
+class FileChooser;
 class IslandPanel;
+class Workspace;
 class KeyRouter;
 class SpacesService;
 class TrayMenu;
@@ -57,7 +59,9 @@ public:
         // Gives the island's QML engine its modules before the first load.
         std::function<void(QQmlEngine&)> prepareEngine;
         SoundPlayer* sounds = nullptr; // the greeting's sound
-        Permissions* permissions = nullptr; // the accessibility grant
+        Permissions* permissions = nullptr; // the accessibility and device grants
+        FileChooser* fileChooser = nullptr; // the settings' alert-sound files
+        Workspace* workspace = nullptr;     // the settings' project pages
         // The macOS key code of a key press, for the island's own keys.
         std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;
         // Makes the recovery watchdog's clock, on the watchdog's thread;
@@ -151,6 +155,8 @@ private:
     // -- settings window (tarviodelegatesettings.cpp) --
     // Created on first use, kept until the delegate goes (closing hides it).
     // A plain deleter so this header needs no window type.
+    // The window's view-models, made with it (and outliving it) and published to its views.
+    std::unique_ptr<struct SettingsViews, void (*)(SettingsViews*)> m_settingsViews{nullptr, nullptr};
     std::unique_ptr<class SettingsWindow, void (*)(SettingsWindow*)> m_settingsWindow{nullptr, nullptr};
     // -- end of settings window --
 };

@@ -1,16 +1,43 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/islandpanel.h"
+#include "settings/controls/alertsoundrow.h"
+#include "settings/controls/settingsbindings.h"
+#include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
+#include "features/calls/calendar.h"
 #include "model/appmodel.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace tarvio {
 
+struct SettingsViews {
+    SettingsViews(AppModel& model, const TarvioDelegate::Platform& p)
+        : shell(model,
+                {p.permissions, p.workspace,
+                 [&model] {
+                     if (HomeCalendar* calendar = model.services().calendar)
+                         calendar->refresh();
+                 },
+                 [] { QCoreApplication::quit(); }})
+        , bindings(model)
+        , alertSounds(model, p.fileChooser)
+    {
+        QmlInstance<SettingsShell>::set(&shell);
+        QmlInstance<SettingsBindings>::set(&bindings);
+        QmlInstance<SettingsAlertSounds>::set(&alertSounds);
+    }
+    SettingsShell shell;
+    SettingsBindings bindings;
+    SettingsAlertSounds alertSounds;
+};
+
 namespace {
 
 void deleteSettingsWindow(SettingsWindow* window) { delete window; }
+void deleteSettingsViews(SettingsViews* views) { delete views; }
 
 } // namespace
 
@@ -20,8 +47,10 @@ void TarvioDelegate::showSettings()
     if (m_model.isExpanded())
         m_model.toggleExpanded(std::nullopt);
     if (!m_settingsWindow) {
-        m_settingsWindow = {new SettingsWindow(m_model, m_p.windowServer, m_panel ? m_panel->engine() : nullptr,
-                                                m_p.prepareEngine, QGuiApplication::primaryScreen()),
+        m_settingsViews = {new SettingsViews(m_model, m_p), &deleteSettingsViews};
+        m_settingsWindow = {new SettingsWindow(m_model, m_settingsViews->shell, m_p.windowServer,
+                                                m_panel ? m_panel->engine() : nullptr, m_p.prepareEngine,
+                                                QGuiApplication::primaryScreen()),
                             &deleteSettingsWindow};
     }
     m_settingsWindow->present(m_model.settings().showInDock);

@@ -91,6 +91,11 @@ void TrayMenu::sync()
                     entry("quit", "Quit Tarvio")};
         });
     }
+    // Only the language and the chosen tabs shape the items.
+    auto inputs = std::make_pair(language, s.menuBarTabs);
+    if (m_synced == inputs)
+        return;
+    m_synced = std::move(inputs);
     // The translation puts the public name in place of the internal one.
     items->setItem(QString::fromLatin1(extraItem), QStringLiteral("tarvio:mark"),
                    Localizer::translate(QStringLiteral("Tarvio"), language));

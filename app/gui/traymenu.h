@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace tarvio {
@@ -37,6 +38,8 @@ private:
     StatusItems& m_items;
     AppModel& m_model;
     bool m_installed = false;
+    // The language and tabs the items were last made for.
+    std::optional<std::pair<QString, QStringList>> m_synced;
     std::set<QString> m_trackingMenus;
     std::function<void()> m_menusClosed;
     std::function<void()> m_userAct;

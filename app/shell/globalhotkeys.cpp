@@ -54,6 +54,10 @@ void GlobalHotKeys::installHandler(std::function<void(std::uint32_t)> handler)
 
 QStringList GlobalHotKeys::syncGlobal(const TarvioSettings& settings)
 {
+    const Inputs inputs{settings.globalShortcuts, settings.extra.windowSnapKeyboard};
+    if (m_handlerInstalled && !m_recording && m_synced == inputs)
+        return m_failures;
+    m_synced.reset();
     for (std::uint32_t id : m_registered)
         m_keys.unregisterHotKey(id);
     m_registered.clear();
@@ -73,19 +77,22 @@ QStringList GlobalHotKeys::syncGlobal(const TarvioSettings& settings)
             failures.append(rawValue(action));
     }
     m_failures = failures;
+    m_synced = inputs;
     return m_failures;
 }
 
 void GlobalHotKeys::syncEmergencyQuit(const TarvioSettings& settings)
 {
     if (settings.emergencyQuitShortcut && !m_recording) {
-        if (m_emergency)
+        if (m_emergency || m_emergencyRefused)
             return;
-        // A refusal is silent; the next settings change tries again.
+        // A refusal is silent; switching the setting or a recording tries again.
         m_emergency = m_keys.registerHotKey(emergencyQuitId, emergencyKeyCode, emergencyModifiers)
             == HotKeys::Result::registered;
+        m_emergencyRefused = !m_emergency;
         return;
     }
+    m_emergencyRefused = false;
     if (m_emergency) {
         m_keys.unregisterHotKey(emergencyQuitId);
         m_emergency = false;
@@ -94,6 +101,8 @@ void GlobalHotKeys::syncEmergencyQuit(const TarvioSettings& settings)
 
 void GlobalHotKeys::removeAll()
 {
+    m_synced.reset();
+    m_emergencyRefused = false;
     for (std::uint32_t id : m_registered)
         m_keys.unregisterHotKey(id);
     m_registered.clear();

@@ -32,7 +32,9 @@ public:
     bool recording() const { return m_recording; }
 
     // Withdraws and registers again; returns the actions refused, in
-    // catalogue order (the previous list while recording).
+    // catalogue order (the previous list while recording). Nothing is
+    // touched while the combinations it registered from are unchanged, so a
+    // stream of unrelated settings changes costs no grabs.
     QStringList syncGlobal(const TarvioSettings& settings);
     void syncEmergencyQuit(const TarvioSettings& settings);
     // Quit: everything, then the handler.
@@ -47,7 +49,16 @@ private:
     bool m_handlerInstalled = false;
     bool m_recording = false;
     std::vector<std::uint32_t> m_registered;
+    // What the registrations in place were made from.
+    struct Inputs {
+        GlobalShortcutMap shortcuts;
+        bool snapKeyboard = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    std::optional<Inputs> m_synced;
     bool m_emergency = false;
+    // The last refused emergency request; tried again once its input changes.
+    bool m_emergencyRefused = false;
     QStringList m_failures;
 };
 

@@ -11,25 +11,41 @@ namespace tarvio {
 class FakePermissions final : public Permissions {
 public:
     bool trusted = false;
+    bool camera = false;
+    bool microphone = false;
+    bool bluetooth = false;
     bool answerLater = false;
+    int reads = 0; // questions asked, of every kind
 
     void readAccessibilityTrusted(std::function<void(bool)> done) override
     {
+        ++reads;
         if (answerLater)
-            m_pending.push_back(std::move(done));
+            m_pending.push_back([this, done = std::move(done)] { done(trusted); });
         else
             done(trusted);
+    }
+    void readDeviceAuthorized(Device device, std::function<void(bool)> done) override
+    {
+        ++reads;
+        const auto state = [this, device] {
+            return device == Device::camera ? camera : device == Device::microphone ? microphone : bluetooth;
+        };
+        if (answerLater)
+            m_pending.push_back([state, done = std::move(done)] { done(state()); });
+        else
+            done(state());
     }
     void answer()
     {
         auto pending = std::move(m_pending);
         m_pending.clear();
-        for (auto& done : pending)
-            done(trusted);
+        for (auto& answer : pending)
+            answer();
     }
 
 private:
-    std::vector<std::function<void(bool)>> m_pending;
+    std::vector<std::function<void()>> m_pending;
 };
 
 } // namespace tarvio

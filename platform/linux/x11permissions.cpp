@@ -1,5 +1,14 @@
 #include "platform/linux/x11permissions.h"
 
+#include "platform/inputaudio.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -29,6 +38,80 @@ void X11Permissions::readAccessibilityTrusted(std::function<void(bool)> done)
                          done(!address.isError() && !address.value().isEmpty());
                          w->deleteLater();
                      });
+}
+
+} // namespace tarvio
+
+namespace tarvio {
+
+bool X11Permissions::anyVideoNodeOpens(const QString& folder)
+{
+    const QStringList nodes = QDir(folder).entryList({QStringLiteral("video*")}, QDir::System | QDir::Files);
+    for (const QString& node : nodes) {
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + node);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+    }
+    return false;
+}
+
+void X11Permissions::readDeviceAuthorized(Device device, std::function<void(bool)> done)
+{
+    switch (device) {
+    case Device::camera:
+        done(anyVideoNodeOpens(QStringLiteral("/dev")));
+        return;
+    case Device::microphone:
+        if (!m_inputs) {
+            done(false);
+            return;
+        }
+        m_inputs->devices([done = std::move(done)](std::optional<std::vector<InputDevice>> list) {
+            done(list && !list->empty());
+        });
+        return;
+    case Device::bluetooth: {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                                           QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                                           QStringLiteral("GetManagedObjects"));
+        auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 2000));
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                         [done = std::move(done)](QDBusPendingCallWatcher* w) {
+                             w->deleteLater();
+                             const QDBusMessage reply = w->reply();
+                             // a{oa{sa{sv}}}: look for an object with the adapter interface.
+                             bool adapter = false;
+                             if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                                 const QDBusArgument objects = reply.arguments().first().value<QDBusArgument>();
+                                 objects.beginMap();
+                                 while (!objects.atEnd() && !adapter) {
+                                     objects.beginMapEntry();
+                                     QDBusObjectPath path;
+                                     objects >> path;
+                                     objects.beginMap();
+                                     while (!objects.atEnd()) {
+                                         objects.beginMapEntry();
+                                         QString name;
+                                         QVariantMap properties;
+                                         objects >> name >> properties;
+                                         objects.endMapEntry();
+                                         if (name == QLatin1String("org.bluez.Adapter1"))
+                                             adapter = true;
+                                     }
+                                     objects.endMap();
+                                     objects.endMapEntry();
+                                 }
+                                 objects.endMap();
+                             }
+                             done(adapter);
+                         });
+        return;
+    }
+    }
+    done(false);
 }
 
 } // namespace tarvio

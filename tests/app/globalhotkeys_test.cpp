@@ -98,6 +98,27 @@ TEST_F(GlobalHotKeysTest, NothingBeforeTheHandlerAndNothingAfterRemoval)
     EXPECT_FALSE(hotKeys.handlerInstalled());
 }
 
+TEST_F(GlobalHotKeysTest, UnchangedCombinationsAreNotGrabbedAgain)
+{
+    keys.taken.insert({40, 6144});
+    hotKeys.syncGlobal(settings);
+    hotKeys.syncEmergencyQuit(settings);
+    const auto order = keys.registrationOrder.size();
+    const int withdrawn = keys.unregisterCalls;
+    // A slider drag: many settings changes, none of them to a shortcut.
+    for (int i = 0; i < 20; ++i) {
+        settings.panelWidth = 500 + i;
+        EXPECT_EQ(hotKeys.syncGlobal(settings), QStringList{QStringLiteral("palette")});
+        hotKeys.syncEmergencyQuit(settings);
+    }
+    EXPECT_EQ(keys.registrationOrder.size(), order);
+    EXPECT_EQ(keys.unregisterCalls, withdrawn);
+
+    settings.globalShortcuts[QStringLiteral("palette")] = {40, 6400, true};
+    EXPECT_TRUE(hotKeys.syncGlobal(settings).isEmpty());
+    EXPECT_GT(keys.registrationOrder.size(), order);
+}
+
 TEST(GlobalHotKeyIdsTest, RoundTrip)
 {
     for (GlobalShortcutAction a : allGlobalShortcutActions()) {

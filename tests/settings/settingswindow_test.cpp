@@ -1,6 +1,10 @@
 // The settings window on a real display: size, identity, hide-on-close,
 // and one recording through the shortcut recorder.
 #include "settings/settingswindow.h"
+#include "settings/controls/alertsoundrow.h"
+#include "settings/controls/settingsbindings.h"
+#include "platform/fake/fakepermissions.h"
+#include "platform/fake/fakeworkspace.h"
 #include "settings/shortcutrecorder.h"
 #include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
@@ -13,6 +17,7 @@
 #include "ui/uikit.h"
 
 #include <QGuiApplication>
+#include <xcb/xcb.h>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
@@ -32,12 +37,14 @@ class SettingsWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
         ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
         QmlInstance<AppModel>::set(&model);
+        QmlInstance<SettingsShell>::set(&shell);
+        QmlInstance<SettingsBindings>::set(&bindings);
+        QmlInstance<SettingsAlertSounds>::set(&alertSounds);
         // An engine of the window's own, as when the island has none yet.
         window = std::make_unique<SettingsWindow>(
-            model, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
+            model, shell, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
             QGuiApplication::primaryScreen());
         ASSERT_EQ(window->status(), QQuickView::Ready) << window->errors().value(0).toString().toStdString();
     }
@@ -80,6 +87,31 @@ protected:
     AppModel model{domains, clock, folder.paths()};
     UiKit kit{clock};
     FakeWindowServer windowServer;
+    FakePermissions permissions;
+    FakeWorkspace workspace;
+    int quits = 0;
+    int calendarRefreshes = 0;
+    std::optional<QString> restoreError;
+    SettingsShell::Pages pages{
+        [](const QString& page) {
+            if (page == QLatin1String("General"))
+                return QStringLiteral("Startup, language, menu bar and recovery controls.");
+            if (page == QLatin1String("Knock"))
+                return QStringLiteral("Modifier taps for quick actions.");
+            return QString();
+        },
+        {},
+        [this](const QString& page, TarvioSettings& record) -> std::optional<QString> {
+            if (restoreError)
+                return restoreError;
+            if (page == QLatin1String("Knock"))
+                record.extra.knockEnabled = ExtraPreferences().knockEnabled;
+            return std::nullopt;
+        },
+        {}};
+    SettingsShell shell{model, {&permissions, &workspace, [this] { ++calendarRefreshes; }, [this] { ++quits; }}, pages};
+    SettingsBindings bindings{model};
+    SettingsAlertSounds alertSounds{model, nullptr};
     std::unique_ptr<SettingsWindow> window;
 };
 
@@ -132,6 +164,7 @@ TEST_F(SettingsWindowTest, SizedFromItsScreenAndKeptWhenClosed)
 
 TEST_F(SettingsWindowTest, RecordsOneCombinationThroughTheKeyboard)
 {
+    model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
     showAndWait();
     QQuickItem* item = recorderItem("clipboard");
     ASSERT_TRUE(item);
@@ -178,6 +211,7 @@ TEST_F(SettingsWindowTest, RecordsOneCombinationThroughTheKeyboard)
 
 TEST_F(SettingsWindowTest, ClosingTheWindowEndsARecording)
 {
+    model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
     showAndWait();
     ShortcutRecorder* state = stateOf(recorderItem("nextSpace"));
     ASSERT_TRUE(state);
@@ -197,6 +231,7 @@ TEST_F(SettingsWindowTest, ClosingTheWindowEndsARecording)
 
 TEST_F(SettingsWindowTest, FailedRegistrationColoursTheLabel)
 {
+    model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
     ShortcutRecorder* state = stateOf(recorderItem("home"));
     ASSERT_TRUE(state);
     const QColor normal = state->labelColor();
@@ -206,6 +241,173 @@ TEST_F(SettingsWindowTest, FailedRegistrationColoursTheLabel)
               QStringLiteral("This shortcut is used by another application. Choose a different key combination."));
     model.setGlobalShortcutFailures({});
     EXPECT_EQ(state->labelColor(), normal);
+}
+
+// The window manager's view of the title.
+QString netWmName(QWindow* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return {};
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    };
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(window->winId()), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+        nullptr);
+    QString name;
+    if (r)
+        name = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+    free(r);
+    return name;
+}
+
+TEST_F(SettingsWindowTest, OpensOnFeaturesAndItsX11TitleFollowsPageAndLanguage)
+{
+    EXPECT_EQ(shell.page(), QStringLiteral("Features"));
+    showAndWait();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return netWmName(window.get()) == QLatin1String("Features"); }, 5000))
+        << netWmName(window.get()).toStdString();
+    EXPECT_EQ(findItem(window->rootObject(), QStringLiteral("pageTitle"))->property("text").toString(),
+              QStringLiteral("Features"));
+    EXPECT_FALSE(findItem(window->rootObject(), QStringLiteral("restoreSection"))->isVisible());
+
+    // Another part of the program opens a page: the window follows.
+    model.setSettingsPage(QStringLiteral("General"));
+    EXPECT_EQ(shell.page(), QStringLiteral("General"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return netWmName(window.get()) == QLatin1String("General"); }, 5000));
+    EXPECT_EQ(findItem(window->rootObject(), QStringLiteral("pageDetail"))->property("text").toString(),
+              QStringLiteral("Startup, language, menu bar and recovery controls."));
+
+    model.updateSettings([](TarvioSettings& s) { s.language = QStringLiteral("de"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return netWmName(window.get()) == QLatin1String("Allgemein"); }, 5000))
+        << netWmName(window.get()).toStdString();
+    EXPECT_EQ(shell.headerTitle(), QStringLiteral("Allgemein"));
+
+    // The header shortens one title, the window keeps the identifier.
+    model.updateSettings([](TarvioSettings& s) { s.language = QStringLiteral("en"); });
+    shell.selectPage(QStringLiteral("Lock Screen & Privacy"));
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("Lock Screen & Privacy"));
+    EXPECT_EQ(shell.headerTitle(), QStringLiteral("Lock Screen"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return netWmName(window.get()) == QLatin1String("Lock Screen & Privacy"); }, 5000));
+
+    // Arabic mirrors the layout.
+    model.updateSettings([](TarvioSettings& s) { s.language = QStringLiteral("ar"); });
+    EXPECT_TRUE(shell.rightToLeft());
+    QQuickItem* sidebar = findItem(window->rootObject(), QStringLiteral("sidebar"));
+    EXPECT_GT(sidebar->mapToScene(QPointF(0, 0)).x(), window->width() / 2.0);
+}
+
+TEST_F(SettingsWindowTest, BecomingActiveReadsThePermissionsAgain)
+{
+    permissions.trusted = false;
+    showAndWait();
+    EXPECT_GE(permissions.reads, 4); // coming on screen reads all four
+    EXPECT_EQ(calendarRefreshes, 1);
+    EXPECT_FALSE(shell.accessibilityGranted());
+
+    permissions.trusted = true;
+    permissions.camera = true;
+    const int before = permissions.reads;
+    QSignalSpy changed(&shell, &SettingsShell::permissionsChanged);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(permissions.reads, before + 4);
+    EXPECT_TRUE(shell.accessibilityGranted());
+    EXPECT_TRUE(shell.cameraGranted());
+    EXPECT_FALSE(shell.microphoneGranted());
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(calendarRefreshes, 2);
+    // Going inactive reads nothing.
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(permissions.reads, before + 4);
+}
+
+TEST_F(SettingsWindowTest, RestoreAsksFirstAndAFailureShowsInTheStatusLine)
+{
+    model.updateSettings([](TarvioSettings& s) { s.extra.knockEnabled = !ExtraPreferences().knockEnabled; });
+    showAndWait();
+    shell.selectPage(QStringLiteral("Knock"));
+    EXPECT_TRUE(shell.showsRestore());
+    QQuickItem* restore = findItem(window->rootObject(), QStringLiteral("restoreButton"));
+    ASSERT_TRUE(restore);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restore->isVisible() && restore->width() > 0; }, 2000));
+    click(restore);
+    EXPECT_TRUE(shell.confirmPageDefaults());
+    EXPECT_EQ(shell.pageConfirmationTitle(), QStringLiteral("Restore defaults? Knock"));
+    EXPECT_NE(model.settings().extra.knockEnabled, ExtraPreferences().knockEnabled); // nothing yet
+    if (const QByteArray dir = qgetenv("TARVIO_SETTINGS_SHOTS"); !dir.isEmpty()) {
+        QTest::qWait(300);
+        window->grabWindow().save(QString::fromLocal8Bit(dir) + QStringLiteral("/settings-kit-restore.png"));
+    }
+    shell.restorePage();
+    EXPECT_FALSE(shell.confirmPageDefaults());
+    EXPECT_EQ(model.settings().extra.knockEnabled, ExtraPreferences().knockEnabled);
+
+    restoreError = QStringLiteral("The settings could not be restored.");
+    const TarvioSettings before = model.settings();
+    shell.restoreTimerDefaults();
+    EXPECT_EQ(model.settings(), before);
+    EXPECT_EQ(shell.status(), *restoreError);
+    EXPECT_TRUE(findItem(window->rootObject(), QStringLiteral("statusLine"))->isVisible());
+    shell.selectPage(QStringLiteral("General"));
+    EXPECT_TRUE(shell.status().isEmpty());
+    EXPECT_FALSE(shell.showsRestore()); // no keys in the least form
+}
+
+TEST_F(SettingsWindowTest, GuideWalksThePagesAndEndsOnDone)
+{
+    shell.selectPage(QStringLiteral("General"));
+    shell.setGuideOpen(true);
+    showAndWait();
+    QQuickItem* guide = findItem(window->rootObject(), QStringLiteral("settingsGuide"));
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(shell.guideCounter(), QStringLiteral("1 / 28"));
+    EXPECT_FALSE(shell.guideShowsBack());
+    if (const QByteArray dir = qgetenv("TARVIO_SETTINGS_SHOTS"); !dir.isEmpty()) {
+        QTest::qWait(300);
+        window->grabWindow().save(QString::fromLocal8Bit(dir) + QStringLiteral("/settings-kit-guide.png"));
+    }
+    click(findItem(window->rootObject(), QStringLiteral("guideForward")));
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("Appearance"));
+    EXPECT_TRUE(shell.guideShowsBack());
+    shell.guideBack();
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("General"));
+
+    // Outside the guide pages: position 0, Next goes to the second page.
+    shell.selectPage(QStringLiteral("Features"));
+    EXPECT_TRUE(shell.guideOpen());
+    EXPECT_EQ(shell.guidePosition(), 0);
+    shell.guideForward();
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("Appearance"));
+
+    shell.selectPage(QStringLiteral("Caffeine"));
+    EXPECT_EQ(shell.guideForwardTitle(), QStringLiteral("Done"));
+    shell.guideForward();
+    EXPECT_FALSE(shell.guideOpen());
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("Caffeine"));
+    EXPECT_FALSE(guide->isVisible());
+}
+
+TEST_F(SettingsWindowTest, FooterOpensTheProjectPageAndQuits)
+{
+    showAndWait();
+    click(findItem(window->rootObject(), QStringLiteral("supportRow")));
+    ASSERT_EQ(workspace.opened.size(), 1u);
+    EXPECT_EQ(workspace.opened[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(workspace.opened[0].path(), QStringLiteral("/applications/tarvio"));
+    shell.openProjectPage();
+    EXPECT_EQ(workspace.opened.back(), SettingsShell::projectPage());
+    QQuickItem* quit = findItem(window->rootObject(), QStringLiteral("quitRow"));
+    // The frame is fitted once the window manager has decorated the window.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return quit->mapToScene(QPointF(0, quit->height())).y() <= window->height(); }, 5000));
+    click(quit);
+    EXPECT_EQ(quits, 1);
 }
 
 } // namespace

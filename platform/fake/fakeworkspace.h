@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/workspace.h"
+
+#include <vector>
+
+namespace tarvio {
+
+// Records what would have been opened.
+class FakeWorkspace final : public Workspace {
+public:
+    std::vector<QUrl> opened;
+    bool open(const QUrl& url) override
+    {
+        if (!allowed(url))
+            return false;
+        opened.push_back(url);
+        return true;
+    }
+};
+
+} // namespace tarvio

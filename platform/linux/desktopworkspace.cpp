@@ -1,0 +1,14 @@
+#include "platform/linux/desktopworkspace.h"
+
+#include <QDesktopServices>
+
+namespace tarvio {
+
+bool DesktopWorkspace::open(const QUrl& url)
+{
+    if (!allowed(url))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace tarvio

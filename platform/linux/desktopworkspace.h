@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/workspace.h"
+
+namespace tarvio {
+
+// Opens https addresses with the desktop's default browser (xdg-open
+// through QDesktopServices).
+class DesktopWorkspace final : public Workspace {
+public:
+    bool open(const QUrl& url) override;
+};
+
+} // namespace tarvio

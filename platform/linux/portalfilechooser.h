@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/filechooser.h"
+
+#include <QObject>
+
+namespace tarvio {
+
+// The desktop portal's FileChooser (org.freedesktop.portal.FileChooser
+// OpenFile on the session bus); where no portal answers, Qt's own file
+// dialog. Only local files count as an answer.
+class PortalFileChooser final : public QObject, public FileChooser {
+    Q_OBJECT
+public:
+    explicit PortalFileChooser(QObject* parent = nullptr) : QObject(parent) {}
+    void chooseFile(const Request& request, std::function<void(std::optional<QString>)> done) override;
+
+    // The first local file of a portal answer (response 0 and "uris").
+    static std::optional<QString> pathFromResponse(uint response, const QVariantMap& results);
+
+private:
+    void chooseWithDialog(const Request& request, std::function<void(std::optional<QString>)> done);
+};
+
+} // namespace tarvio
