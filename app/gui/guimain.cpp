@@ -14,6 +14,12 @@
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/gnomefocusstatus.h"
 #include "platform/linux/jsonfiledefaults.h"
+#include "platform/linux/keyringsecretstore.h"
+#include "platform/linux/qthttptransport.h"
+#include "features/ai/assistant/aicontroller.h"
+#include "features/ai/usage/claudequotaservice.h"
+#include "features/ai/usage/quotaalerts.h"
+#include "features/ai/usage/usageledger.h"
 #include "platform/linux/keyeventcode.h"
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/proccamerausage.h"
@@ -187,6 +193,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
 
+    // The assistant and the account-limit readers.
+    QtHttpTransport http;
+    KeyringSecretStore secrets;
+    AIUsageLedger usageLedger(defaults.standard(), model, clock);
+    AIQuotaAlerts quotaAlerts(defaults.standard(), model, clock);
+    AIController assistant(defaults.standard(), secrets, http, &usageLedger);
+    ClaudeQuotaService claudeQuota(ClaudeQuotaConnection::standard(), model, quotaAlerts, clock);
+    claudeQuota.sync();
+    QObject::connect(&model, &AppModel::settingsChanged, &claudeQuota, [&claudeQuota] { claudeQuota.sync(); });
+
     UiKit kit(clock);
     // The quick-settings and volume panels, for the panel's views.
     AppModelQuickSettingsSource quickSettingsSource(model);
@@ -265,7 +281,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota] {
+        claudeQuota.stop();
         delegate.applicationWillTerminate();
         defaults.flush();
     });
