@@ -18,6 +18,7 @@
 #include "platform/linux/qthttptransport.h"
 #include "features/ai/assistant/aicontroller.h"
 #include "features/ai/usage/claudequotaservice.h"
+#include "features/ai/usage/codexusageservice.h"
 #include "features/ai/usage/quotaalerts.h"
 #include "features/ai/usage/usageledger.h"
 #include "platform/linux/keyeventcode.h"
@@ -200,8 +201,15 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     AIQuotaAlerts quotaAlerts(defaults.standard(), model, clock);
     AIController assistant(defaults.standard(), secrets, http, &usageLedger);
     ClaudeQuotaService claudeQuota(ClaudeQuotaConnection::standard(), model, quotaAlerts, clock);
+    CodexUsageReader::Options codexOptions;
+    codexOptions.version = PROJECT_VERSION;
+    CodexUsageService codexUsage(model, quotaAlerts, clock, codexOptions);
     claudeQuota.sync();
-    QObject::connect(&model, &AppModel::settingsChanged, &claudeQuota, [&claudeQuota] { claudeQuota.sync(); });
+    codexUsage.sync();
+    QObject::connect(&model, &AppModel::settingsChanged, &claudeQuota, [&claudeQuota, &codexUsage] {
+        claudeQuota.sync();
+        codexUsage.sync();
+    });
 
     UiKit kit(clock);
     // The quick-settings and volume panels, for the panel's views.
@@ -281,8 +289,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota, &codexUsage] {
         claudeQuota.stop();
+        codexUsage.stop();
         delegate.applicationWillTerminate();
         defaults.flush();
     });
