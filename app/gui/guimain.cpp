@@ -14,6 +14,13 @@
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/gnomefocusstatus.h"
 #include "platform/linux/jsonfiledefaults.h"
+#include "platform/linux/keyringsecretstore.h"
+#include "platform/linux/qthttptransport.h"
+#include "features/ai/assistant/aicontroller.h"
+#include "features/ai/usage/claudequotaservice.h"
+#include "features/ai/usage/codexusageservice.h"
+#include "features/ai/usage/quotaalerts.h"
+#include "features/ai/usage/usageledger.h"
 #include "platform/linux/keyeventcode.h"
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/proccamerausage.h"
@@ -189,6 +196,23 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
 
+    // The assistant and the account-limit readers.
+    QtHttpTransport http;
+    KeyringSecretStore secrets;
+    AIUsageLedger usageLedger(defaults.standard(), model, clock);
+    AIQuotaAlerts quotaAlerts(defaults.standard(), model, clock);
+    AIController assistant(defaults.standard(), secrets, http, &usageLedger);
+    ClaudeQuotaService claudeQuota(ClaudeQuotaConnection::standard(), model, quotaAlerts, clock);
+    CodexUsageReader::Options codexOptions;
+    codexOptions.version = PROJECT_VERSION;
+    CodexUsageService codexUsage(model, quotaAlerts, clock, codexOptions);
+    claudeQuota.sync();
+    codexUsage.sync();
+    QObject::connect(&model, &AppModel::settingsChanged, &claudeQuota, [&claudeQuota, &codexUsage] {
+        claudeQuota.sync();
+        codexUsage.sync();
+    });
+
     UiKit kit(clock);
     // The quick-settings and volume panels, for the panel's views.
     AppModelQuickSettingsSource quickSettingsSource(model);
@@ -271,7 +295,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota, &codexUsage] {
+        claudeQuota.stop();
+        codexUsage.stop();
         delegate.applicationWillTerminate();
         defaults.flush();
     });

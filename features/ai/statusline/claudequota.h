@@ -133,6 +133,8 @@ struct ClaudeQuotaConnection {
     QuotaResult<std::optional<ClaudeQuotaSnapshot>> read() const;
 
     bool isConnected() const;
+    // The backup of connect() is there and decodes.
+    bool hasBackup() const;
     QuotaStatus connect() const;
     QuotaStatus disconnect() const;
 

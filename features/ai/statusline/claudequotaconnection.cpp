@@ -168,6 +168,11 @@ QuotaStatus replaceSettings(const ClaudeQuotaConnection& c, const Settings& sett
 
 } // namespace
 
+bool ClaudeQuotaConnection::hasBackup() const
+{
+    return readBackup(*this).has_value();
+}
+
 bool ClaudeQuotaConnection::isConnected() const
 {
     const auto backup = readBackup(*this);
