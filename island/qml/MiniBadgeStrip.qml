@@ -11,7 +11,6 @@ Item {
     readonly property var layout: IslandPill.strip
     width: layout.width
     height: IslandPill.closedHeight
-    clip: true
 
     Row {
         x: strip.layout.leadingPadding
