@@ -478,6 +478,9 @@ public:
     bool keyboardUnlockOpen() const { return m_keyboardUnlockOpen; }
     std::optional<MiniActivity> otherActivityHover() const { return m_otherActivityHover; }
     QString otherActivityHoverRaw() const { return m_otherActivityHover ? rawValue(*m_otherActivityHover) : QString(); }
+    // The previews and the pill open and close these themselves.
+    void setKeyboardUnlockOpen(bool open);
+    void setOtherActivityHover(std::optional<MiniActivity> activity);
     bool anyPreviewOpen() const { return m_mediaHoverOpen || m_keyboardUnlockOpen || m_otherActivityHover.has_value(); }
     bool isPinned() const { return m_isPinned; }
     void setPinned(bool pinned);
@@ -608,8 +611,6 @@ private:
     void setCollapsingExpanded(bool on);
     void setMediaHoverOpen(bool open);
     void setCollapsingMediaPreview(bool on);
-    void setKeyboardUnlockOpen(bool open);
-    void setOtherActivityHover(std::optional<MiniActivity> activity);
     void setPointerInsidePanel(bool inside);
     void setSelectedMiniActivity(MiniActivity activity);
     void setMiniOverflowExpanded(bool expanded);

@@ -143,6 +143,9 @@ void AppModel::setPointerInsidePanel(bool inside)
 
 void AppModel::setHoveringMiniBadge(bool on)
 {
+    // A hover-open or hover-close pending when the pointer reaches a badge does not run.
+    if (on)
+        m_hoverTask.cancel();
     if (m_hoveringMiniBadge == on)
         return;
     m_hoveringMiniBadge = on;

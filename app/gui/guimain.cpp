@@ -47,6 +47,7 @@
 #include "platform/linux/x11windowserver.h"
 #include "settings/shortcutrecorder.h"
 #include "ui/modelbindings.h"
+#include "island/pill/pillviewmodel.h"
 #include "ui/qmlinstance.h"
 #include "ui/symbols.h"
 #include "ui/quicksettings.h"
@@ -195,6 +196,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
+    PillViewModel::Services pillServices;
+    pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    PillViewModel pill(model, pillServices);
+    QmlInstance<PillViewModel>::set(&pill);
 
     // The assistant and the account-limit readers.
     QtHttpTransport http;
