@@ -105,6 +105,10 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     EXPECT_DOUBLE_EQ(backing->width(), 170);
     EXPECT_DOUBLE_EQ(backing->property("radius").toDouble(), 12);
     shoot("root-resting-pill");
+    model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
+    resize({230, 32});
+    EXPECT_DOUBLE_EQ(root.backing(230, 32).value(QStringLiteral("shoulder")).toDouble(), 18);
+    shoot("root-attached-pill");
 
     resize({290, 30});
     model.hudState().setVolumeHUD(0.6);
