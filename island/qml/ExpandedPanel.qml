@@ -3,7 +3,7 @@ import Tarvio.Ui
 import Tarvio.Island
 
 // The open panel at its least: the active tab's symbol and title on the
-// panel's surface, and the feature tour's card while it runs.
+// panel's surface.
 Item {
     id: root
     objectName: "expandedPanel"
@@ -33,9 +33,5 @@ Item {
             font: Kit.font(15, Font.Bold, 0)
             textFormat: Text.PlainText
         }
-    }
-    Loader {
-        anchors.fill: parent
-        source: "FirstStartCard.qml"
     }
 }

@@ -102,7 +102,7 @@ Item {
         id: first
         anchors.fill: parent
         opacity: slot.current === 0 ? 1 : 0
-        visible: opacity > 0
+        visible: slot.current === 0 || opacity > 0
         Behavior on opacity { NumberAnimation { duration: slot.fadeSeconds * 1000; easing.type: Easing.InOutQuad } }
         onOpacityChanged: if (opacity === 0) { face = ({}); key = "" }
     }
@@ -110,7 +110,7 @@ Item {
         id: second
         anchors.fill: parent
         opacity: slot.current === 1 ? 1 : 0
-        visible: opacity > 0
+        visible: slot.current === 1 || opacity > 0
         Behavior on opacity { NumberAnimation { duration: slot.fadeSeconds * 1000; easing.type: Easing.InOutQuad } }
         onOpacityChanged: if (opacity === 0) { face = ({}); key = "" }
     }
