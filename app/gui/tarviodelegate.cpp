@@ -2,6 +2,7 @@
 
 #include "app/gui/appmodelisland.h"
 #include "island/qml/firststartcard.h"
+#include "island/qml/islandrootmodel.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/keyrouter.h"
 #include "app/gui/screenedgeglow.h"
@@ -98,6 +99,19 @@ void TarvioDelegate::applicationDidFinishLaunching()
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
     QmlInstance<FirstStartCard>::set(m_firstStart.get());
+    IslandRootModel::Shell rootShell;
+    rootShell.mouseLocation = [self]() -> std::optional<ScreenPoint> {
+        if (!self)
+            return std::nullopt;
+        return self->pointer();
+    };
+    rootShell.islandSurfaceFrame = [self]() -> std::optional<ScreenRect> {
+        if (!self || !self->m_panel)
+            return std::nullopt;
+        return self->m_panel->surfaceFrame();
+    };
+    m_islandRoot = std::make_unique<IslandRootModel>(m_model, *m_p.clock, std::move(rootShell));
+    QmlInstance<IslandRootModel>::set(m_islandRoot.get());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
     installPanelHooks();
     m_keyboard = std::make_unique<IslandKeyboard>(m_p.windowServer, *m_p.clock);

@@ -123,6 +123,7 @@ private:
     // The least form of the permission guide and the feature tour; made
     // before the window whose view binds to it, so it outlives it.
     std::unique_ptr<class FirstStartCard> m_firstStart;
+    std::unique_ptr<class IslandRootModel> m_islandRoot;
     std::unique_ptr<IslandPanel> m_panel;
     VisibilityRules m_rules;
     std::unique_ptr<WindowVisibilitySampler> m_sampler;

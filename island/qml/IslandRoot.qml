@@ -17,23 +17,30 @@ Item {
         width: root.surfaceRect.width
         height: root.surfaceRect.height
 
-        clip: !root.allCorners
-        // Hanging from the screen edge, the rounded top corners lie above
-        // the surface and are clipped away: one shape, so no seam.
-        Rectangle {
-            x: 0
-            y: root.allCorners ? 0 : -root.cornerRadius
-            width: parent.width
-            height: parent.height - y
-            color: "black"
-            radius: root.cornerRadius
-            antialiasing: true
-        }
-        // Loaded, so the island still shows where the card's module is
-        // missing (a window tested on its own).
+        // The faces, loaded so the window still shows the plain shape the
+        // shell asks for where the island's module is missing (a window
+        // tested on its own).
         Loader {
+            id: faces
             anchors.fill: parent
-            source: "FirstStartCard.qml"
+            source: "IslandFaces.qml"
+            onLoaded: item.renderingActive = Qt.binding(() => root.renderingActive)
+        }
+        Item {
+            anchors.fill: parent
+            visible: faces.status !== Loader.Ready
+            clip: !root.allCorners
+            // Hanging from the screen edge, the rounded top corners lie above
+            // the surface and are clipped away: one shape, so no seam.
+            Rectangle {
+                x: 0
+                y: root.allCorners ? 0 : -root.cornerRadius
+                width: parent.width
+                height: parent.height - y
+                color: "black"
+                radius: root.cornerRadius
+                antialiasing: true
+            }
         }
     }
 }

@@ -1,23 +1,103 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Shapes
+import Tarvio.Island
 
-// The island's background inside its outline. Hanging from the screen edge
-// (panel or attached pill) the top corners lie above the item and are clipped.
+// The island's background inside its outline: the glass layer, the fill
+// (black, a preset tone or the custom colour or gradient) and the edge
+// highlight, as the settings ask. `panel` picks the open panel's custom fill.
 Item {
     id: surface
     property real radius: 12
     property bool panel: false
     property real shoulder: 0
     property bool continuousCorners: false
-    property bool attached: true
+    property bool attached: AppModel ? AppModel.isAttachedToEdge : true
+    // Smooth outline edges; costs an offscreen pass while the size changes.
+    property bool antialiased: true
 
-    clip: attached
-    Rectangle {
-        x: 0
-        y: surface.attached ? -surface.radius : 0
-        width: parent.width
-        height: parent.height - y
+    readonly property var look: {
+        void IslandRootModel.revision
+        return IslandRootModel.surfaceLook(surface.panel)
+    }
+    readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
+
+    layer.enabled: antialiased && width > 0 && height > 0
+    layer.samples: 4
+
+    component Outline: NotchSilhouette {
+        anchors.fill: parent
         radius: surface.radius
-        color: "black"
-        antialiasing: true
+        attached: surface.attached
+        shoulder: surface.shoulder
+        continuousCorners: surface.continuousCorners
+    }
+
+    // Glass: the translucent material, tinted for the system glass look.
+    Outline {
+        visible: surface.ready && surface.look.glass
+        opacity: surface.ready ? surface.look.glassOpacity : 0
+        fillColor: surface.ready ? surface.look.material : "transparent"
+    }
+    Outline {
+        visible: surface.ready && surface.look.glass && surface.look.glassTinted
+        opacity: surface.ready ? surface.look.glassOpacity : 0
+        fillColor: surface.ready ? surface.look.glassTint : "transparent"
+    }
+
+    // The fill.
+    Outline {
+        objectName: "surfaceFill"
+        readonly property string kind: surface.ready ? surface.look.fill : "black"
+        opacity: surface.ready ? surface.look.fillOpacity : 1
+        fillColor: surface.ready ? surface.look.color1 : "black"
+        fillGradient: kind === "gradient" ? linear : kind === "radial" ? radial : null
+    }
+    LinearGradient {
+        id: linear
+        x1: surface.ready ? surface.look.x1 * surface.width : 0
+        y1: surface.ready ? surface.look.y1 * surface.height : 0
+        x2: surface.ready ? surface.look.x2 * surface.width : 0
+        y2: surface.ready ? surface.look.y2 * surface.height : 0
+        GradientStop { position: 0; color: surface.ready ? surface.look.color1 : "black" }
+        GradientStop { position: 1; color: surface.ready ? surface.look.color2 : "black" }
+    }
+    RadialGradient {
+        id: radial
+        centerX: surface.width / 2
+        centerY: surface.height / 2
+        focalX: centerX
+        focalY: centerY
+        centerRadius: surface.ready ? surface.look.radialRadius : 380
+        focalRadius: 0
+        GradientStop { position: 0; color: surface.ready ? surface.look.color1 : "black" }
+        GradientStop { position: 1; color: surface.ready ? surface.look.color2 : "black" }
+    }
+    Outline {
+        visible: surface.ready && surface.look.fill !== "black" && surface.look.fill !== "preset" && surface.look.bottomShade
+        fillGradient: LinearGradient {
+            x1: 0; y1: 0
+            x2: 0; y2: surface.height
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, surface.ready ? surface.look.bottomShadeOpacity : 0) }
+        }
+    }
+
+    // Edge highlight: a soft light band under a thin gradient line.
+    Outline {
+        visible: surface.ready && surface.look.highlight
+        edge: 4
+        fillColor: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlightShadow * 0.5 : 0)
+    }
+    Outline {
+        visible: surface.ready && surface.look.highlight
+        edge: surface.ready ? surface.look.highlightWidth : 1.2
+        fillGradient: LinearGradient {
+            x1: 0; y1: 0
+            x2: surface.width; y2: surface.height
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight0 : 0) }
+            GradientStop { position: 0.42; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight1 : 0) }
+            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight2 : 0) }
+        }
     }
 }

@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tarvio.Ui
+import Tarvio.Island
+
+// The island's faces over its backing: the permission guide, the Pomodoro
+// completion card, the open panel or the closed island's face, chosen and
+// sized by IslandRootModel. Hover and the context menu are reported here.
+Item {
+    id: faces
+    objectName: "islandFaces"
+    property bool renderingActive: false
+    readonly property string face: IslandRootModel.face
+    readonly property var backingShape: {
+        void IslandRootModel.revision
+        return IslandRootModel.backing(width, height)
+    }
+    readonly property var fade: {
+        void IslandRootModel.revision
+        return IslandRootModel.crossFade(width, height)
+    }
+    readonly property real morphProgress: {
+        void IslandRootModel.revision
+        return IslandRootModel.morphProgress(height)
+    }
+
+    // The surface behind every face; it follows the window frame as is.
+    IslandSurface {
+        id: backing
+        objectName: "backing"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: faces.backingShape.width
+        height: faces.height
+        radius: faces.backingShape.radius
+        panel: faces.backingShape.panel
+        shoulder: faces.backingShape.shoulder
+        continuousCorners: faces.backingShape.continuousCorners
+    }
+
+    // The completion card takes the face transition.
+    IslandFace {
+        anchors.fill: parent
+        visible: faces.face === "pomodoroCompletion"
+        info: visible ? IslandRootModel.faceInfo : ({})
+        fadeSeconds: IslandRootModel.faceFadeSeconds
+        renderingActive: faces.renderingActive
+    }
+
+    // The closed island's face; while the panel grows it fades out beside
+    // the panel instead.
+    IslandFace {
+        id: compact
+        objectName: "compactFace"
+        readonly property bool crossFading: faces.face === "openPanel"
+        visible: faces.face === "compact" || (crossFading && faces.fade.showClosed)
+        x: crossFading ? faces.fade.closedX : 0
+        width: crossFading ? faces.fade.closedWidth : faces.width
+        height: crossFading ? faces.fade.closedHeight : faces.height
+        opacity: crossFading ? faces.fade.closedOpacity : 1
+        enabled: !crossFading
+        info: visible ? IslandRootModel.compactFaceInfo : ({})
+        fadeSeconds: IslandRootModel.faceFadeSeconds
+        morphProgress: faces.morphProgress
+        renderingActive: faces.renderingActive
+    }
+
+    Loader {
+        id: panel
+        objectName: "openPanel"
+        active: faces.face === "openPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(IslandRootModel.expandedWidth, faces.width)
+        height: Math.min(IslandRootModel.expandedHeight, faces.height)
+        opacity: faces.fade.panelOpacity
+        enabled: faces.fade.panelTakesClicks
+        source: "ExpandedPanel.qml"
+    }
+
+    // The permission guide, and the feature tour over the open panel: one
+    // card that shows itself while either runs.
+    Loader {
+        anchors.fill: parent
+        source: "FirstStartCard.qml"
+    }
+
+    HoverHandler {
+        onHoveredChanged: IslandRootModel.pointerChanged(hovered)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (point) => menu.popupAt(faces.mapToGlobal(point.position))
+    }
+    IslandContextMenu {
+        id: menu
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Shapes
+import Tarvio.Island
+
+// The island's outline filled with one colour or gradient; `edge` > 0 draws
+// only a band of that width along it.
+Shape {
+    id: shape
+    property real radius: 12
+    property bool attached: true
+    property real shoulder: 0
+    property bool continuousCorners: false
+    property real edge: 0
+    property color fillColor: "black"
+    property alias fillGradient: outline.fillGradient
+
+    ShapePath {
+        id: outline
+        strokeColor: "transparent"
+        strokeWidth: 0
+        fillColor: shape.fillColor
+        fillRule: ShapePath.WindingFill
+        PathSvg {
+            path: shape.edge > 0
+                  ? SilhouettePath.edge(shape.width, shape.height, shape.radius, shape.attached, shape.shoulder,
+                                        shape.continuousCorners, shape.edge)
+                  : SilhouettePath.path(shape.width, shape.height, shape.radius, shape.attached, shape.shoulder,
+                                        shape.continuousCorners)
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "island/root/panelstate.h"
+
+namespace tarvio {
+
+PanelState::PanelState(Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+{
+}
+
+void PanelState::closeMenus()
+{
+    m_popoverExit.cancel();
+    setShowVolume(false);
+    setShowStatistics(false);
+    assign(m_statisticsClicked, false);
+    setShowBattery(false);
+    setBatteryClicked(false);
+    setShowCaffeine(false);
+    setShowMicrophones(false);
+}
+
+void PanelState::openStatistics(bool clicked)
+{
+    m_popoverExit.cancel();
+    if (m_showStatistics) {
+        if (clicked)
+            assign(m_statisticsClicked, true);
+        return;
+    }
+    closeMenus();
+    setShowStatistics(true);
+    assign(m_statisticsClicked, clicked);
+}
+
+void PanelState::keepPopover(bool keep)
+{
+    m_popoverExit.cancel();
+    if (keep)
+        return;
+    m_popoverExit.start(m_clock, popoverExitDelay, [this] {
+        setShowStatistics(false);
+        assign(m_statisticsClicked, false);
+        setShowVolume(false);
+        setShowBattery(false);
+        setBatteryClicked(false);
+    });
+}
+
+void PanelState::showCameraPhotoFeedback(const QString& message, bool isError)
+{
+    m_cameraFeedback.cancel();
+    assign(m_cameraPhotoFeedbackIsError, isError);
+    assign(m_cameraPhotoFeedback, message);
+    m_cameraFeedback.start(m_clock, cameraFeedbackSeconds, [this] { assign(m_cameraPhotoFeedback, QString()); });
+}
+
+} // namespace tarvio

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <QObject>
+#include <QString>
+
+namespace tarvio {
+
+// The open panel's local state that the island root keeps for the panel's
+// views: the header popovers, the home grid's edit mode, the header hover,
+// the stopwatch control's long press and the camera card. Main thread.
+class PanelState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool editingHome READ editingHome WRITE setEditingHome NOTIFY changed)
+    Q_PROPERTY(bool showStatistics READ showStatistics WRITE setShowStatistics NOTIFY changed)
+    Q_PROPERTY(bool statisticsClicked READ statisticsClicked NOTIFY changed)
+    Q_PROPERTY(bool showBattery READ showBattery WRITE setShowBattery NOTIFY changed)
+    Q_PROPERTY(bool batteryClicked READ batteryClicked WRITE setBatteryClicked NOTIFY changed)
+    Q_PROPERTY(bool showVolume READ showVolume WRITE setShowVolume NOTIFY changed)
+    Q_PROPERTY(bool showCaffeine READ showCaffeine WRITE setShowCaffeine NOTIFY changed)
+    Q_PROPERTY(bool showMicrophones READ showMicrophones WRITE setShowMicrophones NOTIFY changed)
+    Q_PROPERTY(bool caffeineLongPress READ caffeineLongPress WRITE setCaffeineLongPress NOTIFY changed)
+    Q_PROPERTY(bool stopwatchLongPress READ stopwatchLongPress NOTIFY changed)
+    // Empty while no header action is under the pointer.
+    Q_PROPERTY(QString hoveredHeaderAction READ hoveredHeaderAction WRITE setHoveredHeaderAction NOTIFY changed)
+    Q_PROPERTY(bool showCameraMirror READ showCameraMirror WRITE setShowCameraMirror NOTIFY changed)
+    Q_PROPERTY(bool cameraMirrored READ cameraMirrored WRITE setCameraMirrored NOTIFY changed)
+    Q_PROPERTY(int cameraPhotoRequest READ cameraPhotoRequest WRITE setCameraPhotoRequest NOTIFY changed)
+    // English; empty while no message shows.
+    Q_PROPERTY(QString cameraPhotoFeedback READ cameraPhotoFeedback NOTIFY changed)
+    Q_PROPERTY(bool cameraPhotoFeedbackIsError READ cameraPhotoFeedbackIsError NOTIFY changed)
+
+public:
+    static constexpr double popoverExitDelay = 0.25;
+    static constexpr double cameraFeedbackSeconds = 2.0;
+
+    explicit PanelState(Clock& clock, QObject* parent = nullptr);
+
+    bool editingHome() const { return m_editingHome; }
+    bool showStatistics() const { return m_showStatistics; }
+    bool statisticsClicked() const { return m_statisticsClicked; }
+    bool showBattery() const { return m_showBattery; }
+    bool batteryClicked() const { return m_batteryClicked; }
+    bool showVolume() const { return m_showVolume; }
+    bool showCaffeine() const { return m_showCaffeine; }
+    bool showMicrophones() const { return m_showMicrophones; }
+    bool caffeineLongPress() const { return m_caffeineLongPress; }
+    bool stopwatchLongPress() const { return m_stopwatchLongPress; }
+    QString hoveredHeaderAction() const { return m_hoveredHeaderAction; }
+    bool showCameraMirror() const { return m_showCameraMirror; }
+    bool cameraMirrored() const { return m_cameraMirrored; }
+    int cameraPhotoRequest() const { return m_cameraPhotoRequest; }
+    QString cameraPhotoFeedback() const { return m_cameraPhotoFeedback; }
+    bool cameraPhotoFeedbackIsError() const { return m_cameraPhotoFeedbackIsError; }
+    bool popoverExitPending() const { return m_popoverExit.isActive(); }
+    bool cameraFeedbackPending() const { return m_cameraFeedback.isActive(); }
+
+    void setEditingHome(bool on) { assign(m_editingHome, on); }
+    void setShowStatistics(bool on) { assign(m_showStatistics, on); }
+    void setShowBattery(bool on) { assign(m_showBattery, on); }
+    void setBatteryClicked(bool on) { assign(m_batteryClicked, on); }
+    void setShowVolume(bool on) { assign(m_showVolume, on); }
+    void setShowCaffeine(bool on) { assign(m_showCaffeine, on); }
+    void setShowMicrophones(bool on) { assign(m_showMicrophones, on); }
+    void setCaffeineLongPress(bool on) { assign(m_caffeineLongPress, on); }
+    void setStopwatchLongPress(bool on) { assign(m_stopwatchLongPress, on); }
+    void setHoveredHeaderAction(const QString& id) { assign(m_hoveredHeaderAction, id); }
+    void setShowCameraMirror(bool on) { assign(m_showCameraMirror, on); }
+    void setCameraMirrored(bool on) { assign(m_cameraMirrored, on); }
+    void setCameraPhotoRequest(int n) { assign(m_cameraPhotoRequest, n); }
+
+    // Cancels a pending popover close (the task handle stays) and closes
+    // every header popover.
+    Q_INVOKABLE void closeMenus();
+    // The statistics popover: a click while it is open only marks it clicked.
+    Q_INVOKABLE void openStatistics(bool clicked);
+    // true keeps the popovers; false closes the hover popovers after 0.25 s
+    // (keep-awake and microphones stay).
+    Q_INVOKABLE void keepPopover(bool keep);
+    // Shows a camera message for 2 s; a newer one replaces it.
+    void showCameraPhotoFeedback(const QString& message, bool isError);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    template <typename T>
+    void assign(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT changed();
+    }
+
+    Clock& m_clock;
+    bool m_editingHome = false;
+    bool m_showStatistics = false;
+    bool m_statisticsClicked = false;
+    bool m_showBattery = false;
+    bool m_batteryClicked = false;
+    bool m_showVolume = false;
+    bool m_showCaffeine = false;
+    bool m_showMicrophones = false;
+    bool m_caffeineLongPress = false;
+    bool m_stopwatchLongPress = false;
+    QString m_hoveredHeaderAction;
+    bool m_showCameraMirror = false;
+    bool m_cameraMirrored = true;
+    int m_cameraPhotoRequest = 0;
+    QString m_cameraPhotoFeedback;
+    bool m_cameraPhotoFeedbackIsError = false;
+    ClockTask m_popoverExit;
+    ClockTask m_cameraFeedback;
+};
+
+} // namespace tarvio

@@ -1,0 +1,261 @@
+// The island root as the window shows it: the face the model asks for is
+// on the surface (or its least form), the change hooks, home editing, hover
+// and the context menu. TARVIO_SHOTS_DIR=<folder> saves each face as a PNG.
+#include "island/qml/firststartcard.h"
+#include "island/qml/islandrootmodel.h"
+#include "features/system/hudstate.h"
+#include "model/appmodel.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+#include "ui/qmlinstance.h"
+#include "ui/uikit.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+
+using namespace tarvio;
+
+namespace {
+
+class IslandRootTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ScreenInfo screen;
+        screen.frame = {0, 0, 1512, 982};
+        model.setNotchGeometry(NotchGeometry(screen));
+        QmlInstance<AppModel>::set(&model);
+        QmlInstance<FirstStartCard>::set(&card);
+        QmlInstance<IslandRootModel>::set(&root);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        QmlInstance<IslandRootModel>::set(nullptr);
+    }
+
+    void show(QSize size)
+    {
+        view = std::make_unique<QQuickView>();
+        installUiKit(*view->engine(), kit);
+        view->setColor(QColor(0x7a, 0x9c, 0xc6));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
+        ASSERT_TRUE(view->rootObject()) << "the root did not load";
+        resize(size);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void resize(QSize size)
+    {
+        view->resize(size);
+        view->rootObject()->setProperty("surfaceRect", QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    // The one on screen: visible and opaque along its parents.
+    QQuickItem* find(const char* name) const
+    {
+        const auto items = view->rootObject()->findChildren<QQuickItem*>(QString::fromLatin1(name));
+        for (QQuickItem* item : items) {
+            double opacity = 1;
+            for (QQuickItem* i = item; i; i = i->parentItem())
+                opacity *= i->opacity();
+            if (item->isVisible() && opacity > 0.99)
+                return item;
+        }
+        return nullptr;
+    }
+    bool shows(const char* name) const
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000);
+    }
+    void shoot(const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TARVIO_SHOTS_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(300);
+        view->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+
+    test::TempFolder folder;
+    MemoryDefaultsDomains domains;
+    FakeClock clock;
+    AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
+    FirstStartCard card{model};
+    UiKit kit{clock};
+    IslandRootModel root{model, clock};
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
+{
+    show({170, 30});
+    EXPECT_EQ(root.compactFace(), QStringLiteral("pill"));
+    QQuickItem* backing = find("backing");
+    ASSERT_TRUE(backing);
+    EXPECT_DOUBLE_EQ(backing->width(), 170);
+    EXPECT_DOUBLE_EQ(backing->property("radius").toDouble(), 12);
+    shoot("root-resting-pill");
+    model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
+    resize({230, 32});
+    EXPECT_DOUBLE_EQ(root.backing(230, 32).value(QStringLiteral("shoulder")).toDouble(), 18);
+    shoot("root-attached-pill");
+
+    resize({290, 30});
+    model.hudState().setVolumeHUD(0.6);
+    ASSERT_TRUE(shows("levelHud")) << "the volume display is not on the surface";
+    QQuickItem* fill = find("levelFill");
+    ASSERT_TRUE(fill);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fill->width() > 0; }, 2000));
+    shoot("root-volume-hud");
+    model.hudState().setVolumeHUD(std::nullopt);
+
+    MediaSnapshot media;
+    media.bundleIdentifier = QStringLiteral("org.example.player");
+    media.title = QStringLiteral("<b>Song</b> & Co");
+    media.artist = QStringLiteral("Artist");
+    media.playing = true;
+    model.applyMedia(media);
+    resize({400, 80});
+    ASSERT_EQ(root.compactFace(), QStringLiteral("mediaPreview"));
+    ASSERT_TRUE(shows("mediaPreview"));
+    QQuickItem* title = find("mediaTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Song</b> & Co"));
+    EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText)) << "a title from data is plain text";
+    shoot("root-media-preview");
+}
+
+TEST_F(IslandRootTest, FaceOfAnotherPartShowsItsLeastForm)
+{
+    model.updateLiveActivityInputs([&](LiveActivityInputs& in) { in.stopwatchStarted = clock.now(); });
+    ASSERT_EQ(root.compactFace(), QStringLiteral("timePreview"));
+    show({290, 30});
+    const QVariantMap face = root.compactFaceInfo();
+    if (root.hasFace(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/") + face.value(QStringLiteral("file")).toString())))
+        GTEST_SKIP() << "the face itself is in the module";
+    ASSERT_TRUE(shows("leastFace"));
+    EXPECT_EQ(root.collapsedRefreshInterval(), 0.25);
+    shoot("root-least-stopwatch");
+}
+
+TEST_F(IslandRootTest, OpenPanelShowsTheActiveTab)
+{
+    model.setActiveTab(IslandTab::clipboard);
+    model.setExpanded(true);
+    // The window has grown to the open size: the panel is fully revealed.
+    show(QSizeF(root.expandedWidth(), root.expandedHeight()).toSize());
+    ASSERT_TRUE(shows("expandedPanel"));
+    QQuickItem* title = find("activeTabTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), root.activeTabTitle());
+    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    shoot("root-open-panel");
+}
+
+TEST_F(IslandRootTest, BeginHomeEditingInItsOrder)
+{
+    QStringList seen;
+    model.onLayoutChange = [&] {
+        seen << QStringLiteral("layout %1 %2 %3")
+                    .arg(model.activeTabRaw())
+                    .arg(model.isExpanded())
+                    .arg(root.panel()->editingHome());
+    };
+    model.setActiveTab(IslandTab::clipboard);
+    model.setCommandPaletteOpen(true);
+    seen.clear();
+    model.setHomeEditingRequested(true);
+    EXPECT_FALSE(model.homeEditingRequested()) << "the request is taken";
+    EXPECT_FALSE(model.commandPaletteOpen());
+    EXPECT_TRUE(root.panel()->editingHome());
+    // The first layout call comes before the tab and the panel change, the
+    // last after both; the tab change hook adds its own in between.
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen.first(), QStringLiteral("layout Clipboard 0 0"));
+    EXPECT_EQ(seen.last(), QStringLiteral("layout Home 1 1"));
+}
+
+TEST_F(IslandRootTest, ChangeHooks)
+{
+    int layouts = 0;
+    model.onLayoutChange = [&] { ++layouts; };
+    root.panel()->setShowVolume(true);
+    model.setActiveTab(IslandTab::notes);
+    EXPECT_FALSE(root.panel()->showVolume()) << "a tab change closes the menus";
+    EXPECT_GE(layouts, 1);
+
+    model.setExpanded(true);
+    root.panel()->setShowStatistics(true);
+    root.panel()->setShowCameraMirror(true);
+    model.setExpanded(false);
+    EXPECT_FALSE(root.panel()->showStatistics());
+    EXPECT_FALSE(root.panel()->showCameraMirror());
+    EXPECT_FALSE(root.cameraMirrorVisible());
+
+    // Ending a transient interaction with no island window changes nothing.
+    model.setTransientInteraction(true);
+    model.setTransientInteraction(false);
+    EXPECT_FALSE(model.pointerInsidePanel());
+}
+
+TEST_F(IslandRootTest, TransientEndReportsWhetherThePointerIsOverTheSurface)
+{
+    IslandRootModel::Shell shell;
+    shell.mouseLocation = [] { return std::optional<ScreenPoint>(ScreenPoint{700, 970}); };
+    shell.islandSurfaceFrame = [] { return std::optional<ScreenRect>(ScreenRect{671, 952, 170, 30}); };
+    IslandRootModel withWindow{model, clock, shell};
+    model.setTransientInteraction(true);
+    model.setTransientInteraction(false);
+    EXPECT_TRUE(model.pointerInsidePanel());
+}
+
+TEST_F(IslandRootTest, ContextMenuTogglesTheIsland)
+{
+    QVariantList entries = root.menuEntries();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[3].toMap().value(QStringLiteral("action")).toString(), QStringLiteral("toggleIsland"));
+    EXPECT_EQ(entries[3].toMap().value(QStringLiteral("symbol")).toString(), QStringLiteral("chevron.down"));
+    root.chooseMenuEntry(QStringLiteral("toggleIsland"));
+    EXPECT_TRUE(model.isExpanded());
+    EXPECT_EQ(root.menuEntries()[3].toMap().value(QStringLiteral("symbol")).toString(), QStringLiteral("chevron.up"));
+
+    bool settingsOpened = false;
+    model.onOpenSettings = [&] { settingsOpened = true; };
+    root.chooseMenuEntry(QStringLiteral("settings"));
+    EXPECT_TRUE(settingsOpened);
+
+    root.menuShown(true);
+    EXPECT_TRUE(model.transientInteraction()) << "the island stays while its menu is up";
+    root.menuShown(false);
+    EXPECT_FALSE(model.transientInteraction());
+}
+
+TEST_F(IslandRootTest, ContextMenuOpensAtThePointer)
+{
+    show({170, 30});
+    QObject* menu = view->rootObject()->findChild<QObject*>(QStringLiteral("islandContextMenu"));
+    ASSERT_TRUE(menu);
+    QMetaObject::invokeMethod(menu, "popupAt", Q_ARG(QVariant, QVariant(QPointF(40, 20))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("menuOpen").toBool(); }, 2000));
+    EXPECT_TRUE(model.transientInteraction());
+    const QString dir = qEnvironmentVariable("TARVIO_SHOTS_DIR");
+    if (!dir.isEmpty()) {
+        QTest::qWait(400);
+        if (auto* w = qobject_cast<QQuickWindow*>(menu))
+            w->grabWindow().save(QDir(dir).filePath(QStringLiteral("root-context-menu.png")));
+    }
+    QMetaObject::invokeMethod(menu, "choose", Q_ARG(QVariant, QVariant(QStringLiteral("divider"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !model.transientInteraction(); }, 2000));
+}
+
+} // namespace

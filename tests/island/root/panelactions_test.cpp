@@ -1,0 +1,266 @@
+// The open panel's controls: which operation each runs, in which order and
+// with which values, and the root's panel state they change.
+#include "island/root/panelactions.h"
+#include "platform/fake/fakeclock.h"
+
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+// Records every call as one line.
+class RecordingOperations final : public PanelOperations {
+public:
+    QStringList calls;
+    qint64 columns = 3;
+    QList<HomeWidget> widgets{HomeWidget::media, HomeWidget::weather};
+    bool awake = false;
+    bool saves = true;
+
+    qint64 homeColumnCount() const override { return columns; }
+    QList<HomeWidget> homeWidgets() const override { return widgets; }
+    bool isAwake() const override { return awake; }
+    void setHomeColumns(double c) override { calls << QStringLiteral("homeColumns %1").arg(c); }
+    void setWidget(HomeWidget w, bool on) override
+    {
+        calls << QStringLiteral("setWidget %1 %2").arg(rawValue(w)).arg(on);
+    }
+    void resizeWidget(HomeWidget w, int c, int r) override
+    {
+        calls << QStringLiteral("resizeWidget %1 %2 %3").arg(rawValue(w)).arg(c).arg(r);
+    }
+    void seekMusic(double s) override { calls << QStringLiteral("seekMusic %1").arg(s); }
+    void openMediaSource() override { calls << QStringLiteral("openMediaSource"); }
+    void startMedia() override { calls << QStringLiteral("startMedia"); }
+    void setVolume(double v) override { calls << QStringLiteral("setVolume %1").arg(v); }
+    void toggleMute() override { calls << QStringLiteral("toggleMute"); }
+    void lockScreen() override { calls << QStringLiteral("lockScreen"); }
+    void stopAwake() override { calls << QStringLiteral("stopAwake"); }
+    void setCameraMirrorVisible(bool v) override { calls << QStringLiteral("cameraMirrorVisible %1").arg(v); }
+    void toggleStopwatch() override { calls << QStringLiteral("toggleStopwatch"); }
+    void resetStopwatch() override { calls << QStringLiteral("resetStopwatch"); }
+    void refreshWeather(bool ask) override { calls << QStringLiteral("refreshWeather %1").arg(ask); }
+    void refreshCalendar() override { calls << QStringLiteral("refreshCalendar"); }
+    void setCommandPaletteOpen(bool open) override { calls << QStringLiteral("commandPalette %1").arg(open); }
+    void layoutChanged() override { calls << QStringLiteral("layout"); }
+    void openSettings() override { calls << QStringLiteral("openSettings"); }
+    void setActiveTab(IslandTab t) override { calls << QStringLiteral("activeTab %1").arg(rawValue(t)); }
+    void followFeatureTourTabSelection(IslandTab t) override
+    {
+        calls << QStringLiteral("followTour %1").arg(rawValue(t));
+    }
+    void chooseFiles() override { calls << QStringLiteral("chooseFiles"); }
+    bool saveCameraPhoto(const QByteArray& data) override
+    {
+        calls << QStringLiteral("savePhoto %1").arg(data.size());
+        return saves;
+    }
+};
+
+class PanelActionsTest : public testing::Test {
+protected:
+    QStringList take()
+    {
+        QStringList out = ops.calls;
+        ops.calls.clear();
+        return out;
+    }
+
+    FakeClock clock;
+    RecordingOperations ops;
+    PanelState state{clock};
+    PanelActions actions{ops, state};
+};
+
+TEST_F(PanelActionsTest, OneControlOneOperation)
+{
+    const struct {
+        const char* control;
+        std::function<void(PanelActions&)> press;
+        QStringList calls;
+    } cases[] = {
+        {"remove card", [](PanelActions& a) { a.removeWidget(HomeWidget::weather); }, {"setWidget weather 0"}},
+        {"add widget", [](PanelActions& a) { a.addWidget(QStringLiteral("camera")); }, {"setWidget camera 1"}},
+        {"columns minus", [](PanelActions& a) { a.stepWidgetSize(HomeWidget::media, PanelActions::SizeStep::columnsMinus); },
+         {"resizeWidget media -1 0"}},
+        {"rows plus", [](PanelActions& a) { a.stepWidgetSize(QStringLiteral("notes"), 3); }, {"resizeWidget notes 0 1"}},
+        {"home appears", [](PanelActions& a) { a.homeAppeared(); }, {"refreshWeather 0", "refreshCalendar"}},
+        {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
+        {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
+        {"stopwatch card", [](PanelActions& a) { a.stopwatchCardClicked(); }, {"toggleStopwatch"}},
+        {"camera on screen", [](PanelActions& a) { a.cameraPreviewShown(true); }, {"cameraMirrorVisible 1"}},
+        {"seek released", [](PanelActions& a) { a.seekReleased(73); }, {"seekMusic 73"}},
+        {"artwork", [](PanelActions& a) { a.artworkClicked(); }, {"openMediaSource"}},
+        {"retry", [](PanelActions& a) { a.retryMedia(); }, {"startMedia"}},
+        {"choose files", [](PanelActions& a) { a.chooseFilesClicked(); }, {"chooseFiles"}},
+        {"volume pill", [](PanelActions& a) { a.volumePillClicked(); }, {"toggleMute"}},
+        {"hold to lock", [](PanelActions& a) { a.lockHoldCompleted(); }, {"lockScreen"}},
+        {"tab button", [](PanelActions& a) { a.selectTab(QStringLiteral("Clipboard")); },
+         {"commandPalette 0", "layout", "activeTab Clipboard", "followTour Clipboard"}},
+        {"shelf card", [](PanelActions& a) { a.shelfCardClicked(); },
+         {"commandPalette 0", "layout", "activeTab Shelf", "followTour Shelf"}},
+        // Settings opens the window and leaves the tab as it is.
+        {"more tabs: Settings", [](PanelActions& a) { a.moreTabsSettingsChosen(); },
+         {"commandPalette 0", "layout", "openSettings"}},
+    };
+    for (const auto& c : cases) {
+        c.press(actions);
+        EXPECT_EQ(take(), c.calls) << c.control;
+    }
+}
+
+TEST_F(PanelActionsTest, ColumnButtonsStepFromTheCountInEffectAndStoreIt)
+{
+    const struct {
+        qint64 inEffect;
+        bool plus;
+        const char* stored;
+    } cases[] = {{3, false, "homeColumns 2"}, {1, false, "homeColumns 1"}, {3, true, "homeColumns 4"},
+                 {4, true, "homeColumns 4"}};
+    for (const auto& c : cases) {
+        ops.columns = c.inEffect;
+        c.plus ? actions.addColumn() : actions.removeColumn();
+        EXPECT_EQ(take(), QStringList{QString::fromLatin1(c.stored)}) << c.inEffect << c.plus;
+    }
+}
+
+TEST_F(PanelActionsTest, AddWidgetMenuListsTheMissingAndIsDisabledWhenFull)
+{
+    QVariantList entries = actions.addWidgetEntries();
+    ASSERT_EQ(entries.size(), allHomeWidgets().size() - 2);
+    EXPECT_EQ(entries.first().toMap().value(QStringLiteral("widget")).toString(), QStringLiteral("calendar"));
+    EXPECT_TRUE(entries.first().toMap().value(QStringLiteral("enabled")).toBool());
+
+    ops.widgets = allHomeWidgets().mid(0, 12);
+    entries = actions.addWidgetEntries();
+    ASSERT_EQ(entries.size(), 3);
+    for (const QVariant& e : entries)
+        EXPECT_FALSE(e.toMap().value(QStringLiteral("enabled")).toBool());
+}
+
+TEST(SteppedWidgetSize, ClampsToTheGridAndTheRowLimits)
+{
+    const struct {
+        HomeWidget widget;
+        std::optional<HomeWidgetSize> stored;
+        int columns;
+        int rows;
+        qint64 grid;
+        HomeWidgetSize result;
+    } cases[] = {
+        {HomeWidget::notes, std::nullopt, 1, 0, 3, {2, 1}},
+        {HomeWidget::notes, HomeWidgetSize{3, 1}, 1, 0, 3, {3, 1}},
+        {HomeWidget::notes, HomeWidgetSize{1, 1}, -1, -1, 3, {1, 1}},
+        {HomeWidget::media, std::nullopt, 0, -1, 3, {1, 2}},
+        {HomeWidget::media, HomeWidgetSize{1, 4}, 0, 1, 3, {1, 4}},
+        {HomeWidget::weather, HomeWidgetSize{4, 2}, 0, 0, 2, {2, 2}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(steppedWidgetSize(c.widget, c.stored, c.columns, c.rows, c.grid), c.result) << rawValue(c.widget).toStdString();
+}
+
+TEST_F(PanelActionsTest, StopwatchControlAfterALongPressOnlyClearsTheFlag)
+{
+    state.setShowVolume(true);
+    actions.stopwatchControlLongPressed();
+    EXPECT_EQ(take(), QStringList{QStringLiteral("resetStopwatch")});
+    EXPECT_TRUE(state.stopwatchLongPress());
+
+    actions.stopwatchControlClicked(); // the click that ends the long press
+    EXPECT_TRUE(take().isEmpty());
+    EXPECT_FALSE(state.stopwatchLongPress());
+    EXPECT_FALSE(state.showVolume()) << "the click closes the menus first";
+
+    actions.stopwatchControlClicked();
+    EXPECT_EQ(take(), QStringList{QStringLiteral("toggleStopwatch")});
+}
+
+TEST_F(PanelActionsTest, StatisticsPopoverStaysWhileThePointerMovesIntoIt)
+{
+    actions.statisticsHovered(true);
+    EXPECT_TRUE(state.showStatistics());
+    EXPECT_FALSE(state.statisticsClicked());
+    actions.statisticsClicked();
+    EXPECT_TRUE(state.statisticsClicked());
+
+    // Leaving schedules the close even after a click; entering the popover
+    // within 0.25 s keeps it.
+    actions.statisticsHovered(false);
+    clock.advance(0.2);
+    actions.popoverHovered(true);
+    clock.advance(1);
+    EXPECT_TRUE(state.showStatistics());
+
+    actions.popoverHovered(false);
+    clock.advance(0.24);
+    EXPECT_TRUE(state.showStatistics());
+    clock.advance(0.02);
+    EXPECT_FALSE(state.showStatistics());
+    EXPECT_FALSE(state.statisticsClicked());
+}
+
+TEST_F(PanelActionsTest, KeepPopoverLeavesKeepAwakeAndMicrophones)
+{
+    state.setShowCaffeine(true);
+    state.setShowMicrophones(true);
+    state.setShowVolume(true);
+    state.setShowBattery(true);
+    state.keepPopover(false);
+    clock.advance(0.3);
+    EXPECT_FALSE(state.showVolume());
+    EXPECT_FALSE(state.showBattery());
+    EXPECT_TRUE(state.showCaffeine());
+    EXPECT_TRUE(state.showMicrophones());
+
+    state.closeMenus();
+    EXPECT_FALSE(state.showCaffeine());
+    EXPECT_FALSE(state.showMicrophones());
+}
+
+TEST_F(PanelActionsTest, CameraMessagesAndTheirEnd)
+{
+    actions.cameraPhotoCaptured(std::nullopt);
+    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Could not take photo"));
+    EXPECT_TRUE(state.cameraPhotoFeedbackIsError());
+    EXPECT_TRUE(take().isEmpty());
+
+    clock.advance(1.5);
+    actions.cameraPhotoCaptured(QByteArray(5, 'x'));
+    EXPECT_EQ(take(), QStringList{QStringLiteral("savePhoto 5")});
+    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Photo saved"));
+    EXPECT_FALSE(state.cameraPhotoFeedbackIsError());
+    clock.advance(1.5);
+    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Photo saved")) << "the newer message keeps its 2 s";
+    clock.advance(0.6);
+    EXPECT_TRUE(state.cameraPhotoFeedback().isEmpty());
+
+    ops.saves = false;
+    actions.cameraPhotoCaptured(QByteArray(1, 'x'));
+    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Could not save photo"));
+}
+
+TEST_F(PanelActionsTest, StopAwakeOnlyWhileAwake)
+{
+    EXPECT_FALSE(actions.showsStopAwake());
+    actions.stopAwakeChosen();
+    EXPECT_TRUE(take().isEmpty());
+    ops.awake = true;
+    EXPECT_TRUE(actions.showsStopAwake());
+    actions.stopAwakeChosen();
+    EXPECT_EQ(take(), QStringList{QStringLiteral("stopAwake")});
+}
+
+TEST_F(PanelActionsTest, EditModeAndHeaderHover)
+{
+    actions.customizeHome();
+    EXPECT_TRUE(state.editingHome());
+    actions.finishHomeEditing();
+    EXPECT_FALSE(state.editingHome());
+    state.setHoveredHeaderAction(QStringLiteral("System statistics"));
+    actions.headerRowLeft();
+    EXPECT_TRUE(state.hoveredHeaderAction().isEmpty());
+}
+
+} // namespace
