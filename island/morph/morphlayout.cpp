@@ -64,8 +64,8 @@ void MorphLayout::update()
 {
     const auto activity = miniActivityFromRawValue(m_activity).value_or(MiniActivity::timer);
     const double r = std::isfinite(m_morphProgress) ? m_morphProgress
-                                                    : progress(m_height, m_closed.height, heightGain(activity));
-    m_morph = morph(r, m_width, m_closed, m_live, rowRule(activity));
+                                                    : morph::progress(m_height, m_closed.height, heightGain(activity));
+    m_morph = morphValues(r, m_width, m_closed, m_live, rowRule(activity));
     m_look = look(activity, m_morph.growth);
     Q_EMIT changed();
 }

@@ -91,7 +91,7 @@ private:
     double m_morphProgress = std::numeric_limits<double>::quiet_NaN();
     ClosedSize m_closed;
     bool m_live = true;
-    Morph m_morph = morph(0, 0, {}, true);
+    Morph m_morph = morphValues(0, 0, {}, true);
     Look m_look = look(MiniActivity::timer, 0);
 };
 

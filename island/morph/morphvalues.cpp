@@ -54,7 +54,7 @@ RowRule rowRule(MiniActivity activity)
     return {120, 0};
 }
 
-Morph morph(double progress, double width, const ClosedSize& closed, bool hasLiveActivity, RowRule rule)
+Morph morphValues(double progress, double width, const ClosedSize& closed, bool hasLiveActivity, RowRule rule)
 {
     Morph m;
     const double r = std::isnan(progress) ? 0 : unit(progress);

@@ -43,7 +43,7 @@ struct RowRule {
 };
 RowRule rowRule(MiniActivity activity);
 
-Morph morph(double progress, double width, const ClosedSize& closed, bool hasLiveActivity, RowRule rule = {});
+Morph morphValues(double progress, double width, const ClosedSize& closed, bool hasLiveActivity, RowRule rule = {});
 
 // Sizes of the compact row's two items and the details' slide, by activity.
 struct Look {

@@ -70,15 +70,15 @@ TEST(MorphValuesTest, RowFadeAndGrowthAtChosenProgress)
                                MorphCase{0.8001, 1, 0.670278, 0.583542, true},
                                MorphCase{0.9, 1, 0.903277, 0.791667, true}, MorphCase{1, 1, 1, 1, true}}) {
         SCOPED_TRACE(c.r);
-        const Morph m = morph(c.r, 500, closed, true);
+        const Morph m = morphValues(c.r, 500, closed, true);
         EXPECT_NEAR(m.rowProgress, c.rowProgress, 1e-5);
         EXPECT_NEAR(m.rowTopPadding, c.rowProgress * 36, 1e-4) << "a notch under 36 points slides by 36";
         EXPECT_NEAR(m.detailsOpacity, c.opacity, 1e-5);
         EXPECT_NEAR(m.growth, c.growth, 1e-5);
         EXPECT_EQ(m.controlsEnabled, c.controls);
     }
-    EXPECT_EQ(morph(1, 500, {185, 40}, true).rowTopPadding, 40) << "a tall notch slides by its own height";
-    EXPECT_EQ(morph(nan, 500, closed, true), morph(0, 500, closed, true));
+    EXPECT_EQ(morphValues(1, 500, {185, 40}, true).rowTopPadding, 40) << "a tall notch slides by its own height";
+    EXPECT_EQ(morphValues(nan, 500, closed, true), morphValues(0, 500, closed, true));
 }
 
 struct RowCase {
@@ -101,7 +101,7 @@ TEST(MorphValuesTest, RowWidthAndSideInset)
                              RowCase{"keyboardLive", MiniActivity::keyboard, 500, {185, 32}, true, 305, 113.5},
                              RowCase{"badWidth", MiniActivity::timer, nan, {185, 32}, true, 0, 16}}) {
         SCOPED_TRACE(c.name);
-        const Morph m = morph(0.3, c.width, c.closed, c.live, rowRule(c.activity));
+        const Morph m = morphValues(0.3, c.width, c.closed, c.live, rowRule(c.activity));
         EXPECT_DOUBLE_EQ(m.rowWidth, c.rowWidth);
         EXPECT_DOUBLE_EQ(m.sideInset, c.sideInset);
     }
