@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.Island
 
 // Slide to unlock: a drag that starts at the knob and ends past 84 % of the
 // way unlocks; a shorter one springs back (the spring is the model's).

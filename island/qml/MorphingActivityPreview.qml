@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.Island
 
 // A screen recording's, a song recognition's or a meeting's preview: the
 // symbol (or the found song's cover) and a short status in the pill's row,
@@ -108,6 +109,7 @@ Item {
         enabled: m.controlsEnabled
 
         Column {
+            id: textBlock
             width: parent.width
             spacing: 4
             Text {
@@ -131,8 +133,10 @@ Item {
                 textFormat: Text.PlainText
             }
         }
+        // At the bottom, but never over the text while the island is short.
         Row {
-            anchors.bottom: parent.bottom
+            id: buttons
+            y: Math.max(textBlock.height + 8, parent.height - height)
             spacing: 8
             Repeater {
                 model: root.face.controls

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.Island
 
 // Keep-awake's preview: the cup and the time in the pill's row, growing into
 // a heading with the time spent and the restart and stop controls.

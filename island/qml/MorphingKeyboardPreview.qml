@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.Island
 
 // Keyboard cleaning's preview: the keyboard and a lock in the pill's row,
 // growing into "Keyboard locked" and the slider that ends the lock.

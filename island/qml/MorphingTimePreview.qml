@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.Island
 
 // The countdown's or the stopwatch's preview: at the closed height the pill's
 // row, growing into the row with a heading and round controls beneath.

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     morph::MorphHost::Hooks hooks;
     hooks.recognition = [] {
         return morph::RecognitionState{false, QStringLiteral("Harbour Lights"), QStringLiteral("The Quiet Tides"),
-                                       QString(), QString(), QStringLiteral("https://music.example/1")};
+                                       QStringLiteral("Found"), QString(), QStringLiteral("https://music.example/1")};
     };
     morph::MorphHost host(model, hooks);
     QmlInstance<AppModel>::set(&model);
@@ -116,7 +116,7 @@ Window {
                     Rectangle { width: parent.width; height: parent.radius; color: "black" }
                     Loader {
                         anchors.fill: parent
-                        source: cell.modelData
+                        source: "qrc:/qt/qml/Tarvio/Island/" + cell.modelData
                         onLoaded: {
                             if (cell.index === 1) item.activity = "stopwatch"
                             if (cell.index === 3) item.activity = "recording"
