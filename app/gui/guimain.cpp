@@ -45,6 +45,7 @@
 #include "platform/linux/portalfilechooser.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
+#include "island/morph/morphhost.h"
 #include "settings/shortcutrecorder.h"
 #include "ui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
@@ -217,6 +218,15 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         claudeQuota.sync();
         codexUsage.sync();
     });
+
+    // The morphing previews; only secure song links leave the program.
+    morph::MorphHost::Hooks morphHooks;
+    morphHooks.openURL = [](const QUrl& url) {
+        if (url.scheme() == QLatin1String("https"))
+            QDesktopServices::openUrl(url);
+    };
+    morph::MorphHost morphHost(model, morphHooks);
+    QmlInstance<morph::MorphHost>::set(&morphHost);
 
     UiKit kit(clock);
     // The quick-settings and volume panels, for the panel's views.

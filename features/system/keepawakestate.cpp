@@ -37,6 +37,14 @@ void KeepAwakeState::layout()
     m_island.layoutChanged();
 }
 
+void KeepAwakeState::restartCount()
+{
+    if (!m_isAwake)
+        return;
+    m_awakeStarted = m_clock.now();
+    changed();
+}
+
 void KeepAwakeState::startAwake(const std::optional<QDateTime>& until, bool notify)
 {
     if (until && *until <= m_clock.now())

@@ -37,6 +37,8 @@ public:
     // The session answers later; a stop before it answers wins.
     void startAwake(const std::optional<QDateTime>& until, bool notify);
     void stopAwake();
+    // Counts the time spent again from now; the end stays. Nothing while off.
+    void restartCount();
     // Tick: ends a timed period whose end has come.
     void expire();
 
