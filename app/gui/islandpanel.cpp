@@ -204,6 +204,15 @@ void IslandPanel::setLevel(int level)
 
 void IslandPanel::exposeEvent(QExposeEvent* event)
 {
+    // While the surface moves inside the canvas, each cut of the visible
+    // shape exposes the strip it uncovers, and the render loop would answer
+    // each with a frame of its own, blocking, besides the move's frame.
+    // The move draws the whole window on its next frame anyway.
+    if (m_wasExposed && isExposed() && !windowFrameIs(m_surface)) {
+        update();
+        return;
+    }
+    m_wasExposed = isExposed();
     QQuickView::exposeEvent(event);
 }
 

@@ -101,6 +101,7 @@ private:
     bool m_allCorners = false;
     SurfaceRenderingState m_rendering;
     bool m_firstFrameShown = false;
+    bool m_wasExposed = false;
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;
