@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace tarvio {
 
@@ -53,6 +55,74 @@ double IslandMotion::duration() const
         return reducedDuration;
     const double k = damping >= 0.999 ? 1.15 : std::min(1.3 / damping, 6.0);
     return response * k / speed;
+}
+
+IslandAnimation IslandMotion::animation() const
+{
+    IslandAnimation a;
+    a.response = response;
+    a.damping = damping;
+    a.duration = duration();
+    if (reduced) {
+        a.kind = IslandAnimation::Kind::easeOut;
+    } else if (eased) {
+        a.kind = IslandAnimation::Kind::timingCurve;
+    } else if (interactive) {
+        a.kind = IslandAnimation::Kind::interactiveSpring;
+        a.blendDuration = 0.25;
+        a.speed = speed;
+    } else {
+        a.speed = speed;
+    }
+    return a;
+}
+
+namespace {
+
+// y of the ease-out curve (0, 0) (0.58, 1) at x = t, by bisection on x.
+double easeOutAt(double t)
+{
+    const auto x = [](double s) { return 3 * (1 - s) * s * s * 0.58 + s * s * s; };
+    double lo = 0;
+    double hi = 1;
+    for (int i = 0; i < 24; ++i) {
+        const double m = (lo + hi) / 2;
+        if (t > x(m))
+            lo = m;
+        else
+            hi = m;
+    }
+    const double s = (lo + hi) / 2;
+    return 3 * (1 - s) * s * s + s * s * s;
+}
+
+// Step response of a unit spring released at rest.
+double springStep(double omega, double zeta, double tau)
+{
+    if (zeta >= 0.999)
+        return 1 - std::exp(-omega * tau) * (1 + omega * tau);
+    const double r = std::sqrt(1 - zeta * zeta);
+    return 1 - std::exp(-zeta * omega * tau) * (std::cos(omega * r * tau) + zeta / r * std::sin(omega * r * tau));
+}
+
+} // namespace
+
+double IslandMotion::progress(double t) const
+{
+    if (!(t > 0))
+        return 0;
+    if (t >= 1)
+        return 1;
+    if (eased && !reduced)
+        return t * t * (3 - 2 * t);
+    if (reduced)
+        return easeOutAt(t);
+    const double omega = 2 * std::numbers::pi * speed / response;
+    const double d = duration();
+    const double p = springStep(omega, damping, t * d) / std::max(springStep(omega, damping, d), 0.1);
+    if (!(p > 0))
+        return 0;
+    return std::min(p, 1.12);
 }
 
 IslandMotion islandMotion(const TarvioSettings& s, IslandMotionPhase phase)

@@ -27,6 +27,7 @@
 #include "platform/linux/pulseinputaudio.h"
 #include "platform/linux/pulseoutputaudio.h"
 #include "platform/linux/pulseoutputdevices.h"
+#include "app/shell/frameanimator.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/qtscreens.h"
 #include "platform/linux/sessionkeepawake.h"
@@ -277,6 +278,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     TarvioDelegate::Platform platform;
     platform.clock = &clock;
+    AnimationFrameTicks frameTicks(clock);
+    platform.frameTicks = &frameTicks;
     platform.screens = &screens;
     platform.windowServer = &windowServer;
     platform.windowList = windowList;

@@ -32,6 +32,8 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
         this, &QQuickWindow::frameSwapped, this, [this] { m_firstFrameShown = true; }, Qt::QueuedConnection);
 }
 
+IslandPanel::~IslandPanel() { stopRadiusTicks(); }
+
 ScreenRect IslandPanel::windowFrame() const { return m_space().fromQt(QRectF(geometry())); }
 
 QRect IslandPanel::rounded(const ScreenRect& frame) const
@@ -76,23 +78,42 @@ void IslandPanel::setCornerShape(double radius, bool allCorners, double animatio
         return;
     }
     m_radius = radius;
+    stopRadiusTicks();
     if (m_clock && animationSeconds > 0 && std::isfinite(animationSeconds)) {
         // From the radius on screen, so a change of mind mid-way never jumps.
         m_radiusFrom = m_presentedRadius;
         m_radiusStart = m_clock->monotonicSeconds();
         m_radiusSeconds = animationSeconds;
-        m_radiusTicks.repeat(*m_clock, IslandFrameAnimator::frameInterval, [this] { radiusTick(); });
+        if (m_frames) {
+            m_radiusFrames = m_frames->frames([this](double time) { radiusTick(time); });
+            // No frames while hidden: the radius still lands.
+            m_radiusDeadline.start(*m_clock, animationSeconds + IslandFrameAnimator::frameGrace,
+                                   [this] { radiusTick(m_radiusStart + m_radiusSeconds); });
+        } else {
+            m_radiusTicks.repeat(*m_clock, IslandFrameAnimator::timerInterval,
+                                 [this] { radiusTick(m_clock->monotonicSeconds()); });
+        }
         return;
     }
-    m_radiusTicks.cancel();
     presentRadius(radius);
 }
 
-void IslandPanel::radiusTick()
+void IslandPanel::stopRadiusTicks()
 {
-    const double f = (m_clock->monotonicSeconds() - m_radiusStart) / m_radiusSeconds;
+    m_radiusTicks.cancel();
+    m_radiusDeadline.cancel();
+    if (m_radiusFrames) {
+        const FrameTicks::Stop stop = std::move(m_radiusFrames);
+        m_radiusFrames = nullptr;
+        stop();
+    }
+}
+
+void IslandPanel::radiusTick(double time)
+{
+    const double f = (time - m_radiusStart) / m_radiusSeconds;
     if (!(f < 1)) {
-        m_radiusTicks.cancel();
+        stopRadiusTicks();
         presentRadius(m_radius);
         return;
     }
@@ -183,6 +204,15 @@ void IslandPanel::setLevel(int level)
 
 void IslandPanel::exposeEvent(QExposeEvent* event)
 {
+    // While the surface moves inside the canvas, each cut of the visible
+    // shape exposes the strip it uncovers, and the render loop would answer
+    // each with a frame of its own, blocking, besides the move's frame.
+    // The move draws the whole window on its next frame anyway.
+    if (m_wasExposed && isExposed() && !windowFrameIs(m_surface)) {
+        update();
+        return;
+    }
+    m_wasExposed = isExposed();
     QQuickView::exposeEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/panelframemover.h"
 #include "platform/clock.h"
+#include "platform/frameticks.h"
 #include "ui/surfacerendering.h"
 #include "platform/screenrect.h"
 #include "platform/windowserver.h"
@@ -35,13 +36,19 @@ public:
     };
 
     IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()> space);
+    ~IslandPanel() override;
 
-    // Without a clock corner radii change at once.
-    void setClock(Clock* clock) { m_clock = clock; }
+    // Without a clock corner radii change at once; without frames the clock
+    // paces their animation.
+    void setClock(Clock* clock, FrameTicks* frames = nullptr)
+    {
+        m_clock = clock;
+        m_frames = frames;
+    }
     void setDropHooks(DropHooks hooks) { m_drops = std::move(hooks); }
 
     ScreenRect surfaceFrame() const override { return m_surface; }
-    ScreenRect windowFrame() const;
+    ScreenRect windowFrame() const override;
     bool windowFrameIs(const ScreenRect& frame) const override;
     void setWindowFrame(const ScreenRect& frame) override;
     void placeSurface(const ScreenRect& rect) override;
@@ -71,7 +78,8 @@ private:
     QRectF localSurface() const;
     QRect rounded(const ScreenRect& frame) const;
     void presentRadius(double radius);
-    void radiusTick();
+    void radiusTick(double time);
+    void stopRadiusTicks();
     bool handleDrag(QEvent* event);
     bool isOwnShelfDrag(const QDropEvent& event) const;
     static QList<QUrl> fileURLs(const QDropEvent& event);
@@ -82,7 +90,10 @@ private:
     double m_radius = 12;
     double m_presentedRadius = 12;
     Clock* m_clock = nullptr;
+    FrameTicks* m_frames = nullptr;
     ClockTask m_radiusTicks;
+    ClockTask m_radiusDeadline;
+    FrameTicks::Stop m_radiusFrames;
     double m_radiusFrom = 12;
     double m_radiusStart = 0;
     double m_radiusSeconds = 0;
@@ -90,6 +101,7 @@ private:
     bool m_allCorners = false;
     SurfaceRenderingState m_rendering;
     bool m_firstFrameShown = false;
+    bool m_wasExposed = false;
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;

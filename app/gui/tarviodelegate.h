@@ -6,6 +6,7 @@
 #include "app/shell/windowsampler.h"
 #include "model/appmodel.h"
 #include "platform/clock.h"
+#include "platform/frameticks.h"
 #include "platform/hotkeys.h"
 #include "platform/inputmonitor.h"
 #include "platform/permissions.h"
@@ -45,6 +46,7 @@ class TarvioDelegate final : public QObject {
 public:
     struct Platform {
         Clock* clock = nullptr;
+        FrameTicks* frameTicks = nullptr; // the island's display frames; the clock ticks without
         Screens* screens = nullptr;
         WindowServer* windowServer = nullptr;
         std::shared_ptr<WindowList> windowList; // shared with capture threads

@@ -14,7 +14,7 @@ void TarvioDelegate::installPanelHooks()
 {
     if (!m_panel)
         return;
-    m_panel->setClock(m_p.clock);
+    m_panel->setClock(m_p.clock, m_p.frameTicks);
 
     QPointer<TarvioDelegate> self(this);
     IslandPanel::DropHooks drops;
@@ -46,7 +46,7 @@ void TarvioDelegate::installPanelHooks()
         if (self)
             self->m_model.pointerChanged(true, false, std::nullopt);
     };
-    m_frameMover = std::make_unique<PanelFrameMover>(*m_p.clock, *m_panel, std::move(hooks));
+    m_frameMover = std::make_unique<PanelFrameMover>(*m_p.clock, *m_panel, std::move(hooks), m_p.frameTicks);
 }
 
 void TarvioDelegate::updatePanelFrame(bool animated)

@@ -2,25 +2,12 @@
 
 #include "model/geometry/notchgeometry.h"
 
+#include <QAbstractAnimation>
+#include <QPointer>
 #include <cmath>
-#include <numbers>
+#include <memory>
 
 namespace tarvio {
-
-namespace {
-
-// Step response of a unit spring released at rest, by damping ratio.
-double springStep(double response, double damping, double t)
-{
-    const double omega = 2 * std::numbers::pi / response;
-    if (damping >= 0.999)
-        return 1 - std::exp(-omega * t) * (1 + omega * t);
-    const double decay = damping * omega;
-    const double ringing = omega * std::sqrt(1 - damping * damping);
-    return 1 - std::exp(-decay * t) * (std::cos(ringing * t) + decay / ringing * std::sin(ringing * t));
-}
-
-} // namespace
 
 double easeInEaseOut(double f)
 {
@@ -44,78 +31,128 @@ double easeInEaseOut(double f)
     return bezier(0, 1, u);
 }
 
-double islandMotionProgress(const IslandMotion& motion, double elapsed)
+IslandFrameAnimator::IslandFrameAnimator(Clock& clock, FrameTicks* frames)
+    : m_clock(clock)
+    , m_frames(frames)
 {
-    const double duration = motion.duration();
-    if (!std::isfinite(duration) || duration <= 0 || !(elapsed < duration))
-        return 1;
-    if (!(elapsed > 0))
-        return 0;
-    const double f = elapsed / duration;
-    if (motion.reduced)
-        return f;
-    if (motion.eased)
-        return f < 0.5 ? 4 * f * f * f : 1 - std::pow(-2 * f + 2, 3) / 2;
-    if (!(motion.response > 0) || !(motion.damping > 0))
-        return f;
-    // The spring runs on its own time (speed scales it) and what is left of
-    // its settling at the end is spread evenly, so it lands on 1 exactly.
-    const double speed = motion.speed > 0 ? motion.speed : 1;
-    const double settle = duration * speed;
-    const double rest = springStep(motion.response, motion.damping, settle);
-    return springStep(motion.response, motion.damping, elapsed * speed) + (1 - rest) * f;
 }
 
-IslandFrameAnimator::IslandFrameAnimator(Clock& clock)
-    : m_clock(clock)
-{
-}
+IslandFrameAnimator::~IslandFrameAnimator() { cancel(); }
 
 void IslandFrameAnimator::start(const ScreenRect& from, const ScreenRect& to, const IslandMotion& motion, double at,
-                                const ScreenInfo& screen, Update update, Completion completion)
+                                const std::optional<ScreenInfo>& screen, Update update, Completion completion)
 {
-    Q_UNUSED(screen) // every screen ticks at the same rate here
     cancel();
-    m_from = from;
-    m_to = to;
-    m_motion = motion;
-    m_start = at;
-    m_duration = motion.duration();
+    const double duration = motion.duration();
+    m_transition = Transition{from, to, motion, at, std::isfinite(duration) ? std::max(duration, 0.0) : 0.0};
     m_update = std::move(update);
     m_completion = std::move(completion);
-    m_ticks.repeat(m_clock, frameInterval, [this] { tick(); });
+
+    if (screen && m_frames) {
+        m_stopFrames = m_frames->frames([this](double time) { advance(time); });
+        // A window that is hidden or not drawn gives no frames; the move
+        // then ends on the clock instead of freezing short of its target.
+        const double end = at + m_transition->duration;
+        m_deadline.start(m_clock, end - m_clock.monotonicSeconds() + frameGrace,
+                         [this, end] { advance(std::max(end, m_clock.monotonicSeconds())); });
+    } else {
+        m_timer.repeat(m_clock, timerInterval, [this] { advance(m_clock.monotonicSeconds()); });
+    }
+}
+
+void IslandFrameAnimator::stopFrames()
+{
+    if (m_stopFrames) {
+        // The stop may drop the closure that is running this very step.
+        const FrameTicks::Stop stop = std::move(m_stopFrames);
+        m_stopFrames = nullptr;
+        stop();
+    }
+    m_timer.cancel();
+    m_deadline.cancel();
 }
 
 void IslandFrameAnimator::cancel()
 {
     ++m_generation;
-    m_ticks.cancel();
+    stopFrames();
+    m_transition.reset();
     m_update = nullptr;
     m_completion = nullptr;
 }
 
-void IslandFrameAnimator::tick()
+void IslandFrameAnimator::advance(double time)
 {
-    const std::uint64_t generation = m_generation;
-    const double elapsed = m_clock.monotonicSeconds() - m_start;
-    const bool done = !(elapsed < m_duration);
-    if (!done) {
-        const double progress = islandMotionProgress(m_motion, elapsed);
-        if (m_update)
-            m_update(NotchGeometry::interpolatedTopAnchoredFrame(m_from, m_to, progress));
+    if (!m_transition)
         return;
-    }
-    // The last frame is the target itself, with no rounding of the blend.
-    m_ticks.cancel();
-    Update update = std::move(m_update);
+    const Transition& tr = *m_transition;
+    double t = tr.duration > 0 ? (time - tr.began) / tr.duration : 1;
+    if (!(t > 0))
+        t = 0;
+    t = std::min(t, 1.0);
+    ScreenRect rect = NotchGeometry::interpolatedTopAnchoredFrame(tr.from, tr.to, tr.motion.progress(t));
+    const bool done = t >= 1;
+    // The last step is the target itself, free of rounding in the blend.
+    if (done && tr.to.width >= 1 && tr.to.height >= 1)
+        rect = tr.to;
+    const std::uint64_t generation = m_generation;
+    if (m_update)
+        m_update(rect);
+    // The update may have cancelled this move or started another.
+    if (!done || generation != m_generation)
+        return;
     Completion completion = std::move(m_completion);
-    m_update = nullptr;
-    m_completion = nullptr;
-    if (update)
-        update(m_to);
-    // The update may have started or cancelled a transition of its own.
-    if (generation == m_generation && completion)
+    cancel();
+    if (completion)
         completion();
+}
+
+class AnimationFrameTicks::Driver final : public QAbstractAnimation {
+public:
+    Driver(Clock& clock, Tick tick, QObject* parent)
+        : QAbstractAnimation(parent)
+        , m_clock(clock)
+        , m_tick(std::move(tick))
+    {
+    }
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override
+    {
+        // The first call comes from start() itself, before any frame.
+        if (!m_started) {
+            m_started = true;
+            return;
+        }
+        // The tick may stop (and so delete) this driver.
+        const Tick tick = m_tick;
+        tick(m_clock.monotonicSeconds());
+    }
+
+private:
+    Clock& m_clock;
+    Tick m_tick;
+    bool m_started = false;
+};
+
+AnimationFrameTicks::AnimationFrameTicks(Clock& clock)
+    : m_clock(clock)
+{
+}
+
+AnimationFrameTicks::~AnimationFrameTicks() = default;
+
+FrameTicks::Stop AnimationFrameTicks::frames(Tick tick)
+{
+    QPointer<Driver> driver = new Driver(m_clock, std::move(tick), &m_owner);
+    driver->start();
+    return [driver] {
+        if (driver) {
+            driver->stop();
+            driver->deleteLater();
+        }
+    };
 }
 
 } // namespace tarvio

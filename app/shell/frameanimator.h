@@ -2,52 +2,85 @@
 
 #include "model/islandmotion.h"
 #include "platform/clock.h"
+#include "platform/frameticks.h"
 #include "platform/screenrect.h"
 #include "platform/screens.h"
 
+#include <QObject>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace tarvio {
 
-// Progress of a motion at `elapsed` seconds: 0 at the start, exactly 1 from
-// the motion's duration on; a spring may pass 1 on the way.
-double islandMotionProgress(const IslandMotion& motion, double elapsed);
 // The platform's ease-in-ease-out timing curve, for `f` from 0 to 1.
 double easeInEaseOut(double f);
 
 // Moves the island surface from one frame to another, one step per display
-// frame. Ticks run on the clock, so tests drive them with a fake clock.
+// frame, along the motion's progress curve. Every transition that is neither
+// cancelled nor replaced ends on its target and completes exactly once, even
+// when no frame is ever drawn.
 class IslandFrameAnimator {
 public:
     using Update = std::function<void(const ScreenRect&)>;
     using Completion = std::function<void()>;
 
-    explicit IslandFrameAnimator(Clock& clock);
+    // Without `frames` (or without a screen at start) the clock ticks instead.
+    explicit IslandFrameAnimator(Clock& clock, FrameTicks* frames = nullptr);
+    ~IslandFrameAnimator();
+    IslandFrameAnimator(const IslandFrameAnimator&) = delete;
+    IslandFrameAnimator& operator=(const IslandFrameAnimator&) = delete;
 
     // Cancels a running transition first. `at` is the start on the clock's
     // monotonic time; `screen` is where the move is shown.
     void start(const ScreenRect& from, const ScreenRect& to, const IslandMotion& motion, double at,
-               const ScreenInfo& screen, Update update, Completion completion);
-    // Stops the ticks; the completion of the dropped transition never runs.
+               const std::optional<ScreenInfo>& screen, Update update, Completion completion);
+    // One step at a time on the clock's monotonic seconds.
+    void advance(double time);
+    // Stops the ticks and forgets the transition; its completion never runs.
     void cancel();
-    bool isRunning() const { return m_ticks.isActive(); }
+    bool isRunning() const { return m_transition.has_value(); }
 
-    static constexpr double frameInterval = 1.0 / 60;
+    // Tick period of the clock when no display frames drive the move.
+    static constexpr double timerInterval = 1.0 / 60;
+    // How long past its end a move waits for display frames before it
+    // finishes on the clock (a hidden window draws none).
+    static constexpr double frameGrace = 0.1;
 
 private:
-    void tick();
+    struct Transition {
+        ScreenRect from;
+        ScreenRect to;
+        IslandMotion motion;
+        double began = 0;
+        double duration = 0;
+    };
+    void stopFrames();
 
     Clock& m_clock;
-    ClockTask m_ticks;
-    ScreenRect m_from;
-    ScreenRect m_to;
-    IslandMotion m_motion;
-    double m_start = 0;
-    double m_duration = 0;
+    FrameTicks* m_frames;
+    std::optional<Transition> m_transition;
+    FrameTicks::Stop m_stopFrames;
+    ClockTask m_timer;
+    ClockTask m_deadline;
     Update m_update;
     Completion m_completion;
     std::uint64_t m_generation = 0;
+};
+
+// Display frames of the Qt Quick render loop: a running animation on Qt's
+// animation driver, which the scene graph advances once per frame it draws
+// (and which falls back to its own timer while no window is exposed).
+class AnimationFrameTicks final : public FrameTicks {
+public:
+    explicit AnimationFrameTicks(Clock& clock);
+    ~AnimationFrameTicks() override;
+    Stop frames(Tick tick) override;
+
+private:
+    class Driver;
+    Clock& m_clock;
+    QObject m_owner;
 };
 
 } // namespace tarvio

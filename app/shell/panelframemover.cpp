@@ -1,17 +1,54 @@
 #include "app/shell/panelframemover.h"
 
+#include "model/geometry/notchgeometry.h"
 #include "model/tarviosettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvio {
 
-PanelFrameMover::PanelFrameMover(Clock& clock, IslandSurfaceWindow& window, Hooks hooks)
+PanelFrameMover::PanelFrameMover(Clock& clock, IslandSurfaceWindow& window, Hooks hooks, FrameTicks* frames)
     : m_clock(clock)
     , m_window(window)
     , m_hooks(std::move(hooks))
-    , m_animator(clock)
+    , m_animator(clock, frames)
 {
+}
+
+namespace {
+
+ScreenRect united(const ScreenRect& a, const ScreenRect& b)
+{
+    const double x = std::min(a.minX(), b.minX());
+    const double y = std::min(a.minY(), b.minY());
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+ScreenRect intersected(const ScreenRect& a, const ScreenRect& b)
+{
+    const double x = std::max(a.minX(), b.minX());
+    const double y = std::max(a.minY(), b.minY());
+    return {x, y, std::max(std::min(a.maxX(), b.maxX()) - x, 0.0), std::max(std::min(a.maxY(), b.maxY()) - y, 0.0)};
+}
+
+} // namespace
+
+ScreenRect PanelFrameMover::transitionCanvas(const ScreenRect& from, const ScreenRect& to, const IslandMotion& motion,
+                                             const ScreenRect& screenFrame)
+{
+    ScreenRect canvas = united(from, to);
+    // Only the height and the top edge pass the target, and at most by the
+    // progress cap; the timed curves never do.
+    if (!motion.reduced && !motion.eased && motion.damping < 1) {
+        const ScreenRect overshoot = NotchGeometry::interpolatedTopAnchoredFrame(from, to, 1.12);
+        const ScreenRect visible = intersected(overshoot, screenFrame);
+        if (!visible.isEmpty())
+            canvas = united(canvas, visible);
+    }
+    const double x = std::floor(canvas.minX());
+    const double y = std::floor(canvas.minY());
+    return {x, y, std::ceil(canvas.maxX()) - x, std::ceil(canvas.maxY()) - y};
 }
 
 bool PanelFrameMover::pointerInsideSurface() const
@@ -32,36 +69,48 @@ PanelFrameMover::Result PanelFrameMover::update(const NotchGeometry& geometry, c
     result.motion = islandMotion(settings, static_cast<IslandMotionPhase>(p.motionPhase));
     const ScreenRect& rect = p.surface;
 
-    // The window is the canvas only while the surface has somewhere to go.
-    const ScreenRect canvas = geometry.canvasFrame();
-    const bool toCanvas = animated && !m_window.matchesSurface(rect);
-    const ScreenRect windowTarget = toCanvas ? canvas : rect;
-    if (!m_window.windowFrameIs(windowTarget)) {
-        const ScreenRect remembered = m_window.surfaceFrame();
-        m_animator.cancel();
-        m_target.reset();
-        m_window.setWindowFrame(windowTarget);
-        // Growing into the canvas keeps the surface where it was, so nothing jumps.
-        m_window.placeSurface(toCanvas ? remembered : rect);
-    }
-
     const double duration = result.motion.duration();
-    m_window.setCornerShape(p.cornerRadius, p.allCornersRounded, animated && std::isfinite(duration) ? duration : 0);
+    const double radiusSeconds = animated && std::isfinite(duration) ? duration : 0;
 
     if (animated) {
         // A repeated target leaves the running move alone.
-        if (m_target && *m_target == rect)
+        if (m_target && *m_target == rect) {
+            m_window.setCornerShape(p.cornerRadius, p.allCornersRounded, radiusSeconds);
             return result;
+        }
         m_animator.cancel();
         m_target.reset();
-        if (m_window.matchesSurface(rect))
+        if (!m_window.matchesSurface(rect)) {
+            const ScreenRect from = m_window.surfaceFrame();
+            const ScreenRect canvas = transitionCanvas(from, rect, result.motion, screen.frame);
+            // A window that already holds the move (a change of mind on the
+            // way) stays as it is: no resize mid-motion.
+            const ScreenRect window = m_window.windowFrame();
+            const bool holds = !m_window.windowFrameIs(from) && window.minX() <= canvas.minX()
+                && window.minY() <= canvas.minY() && window.maxX() >= canvas.maxX() && window.maxY() >= canvas.maxY();
+            if (!holds) {
+                m_window.setWindowFrame(canvas);
+                // Growing into the canvas keeps the surface where it was.
+                m_window.placeSurface(from);
+            }
+            m_window.setCornerShape(p.cornerRadius, p.allCornersRounded, radiusSeconds);
+            m_target = rect;
+            m_animator.start(
+                from, rect, result.motion, m_clock.monotonicSeconds(), screen,
+                [this](const ScreenRect& frame) { m_window.placeSurface(frame); }, [this] { settle(); });
             return result;
-        m_target = rect;
-        m_animator.start(
-            m_window.surfaceFrame(), rect, result.motion, m_clock.monotonicSeconds(), screen,
-            [this](const ScreenRect& frame) { m_window.placeSurface(frame); }, [this] { settle(); });
-        return result;
+        }
     }
+
+    if (!m_window.windowFrameIs(rect)) {
+        m_animator.cancel();
+        m_target.reset();
+        m_window.setWindowFrame(rect);
+        m_window.placeSurface(rect);
+    }
+    m_window.setCornerShape(p.cornerRadius, p.allCornersRounded, radiusSeconds);
+    if (animated)
+        return result;
 
     m_animator.cancel();
     m_target.reset();

@@ -15,6 +15,7 @@ class IslandSurfaceWindow {
 public:
     virtual ~IslandSurfaceWindow() = default;
     virtual ScreenRect surfaceFrame() const = 0;
+    virtual ScreenRect windowFrame() const = 0;
     virtual void placeSurface(const ScreenRect& rect) = 0;
     virtual bool matchesSurface(const ScreenRect& rect) const = 0;
     // Whether the window already sits at `frame` as the window server rounds it.
@@ -26,8 +27,9 @@ public:
 };
 
 // Applies one placement to the island window: at rest the window is the
-// surface; an animated change makes the window the fixed canvas and moves
-// the surface inside it, then shrinks the window back to the surface.
+// surface; an animated change grows the window once into a canvas that holds
+// the whole move and moves the surface inside it, then shrinks the window
+// back to the surface. So the window server resizes only at the ends.
 class PanelFrameMover {
 public:
     struct Hooks {
@@ -38,7 +40,9 @@ public:
         std::function<void()> pointerInside;
     };
 
-    PanelFrameMover(Clock& clock, IslandSurfaceWindow& window, Hooks hooks);
+    // `frames` paces the moves by the window's display frames; without it
+    // the clock ticks them.
+    PanelFrameMover(Clock& clock, IslandSurfaceWindow& window, Hooks hooks, FrameTicks* frames = nullptr);
 
     struct Result {
         PanelPlacement placement;
@@ -53,6 +57,11 @@ public:
     // The surface rectangle the running animation heads for.
     const std::optional<ScreenRect>& frameAnimationTarget() const { return m_target; }
     bool animating() const { return m_animator.isRunning(); }
+
+    // The window a move from `from` to `to` needs: both rectangles and a
+    // spring's overshoot (within the screen), out to whole points.
+    static ScreenRect transitionCanvas(const ScreenRect& from, const ScreenRect& to, const IslandMotion& motion,
+                                       const ScreenRect& screenFrame);
 
 private:
     void settle();

@@ -25,7 +25,9 @@ public:
     void start();
     std::optional<bool> state() const { return m_state; }
 
-    static constexpr double samplePeriod = 0.5;
+    // The lock's change signals carry every transition; the sample only
+    // catches one a bus restart lost, so it need not wake the process often.
+    static constexpr double samplePeriod = 5.0;
 
 private:
     void sample();

@@ -33,12 +33,7 @@ void ProcCameraUsage::start(std::function<void()> changed)
         m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, &m_owner);
         QObject::connect(m_notifier, &QSocketNotifier::activated, &m_owner, [this] { readInotify(); });
     }
-    m_timer.repeat(m_clock, kRescan, [this] {
-        // Without capture nodes the /dev watch announces the first one.
-        if (m_inotify >= 0 && m_noNodes)
-            return;
-        scan();
-    });
+    m_timer.repeat(m_clock, kRescan, [this] { scan(); });
     scan();
 }
 
@@ -108,6 +103,12 @@ void ProcCameraUsage::scan()
             if (r) {
                 watchNodes(r->nodes);
                 m_noNodes = r->nodes.empty();
+                // Without capture nodes the /dev watch announces the first
+                // one: no rescan wakes the process meanwhile.
+                if (m_inotify >= 0 && m_noNodes)
+                    m_timer.cancel();
+                else if (!m_timer.isActive() && m_changed)
+                    m_timer.repeat(m_clock, kRescan, [this] { scan(); });
                 if (r->inUse != m_inUse) {
                     m_inUse = r->inUse;
                     if (m_changed)

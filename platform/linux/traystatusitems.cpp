@@ -38,6 +38,11 @@ TrayStatusItems::TrayStatusItems(std::function<QIcon(const QString&)> iconFor)
 
 TrayStatusItems::~TrayStatusItems() = default;
 
+QIcon TrayStatusItems::markIcon() const
+{
+    return m_iconFor ? m_iconFor(QStringLiteral("tarvio:mark")) : QIcon();
+}
+
 bool TrayStatusItems::available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 TrayStatusItems::Item& TrayStatusItems::item(const QString& identifier)
@@ -45,7 +50,9 @@ TrayStatusItems::Item& TrayStatusItems::item(const QString& identifier)
     auto [it, inserted] = m_items.try_emplace(identifier);
     Item& item = it->second;
     if (inserted) {
-        item.icon = std::make_unique<QSystemTrayIcon>();
+        // Born with the mark: a tray may show an item before its own icon
+        // is set (a menu given first), and Qt then shows nothing.
+        item.icon = std::make_unique<QSystemTrayIcon>(markIcon());
         QObject::connect(item.icon.get(), &QSystemTrayIcon::activated, &m_context,
                          [this, identifier](QSystemTrayIcon::ActivationReason reason) {
                              if (reason == QSystemTrayIcon::Context)
@@ -69,7 +76,8 @@ TrayStatusItems::Item& TrayStatusItems::item(const QString& identifier)
 void TrayStatusItems::setItem(const QString& identifier, const QString& icon, const QString& tooltip)
 {
     Item& i = item(identifier);
-    i.icon->setIcon(m_iconFor ? m_iconFor(icon) : QIcon::fromTheme(icon));
+    const QIcon wanted = m_iconFor ? m_iconFor(icon) : QIcon::fromTheme(icon);
+    i.icon->setIcon(wanted.isNull() ? markIcon() : wanted);
     i.icon->setToolTip(tooltip);
     // Shown once it has its icon and the desktop has a tray; until then Qt
     // keeps it waiting.

@@ -35,6 +35,7 @@ private:
         std::function<std::vector<MenuEntry>()> build;
     };
     Item& item(const QString& identifier);
+    QIcon markIcon() const;
     std::function<QIcon(const QString&)> m_iconFor;
     std::map<QString, Item> m_items;
     std::function<void(const QString&)> m_onActivated;

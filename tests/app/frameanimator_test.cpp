@@ -2,6 +2,7 @@
 
 #include "model/geometry/notchgeometry.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakeframeticks.h"
 
 #include <gtest/gtest.h>
 
@@ -28,76 +29,30 @@ IslandMotion reducedMotion()
     return m;
 }
 
-IslandMotion easedMotion()
+ScreenInfo aScreen()
 {
-    IslandMotion m = spring(0.48, 1.0);
-    m.eased = true;
-    return m;
+    ScreenInfo s;
+    s.displayID = 1;
+    s.frame = {0, 0, 1512, 982};
+    return s;
 }
 
-IslandMotion slowed(IslandMotion m, double speed)
-{
-    m.speed = speed;
-    return m;
-}
-
-struct MotionCase {
-    const char* name;
-    IslandMotion motion;
-};
-
-class MotionCurveTest : public testing::TestWithParam<MotionCase> {};
-
-TEST_P(MotionCurveTest, StartsAtZeroAndLandsOnOneAtTheSettleTime)
-{
-    const IslandMotion& m = GetParam().motion;
-    const double d = m.duration();
-    EXPECT_EQ(islandMotionProgress(m, 0), 0);
-    EXPECT_EQ(islandMotionProgress(m, -1), 0);
-    EXPECT_EQ(islandMotionProgress(m, d), 1);
-    EXPECT_EQ(islandMotionProgress(m, d + 5), 1);
-    // Close to the end the curve is already close to the target: no jump.
-    EXPECT_NEAR(islandMotionProgress(m, d * 0.999), 1, 0.02);
-    const double mid = islandMotionProgress(m, d / 2);
-    EXPECT_GT(mid, 0.2);
-    EXPECT_LT(mid, 1.5);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Motions, MotionCurveTest,
-    testing::Values(MotionCase{"critically_damped", spring(0.42, 1.0)}, MotionCase{"bouncy", spring(0.56, 0.5)},
-                    MotionCase{"barely_damped", spring(0.3, 0.05)}, MotionCase{"eased_close", easedMotion()},
-                    MotionCase{"reduced", reducedMotion()}, MotionCase{"double_speed", slowed(spring(0.5, 0.95), 2)}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(MotionCurveTest, ShapeOfEachKind)
-{
-    // Reduced motion is linear; an under-damped spring overshoots; a
-    // critically damped one never does.
-    EXPECT_DOUBLE_EQ(islandMotionProgress(reducedMotion(), 0.05), 0.25);
-    const IslandMotion bouncy = spring(0.56, 0.5);
-    double peak = 0;
-    for (double t = 0; t < bouncy.duration(); t += 0.01)
-        peak = std::max(peak, islandMotionProgress(bouncy, t));
-    EXPECT_GT(peak, 1.05);
-    const IslandMotion calm = spring(0.42, 1.0);
-    for (double t = 0; t < calm.duration(); t += 0.01)
-        EXPECT_LE(islandMotionProgress(calm, t), 1.0 + 1e-9) << t;
-    EXPECT_NEAR(easeInEaseOut(0.5), 0.5, 1e-9);
-    EXPECT_LT(easeInEaseOut(0.1), 0.1);
-}
-
+// Display frames at 60 Hz on the fake clock; `noScreen` starts the way a
+// caller without a screen does.
 class FrameAnimatorTest : public testing::Test {
 protected:
-    void start(const IslandMotion& motion, const ScreenRect& from = pill, const ScreenRect& to = panel)
+    void start(const IslandMotion& motion, const ScreenRect& from = pill, const ScreenRect& to = panel,
+               bool noScreen = false)
     {
         animator.start(
-            from, to, motion, clock.monotonicSeconds(), ScreenInfo{},
+            from, to, motion, clock.monotonicSeconds(), noScreen ? std::nullopt : std::optional(aScreen()),
             [this](const ScreenRect& r) { frames.push_back(r); }, [this] { ++completions; });
     }
+    bool idle() const { return !animator.isRunning() && ticks.running() == 0 && clock.pendingCount() == 0; }
 
     FakeClock clock;
-    IslandFrameAnimator animator{clock};
+    FakeFrameTicks ticks{clock};
+    IslandFrameAnimator animator{clock, &ticks};
     std::vector<ScreenRect> frames;
     int completions = 0;
 };
@@ -106,6 +61,7 @@ TEST_F(FrameAnimatorTest, TicksTopAnchoredFramesAndEndsExactlyOnTheTarget)
 {
     const IslandMotion m = spring(0.42, 1.0);
     start(m);
+    EXPECT_TRUE(frames.empty()) << "the first step waits for a display frame";
     clock.advance(m.duration() / 2);
     ASSERT_GT(frames.size(), 5u);
     EXPECT_EQ(completions, 0);
@@ -123,36 +79,94 @@ TEST_F(FrameAnimatorTest, TicksTopAnchoredFramesAndEndsExactlyOnTheTarget)
     const size_t count = frames.size();
     clock.advance(1);
     EXPECT_EQ(frames.size(), count) << "ticks after the end";
-    EXPECT_FALSE(animator.isRunning());
-    EXPECT_EQ(clock.pendingCount(), 0u);
+    EXPECT_TRUE(idle()) << "a resting island keeps a tick source";
 }
 
 TEST_F(FrameAnimatorTest, SpringOvershootShowsAsVerticalStretchOnly)
 {
     start(spring(0.56, 0.5));
-    clock.advance(2);
+    clock.advance(3);
     double tallest = 0;
     for (const ScreenRect& f : frames) {
         tallest = std::max(tallest, f.height);
         EXPECT_LE(f.width, panel.width + 1e-9);
+        EXPECT_DOUBLE_EQ(f.maxY(), pill.maxY());
     }
     EXPECT_GT(tallest, panel.height);
+    EXPECT_LE(tallest, pill.height + (panel.height - pill.height) * 1.12 + 1e-9);
     EXPECT_EQ(frames.back(), panel);
+    EXPECT_EQ(completions, 1);
 }
 
-TEST_F(FrameAnimatorTest, CancelStopsWithoutCompletion)
+// However the move is paced, it ends once, on its target, and leaves nothing
+// ticking; a cancelled or replaced move never completes.
+struct PacingCase {
+    const char* name;
+    bool noScreen;
+    bool framesStall; // a hidden window draws no frames
+};
+
+class FrameAnimatorPacingTest : public FrameAnimatorTest, public testing::WithParamInterface<PacingCase> {
+protected:
+    void SetUp() override { ticks.stall(GetParam().framesStall); }
+    void startPaced(const IslandMotion& m, const ScreenRect& from = pill, const ScreenRect& to = panel)
+    {
+        start(m, from, to, GetParam().noScreen);
+    }
+};
+
+TEST_P(FrameAnimatorPacingTest, CompletesExactlyOnceOnTheTarget)
 {
-    start(spring(0.42, 1.0));
+    const IslandMotion m = spring(0.42, 1.0);
+    startPaced(m);
+    EXPECT_EQ(ticks.started(), GetParam().noScreen ? 0 : 1) << "without a screen the clock ticks";
+    clock.advance(m.duration() + IslandFrameAnimator::frameGrace + 0.05);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), panel);
+    EXPECT_EQ(completions, 1);
+    clock.advance(5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(idle());
+}
+
+TEST_P(FrameAnimatorPacingTest, CancelledMoveNeverCompletes)
+{
+    const IslandMotion m = spring(0.42, 1.0);
+    startPaced(m);
     clock.advance(0.1);
     animator.cancel();
     const size_t count = frames.size();
-    clock.advance(2);
+    clock.advance(5);
     EXPECT_EQ(frames.size(), count);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(clock.pendingCount(), 0u);
+    EXPECT_TRUE(idle());
+    animator.cancel(); // idle: nothing to do, nothing called
+    EXPECT_EQ(completions, 0);
 }
 
-TEST_F(FrameAnimatorTest, NewStartReplacesTheRunningTransition)
+TEST_P(FrameAnimatorPacingTest, ReplacedMoveNeverCompletes)
+{
+    const IslandMotion m = spring(0.42, 1.0);
+    int first = 0;
+    animator.start(
+        pill, panel, m, clock.monotonicSeconds(), GetParam().noScreen ? std::nullopt : std::optional(aScreen()),
+        [](const ScreenRect&) {}, [&] { ++first; });
+    clock.advance(0.1);
+    startPaced(m, panel, pill);
+    clock.advance(5);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(frames.back(), pill);
+    EXPECT_TRUE(idle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacings, FrameAnimatorPacingTest,
+                         testing::Values(PacingCase{"display_frames", false, false},
+                                         PacingCase{"no_screen", true, false},
+                                         PacingCase{"frames_never_come", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameAnimatorTest, NewStartContinuesFromTheCallersRectangle)
 {
     const IslandMotion m = spring(0.42, 1.0);
     start(m);
@@ -167,20 +181,90 @@ TEST_F(FrameAnimatorTest, NewStartReplacesTheRunningTransition)
         EXPECT_LE(f.height, midway.height + 1e-9) << "the first transition kept ticking";
 }
 
+TEST_F(FrameAnimatorTest, StepsBeforeTheStartOrLongAfterTheEnd)
+{
+    const IslandMotion m = spring(0.42, 1.0);
+    animator.start(
+        pill, panel, m, 10, aScreen(), [this](const ScreenRect& r) { frames.push_back(r); }, [this] { ++completions; });
+    animator.advance(9.5);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames.back(), pill);
+    animator.advance(10 + m.duration() * 40);
+    EXPECT_EQ(frames.back(), panel);
+    EXPECT_EQ(completions, 1) << "a late step ends the move at once";
+    animator.advance(100);
+    EXPECT_EQ(frames.size(), 2u);
+}
+
+TEST_F(FrameAnimatorTest, ReducedMotionLastsItsShortDuration)
+{
+    start(reducedMotion());
+    clock.advance(0.18);
+    EXPECT_EQ(completions, 0);
+    clock.advance(0.04); // the first display frame past the end
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(frames.back(), panel);
+}
+
+TEST_F(FrameAnimatorTest, EmptyTargetStillGivesAPoint)
+{
+    const ScreenRect nothing{756, 982, 0, 0};
+    start(spring(0.42, 1.0), pill, nothing);
+    clock.advance(2);
+    ASSERT_FALSE(frames.empty());
+    for (const ScreenRect& f : frames) {
+        EXPECT_GE(f.width, 1);
+        EXPECT_GE(f.height, 1);
+    }
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(FrameAnimatorTest, UpdateThatStartsAnotherMoveDropsTheOldCompletion)
+{
+    // The caller's update reacts to the last frame by heading elsewhere.
+    const IslandMotion m = reducedMotion();
+    int second = 0;
+    bool restarted = false;
+    animator.start(
+        pill, panel, m, clock.monotonicSeconds(), aScreen(),
+        [&](const ScreenRect& r) {
+            if (r == panel && !restarted) {
+                restarted = true;
+                animator.start(
+                    panel, pill, m, clock.monotonicSeconds(), aScreen(), [](const ScreenRect&) {}, [&] { ++second; });
+            }
+        },
+        [this] { ++completions; });
+    clock.advance(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(FrameAnimatorTest, CompletionMayStartTheNextTransition)
 {
     const IslandMotion m = reducedMotion();
     int chained = 0;
     animator.start(
-        pill, panel, m, clock.monotonicSeconds(), ScreenInfo{}, [](const ScreenRect&) {},
+        pill, panel, m, clock.monotonicSeconds(), aScreen(), [](const ScreenRect&) {},
         [&] {
             animator.start(
-                panel, pill, m, clock.monotonicSeconds(), ScreenInfo{},
+                panel, pill, m, clock.monotonicSeconds(), aScreen(),
                 [this](const ScreenRect& r) { frames.push_back(r); }, [&] { ++chained; });
         });
     clock.advance(1);
     EXPECT_EQ(chained, 1);
     EXPECT_EQ(frames.back(), pill);
+    EXPECT_TRUE(idle());
+}
+
+TEST(EaseInEaseOutTest, SymmetricAndSlowAtTheEnds)
+{
+    EXPECT_NEAR(easeInEaseOut(0.5), 0.5, 1e-9);
+    EXPECT_LT(easeInEaseOut(0.1), 0.1);
+    EXPECT_GT(easeInEaseOut(0.9), 0.9);
+    EXPECT_EQ(easeInEaseOut(-1), 0);
+    EXPECT_EQ(easeInEaseOut(2), 1);
 }
 
 } // namespace

@@ -100,8 +100,10 @@ TEST_F(PanelMoverTest, OpeningGrowsTheSurfaceInsideTheCanvasThenShrinksTheWindow
     EXPECT_EQ(opened.motion, islandMotion(settings, IslandMotionPhase::open));
     const ScreenRect target = opened.placement.surface;
     const double duration = opened.motion.duration();
-    // The window is the canvas at once; the surface starts where it was.
-    EXPECT_TRUE(panel.windowFrameIs(geometry.canvasFrame()));
+    // The window is the move's canvas at once; the surface starts where it was.
+    const ScreenRect canvas = PanelFrameMover::transitionCanvas(pill, target, opened.motion, screen().frame);
+    EXPECT_TRUE(panel.windowFrameIs(canvas));
+    EXPECT_LT(canvas.width * canvas.height, geometry.canvasFrame().width * geometry.canvasFrame().height);
     EXPECT_EQ(panel.surfaceFrame(), pill);
     EXPECT_EQ(mover.frameAnimationTarget(), target);
     EXPECT_EQ(panel.presentedCornerRadius(), 12);
@@ -112,7 +114,7 @@ TEST_F(PanelMoverTest, OpeningGrowsTheSurfaceInsideTheCanvasThenShrinksTheWindow
     EXPECT_GT(midway.height, pill.height);
     EXPECT_LT(midway.width, target.width);
     EXPECT_DOUBLE_EQ(midway.maxY(), 982);
-    EXPECT_TRUE(panel.windowFrameIs(geometry.canvasFrame()));
+    EXPECT_TRUE(panel.windowFrameIs(canvas)) << "resized during the move";
     EXPECT_GT(panel.presentedCornerRadius(), 12);
     EXPECT_LT(panel.presentedCornerRadius(), 28);
     EXPECT_EQ(shownRadius(), panel.presentedCornerRadius());
@@ -139,7 +141,7 @@ TEST_F(PanelMoverTest, OpeningGrowsTheSurfaceInsideTheCanvasThenShrinksTheWindow
     holds = false;
     const auto closed = place(true);
     EXPECT_EQ(closed.placement.motionPhase, 1);
-    EXPECT_TRUE(panel.windowFrameIs(geometry.canvasFrame()));
+    EXPECT_TRUE(panel.windowFrameIs(PanelFrameMover::transitionCanvas(target, pill, closed.motion, screen().frame)));
     clock.advance(2);
     EXPECT_EQ(panel.surfaceFrame(), pill);
     EXPECT_TRUE(panel.windowFrameIs(pill));
@@ -156,11 +158,13 @@ TEST_F(PanelMoverTest, ChangeOfMindMidwayHeadsBackFromWhereTheSurfaceIs)
     clock.advance(duration / 3);
     const ScreenRect midway = panel.surfaceFrame();
     const double radiusMidway = panel.presentedCornerRadius();
+    const ScreenRect window = panel.windowFrame();
 
     state.isExpanded = false;
     place(true);
     EXPECT_EQ(mover.frameAnimationTarget(), pill);
     EXPECT_EQ(panel.surfaceFrame(), midway) << "the surface jumped";
+    EXPECT_EQ(panel.windowFrame(), window) << "the window holds the way back: no resize mid-motion";
     clock.advance(1.0 / 60);
     EXPECT_LT(panel.surfaceFrame().height, midway.height + 12);
     EXPECT_LT(std::abs(panel.presentedCornerRadius() - radiusMidway), 2);
@@ -213,14 +217,47 @@ TEST_F(PanelMoverTest, OpeningFramesForALook)
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     state.isExpanded = true;
-    const double duration = place(true).motion.duration();
+    const ScreenRect pill = panel.surfaceFrame();
+    const auto opened = place(true);
+    const double duration = opened.motion.duration();
     // The window server resizes the window on its own time.
-    const QSize canvas = space().toQt(geometry.canvasFrame()).size().toSize();
+    const QSize canvas = space()
+                             .toQt(PanelFrameMover::transitionCanvas(pill, opened.placement.surface, opened.motion,
+                                                                     screen().frame))
+                             .size()
+                             .toSize();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.rootObject()->width() == canvas.width(); }, 5000));
     for (int i = 0; i <= 4; ++i) {
         panel.grabWindow().save(QDir(folder).filePath(QStringLiteral("open-%1.png").arg(i)));
         clock.advance(duration / 4);
     }
+}
+
+TEST(TransitionCanvasTest, HoldsBothEndsAndASpringsOvershootWithinTheScreen)
+{
+    const ScreenRect pill{671, 952, 170, 30};
+    const ScreenRect open{331, 652.5, 850.4, 329.5};
+    const ScreenRect frame = screen().frame;
+    IslandMotion spring;
+    spring.response = 0.5;
+    spring.damping = 0.6;
+    const ScreenRect canvas = PanelFrameMover::transitionCanvas(pill, open, spring, frame);
+    // Whole points, around both rectangles, hung from the top edge.
+    EXPECT_EQ(canvas.x, 331);
+    EXPECT_EQ(canvas.maxX(), 1182);
+    EXPECT_EQ(canvas.maxY(), 982);
+    EXPECT_EQ(canvas.minY(), std::floor(982 - (30 + (329.5 - 30) * 1.12)));
+
+    IslandMotion eased = spring;
+    eased.eased = true;
+    EXPECT_EQ(PanelFrameMover::transitionCanvas(open, pill, eased, frame).minY(), 652);
+    IslandMotion critical = spring;
+    critical.damping = 1;
+    EXPECT_EQ(PanelFrameMover::transitionCanvas(pill, open, critical, frame).minY(), 652);
+
+    // An overshoot past the screen's bottom is cut at the screen.
+    const ScreenRect tall{300, 10, 900, 972};
+    EXPECT_EQ(PanelFrameMover::transitionCanvas(pill, tall, spring, frame).minY(), 0);
 }
 
 // Drops ----------------------------------------------------------------------

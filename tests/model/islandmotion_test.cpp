@@ -68,4 +68,117 @@ TEST(IslandMotion, CustomMorphDampingAndTheFactorCap)
     EXPECT_DOUBLE_EQ(islandMotion(s, IslandMotionPhase::open).duration(), 0.5 * 1.15);
 }
 
+IslandMotion motionFor(const char* feel, IslandMotionPhase phase, bool reduce = false, double speed = 1)
+{
+    TarvioSettings s;
+    s.animationFeel = feel;
+    s.reduceMotion = reduce;
+    s.animationSpeed = speed;
+    return islandMotion(s, phase);
+}
+
+struct ProgressCase {
+    const char* name;
+    IslandMotion motion;
+    double t;
+    double progress;
+};
+
+class IslandMotionProgress : public testing::TestWithParam<ProgressCase> {};
+
+TEST_P(IslandMotionProgress, AtChosenPoints)
+{
+    const ProgressCase& c = GetParam();
+    EXPECT_NEAR(c.motion.progress(c.t), c.progress, 1e-4);
+}
+
+using P = IslandMotionPhase;
+INSTANTIATE_TEST_SUITE_P(
+    Points, IslandMotionProgress,
+    testing::Values(ProgressCase{"eased_half_way", motionFor("Calm", P::close), 0.5, 0.5},
+                    ProgressCase{"eased_quarter_is_smoothstep", motionFor("Calm", P::close), 0.25, 0.15625},
+                    ProgressCase{"reduced_half_way", motionFor("Calm", P::open, true), 0.5, 0.6846},
+                    ProgressCase{"reduced_quarter", motionFor("Calm", P::open, true), 0.25, 0.3781},
+                    ProgressCase{"reduced_close_is_ease_out_too", motionFor("Calm", P::close, true), 0.5, 0.6846},
+                    ProgressCase{"bouncy_open_capped", motionFor("Bouncy", P::open), 0.25, 1.12},
+                    ProgressCase{"before_the_start", motionFor("Bouncy", P::open), -0.1, 0},
+                    ProgressCase{"not_a_number", motionFor("Calm", P::hover), kNaN, 0},
+                    ProgressCase{"spring_at_the_end", motionFor("Bouncy", P::morph), 1, 1},
+                    ProgressCase{"eased_at_the_end", motionFor("Calm", P::close), 1, 1},
+                    ProgressCase{"reduced_at_the_end", motionFor("Calm", P::morph, true), 1, 1},
+                    ProgressCase{"after_the_end", motionFor("Snappy", P::hover), 7, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IslandMotion, EveryCurveStaysInItsBoundsAndMeetsItsEnd)
+{
+    for (const char* feel : {"Calm", "Snappy", "Bouncy"}) {
+        for (int phase = 0; phase < 6; ++phase) {
+            for (double speed : {0.6, 1.0, 2.0}) {
+                const IslandMotion m = motionFor(feel, static_cast<P>(phase), false, speed);
+                SCOPED_TRACE(testing::Message() << feel << " phase " << phase << " speed " << speed);
+                for (double t = 0; t < 1; t += 0.01) {
+                    EXPECT_GE(m.progress(t), 0);
+                    EXPECT_LE(m.progress(t), 1.12);
+                }
+                // No jump at the end: the normalised spring is 1 at t = 1.
+                EXPECT_NEAR(m.progress(0.999), 1, 0.02);
+            }
+        }
+    }
+    // A critically damped spring never passes its target; a bouncy one does.
+    double peak = 0;
+    const IslandMotion bouncy = motionFor("Bouncy", P::open);
+    const IslandMotion calm = motionFor("Calm", P::hover);
+    for (double t = 0; t < 1; t += 0.005) {
+        peak = std::max(peak, bouncy.progress(t));
+        EXPECT_LE(calm.progress(t), 1 + 1e-9);
+    }
+    EXPECT_GT(peak, 1.05);
+}
+
+TEST(IslandMotion, AnimationKindsAndWhatTheyCarry)
+{
+    using K = IslandAnimation::Kind;
+    const IslandAnimation reduced = motionFor("Bouncy", P::interactive, true, 2).animation();
+    EXPECT_EQ(reduced.kind, K::easeOut);
+    EXPECT_DOUBLE_EQ(reduced.duration, 0.1);
+    EXPECT_DOUBLE_EQ(reduced.speed, 1) << "the speed is not applied to the short ease-out";
+
+    const IslandAnimation eased = motionFor("Calm", P::close, false, 2).animation();
+    EXPECT_EQ(eased.kind, K::timingCurve);
+    EXPECT_NEAR(eased.duration, 0.48 * 1.15 / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(eased.speed, 1) << "the speed is already in the duration";
+
+    const IslandAnimation interactive = motionFor("Snappy", P::interactive, false, 1.5).animation();
+    EXPECT_EQ(interactive.kind, K::interactiveSpring);
+    EXPECT_DOUBLE_EQ(interactive.blendDuration, 0.25);
+    EXPECT_DOUBLE_EQ(interactive.speed, 1.5);
+    EXPECT_DOUBLE_EQ(interactive.response, 0.38);
+    EXPECT_DOUBLE_EQ(interactive.damping, 0.8);
+
+    const IslandAnimation spring = motionFor("Bouncy", P::hover).animation();
+    EXPECT_EQ(spring.kind, K::spring);
+    EXPECT_DOUBLE_EQ(spring.blendDuration, 0);
+    EXPECT_DOUBLE_EQ(spring.response, 0.28);
+    EXPECT_DOUBLE_EQ(spring.damping, 0.7);
+}
+
+TEST(IslandMotion, OutOfRangeCustomValuesAreClamped)
+{
+    TarvioSettings s;
+    s.customSprings = true;
+    s.hoverResponse = 9;
+    s.hoverDamping = 0;
+    const IslandMotion m = islandMotion(s, P::hover);
+    EXPECT_DOUBLE_EQ(m.response, 2);
+    EXPECT_DOUBLE_EQ(m.damping, 0.05);
+    s.hoverResponse = kNaN;
+    s.hoverDamping = kNaN;
+    const IslandMotion fallback = islandMotion(s, P::hover);
+    EXPECT_DOUBLE_EQ(fallback.response, 0.42);
+    EXPECT_DOUBLE_EQ(fallback.damping, 1.0);
+    EXPECT_FALSE(fallback.eased);
+    EXPECT_TRUE(islandMotion(s, P::interactive).interactive);
+}
+
 } // namespace
