@@ -68,15 +68,19 @@ Item {
 
         Component {
             id: preview
-            Single { face: content.face }
+            Single {
+                anchors.fill: parent
+                face: content.face
+            }
         }
         // The face inside the badges' builder, or on its own without it.
         Loader {
             anchors.fill: parent
             source: content.builder ? Qt.resolvedUrl("PreviewWithBadges.qml") : ""
+            // Built here: a bound component may not be created elsewhere.
             onLoaded: {
-                if ("preview" in item)
-                    item.preview = preview
+                if ("contentHolder" in item)
+                    preview.createObject(item.contentHolder)
             }
         }
         // The face and the badge strip side by side, as wide as the preview.

@@ -7,14 +7,19 @@ import Tarvio.Island
 Item {
     id: root
     property Component preview
+    // Where a caller that builds the preview itself puts it.
+    readonly property Item contentHolder: content
 
-    Loader {
+    Item {
         id: content
         x: 0
         y: 0
         width: Math.max(0, root.width - strip.width)
         height: root.height
-        sourceComponent: root.preview
+        Loader {
+            anchors.fill: parent
+            sourceComponent: root.preview
+        }
     }
     MiniBadgeStrip {
         id: strip

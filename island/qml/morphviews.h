@@ -1,6 +1,7 @@
 #pragma once
 
 #include "island/morph/morphhost.h"
+#include "model/appmodel.h"
 #include "island/morph/morphlayout.h"
 #include "ui/qmlinstance.h"
 
@@ -16,7 +17,14 @@ struct MorphHostSingleton {
     QML_NAMED_ELEMENT(MorphHost)
     QML_SINGLETON
 public:
-    static morph::MorphHost* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<morph::MorphHost>::create(qml, js); }
+    // A view shown without the program's instance gets one without hooks.
+    static morph::MorphHost* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        if (!QmlInstance<morph::MorphHost>::get())
+            if (AppModel* model = QmlInstance<AppModel>::get())
+                return new morph::MorphHost(*model, {}, qml);
+        return QmlInstance<morph::MorphHost>::create(qml, js);
+    }
 };
 
 struct MorphLayoutType {
