@@ -130,6 +130,17 @@ QString settingsPageTitle(const QString& id)
     return id;
 }
 
+QString systemColorHex(const QString& name)
+{
+    static const QHash<QString, QString> colors = {
+        {"red", "#FF453A"},    {"orange", "#FF9F0A"}, {"yellow", "#FFD60A"}, {"green", "#32D74B"},
+        {"mint", "#63E6E2"},   {"teal", "#40C8E0"},   {"cyan", "#64D2FF"},   {"blue", "#0A84FF"},
+        {"indigo", "#5E5CE6"}, {"purple", "#BF5AF2"}, {"pink", "#FF375F"},   {"brown", "#AC8E68"},
+        {"gray", "#98989D"},
+    };
+    return colors.value(name, QStringLiteral("#98989D"));
+}
+
 QString guessAiProvider(const std::optional<QString>& storedBaseUrl)
 {
     const QString address = storedBaseUrl.value_or(QString::fromLatin1(kDefaultAiBaseUrl));

@@ -79,6 +79,10 @@ inline constexpr SettingsPage kInitialSettingsPage = SettingsPage::features;
 // reads "Lock Screen". The window title keeps the full id.
 QString settingsPageTitle(const QString& id);
 
+// The dark-appearance value of a named system colour ("mint", "indigo"),
+// "#RRGGBB"; grey for an unknown name.
+QString systemColorHex(const QString& name);
+
 // The AI connection page's preset provider, guessed once from the stored
 // chat base address (the client's default address while none is stored).
 QString guessAiProvider(const std::optional<QString>& storedBaseUrl);

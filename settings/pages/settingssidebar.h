@@ -73,6 +73,7 @@ public:
     QString selectedPage() const;
     QString clipCountLine() const;
 
+    Q_INVOKABLE QString color(const QString& name) const { return systemColorHex(name); }
     Q_INVOKABLE void selectPage(const QString& id);
     Q_INVOKABLE void toggleShowAll() { setShowAllSettings(!m_showAll); }
     Q_INVOKABLE void openSupportPage();

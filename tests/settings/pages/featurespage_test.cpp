@@ -95,7 +95,9 @@ TEST_F(FeaturesPage, CardHeightFollowsTextScale)
 TEST_F(FeaturesPage, SelectingOpensTheConfigurationPage)
 {
     int guides = 0;
-    FeaturesPageModel page(model, &bindings, &panes, {.openSettingsGuide = [&] { ++guides; }});
+    FeaturesPageModel::Hooks hooks;
+    hooks.openSettingsGuide = [&] { ++guides; };
+    FeaturesPageModel page(model, &bindings, &panes, hooks);
     QSignalSpy chosen(&page, &FeaturesPageModel::pageChosen);
     page.selectCard(QStringLiteral("Camera mirror"));
     EXPECT_EQ(model.settingsPage(), QStringLiteral("Home"));
@@ -128,9 +130,13 @@ TEST_F(FeaturesPage, Suggestions)
 
     QStringList asked, services;
     bool neverAsked = true;
-    FeaturesPageModel page(model, &bindings, &panes,
-                           {.requestAccess = [&](const QString& kind) { asked.append(kind); return neverAsked; },
-                            .requestService = [&](const QString& kind) { services.append(kind); }});
+    FeaturesPageModel::Hooks hooks;
+    hooks.requestAccess = [&](const QString& kind) {
+        asked.append(kind);
+        return neverAsked;
+    };
+    hooks.requestService = [&](const QString& kind) { services.append(kind); };
+    FeaturesPageModel page(model, &bindings, &panes, hooks);
     QSignalSpy changed(&page, &FeaturesPageModel::suggestionsChanged);
     page.setPermissionState({true, false, true, true});
     EXPECT_EQ(page.suggestions().size(), 1);

@@ -179,12 +179,12 @@ TEST(SettingsReset, ResultIsClampedOnEveryPage)
     ASSERT_NE(clamped, wild);
     for (const SettingsPageEntry& page : settingsPageTable()) {
         const TarvioSettings after = SettingsReset::restore(page.id, wild);
-        if (page.id == QLatin1String("Appearance"))
-            EXPECT_EQ(after.textScale, TarvioSettings().textScale);
-        else
-            EXPECT_EQ(after.textScale, clamped.textScale) << page.id.toStdString();
-        if (page.id != QLatin1String("Desktop pet"))
-            EXPECT_EQ(after.extra.petScale, clamped.extra.petScale) << page.id.toStdString();
+        const double textScale =
+            page.id == QLatin1String("Appearance") ? TarvioSettings().textScale : clamped.textScale;
+        EXPECT_EQ(after.textScale, textScale) << page.id.toStdString();
+        const double petScale =
+            page.id == QLatin1String("Desktop pet") ? ExtraPreferences().petScale : clamped.extra.petScale;
+        EXPECT_EQ(after.extra.petScale, petScale) << page.id.toStdString();
     }
 }
 

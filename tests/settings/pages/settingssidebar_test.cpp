@@ -234,8 +234,13 @@ TEST_F(SettingsSidebar, FooterRows)
     auto sidebar = makeSidebar({[&] { ++support; }, [&] { ++quits; }});
     EXPECT_EQ(sidebar.clipCountLine(), QStringLiteral("Saved clipboard items: 0"));
     QList<Clip> clips;
-    for (int i = 0; i < 12; ++i)
-        clips.append(Clip{QUuid::createUuid(), QStringLiteral("clip %1").arg(i), QDateTime::currentDateTimeUtc()});
+    for (int i = 0; i < 12; ++i) {
+        Clip clip;
+        clip.id = QUuid::createUuid();
+        clip.text = QStringLiteral("clip %1").arg(i);
+        clip.createdAt = QDateTime::currentDateTimeUtc();
+        clips.append(clip);
+    }
     QSignalSpy line(&sidebar, &SettingsSidebarModel::clipCountLineChanged);
     model.setClips(clips);
     EXPECT_GE(line.count(), 1);
