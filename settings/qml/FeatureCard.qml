@@ -71,13 +71,13 @@ Rectangle {
             }
             T.AbstractButton {
                 objectName: "cardText"
-                width: parent.width - 40 - state.width - 10
+                width: parent.width - 40 - stateControl.width - 10
                 implicitHeight: cardText.implicitHeight
                 contentItem: CardText { id: cardText; width: parent.width }
                 onClicked: root.selected()
             }
             FeatureStateControl {
-                id: state
+                id: stateControl
                 objectName: "cardState"
                 title: root.card.id
                 isOn: root.card.isOn

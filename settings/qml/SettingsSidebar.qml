@@ -73,61 +73,58 @@ Rectangle {
             // The page list.
             Repeater {
                 model: root.sidebar.searching ? [] : root.sidebar.rows
-                delegate: Loader {
-                    id: rowLoader
+                delegate: Item {
+                    id: rowItem
                     required property var modelData
+                    readonly property bool isHeading: modelData.kind === "heading"
                     width: column.width
-                    sourceComponent: modelData.kind === "heading" ? heading : pageRow
-                    Component {
-                        id: heading
-                        Item {
-                            implicitHeight: headingText.implicitHeight + 21
-                            Text {
-                                id: headingText
-                                x: 14
-                                y: 16
-                                text: Kit.tr(rowLoader.modelData.text)
-                                font: Kit.font(9, Font.Bold)
-                                color: UiStyle.white(0.5)
-                                textFormat: Text.PlainText
-                            }
-                        }
+                    implicitHeight: isHeading ? headingText.implicitHeight + 21 : 32
+
+                    Text {
+                        id: headingText
+                        visible: rowItem.isHeading
+                        x: 14
+                        y: 16
+                        text: Kit.tr(rowItem.modelData.text)
+                        font: Kit.font(9, Font.Bold)
+                        color: UiStyle.white(0.5)
+                        textFormat: Text.PlainText
                     }
-                    Component {
-                        id: pageRow
-                        FullHitButton {
-                            objectName: "sidebar." + rowLoader.modelData.id
-                            readonly property bool selected: root.sidebar.selectedPage === rowLoader.modelData.id
-                            implicitHeight: 32
-                            onClicked: root.sidebar.selectPage(rowLoader.modelData.id)
-                            Accessible.name: Kit.tr(rowLoader.modelData.text)
-                            background: Rectangle {
-                                radius: 6
-                                color: parent.selected ? UiStyle.alpha("#0A84FF", 0.22) : "transparent"
-                            }
-                            contentItem: Item {
-                                Row {
-                                    anchors { left: parent.left; leftMargin: 11; verticalCenter: parent.verticalCenter }
-                                    spacing: 8
-                                    Item {
-                                        width: 18
-                                        height: 18
-                                        Symbol {
-                                            anchors.centerIn: parent
-                                            name: rowLoader.modelData.symbol
-                                            size: 12
-                                            color: root.sidebar.selectedPage === rowLoader.modelData.id
-                                                   ? "#0A84FF" : root.sidebar.color(rowLoader.modelData.color)
-                                        }
+                    FullHitButton {
+                        id: pageButton
+                        visible: !rowItem.isHeading
+                        enabled: visible
+                        objectName: rowItem.isHeading ? "" : "sidebar." + rowItem.modelData.id
+                        readonly property bool selected: root.sidebar.selectedPage === rowItem.modelData.id
+                        anchors.fill: parent
+                        onClicked: root.sidebar.selectPage(rowItem.modelData.id)
+                        Accessible.name: Kit.tr(rowItem.modelData.text)
+                        background: Rectangle {
+                            radius: 6
+                            color: pageButton.selected ? UiStyle.alpha("#0A84FF", 0.22) : "transparent"
+                        }
+                        contentItem: Item {
+                            Row {
+                                anchors { left: parent.left; leftMargin: 11; verticalCenter: parent.verticalCenter }
+                                spacing: 8
+                                Item {
+                                    width: 18
+                                    height: 18
+                                    Symbol {
+                                        anchors.centerIn: parent
+                                        name: rowItem.isHeading ? "" : rowItem.modelData.symbol
+                                        size: 12
+                                        color: pageButton.selected ? "#0A84FF"
+                                                                   : root.sidebar.color(rowItem.modelData.color || "")
                                     }
-                                    Text {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: Kit.tr(rowLoader.modelData.text)
-                                        font: Kit.font(12)
-                                        color: "white"
-                                        elide: Text.ElideRight
-                                        textFormat: Text.PlainText
-                                    }
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Kit.tr(rowItem.modelData.text)
+                                    font: Kit.font(12)
+                                    color: "white"
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
                                 }
                             }
                         }
