@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/contentrecords.h"
+#include "model/tarviosettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+namespace tarvio {
+
+// A backup document that does not fit the record; the message starts with
+// the path of the value at fault ("notes[2].createdAt: ...").
+class SettingsBackupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One settings backup: the settings record, the content and the feature
+// stores' preferences. Secrets never enter it. Dates are seconds since
+// 2001, bytes base64, identifiers upper case. The stores' preferences are
+// checked against their shapes and kept as their JSON, members the check
+// does not know included, so a restore hands each store its own form.
+struct TarvioSettingsBackup {
+    static constexpr qint64 currentFormatVersion = 1;
+    static constexpr int maxEmojiSkinTone = 5;
+
+    qint64 formatVersion = currentFormatVersion;
+    QDateTime createdAt;
+    TarvioSettings settings;
+    QList<Clip> clips;
+    QList<ShelfItem> shelf;
+    QList<QuickNote> notes;
+    std::optional<nlohmann::json> weather;            // {cityOverride, temperatureUnit}
+    std::optional<nlohmann::json> calendar;           // {systemSourceEnabled, excludedCalendarIDs}
+    std::optional<nlohmann::json> quickSearch;        // {customEngines, selectedEngineID}
+    std::optional<nlohmann::json> parlo;              // {script, speed, fontSize, opacity, mirrored}
+    std::optional<nlohmann::json> clipboardLists;     // [{id, name, items}]
+    std::optional<nlohmann::json> pinnedApplications; // [{id, path, bundleIdentifier?, bookmark?}]
+    std::optional<nlohmann::json> todos;              // {tasks, deleted}
+    std::optional<qint64> emojiSkinTone;
+    std::optional<nlohmann::json> translation;        // {source, target}
+
+    // The keys in coding order; the first six are required.
+    static const QStringList& keys();
+
+    // Required keys must hold a value of their type; a missing or null
+    // optional key leaves the part absent, a malformed one fails the whole
+    // document. Unknown keys are ignored. The version is not looked at:
+    // refusing other versions is the importer's task. Throws
+    // SettingsBackupError.
+    static TarvioSettingsBackup fromJson(const nlohmann::json& document);
+    // Absent parts are left out, never written as null. Throws
+    // SettingsBackupError when a part cannot be encoded.
+    nlohmann::json toJson() const;
+
+    // The exporter's text: indented, keys sorted.
+    QByteArray exported() const;
+    // nullopt (and the reason in `error`) for bytes that are not a backup.
+    static std::optional<TarvioSettingsBackup> parse(const QByteArray& bytes, QString* error = nullptr);
+
+    bool operator==(const TarvioSettingsBackup&) const = default;
+};
+
+} // namespace tarvio

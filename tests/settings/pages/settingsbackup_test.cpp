@@ -1,0 +1,189 @@
+#include "settings/pages/settingsbackup.h"
+
+#include "platform/storedform.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace tarvio {
+namespace {
+
+using json = nlohmann::json;
+
+const QDateTime kReference = QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+
+// The least document: the six required keys.
+json minimalDocument()
+{
+    return json{{"formatVersion", 1}, {"createdAt", 86400.5}, {"settings", json::object()},
+                {"clips", json::array()}, {"shelf", json::array()}, {"notes", json::array()}};
+}
+
+json fullDocument()
+{
+    json d = minimalDocument();
+    d["clips"] = json::array({json{{"id", "0f8fad5b-d9cb-469f-a165-70867728950e"}, {"text", "hello"},
+                                   {"createdAt", 10.0}, {"pinned", true}}});
+    d["notes"] = json::array({json{{"id", "7C9E6679-7425-40DE-944B-E07FC1F90AE7"}, {"text", "n"},
+                                   {"createdAt", 1.0}, {"richText", "aGk="}}});
+    d["weather"] = json{{"cityOverride", "Oslo"}, {"temperatureUnit", "celsius"}, {"laterMember", 3}};
+    d["calendar"] = json{{"systemSourceEnabled", true}, {"excludedCalendarIDs", json::array({"a"})}};
+    d["quickSearch"] = json{{"customEngines", json::array()}};
+    d["parlo"] = json{{"script", "s"}, {"speed", 1.5}, {"fontSize", 30}, {"opacity", 0.8}, {"mirrored", false}};
+    d["clipboardLists"] = json::array(
+        {json{{"id", "aa0e8400-e29b-41d4-a716-446655440000"}, {"name", "L"},
+              {"items", json::array({json{{"id", "bb0e8400-e29b-41d4-a716-446655440000"}, {"text", "t"},
+                                          {"savedAt", 0}}})}}});
+    d["pinnedApplications"] = json::array(
+        {json{{"id", "CC0E8400-E29B-41D4-A716-446655440000"}, {"path", "/usr/share/applications/x.desktop"},
+              {"bookmark", "AAEC"}}});
+    d["todos"] = json{{"tasks", json::array()}, {"deleted", json::array()}};
+    d["emojiSkinTone"] = 3;
+    d["translation"] = json{{"source", "en"}, {"target", "de"}};
+    return d;
+}
+
+QStringList keysOf(const json& j)
+{
+    QStringList k;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        k.append(QString::fromStdString(it.key()));
+    return k;
+}
+
+TEST(SettingsBackup, AbsentPartsAreLeftOut)
+{
+    TarvioSettingsBackup b;
+    b.createdAt = kReference;
+    const json j = b.toJson();
+    EXPECT_EQ(keysOf(j), (QStringList{"clips", "createdAt", "formatVersion", "notes", "settings", "shelf"}));
+    EXPECT_EQ(j["createdAt"], 0.0);
+    b.createdAt = kReference.addDays(1);
+    EXPECT_EQ(b.toJson()["createdAt"], 86400.0);
+    // The settings in their stored form.
+    EXPECT_EQ(j["settings"], TarvioSettings().toJson());
+}
+
+TEST(SettingsBackup, FullDocumentRoundTrips)
+{
+    const TarvioSettingsBackup b = TarvioSettingsBackup::fromJson(fullDocument());
+    EXPECT_EQ(b.formatVersion, 1);
+    EXPECT_EQ(b.createdAt, kReference.addMSecs(86400500));
+    ASSERT_EQ(b.clips.size(), 1);
+    EXPECT_TRUE(b.clips[0].pinned);
+    ASSERT_EQ(b.notes.size(), 1);
+    EXPECT_EQ(b.notes[0].richText, QByteArray("hi"));
+    EXPECT_EQ(b.emojiSkinTone, 3);
+    EXPECT_EQ(b.settings, TarvioSettings::fromJson(json::object()));
+
+    const json again = b.toJson();
+    EXPECT_EQ(keysOf(again).size(), TarvioSettingsBackup::keys().size());
+    for (const QString& key : TarvioSettingsBackup::keys())
+        EXPECT_TRUE(again.contains(key.toStdString())) << key.toStdString();
+    // Identifiers are written upper case, also inside the stores' parts.
+    EXPECT_EQ(again["clips"][0]["id"], "0F8FAD5B-D9CB-469F-A165-70867728950E");
+    EXPECT_EQ(again["clipboardLists"][0]["id"], "AA0E8400-E29B-41D4-A716-446655440000");
+    EXPECT_EQ(again["clipboardLists"][0]["items"][0]["id"], "BB0E8400-E29B-41D4-A716-446655440000");
+    // Bytes stay base64; a store's member the record does not know is kept.
+    EXPECT_EQ(again["notes"][0]["richText"], "aGk=");
+    EXPECT_EQ(again["pinnedApplications"][0]["bookmark"], "AAEC");
+    EXPECT_EQ(again["weather"]["laterMember"], 3);
+    EXPECT_EQ(TarvioSettingsBackup::fromJson(again), b);
+
+    const auto parsed = TarvioSettingsBackup::parse(b.exported());
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, b);
+}
+
+TEST(SettingsBackup, DocumentsThatDecode)
+{
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+        std::function<void(const TarvioSettingsBackup&)> check;
+    };
+    const Case cases[] = {
+        {"null optional parts are absent",
+         [](json& d) {
+             d["emojiSkinTone"] = nullptr;
+             d["weather"] = nullptr;
+         },
+         [](const TarvioSettingsBackup& b) {
+             EXPECT_FALSE(b.emojiSkinTone.has_value());
+             EXPECT_FALSE(b.weather.has_value());
+         }},
+        {"unknown keys are ignored and lost on writing",
+         [](json& d) { d["futureKey"] = json{{"x", 1}}; },
+         [](const TarvioSettingsBackup& b) { EXPECT_FALSE(b.toJson().contains("futureKey")); }},
+        {"another version is still a record", [](json& d) { d["formatVersion"] = 2; },
+         [](const TarvioSettingsBackup& b) { EXPECT_EQ(b.formatVersion, 2); }},
+        {"settings decode with their defaults and clamps",
+         [](json& d) { d["settings"] = json{{"textScale", 5}, {"language", "fr"}}; },
+         [](const TarvioSettingsBackup& b) {
+             EXPECT_EQ(b.settings.language, QStringLiteral("fr"));
+             EXPECT_EQ(b.settings.textScale, 1.3);
+         }},
+        {"the quick-search selection may be absent", [](json& d) { d["quickSearch"] = json{{"customEngines", json::array()}}; },
+         [](const TarvioSettingsBackup& b) { EXPECT_TRUE(b.quickSearch.has_value()); }},
+    };
+    for (const Case& c : cases) {
+        json d = minimalDocument();
+        c.edit(d);
+        QString error;
+        const auto b = TarvioSettingsBackup::parse(QByteArray::fromStdString(d.dump()), &error);
+        ASSERT_TRUE(b.has_value()) << c.name << ": " << error.toStdString();
+        c.check(*b);
+    }
+}
+
+TEST(SettingsBackup, DocumentsThatDoNotDecode)
+{
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"no createdAt", [](json& d) { d.erase("createdAt"); }, "createdAt"},
+        {"null createdAt", [](json& d) { d["createdAt"] = nullptr; }, "createdAt"},
+        {"createdAt as text", [](json& d) { d["createdAt"] = "2001-01-01"; }, "createdAt"},
+        {"null clips", [](json& d) { d["clips"] = nullptr; }, "clips"},
+        {"settings not an object", [](json& d) { d["settings"] = json::array(); }, "settings"},
+        {"settings member of another type", [](json& d) { d["settings"] = json{{"panelWidth", "wide"}}; }, "settings"},
+        {"fractional version", [](json& d) { d["formatVersion"] = 1.5; }, "formatVersion"},
+        {"a clip without an id", [](json& d) { d["clips"] = json::array({json{{"text", "x"}}}); }, "clips[0]"},
+        {"weather as text", [](json& d) { d["weather"] = "Oslo"; }, "weather"},
+        {"unknown temperature unit",
+         [](json& d) { d["weather"] = json{{"cityOverride", ""}, {"temperatureUnit", "kelvin"}}; },
+         "weather.temperatureUnit"},
+        {"a to-do dated by text",
+         [](json& d) {
+             d["todos"] = json{{"tasks", json::array({json{{"id", "aa0e8400-e29b-41d4-a716-446655440000"},
+                                                           {"title", "t"}, {"completed", false},
+                                                           {"createdAt", "today"}}})},
+                               {"deleted", json::array()}};
+         },
+         "todos.tasks[0].createdAt"},
+        {"bad base64 bookmark",
+         [](json& d) {
+             d["pinnedApplications"] =
+                 json::array({json{{"id", "aa0e8400-e29b-41d4-a716-446655440000"}, {"path", "/x"}, {"bookmark", "@@"}}});
+         },
+         "pinnedApplications[0].bookmark"},
+        {"skin tone as text", [](json& d) { d["emojiSkinTone"] = "3"; }, "emojiSkinTone"},
+        {"translation missing a member", [](json& d) { d["translation"] = json{{"source", "en"}}; },
+         "translation.target"},
+    };
+    for (const Case& c : cases) {
+        json d = minimalDocument();
+        c.edit(d);
+        QString error;
+        EXPECT_FALSE(TarvioSettingsBackup::parse(QByteArray::fromStdString(d.dump()), &error).has_value()) << c.name;
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.path))) << c.name << ": " << error.toStdString();
+    }
+    EXPECT_FALSE(TarvioSettingsBackup::parse("not json").has_value());
+    EXPECT_FALSE(TarvioSettingsBackup::parse("[]").has_value());
+}
+
+} // namespace
+} // namespace tarvio
