@@ -29,7 +29,7 @@ double AppModel::bannerAnimationSeconds() const { return m_settings.reduceMotion
 
 void AppModel::showBanner(IslandBanner banner, bool forceCompact)
 {
-    if (m_screenIsLocked)
+    if (screenIsLocked())
         return;
 
     // The auto-dismiss is cancelled only where the banner on screen is

@@ -363,4 +363,15 @@ void FocusTimer::recordFocusSession()
     m_defaults.setValue(QString::fromLatin1(historyKey), DefaultsValue::dictionary(history));
 }
 
+void FocusTimer::countDown(const QDateTime& now)
+{
+    const auto finish = end();
+    if (!finish)
+        return;
+    const double left = std::max(0.0, now.msecsTo(*finish) / 1000.0);
+    setValues(duration(), left, finish);
+    if (remaining() == 0)
+        completeTimer();
+}
+
 } // namespace tarvio

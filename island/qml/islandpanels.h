@@ -1,5 +1,10 @@
 #pragma once
 
+#include "features/media/mediastate.h"
+#include "features/notes/quicknotes.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
+#include "features/system/screenlockstate.h"
 #include "model/appmodel.h"
 #include "ui/qmlinstance.h"
 #include "ui/quicksettings.h"
@@ -43,6 +48,55 @@ public:
     {
         return QmlInstance<VolumePanelModel>::create(qml, js);
     }
+};
+
+// The features' states, each set with QmlInstance<T>::set.
+struct MediaSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::MediaState)
+    QML_NAMED_ELEMENT(Media)
+    QML_SINGLETON
+public:
+    static MediaState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<MediaState>::create(qml, js); }
+};
+
+struct HudSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::HudState)
+    QML_NAMED_ELEMENT(Hud)
+    QML_SINGLETON
+public:
+    static HudState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<HudState>::create(qml, js); }
+};
+
+struct CameraSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::CameraState)
+    QML_NAMED_ELEMENT(Camera)
+    QML_SINGLETON
+public:
+    static CameraState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<CameraState>::create(qml, js); }
+};
+
+struct ScreenLockSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::ScreenLockState)
+    QML_NAMED_ELEMENT(ScreenLock)
+    QML_SINGLETON
+public:
+    static ScreenLockState* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlInstance<ScreenLockState>::create(qml, js);
+    }
+};
+
+struct NotesSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::QuickNotes)
+    QML_NAMED_ELEMENT(Notes)
+    QML_SINGLETON
+public:
+    static QuickNotes* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<QuickNotes>::create(qml, js); }
 };
 
 } // namespace tarvio
