@@ -1,6 +1,7 @@
 #include "model/appmodel.h"
 
 #include "features/clipboard/clipboardhistory.h"
+#include "model/localjsonarchive.h"
 #include "features/media/mediastate.h"
 
 #include <algorithm>

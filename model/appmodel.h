@@ -12,7 +12,6 @@
 #include "model/contentfilewriter.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
-#include "model/localjsonarchive.h"
 #include "features/system/batterystatus.h"
 #include "model/tarviosettings.h"
 #include "platform/apppaths.h"
@@ -31,6 +30,8 @@
 
 namespace tarvio {
 
+template <typename T>
+class LocalJSONArchive;
 class ApplicationCatalog;
 class ArtworkDecoder;
 class Brightness;

@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 
 #include "features/clipboard/clipboardhistory.h"
+#include "model/localjsonarchive.h"
 #include "features/notes/notereminders.h"
 #include "features/notes/quicknotes.h"
 #include "features/system/breakreminders.h"

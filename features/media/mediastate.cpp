@@ -1,4 +1,5 @@
 #include "features/media/mediastate.h"
+#include <nlohmann/json.hpp>
 
 #include "features/apps/applicationcatalog.h"
 #include "features/media/mediaremoteservice.h"

@@ -1,4 +1,5 @@
 #include "features/timer/focustimer.h"
+#include <nlohmann/json.hpp>
 
 #include "features/timer/deferredtasks.h"
 #include "platform/clock.h"

@@ -1,4 +1,5 @@
 #include "tests/model/modelrig.h"
+#include <nlohmann/json.hpp>
 
 #include "features/apps/desktopapplications.h"
 #include "platform/storedform.h"

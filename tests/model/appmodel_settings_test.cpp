@@ -1,4 +1,5 @@
 #include "features/clipboard/clipboardhistory.h"
+#include <nlohmann/json.hpp>
 #include "features/media/mediastate.h"
 #include "model/appmodel.h"
 #include "tests/model/modelrig.h"

@@ -1,4 +1,5 @@
 #include "tests/model/modelrig.h"
+#include <nlohmann/json.hpp>
 
 #include "features/system/breakreminders.h"
 #include "features/timer/focustimer.h"
