@@ -129,7 +129,7 @@ public:
     // Earlier raw value of the tools tab.
     static void fixTabNames(TarvioSettings& settings);
 
-    // ---- Start-up, content, tick, sounds, media ----
+    // ---- Start-up, content, tick, sounds ----
 public:
     // Platform services. Any may be null: that source then reports nothing.
     struct Services {
@@ -188,7 +188,7 @@ public:
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
 
-    // Readings kept by the tick and the audio observation.
+    // The tick and the output-audio observation run from start() on.
     int tickCount() const { return m_tickCount; }
     bool screenIsLocked() const override;
     static constexpr double tickPeriod = 0.5;
@@ -224,7 +224,7 @@ private:
     ClockTask m_audioTimer;
     int m_tickCount = 0;
     SoundPlayer::SoundId m_activeAlertSound = 0;
-    // ---- end of start-up, content, tick, sounds, media ----
+    // ---- end of start-up, content, tick, sounds ----
 
 public:
 
@@ -536,7 +536,7 @@ private:
 
     TarvioSettings m_settings;
 
-    // ---- Clipboard, shelf, notes, timer, keep-awake, onboarding ----
+    // ---- Clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
     // Each feature's rules live in its own class; the model owns them and
     // lends them its state. Declared last so that every other member exists
     // when they are made.
@@ -582,8 +582,6 @@ public:
     bool whatsNewOpen() const;
     QString settingsPage() const;
     void setSettingsPage(const QString& page);
-    // Quit: the pending note edit is written, keep-awake let go.
-    void finishFeatures();
 
     // The home grid enters its edit mode when this becomes true.
     bool homeEditingRequested() const { return m_homeEditingRequested; }
@@ -614,7 +612,7 @@ private:
     using FeaturesPtr = std::unique_ptr<Features, void (*)(Features*)>;
     static FeaturesPtr makeFeatures(AppModel& model);
     FeaturesPtr m_features = makeFeatures(*this);
-    // ---- end of clipboard, shelf, notes, timer, keep-awake, onboarding ----
+    // ---- end of clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
 
     // ---- System readings and alerts ----
     // Battery, volume and brightness displays, caps lock, camera and Space

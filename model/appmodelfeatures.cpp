@@ -237,10 +237,4 @@ void AppModel::setGlobalShortcutFailures(const QStringList& failures)
     Q_EMIT globalShortcutFailuresChanged();
 }
 
-void AppModel::finishFeatures()
-{
-    quickNotes().flushPendingSave();
-    stopAwake();
-}
-
 } // namespace tarvio
