@@ -1,27 +1,21 @@
 #include "model/appmodel.h"
 
+#include "features/clipboard/clipboardhistory.h"
+#include "model/localjsonarchive.h"
+#include "features/media/mediastate.h"
+
 #include <algorithm>
 
 namespace tarvio {
 
 AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_paths(std::move(paths))
+    : AppModel(defaults, clock, std::move(paths), Services{}, parent)
 {
 }
 
 AppModel::~AppModel() = default;
 
 // ---- Settings -------------------------------------------------------------
-
-namespace {
-
-void call(const std::function<void()>& fn)
-{
-    if (fn)
-        fn();
-}
-
-} // namespace
 
 void AppModel::updateSettings(const TarvioSettings& replacement)
 {
@@ -35,10 +29,6 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
     if (change)
         change(next);
 
-    const bool mediaChanged = next.mediaDetection != old.mediaDetection;
-    const bool lyricsChanged = next.syncedLyrics != old.syncedLyrics;
-    const bool pausedChanged = next.hidePausedMedia != old.hidePausedMedia;
-    const bool batteryChanged = next.batteryAlerts != old.batteryAlerts;
     // A NaN never compares equal, so it always counts as a change.
     const bool clipsChanged = !(next.clipboardLimit == old.clipboardLimit)
         || !(next.clipboardRetentionDays == old.clipboardRetentionDays);
@@ -46,41 +36,20 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
     normalizeSettings(next);
     m_settings = std::move(next);
     Q_EMIT settingsChanged();
-    const TarvioSettings& s = m_settings;
 
-    if (clipsChanged) {
-        call(m_hooks.trimClips);
-        call(m_hooks.saveContent);
-    }
-    call(onSettingsChange);
-
-    if (mediaChanged) {
-        if (s.mediaDetection) {
-            call(m_hooks.startMedia);
-        } else {
-            call(m_hooks.stopMedia);
-            call(m_hooks.applyEmptyMedia);
-        }
-    }
-    if (batteryChanged && m_hooks.setDeviceDiscoveryEnabled)
-        m_hooks.setDeviceDiscoveryEnabled(s.batteryAlerts);
-    if (lyricsChanged) {
-        call(m_hooks.resetLyricsLookupKey);
-        call(s.syncedLyrics ? m_hooks.refreshLyricsIfNeeded : m_hooks.clearLyrics);
-    }
-    if (pausedChanged) {
-        const bool paused = m_hooks.hasPausedMediaWithSource && m_hooks.hasPausedMediaWithSource();
-        call(s.hidePausedMedia && paused ? m_hooks.schedulePausedMediaExpiry : m_hooks.cancelPausedMediaExpiry);
-    }
+    if (clipsChanged)
+        clipboardHistory().limitsChanged();
+    if (onSettingsChange)
+        onSettingsChange();
+    media().settingsChanged(old);
 
     if (m_settingsWritesHeld)
         m_settingsWritePending = true;
     else
         storeSettings();
 
-    if (m_hooks.setActivationPolicy)
-        m_hooks.setActivationPolicy(s.showInDock);
-    call(onLayoutChange);
+    if (onLayoutChange)
+        onLayoutChange();
 }
 
 void AppModel::storeSettings()

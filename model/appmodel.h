@@ -12,10 +12,7 @@
 #include "model/contentfilewriter.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
-#include "model/localjsonarchive.h"
-#include "features/media/mediastate.h"
 #include "features/system/batterystatus.h"
-#include "features/system/screenlockmonitor.h"
 #include "model/tarviosettings.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -33,11 +30,14 @@
 
 namespace tarvio {
 
+template <typename T>
+class LocalJSONArchive;
 class ApplicationCatalog;
 class ArtworkDecoder;
 class Brightness;
 class CameraUsage;
 class MediaRemoteService;
+class MediaState;
 class NoteReminderScheduler;
 class OutputAudio;
 class Pasteboard;
@@ -55,6 +55,7 @@ class Onboarding;
 class QuickNotes;
 class BatteryAlerts; // system readings and alerts
 class BreakReminders;
+class CameraState;
 class FocusStatus;
 class HomeCalendar;
 class HudState;
@@ -67,6 +68,7 @@ class ScreenLockState;
 class SpacesService;
 class SystemAlerts;
 struct BatteryReading;
+struct MediaSnapshot;
 
 // The one model object: the settings record, the content, the island's state
 // and the live activities. Lives on the main thread; takes its collaborators
@@ -75,41 +77,12 @@ class AppModel : public QObject, public IslandContext {
     Q_OBJECT
 
 public:
-    // Side effects of other parts that the settings write path triggers.
-    // Each is skipped while unset; updateSettings calls them in a fixed order.
-    struct Hooks {
-        // Clip limit or retention changed: trim the clips, then save the content.
-        std::function<void()> trimClips;
-        std::function<void()> saveContent;
-        // Media detection switched on / off (off: stop the Now Playing
-        // service, then apply an empty media report).
-        std::function<void()> startMedia;
-        std::function<void()> stopMedia;
-        std::function<void()> applyEmptyMedia;
-        // Battery alerts switched: the accessory-battery discovery decides
-        // with the connection switches of the record.
-        std::function<void(bool enabled)> setDeviceDiscoveryEnabled;
-        // Synchronized lyrics switched: the lookup key is cleared first, then
-        // a lookup runs (on) or lyrics are dropped (off).
-        std::function<void()> resetLyricsLookupKey;
-        std::function<void()> refreshLyricsIfNeeded;
-        std::function<void()> clearLyrics;
-        // Hide-paused-media switched: schedule the expiry when paused music
-        // from a known source is showing, else cancel it and clear the flag.
-        std::function<bool()> hasPausedMediaWithSource;
-        std::function<void()> schedulePausedMediaExpiry;
-        std::function<void()> cancelPausedMediaExpiry;
-        // Regular (Dock icon) when true, accessory when false; every call.
-        std::function<void(bool regular)> setActivationPolicy;
-    };
-
     AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, QObject* parent = nullptr);
     ~AppModel() override;
 
     Defaults& defaults() const { return m_defaults.standard(); }
     Clock& clock() const { return m_clock; }
     const AppPaths& paths() const { return m_paths; }
-    Hooks& hooks() { return m_hooks; }
 
     // Callbacks the application shell installs once at launch.
     std::function<void()> onLayoutChange;
@@ -123,8 +96,9 @@ public:
     const TarvioSettings& settings() const override { return m_settings; }
 
     // The only write path after start-up: applies the change to a copy,
-    // publishes it, runs the side effects, stores the record under
-    // "tarvio.settings" and calls the settings and layout callbacks.
+    // normalises and publishes it, lets the clipboard and the media state
+    // react, stores the record under "tarvio.settings" and calls the
+    // settings and layout callbacks.
     void updateSettings(const std::function<void(TarvioSettings&)>& change);
     void updateSettings(const TarvioSettings& replacement);
     // A continuous edit (a slider drag) publishes every step, but the store
@@ -161,22 +135,7 @@ public:
     // Earlier raw value of the tools tab.
     static void fixTabNames(TarvioSettings& settings);
 
-    // ---- Start-up, content, tick, sounds, media ----
-    Q_PROPERTY(QString musicTitle READ musicTitle NOTIFY mediaChanged)
-    Q_PROPERTY(QString musicArtist READ musicArtist NOTIFY mediaChanged)
-    Q_PROPERTY(QString musicSource READ musicSourceText NOTIFY mediaChanged)
-    Q_PROPERTY(bool musicIsPlaying READ musicIsPlaying NOTIFY mediaChanged)
-    Q_PROPERTY(double musicDuration READ musicDuration NOTIFY mediaChanged)
-    Q_PROPERTY(double musicPosition READ musicPosition NOTIFY mediaChanged)
-    Q_PROPERTY(bool mediaUnavailable READ mediaUnavailable NOTIFY mediaChanged)
-    Q_PROPERTY(bool pausedMediaExpired READ pausedMediaExpired NOTIFY mediaChanged)
-    Q_PROPERTY(bool lyricsLoading READ lyricsLoading NOTIFY lyricsChanged)
-    Q_PROPERTY(double lyricsOffsetSeconds READ lyricsOffsetSeconds NOTIFY lyricsChanged)
-    Q_PROPERTY(double outputVolume READ outputVolume NOTIFY outputAudioChanged)
-    Q_PROPERTY(bool outputMuted READ outputMuted NOTIFY outputAudioChanged)
-    Q_PROPERTY(bool screenIsLocked READ screenIsLocked NOTIFY screenIsLockedChanged)
-    Q_PROPERTY(bool cameraInUse READ cameraInUse NOTIFY cameraChanged)
-    Q_PROPERTY(QString noteSaveError READ noteSaveErrorText NOTIFY noteSaveErrorChanged)
+    // ---- Start-up, content, tick, sounds ----
 public:
     // Platform services. Any may be null: that source then reports nothing.
     struct Services {
@@ -213,27 +172,8 @@ public:
         std::function<void()> cancelRecognitionIfListening;
     };
 
-    // Operations of other parts that start-up and the tick call in their
-    // fixed order; each is skipped while unset.
-    struct Duties {
-        std::function<void(const QUuid& note, const QDateTime& at)> deliverNoteReminder;
-        std::function<void()> updateBattery;
-        std::function<void(const QByteArray& bytes, const QString& type, const std::optional<ApplicationInfo>& source)>
-            captureClipboardImage;
-        std::function<void(const QString& text, const std::optional<ApplicationInfo>& source)> addClip;
-        std::function<void()> cancelClipboardTasks; // OCR and image captures in progress
-        std::function<void()> completeTimer;
-        std::function<void(const QDateTime& now)> updateBreakReminders;
-        std::function<void(const QDateTime& now)> updateCalendarAlerts;
-        std::function<void(double level)> showVolumeHUD;
-        std::function<void()> previewCameraAlert;
-        std::function<void(bool locked)> screenLockChanged;
-        std::function<bool()> cameraMirrorVisible;
-    };
-
     AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent = nullptr);
     Services& services() { return m_services; }
-    Duties& duties() { return m_duties; }
 
     // The start-up sequence, once, right after construction and before the
     // shell installs its callbacks.
@@ -249,138 +189,48 @@ public:
     void setNotes(QList<QuickNote> notes);
     std::optional<QUuid> selectedNoteID() const;
     void setSelectedNoteID(std::optional<QUuid> id);
-    // Text of the last content-file error; cleared by a good save.
-    std::optional<QString> noteSaveError() const { return m_noteSaveError; }
-    QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
 
-    // Readings kept by the tick and the audio observation.
+    // The tick and the output-audio observation run from start() on.
     int tickCount() const { return m_tickCount; }
-    double outputVolume() const { return m_outputVolume; }
-    bool outputMuted() const { return m_outputMuted; }
-    bool cameraInUse() const { return m_cameraInUse; }
-    QString cameraDeviceName() const { return m_cameraDeviceName; }
-    bool screenIsLocked() const override { return m_screenIsLocked; }
-    void setScreenIsLocked(bool locked);
-    // Records a write of our own so the tick does not capture it.
-    void setClipboardChangeCount(std::int64_t count) { m_clipboardChangeCount = count; }
-    void cameraUsageChanged(bool inUse);
+    bool screenIsLocked() const override;
     static constexpr double tickPeriod = 0.5;
     static constexpr double audioPeriod = 0.25;
-    static constexpr qsizetype maximumClipTextBytes = 100'000;
 
     // Alert sounds.
     void playAlertSound(AlertSoundCategory category, bool preview = false) override;
     void setAlertSound(AlertSoundCategory category, const QString& choice);
 
-    // Media state.
-    QString musicTitle() const { return m_musicTitle; }
-    QString musicArtist() const { return m_musicArtist; }
-    std::optional<QString> musicSource() const { return m_musicSource; }
-    QString musicSourceText() const { return m_musicSource.value_or(QString()); }
-    std::optional<QString> mediaBundleID() const { return m_mediaBundleID; }
-    bool musicIsPlaying() const { return m_musicIsPlaying; }
-    double musicDuration() const { return m_musicDuration; }
-    double musicPosition() const { return m_musicPosition; }
-    // Image bytes of the artwork; empty when there is none.
-    QByteArray musicArtwork() const { return m_musicArtwork; }
-    TintColor musicTint() const { return m_musicTint; }
-    bool mediaUnavailable() const { return m_mediaUnavailable; }
-    bool pausedMediaExpired() const { return m_pausedMediaExpired; }
-    const QList<TimedLyricLine>& lyrics() const { return m_lyrics; }
-    std::optional<QString> plainLyrics() const { return m_plainLyrics; }
-    bool lyricsLoading() const { return m_lyricsLoading; }
-    double lyricsOffsetSeconds() const { return m_lyricsOffsetSeconds; }
-    void startMedia();
-    void stopMedia();
+    // What is playing; AppModel::applyMedia adds the island's reaction to
+    // a report: previews close when the source goes, the layout moves.
+    MediaState& media();
+    const MediaState& media() const;
     void applyMedia(const MediaSnapshot& snapshot);
-    void refreshLyricsIfNeeded();
-    void clearLyrics();
-    void schedulePausedMediaExpiry();
-    void cancelPausedMediaExpiry();
-    double currentMusicPosition(const QDateTime& at) const;
-    Q_INVOKABLE double currentMusicPosition() const { return currentMusicPosition(m_clock.now()); }
-    Q_INVOKABLE void adjustLyricsOffset(double delta);
-    // The playing application's icon: a theme name or a path; empty when unknown.
-    Q_INVOKABLE QString mediaAppIcon() const;
-    Q_INVOKABLE void openMediaSource();
-    Q_INVOKABLE void seekMusic(double target);
-    Q_INVOKABLE void musicCommand(const QString& name);
-    static constexpr double pausedMediaExpiry = 30;
-    // A lookup that has not answered by then counts as finding nothing.
-    static constexpr double lyricsDeadline = 20;
 
 Q_SIGNALS:
     void contentChanged();
     void selectedNoteChanged();
-    void noteSaveErrorChanged();
     void focusStatisticsChanged();
     void timerChanged();
-    void outputAudioChanged();
-    void cameraChanged();
-    void screenIsLockedChanged();
-    void mediaChanged();
-    void lyricsChanged();
 
 private:
     void tick();
-    void observeSystemAudio();
-    void observeBrightness();
-    void pollClipboard();
     void prepareDataFolder();
     void openContentFile();
-    void startMonitors();
     void setNoteSaveError(std::optional<QString> text);
-    void setOutputAudio(double volume, bool muted);
-    void setMusicPosition(double position);
-    void installSettingsHooks();
 
     Services m_services;
-    Duties m_duties;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::unique_ptr<ContentFileWriter> m_contentWriter;
-    std::optional<QString> m_noteSaveError;
     ClockTask m_tickTimer;
     ClockTask m_audioTimer;
     int m_tickCount = 0;
-    InFlight m_audioRead;
-    bool m_audioStateSeeded = false;
-    InFlight m_brightnessRead;
-    InFlight m_clipboardRead;
-    double m_outputVolume = 0;
-    bool m_outputMuted = false;
-    bool m_cameraInUse = false;
-    QString m_cameraDeviceName;
-    bool m_screenIsLocked = false;
-    std::unique_ptr<ScreenLockMonitor> m_screenLockMonitor;
-    std::int64_t m_clipboardChangeCount = 0;
     SoundPlayer::SoundId m_activeAlertSound = 0;
-    QString m_musicTitle = QStringLiteral("Nothing playing");
-    QString m_musicArtist = QStringLiteral("Play music or video in any app");
-    std::optional<QString> m_musicSource;
-    std::optional<QString> m_mediaBundleID;
-    bool m_musicIsPlaying = false;
-    double m_musicDuration = 0;
-    double m_musicPosition = 0;
-    QByteArray m_musicArtwork;
-    TintColor m_musicTint = kDefaultMusicTint;
-    bool m_mediaUnavailable = false;
-    bool m_pausedMediaExpired = false;
-    QList<TimedLyricLine> m_lyrics;
-    std::optional<QString> m_plainLyrics;
-    bool m_lyricsLoading = false;
-    double m_lyricsOffsetSeconds = 0;
-    QString m_lyricsLookupKey;
-    std::uint64_t m_lyricsGeneration = 0;
-    std::optional<MediaSnapshot> m_mediaSnapshot;
-    std::optional<QString> m_artworkEncoded;
-    ClockTask m_mediaPauseTask;
-    ClockTask m_lyricsDeadline;
-    // ---- end of start-up, content, tick, sounds, media ----
+    // ---- end of start-up, content, tick, sounds ----
 
 public:
 
@@ -690,14 +540,13 @@ private:
     DefaultsDomains& m_defaults;
     Clock& m_clock;
     AppPaths m_paths;
-    Hooks m_hooks;
 
     TarvioSettings m_settings;
     bool m_settingsWritesHeld = false;
     bool m_settingsWritePending = false;
     void storeSettings();
 
-    // ---- Clipboard, shelf, notes, timer, keep-awake, onboarding ----
+    // ---- Clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
     // Each feature's rules live in its own class; the model owns them and
     // lends them its state. Declared last so that every other member exists
     // when they are made.
@@ -743,8 +592,6 @@ public:
     bool whatsNewOpen() const;
     QString settingsPage() const;
     void setSettingsPage(const QString& page);
-    // Quit: the pending note edit is written, keep-awake let go.
-    void finishFeatures();
 
     // The home grid enters its edit mode when this becomes true.
     bool homeEditingRequested() const { return m_homeEditingRequested; }
@@ -775,7 +622,7 @@ private:
     using FeaturesPtr = std::unique_ptr<Features, void (*)(Features*)>;
     static FeaturesPtr makeFeatures(AppModel& model);
     FeaturesPtr m_features = makeFeatures(*this);
-    // ---- end of clipboard, shelf, notes, timer, keep-awake, onboarding ----
+    // ---- end of clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
 
     // ---- System readings and alerts ----
     // Battery, volume and brightness displays, caps lock, camera and Space
@@ -792,6 +639,7 @@ public:
     BreakReminders& breakReminders();
     MicrophoneMute& microphoneMute();
     ScreenLockState& screenLockState();
+    CameraState& camera();
 
     std::optional<BatteryReading> battery() const;
     QVariantMap batteryMap() const;

@@ -1,6 +1,7 @@
 // Live activities, island widths, the panel's content height and the home
 // grid values.
 #include "model/appmodel.h"
+#include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "model/localizer.h"
 
@@ -63,11 +64,11 @@ void AppModel::refreshIslandLayout()
 
 bool AppModel::musicActivityVisible() const
 {
-    if (!m_settings.mediaActivity || !musicSource())
+    if (!m_settings.mediaActivity || !media().musicSource())
         return false;
     if (m_liveInputs.meetingStarted) {
         const std::optional<QString> owner =
-            m_islandHooks.callingAppOwner ? m_islandHooks.callingAppOwner(mediaBundleID()) : std::nullopt;
+            m_islandHooks.callingAppOwner ? m_islandHooks.callingAppOwner(media().mediaBundleID()) : std::nullopt;
         // Two absent values count as equal: during a meeting of unknown
         // origin, media from no calling app is hidden as well.
         if (owner == m_liveInputs.meetingBundleID)
@@ -75,7 +76,7 @@ bool AppModel::musicActivityVisible() const
     }
     if (!m_settings.hidePausedMedia)
         return true;
-    return musicIsPlaying() || !pausedMediaExpired();
+    return media().musicIsPlaying() || !media().pausedMediaExpired();
 }
 
 bool AppModel::miniActivityLive(MiniActivity activity) const

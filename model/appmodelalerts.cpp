@@ -5,6 +5,7 @@
 #include "features/system/batteryalerts.h"
 #include "features/system/batterystatus.h"
 #include "features/system/breakreminders.h"
+#include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/calls/meetingalerts.h"
 #include "features/system/microphones.h"
@@ -25,6 +26,7 @@ struct AppModel::Alerts {
     std::unique_ptr<BreakReminders> breaks;
     std::unique_ptr<MicrophoneMute> microphones;
     std::unique_ptr<ScreenLockState> lock;
+    std::unique_ptr<CameraState> camera;
 };
 
 namespace {
@@ -53,9 +55,6 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     a->hud = std::make_unique<HudState>(m.m_clock, m, HudState::Host{
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
         .keyboardCleaning = [&m] { return m.m_liveInputs.keyboardCleaning; },
-        .outputVolume = [&m] { return m.m_outputVolume; },
-        .outputMuted = [&m] { return m.m_outputMuted; },
-        .setOutputAudio = [&m](double volume, bool muted) { m.setOutputAudio(volume, muted); },
         .outputAudio = [&m] { return m.m_services.outputAudio; },
         .brightness = [&m] { return m.m_services.brightness; },
         .checkPowerSource =
@@ -86,7 +85,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
         .banner = [&m]() -> const std::optional<IslandBanner>& { return m.m_banner; },
         .pendingBannerCount = [&m] { return int(m.m_pendingBanners.size()); },
-        .cameraDeviceName = [&m] { return m.m_cameraDeviceName; },
+        .cameraDeviceName = [a] { return a->camera->cameraDeviceName(); },
         .spaces = [a] { return a->services->spaces; },
     });
 
@@ -107,7 +106,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
     });
 
     a->breaks = std::make_unique<BreakReminders>(m.m_clock, m.defaults(), m, BreakReminders::Host{
-        .cameraInUse = [&m] { return m.m_cameraInUse; },
+        .cameraInUse = [a] { return a->camera->cameraInUse(); },
         .screenRecordingActive = [&m] { return m.m_liveInputs.screenRecordingActive; },
         .idleTime = [a] { return a->services->idleTime; },
         .focus = [a] { return a->services->focusStatus; },
@@ -122,10 +121,9 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
             },
     });
 
-    a->lock = std::make_unique<ScreenLockState>(m, ScreenLockState::Host{
+    a->lock = std::make_unique<ScreenLockState>(m.m_clock, m, ScreenLockState::Host{
         .screenLock = [&m] { return m.m_services.screenLock; },
         .sounds = [&m] { return m.m_services.soundPlayer; },
-        .setScreenIsLocked = [&m](bool on) { m.setScreenIsLocked(on); },
         .takeLockPhoto =
             [a] {
                 if (a->services->takeLockPhoto)
@@ -163,20 +161,10 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
             },
     });
 
-    // What start-up and the tick call; a duty the shell already set stays.
-    Duties& d = m.m_duties;
-    if (!d.updateBattery)
-        d.updateBattery = [a] { a->reader->updateBattery(); };
-    if (!d.showVolumeHUD)
-        d.showVolumeHUD = [a](double level) { a->hud->showVolumeHUD(level); };
-    if (!d.updateBreakReminders)
-        d.updateBreakReminders = [a](const QDateTime& now) { a->breaks->updateBreakReminders(now); };
-    if (!d.updateCalendarAlerts)
-        d.updateCalendarAlerts = [a](const QDateTime& now) { a->meetings->updateCalendarAlerts(now); };
-    if (!d.previewCameraAlert)
-        d.previewCameraAlert = [a] { a->system->previewCameraAlert(); };
-    if (!d.screenLockChanged)
-        d.screenLockChanged = [a](bool on) { a->lock->screenLockChanged(on); };
+    a->camera = std::make_unique<CameraState>(m.m_clock, m, CameraState::Host{
+        .usage = [a] { return a->services->cameraUsage; },
+        .showAlert = [a] { a->system->previewCameraAlert(); },
+    });
     return owner;
 }
 
@@ -190,6 +178,8 @@ MeetingAlerts& AppModel::meetingAlerts() { return *m_alerts->meetings; }
 BreakReminders& AppModel::breakReminders() { return *m_alerts->breaks; }
 MicrophoneMute& AppModel::microphoneMute() { return *m_alerts->microphones; }
 ScreenLockState& AppModel::screenLockState() { return *m_alerts->lock; }
+CameraState& AppModel::camera() { return *m_alerts->camera; }
+bool AppModel::screenIsLocked() const { return m_alerts->lock->screenIsLocked(); }
 
 std::optional<BatteryReading> AppModel::battery() const { return m_alerts->battery->battery(); }
 

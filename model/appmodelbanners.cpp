@@ -29,7 +29,7 @@ double AppModel::bannerAnimationSeconds() const { return m_settings.reduceMotion
 
 void AppModel::showBanner(IslandBanner banner, bool forceCompact)
 {
-    if (m_screenIsLocked)
+    if (screenIsLocked())
         return;
 
     // The auto-dismiss is cancelled only where the banner on screen is
@@ -93,8 +93,7 @@ void AppModel::presentBanner(IslandBanner banner)
     Q_EMIT bannerChanged();
     layoutChanged();
     if (timed) {
-        const double duration = std::isfinite(m_settings.bannerDuration) ? m_settings.bannerDuration : 5.0;
-        m_bannerTask.start(m_clock, duration, [this] { dismissBanner(); });
+        m_bannerTask.start(m_clock, m_settings.bannerDuration, [this] { dismissBanner(); });
     }
 }
 

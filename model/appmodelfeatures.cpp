@@ -1,5 +1,5 @@
-// The model's clipboard, shelf, notes, timer, keep-awake and onboarding:
-// the feature objects, the state they borrow and the duties of the tick.
+// The model's clipboard, shelf, notes, timer, keep-awake, media and
+// onboarding: the feature objects and the state they borrow.
 #include "model/appmodel.h"
 #include "features/system/hudstate.h"
 
@@ -10,6 +10,7 @@
 #include "island/onboarding.h"
 #include "features/notes/quicknotes.h"
 #include "features/notes/notereminders.h"
+#include "features/media/mediastate.h"
 
 #include <QCoreApplication>
 
@@ -23,6 +24,7 @@ struct AppModel::Features {
     std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<KeepAwakeState> awake;
     std::unique_ptr<Onboarding> onboarding;
+    std::unique_ptr<MediaState> media;
 };
 
 namespace {
@@ -49,8 +51,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     };
 
     f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
-        .setChangeCount = [&m](std::int64_t count) { m.setClipboardChangeCount(count); },
         .pasteboard = [&m] { return m.m_services.pasteboard; },
+        .activeApplication = [&m] { return m.m_services.activeApplication; },
         .images = [f] { return f->services->clipboardImages; },
         .ocr = [f] { return f->services->clipboardOCR; },
     });
@@ -67,7 +69,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 if (m.m_services.noteReminders)
                     m.m_services.noteReminders->reconcile(notes);
             },
-        .setNoteSaveError = [&m](std::optional<QString> text) { m.setNoteSaveError(std::move(text)); },
     });
 
     f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
@@ -134,6 +135,26 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
+    const Services& services = m.m_services;
+    f->media = std::make_unique<MediaState>(
+        m.m_clock, m.defaults(), m,
+        MediaState::Services{services.media, services.lyrics, services.artwork, services.applications},
+        MediaState::Host{
+            .apply = [&m](const MediaSnapshot& snapshot) { m.applyMedia(snapshot); },
+            .pausedMediaExpired =
+                [&m] {
+                    m.setMediaHoverOpen(false);
+                    m.refreshIslandLayout();
+                    if (m.onLayoutChange)
+                        m.onLayoutChange();
+                },
+            .lyricsArrived =
+                [&m] {
+                    if (m.isExpanded() && m.activeTab() == IslandTab::music && m.onLayoutChange)
+                        m.onLayoutChange();
+                },
+        });
+
     QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
     QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
@@ -142,28 +163,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
     QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
 
-    // What the tick and the settings write path call; a hook the shell
-    // already set is left alone.
-    Duties& d = m.m_duties;
-    if (!d.deliverNoteReminder)
-        d.deliverNoteReminder = [&m](const QUuid& id, const QDateTime& at) { m.deliverNoteReminder(id, at); };
-    if (!d.captureClipboardImage)
-        d.captureClipboardImage = [&m](const QByteArray& bytes, const QString& type,
-                                       const std::optional<ApplicationInfo>& source) {
-            m.clipboardHistory().captureClipboardImage(bytes, type, source ? present(source->desktopId) : std::nullopt,
-                                                       source ? present(source->name) : std::nullopt);
-        };
-    if (!d.addClip)
-        d.addClip = [&m](const QString& text, const std::optional<ApplicationInfo>& source) {
-            m.addClip(text, source ? present(source->desktopId) : std::nullopt,
-                      source ? present(source->name) : std::nullopt);
-        };
-    if (!d.cancelClipboardTasks)
-        d.cancelClipboardTasks = [&m] { m.clipboardHistory().cancelCaptures(); };
-    if (!d.completeTimer)
-        d.completeTimer = [&m] { m.completeTimer(); };
-    if (!m.m_hooks.trimClips)
-        m.m_hooks.trimClips = [&m] { m.trimClips(); };
     return owner;
 }
 
@@ -173,6 +172,8 @@ QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
+MediaState& AppModel::media() { return *m_features->media; }
+const MediaState& AppModel::media() const { return *m_features->media; }
 
 ClipboardImageStore* AppModel::clipboardImages() { return m_services.clipboardImages; }
 
@@ -234,12 +235,6 @@ void AppModel::setGlobalShortcutFailures(const QStringList& failures)
         return;
     m_globalShortcutFailures = failures;
     Q_EMIT globalShortcutFailuresChanged();
-}
-
-void AppModel::finishFeatures()
-{
-    quickNotes().flushPendingSave();
-    stopAwake();
 }
 
 } // namespace tarvio

@@ -387,9 +387,7 @@ void AppModel::pointerChanged(bool inside, bool fromTopEdge, std::optional<Scree
     if (m_isPinned || m_transientInteraction || m_pomodoroCompletion)
         return;
     const double grace = std::max(m_hoverCloseGraceUntil - monotonicNow(), 0.0);
-    // A NaN delay setting must not turn into "never".
-    const double delay = std::max(std::isfinite(m_settings.hoverCloseDelay) ? m_settings.hoverCloseDelay : 0.0, grace);
-    startHoverClose(delay);
+    startHoverClose(std::max(m_settings.hoverCloseDelay, grace));
 }
 
 void AppModel::startHoverOpen(bool topEdge, std::optional<MiniActivity> hoverActivity,

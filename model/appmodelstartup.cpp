@@ -2,12 +2,16 @@
 // start-up reads from the user defaults.
 #include "model/appmodel.h"
 
+#include "features/clipboard/clipboardhistory.h"
+#include "model/localjsonarchive.h"
 #include "features/notes/notereminders.h"
+#include "features/notes/quicknotes.h"
 #include "features/system/breakreminders.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
 #include "features/system/microphones.h"
+#include "features/system/screenlockstate.h"
 #include "features/timer/focustimer.h"
-#include "platform/camerausage.h"
-#include "platform/pasteboard.h"
 #include "platform/privatefile.h"
 #include "platform/storedform.h"
 
@@ -18,52 +22,10 @@
 
 namespace tarvio {
 
-namespace {
-
-void call(const std::function<void()>& fn)
-{
-    if (fn)
-        fn();
-}
-
-} // namespace
-
 AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent)
-    : AppModel(defaults, clock, std::move(paths), parent)
+    : QObject(parent), m_services(std::move(services)), m_defaults(defaults), m_clock(clock), m_paths(std::move(paths))
 {
-    m_services = services;
-    if (m_services.pasteboard)
-        m_clipboardChangeCount = m_services.pasteboard->changeCount();
-    m_screenLockMonitor = std::make_unique<ScreenLockMonitor>(m_services.screenLock, m_clock);
     observePowerSource();
-    installSettingsHooks();
-}
-
-void AppModel::installSettingsHooks()
-{
-    // The settings write path reaches the content and media state through
-    // its hooks; the shell may still put its own in place.
-    Hooks& h = m_hooks;
-    if (!h.saveContent)
-        h.saveContent = [this] { save(); };
-    if (!h.startMedia)
-        h.startMedia = [this] { startMedia(); };
-    if (!h.stopMedia)
-        h.stopMedia = [this] { stopMedia(); };
-    if (!h.applyEmptyMedia)
-        h.applyEmptyMedia = [this] { applyMedia(MediaSnapshot{}); };
-    if (!h.resetLyricsLookupKey)
-        h.resetLyricsLookupKey = [this] { m_lyricsLookupKey.clear(); };
-    if (!h.refreshLyricsIfNeeded)
-        h.refreshLyricsIfNeeded = [this] { refreshLyricsIfNeeded(); };
-    if (!h.clearLyrics)
-        h.clearLyrics = [this] { clearLyrics(); };
-    if (!h.hasPausedMediaWithSource)
-        h.hasPausedMediaWithSource = [this] { return m_musicSource.has_value() && !m_musicIsPlaying; };
-    if (!h.schedulePausedMediaExpiry)
-        h.schedulePausedMediaExpiry = [this] { schedulePausedMediaExpiry(); };
-    if (!h.cancelPausedMediaExpiry)
-        h.cancelPausedMediaExpiry = [this] { cancelPausedMediaExpiry(); };
 }
 
 void AppModel::start()
@@ -102,7 +64,8 @@ void AppModel::start()
         }
     }
 
-    startMonitors();
+    camera().start();
+    screenLockState().start();
 
     QPointer<AppModel> self(this);
     m_tickTimer.repeat(m_clock, tickPeriod, [self] {
@@ -111,12 +74,12 @@ void AppModel::start()
     });
     m_audioTimer.repeat(m_clock, audioPeriod, [self] {
         if (self)
-            self->observeSystemAudio();
+            self->hudState().observeOutputAudio();
     });
 
-    call(m_duties.updateBattery);
-    observeSystemAudio();
-    observeBrightness();
+    updateBattery();
+    hudState().observeOutputAudio();
+    hudState().observeBrightness();
     microphoneMute().refreshDevices(false);
 
     if (m_services.noteReminders)
@@ -154,80 +117,9 @@ void AppModel::openContentFile()
     };
 }
 
-void AppModel::startMonitors()
-{
-    QPointer<AppModel> self(this);
-    if (CameraUsage* camera = m_services.cameraUsage) {
-        camera->start([self, this] {
-            if (!self)
-                return;
-            const bool inUse = m_services.cameraUsage->isInUse();
-            // Reports are handled after the work in progress, as a task.
-            m_clock.after(0, [self, inUse] {
-                if (self)
-                    self->cameraUsageChanged(inUse);
-            });
-        });
-        m_cameraInUse = camera->isInUse();
-        const auto devices = camera->devicesInUse();
-        m_cameraDeviceName = devices.empty() ? QString() : devices.front().name;
-        Q_EMIT cameraChanged();
-    }
-
-    m_screenLockMonitor->onInitialState = [self](bool locked) {
-        if (!self)
-            return;
-        self->setScreenIsLocked(locked);
-        call(self->onLayoutChange);
-    };
-    m_screenLockMonitor->onTransition = [self](bool locked) {
-        if (!self)
-            return;
-        if (self->m_duties.screenLockChanged) {
-            self->m_duties.screenLockChanged(locked);
-        } else {
-            self->setScreenIsLocked(locked);
-            call(self->onLayoutChange);
-        }
-    };
-    m_screenLockMonitor->start();
-}
-
-void AppModel::setScreenIsLocked(bool locked)
-{
-    if (m_screenIsLocked == locked)
-        return;
-    m_screenIsLocked = locked;
-    Q_EMIT screenIsLockedChanged();
-}
-
-void AppModel::cameraUsageChanged(bool inUse)
-{
-    const bool previous = m_cameraInUse;
-    m_cameraInUse = inUse;
-    QString name;
-    if (inUse && m_services.cameraUsage) {
-        const auto devices = m_services.cameraUsage->devicesInUse();
-        if (!devices.empty())
-            name = devices.front().name;
-    }
-    m_cameraDeviceName = name;
-    if (previous != inUse)
-        Q_EMIT cameraChanged();
-    const bool mirror = m_duties.cameraMirrorVisible && m_duties.cameraMirrorVisible();
-    if (inUse && !previous && m_settings.cameraAlerts && !mirror)
-        call(m_duties.previewCameraAlert);
-}
-
 // ---- Content ----------------------------------------------------------------
 
-void AppModel::setNoteSaveError(std::optional<QString> text)
-{
-    if (text == m_noteSaveError)
-        return;
-    m_noteSaveError = std::move(text);
-    Q_EMIT noteSaveErrorChanged();
-}
+void AppModel::setNoteSaveError(std::optional<QString> text) { quickNotes().setNoteSaveError(std::move(text)); }
 
 void AppModel::save()
 {
@@ -242,7 +134,7 @@ void AppModel::save()
 void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf,
                              QList<QuickNote> notes)
 {
-    call(m_duties.cancelClipboardTasks);
+    clipboardHistory().cancelCaptures();
     updateSettings(settings);
     setClips(std::move(clips));
     setShelf(std::move(shelf));
@@ -252,7 +144,8 @@ void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, 
     if (m_services.noteReminders)
         m_services.noteReminders->reconcile(this->notes());
     save();
-    call(onLayoutChange);
+    if (onLayoutChange)
+        onLayoutChange();
 }
 
 } // namespace tarvio

@@ -1,4 +1,5 @@
 #include "model/contentfilewriter.h"
+#include <nlohmann/json.hpp>
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "model/contentrecords.h"
 #include "model/islandbanner.h"
-#include "model/localjsonarchive.h"
+#include "model/archiveerror.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,7 @@
 // Start-up migration of the stored settings and of the earlier product's
 // defaults keys.
 #include "model/appmodel.h"
+#include <nlohmann/json.hpp>
 #include "platform/base/saturating.h"
 
 #include <array>

@@ -3,10 +3,26 @@
 #include "platform/storedform.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace tarvio {
 
 using nlohmann::json;
+
+struct DefaultsValue::Json {
+    nlohmann::json value;
+};
+
+const json& DefaultsValue::jsonValue() const { return std::get<std::shared_ptr<const Json>>(m_value)->value; }
+
+bool DefaultsValue::operator==(const DefaultsValue& other) const
+{
+    if (m_type != other.m_type || m_value.index() != other.m_value.index())
+        return false;
+    if (m_type == Type::Array || m_type == Type::Dictionary)
+        return jsonValue() == other.jsonValue();
+    return m_value == other.m_value;
+}
 
 DefaultsValue DefaultsValue::string(const QString& v) { return {Type::String, v}; }
 DefaultsValue DefaultsValue::integer(qint64 v) { return {Type::Integer, v}; }
@@ -15,8 +31,14 @@ DefaultsValue DefaultsValue::boolean(bool v) { return {Type::Bool, v}; }
 DefaultsValue DefaultsValue::date(const QDateTime& v) { return {Type::Date, storedform::secondsSince2001(v)}; }
 DefaultsValue DefaultsValue::dateSeconds(double s) { return {Type::Date, s}; }
 DefaultsValue DefaultsValue::data(const QByteArray& v) { return {Type::Data, v}; }
-DefaultsValue DefaultsValue::array(const json& v) { return {Type::Array, v.is_array() ? v : json::array()}; }
-DefaultsValue DefaultsValue::dictionary(const json& v) { return {Type::Dictionary, v.is_object() ? v : json::object()}; }
+DefaultsValue DefaultsValue::array(const nlohmann::json& v)
+{
+    return {Type::Array, std::make_shared<const Json>(Json{v.is_array() ? v : nlohmann::json::array()})};
+}
+DefaultsValue DefaultsValue::dictionary(const nlohmann::json& v)
+{
+    return {Type::Dictionary, std::make_shared<const Json>(Json{v.is_object() ? v : nlohmann::json::object()})};
+}
 
 std::optional<QString> DefaultsValue::toString() const
 {
@@ -83,14 +105,14 @@ std::optional<json> DefaultsValue::toArray() const
 {
     if (m_type != Type::Array)
         return std::nullopt;
-    return std::get<json>(m_value);
+    return jsonValue();
 }
 
 std::optional<json> DefaultsValue::toDictionary() const
 {
     if (m_type != Type::Dictionary)
         return std::nullopt;
-    return std::get<json>(m_value);
+    return jsonValue();
 }
 
 json DefaultsValue::toStored() const
@@ -109,8 +131,8 @@ json DefaultsValue::toStored() const
         return {{"date", std::isfinite(d) ? d : 0.0}};
     }
     case Type::Data: return {{"data", std::get<QByteArray>(m_value).toBase64().toStdString()}};
-    case Type::Array: return {{"array", std::get<json>(m_value)}};
-    case Type::Dictionary: return {{"dictionary", std::get<json>(m_value)}};
+    case Type::Array: return {{"array", jsonValue()}};
+    case Type::Dictionary: return {{"dictionary", jsonValue()}};
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <variant>
 
@@ -43,13 +43,16 @@ public:
     nlohmann::json toStored() const;
     static std::optional<DefaultsValue> fromStored(const nlohmann::json& stored);
 
-    bool operator==(const DefaultsValue&) const = default;
+    bool operator==(const DefaultsValue& other) const;
 
 private:
-    DefaultsValue(Type t, std::variant<QString, qint64, double, bool, QByteArray, nlohmann::json> v)
-        : m_type(t), m_value(std::move(v)) {}
+    // Arrays and dictionaries, shared between copies: a value never changes.
+    struct Json;
+    using Storage = std::variant<QString, qint64, double, bool, QByteArray, std::shared_ptr<const Json>>;
+    DefaultsValue(Type t, Storage v) : m_type(t), m_value(std::move(v)) {}
+    const nlohmann::json& jsonValue() const;
     Type m_type;
-    std::variant<QString, qint64, double, bool, QByteArray, nlohmann::json> m_value;
+    Storage m_value;
 };
 
 // A typed key-value store of one defaults domain.

@@ -1,6 +1,7 @@
 #include "ui/modelbindings.h"
 
 #include "model/appmodel.h"
+#include "features/system/hudstate.h"
 #include "model/localizer.h"
 #include "model/settingsfields.h"
 #include "model/tarviosettings.h"
@@ -60,7 +61,7 @@ AppModelVolumePanelBackend::AppModelVolumePanelBackend(AppModel& model, OutputAu
                                                        ModelAudio ops, QObject* parent)
     : QObject(parent), m_model(model), m_audio(audio), m_devices(std::move(devices)), m_ops(std::move(ops))
 {
-    connect(&model, &AppModel::outputAudioChanged, this, [this] {
+    connect(&model.hudState(), &HudState::outputAudioChanged, this, [this] {
         m_written.reset();
         Q_EMIT outputChanged();
     });
@@ -68,10 +69,10 @@ AppModelVolumePanelBackend::AppModelVolumePanelBackend(AppModel& model, OutputAu
 
 double AppModelVolumePanelBackend::outputVolume() const
 {
-    return m_written ? m_written->volume : m_model.outputVolume();
+    return m_written ? m_written->volume : m_model.hudState().outputVolume();
 }
 
-bool AppModelVolumePanelBackend::outputMuted() const { return m_written ? m_written->muted : m_model.outputMuted(); }
+bool AppModelVolumePanelBackend::outputMuted() const { return m_written ? m_written->muted : m_model.hudState().outputMuted(); }
 
 void AppModelVolumePanelBackend::publish(double volume, bool muted)
 {

@@ -198,6 +198,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
+    QmlInstance<MediaState>::set(&model.media());
+    QmlInstance<HudState>::set(&model.hudState());
+    QmlInstance<CameraState>::set(&model.camera());
+    QmlInstance<ScreenLockState>::set(&model.screenLockState());
+    QmlInstance<QuickNotes>::set(&model.quickNotes());
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     PillViewModel pill(model, pillServices);

@@ -14,6 +14,7 @@
 #include "model/appmodel.h"
 #include "island/onboarding.h"
 #include "features/notes/quicknotes.h"
+#include "features/system/screenlockstate.h"
 #include "features/windows/spacesservice.h"
 #include "settings/settingswindow.h"
 #include "settings/shortcutrecording.h"
@@ -75,7 +76,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
     };
     // The lock reaction sees the current value once, then every change.
     m_lastLockState = m_model.screenIsLocked();
-    connect(&m_model, &AppModel::screenIsLockedChanged, this, [this] {
+    connect(&m_model.screenLockState(), &ScreenLockState::screenIsLockedChanged, this, [this] {
         const bool locked = m_model.screenIsLocked();
         if (locked == m_lastLockState)
             return;
@@ -87,10 +88,6 @@ void TarvioDelegate::applicationDidFinishLaunching()
     // the handwriting font was registered with the kit.
 
     // Regular (taskbar) or accessory, now and after every settings write.
-    m_model.hooks().setActivationPolicy = [self](bool regular) {
-        if (self)
-            self->setActivationPolicy(regular);
-    };
     setActivationPolicy(s.showInDock);
 
     // The island window: made now, ordered in by the first placement.
@@ -513,6 +510,7 @@ void TarvioDelegate::activeSpaceChanged()
 
 void TarvioDelegate::settingsChanged()
 {
+    setActivationPolicy(m_model.settings().showInDock);
     syncMenuBarItems();
     syncEmergencyQuitHotKey();
     syncGlobalHotKeys();

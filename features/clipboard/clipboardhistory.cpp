@@ -3,6 +3,7 @@
 #include "model/localizer.h"
 #include "features/clipboard/clipboardimages.h"
 #include "platform/clock.h"
+#include "platform/activeapplication.h"
 #include "platform/pasteboard.h"
 
 #include <QLocale>
@@ -215,7 +216,7 @@ void ClipboardHistory::copyClip(const Clip& clip)
         return;
     if (!clip.image) {
         pasteboard->writeText(clip.text);
-        m_host.setChangeCount(pasteboard->changeCount());
+        m_changeCount = pasteboard->changeCount();
         return;
     }
     ClipboardImageStore* store = m_host.images();
@@ -233,7 +234,7 @@ void ClipboardHistory::copyClip(const Clip& clip)
         if (!bytes || !pasteboard)
             return;
         pasteboard->writeData(asset.type, *bytes);
-        m_host.setChangeCount(pasteboard->changeCount());
+        m_changeCount = pasteboard->changeCount();
     });
 }
 
@@ -350,6 +351,73 @@ void ClipboardHistory::removeUnusedClipImages(const QList<Clip>& removed)
         return;
     if (ClipboardImageStore* store = m_host.images())
         store->remove(orphans);
+}
+
+void ClipboardHistory::limitsChanged()
+{
+    trimClips();
+    m_island.save();
+}
+
+void ClipboardHistory::poll(bool retentionPass)
+{
+    Pasteboard* pasteboard = m_host.pasteboard ? m_host.pasteboard() : nullptr;
+    if (!pasteboard)
+        return;
+    if (!m_island.settings().clipboardEnabled) {
+        cancelCaptures();
+        // Whatever is copied while capture is off is never taken later.
+        m_changeCount = pasteboard->changeCount();
+        return;
+    }
+
+    const std::int64_t count = pasteboard->changeCount();
+    if (count != m_changeCount) {
+        m_changeCount = count;
+        const auto token = m_read.begin(m_clock);
+        std::weak_ptr<int> alive = m_life;
+        const QStringList wanted{PasteboardType::png, PasteboardType::tiff, PasteboardType::plainText};
+        pasteboard->read(wanted, [alive, token, this](std::optional<PasteboardContents> contents) {
+            if (alive.expired() || !m_read.finish(token) || !contents)
+                return;
+            // A later change superseded this read; its own read follows.
+            Pasteboard* now = m_host.pasteboard();
+            if (!now || m_changeCount != now->changeCount() || !m_island.settings().clipboardEnabled)
+                return;
+            if (!ClipboardPrivacy::permitsCapture(contents->types))
+                return;
+            auto capture = [alive, this, contents = *contents](std::optional<ApplicationInfo> source) {
+                if (alive.expired())
+                    return;
+                const auto present = [](const QString& text) {
+                    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+                };
+                const auto id = source ? present(source->desktopId) : std::nullopt;
+                const auto name = source ? present(source->name) : std::nullopt;
+                for (const QString& type : {PasteboardType::png, PasteboardType::tiff}) {
+                    if (contents.data.contains(type))
+                        return captureClipboardImage(contents.data.value(type), type, id, name);
+                }
+                if (contents.data.contains(PasteboardType::plainText)) {
+                    const QByteArray utf8 = contents.data.value(PasteboardType::plainText);
+                    if (utf8.size() <= maximumClipTextBytes)
+                        addClip(QString::fromUtf8(utf8), id, name);
+                }
+            };
+            ActiveApplication* app = m_host.activeApplication ? m_host.activeApplication() : nullptr;
+            if (app)
+                app->current(std::move(capture));
+            else
+                capture(std::nullopt);
+        });
+    }
+
+    if (retentionPass && m_island.settings().clipboardRetentionDays > 0) {
+        const qsizetype before = m_clips.size();
+        trimClips();
+        if (m_clips.size() != before)
+            m_island.save();
+    }
 }
 
 } // namespace tarvio

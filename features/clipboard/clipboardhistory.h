@@ -2,6 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/contentrecords.h"
+#include "model/inflight.h"
 #include "model/tarviosettings.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 
 namespace tarvio {
 
+class ActiveApplication;
 class Clock;
 class ClipboardImageStore;
 class ClipboardOCR;
@@ -43,9 +45,8 @@ class ClipboardHistory : public QObject {
 
 public:
     struct Host {
-        // The pasteboard's count after a write of ours, so the tick skips it.
-        std::function<void(std::int64_t)> setChangeCount;
         std::function<Pasteboard*()> pasteboard;
+        std::function<ActiveApplication*()> activeApplication; // may give null: no source
         std::function<ClipboardImageStore*()> images;
         std::function<ClipboardOCR*()> ocr; // may give null: no recognition
     };
@@ -61,6 +62,15 @@ public:
     void setQuery(const QString& query);
 
     static constexpr qsizetype maximumImageBytes = 20'000'000;
+    static constexpr qsizetype maximumClipTextBytes = 100'000;
+
+    // The tick: a new copy elsewhere is read and captured; with
+    // `retentionPass` clips past their retention go (saved when any went).
+    void poll(bool retentionPass);
+    // The pasteboard's count as of a write of ours, so polling skips it.
+    std::int64_t changeCount() const { return m_changeCount; }
+    // Settings write: a changed clip limit or retention trims, then saves.
+    void limitsChanged();
 
     void addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier = std::nullopt,
                  const std::optional<QString>& sourceName = std::nullopt);
@@ -101,6 +111,8 @@ private:
     QList<Clip> m_clips;
     QString m_query;
     Host m_host;
+    std::int64_t m_changeCount = 0;
+    InFlight m_read;
     std::map<QUuid, std::shared_ptr<Task>> m_captures;
     std::shared_ptr<Task> m_copy;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);

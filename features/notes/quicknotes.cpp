@@ -116,7 +116,7 @@ void QuickNotes::editNote(const QUuid& id, const NoteEditorDocument& document)
     if (it == notes.end())
         return;
     if (!validDocument(document)) {
-        m_host.setNoteSaveError(corruptDocumentMessage());
+        setNoteSaveError(corruptDocumentMessage());
         return;
     }
     it->text = document.text;
@@ -217,6 +217,26 @@ void QuickNotes::deliverNoteReminder(const QUuid& id, const QDateTime& at)
 void QuickNotes::flushPendingSave()
 {
     saveNow();
+}
+
+void QuickNotes::setNoteSaveError(std::optional<QString> text)
+{
+    if (text == m_noteSaveError)
+        return;
+    m_noteSaveError = std::move(text);
+    Q_EMIT noteSaveErrorChanged();
+}
+
+void QuickNotes::deliverDueReminders(const QDateTime& now)
+{
+    if (m_island.screenIsLocked())
+        return;
+    QList<QUuid> due;
+    for (const QuickNote& note : m_notes)
+        if (note.reminderDue(now))
+            due.append(note.id);
+    for (const QUuid& id : due)
+        deliverNoteReminder(id, now);
 }
 
 } // namespace tarvio

@@ -20,11 +20,11 @@ class QuickNotes : public QObject {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY notesChanged)
     Q_PROPERTY(QString selectedNote READ selectedNoteText NOTIFY selectedNoteChanged)
+    Q_PROPERTY(QString noteSaveError READ noteSaveErrorText NOTIFY noteSaveErrorChanged)
 
 public:
     struct Host {
         std::function<void(const QList<QuickNote>&)> reconcileReminders;
-        std::function<void(std::optional<QString>)> setNoteSaveError;
     };
 
     QuickNotes(Clock& clock, IslandContext& island, Host host, QObject* parent = nullptr);
@@ -36,6 +36,10 @@ public:
     const std::optional<QUuid>& selectedNoteID() const { return m_selectedNoteID; }
     QString selectedNoteText() const { return m_selectedNoteID ? m_selectedNoteID->toString(QUuid::WithoutBraces).toUpper() : QString(); }
     void setSelectedNoteID(std::optional<QUuid> id);
+    // Text of the last content-file or editor error; cleared by a good save.
+    const std::optional<QString>& noteSaveError() const { return m_noteSaveError; }
+    QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
+    void setNoteSaveError(std::optional<QString> text);
 
     static constexpr double saveDelay = 0.35;
     static constexpr qsizetype maximumDocumentJsonBytes = 1024 * 1024;
@@ -51,6 +55,9 @@ public:
     void setNoteReminder(const QUuid& id, const std::optional<QDateTime>& date);
     void openNote(const QUuid& id);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
+    // The tick: every due reminder, unless the screen is locked (they come
+    // on the first tick after).
+    void deliverDueReminders(const QDateTime& now);
     // Quit: the pending edit is written now.
     void flushPendingSave();
     bool savePending() const { return m_saveTask.isActive(); }
@@ -64,6 +71,7 @@ public:
 Q_SIGNALS:
     void notesChanged();
     void selectedNoteChanged();
+    void noteSaveErrorChanged();
 
 private:
     void saveNow();
@@ -75,6 +83,7 @@ private:
     ClockTask m_saveTask;
     QList<QuickNote> m_notes;
     std::optional<QUuid> m_selectedNoteID;
+    std::optional<QString> m_noteSaveError;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

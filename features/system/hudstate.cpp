@@ -19,6 +19,51 @@ HudState::HudState(Clock& clock, IslandContext& island, Host host, QObject* pare
 
 HudState::~HudState() { *m_alive = false; }
 
+void HudState::setOutputAudio(double volume, bool muted)
+{
+    if (volume == m_outputVolume && muted == m_outputMuted)
+        return;
+    m_outputVolume = volume;
+    m_outputMuted = muted;
+    Q_EMIT outputAudioChanged();
+}
+
+void HudState::observeOutputAudio()
+{
+    OutputAudio* audio = m_host.outputAudio ? m_host.outputAudio() : nullptr;
+    if (!audio || m_audioRead.busy())
+        return;
+    const auto token = m_audioRead.begin(m_clock);
+    std::weak_ptr<bool> alive = m_alive;
+    audio->read([alive, token, this](std::optional<OutputAudioState> state) {
+        if (!alive.lock() || !m_audioRead.finish(token) || !state)
+            return;
+        if (!m_audioStateSeeded) {
+            m_audioStateSeeded = true;
+            setOutputAudio(state->volume, state->muted);
+            return;
+        }
+        if (std::abs(state->volume - m_outputVolume) >= 0.005 || state->muted != m_outputMuted) {
+            setOutputAudio(state->volume, state->muted);
+            showVolumeHUD(state->muted ? 0.0 : state->volume);
+        }
+    });
+}
+
+void HudState::observeBrightness()
+{
+    Brightness* brightness = m_host.brightness ? m_host.brightness() : nullptr;
+    if (!brightness || m_brightnessRead.busy())
+        return;
+    const auto token = m_brightnessRead.begin(m_clock);
+    std::weak_ptr<bool> alive = m_alive;
+    brightness->read([alive, token, this](std::optional<double> level) {
+        if (!alive.lock() || !m_brightnessRead.finish(token))
+            return;
+        handleBrightnessSample(level);
+    });
+}
+
 void HudState::setVolumeHUD(std::optional<double> level)
 {
     if (m_volumeHUD == level)
@@ -109,7 +154,7 @@ void HudState::refreshOutput(std::function<void()> then)
         m_keyVolume.reset();
         m_keyMuted.reset();
         if (state)
-            m_host.setOutputAudio(state->volume, state->muted);
+            setOutputAudio(state->volume, state->muted);
         if (then)
             then();
     });
@@ -121,7 +166,7 @@ bool HudState::handleSystemHUDKey(int key)
         return false;
     const TarvioSettings& s = m_island.settings();
     std::weak_ptr<bool> alive = m_alive;
-    auto showVolume = [this] { showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume()); };
+    auto showVolume = [this] { showVolumeHUD(m_outputMuted ? 0.0 : m_outputVolume); };
 
     switch (key) {
     case volumeUp:
@@ -129,7 +174,7 @@ bool HudState::handleSystemHUDKey(int key)
         OutputAudio* audio = m_host.outputAudio();
         if (!s.showVolumeHUD || !audio)
             return false;
-        const double base = m_keyVolume.value_or(m_host.outputVolume());
+        const double base = m_keyVolume.value_or(m_outputVolume);
         const double level = limited(base + (key == volumeUp ? keyStep : -keyStep));
         m_keyVolume = level;
         audio->setVolume(level, [alive, this, level, showVolume](bool ok) {
@@ -150,7 +195,7 @@ bool HudState::handleSystemHUDKey(int key)
         OutputAudio* audio = m_host.outputAudio();
         if (!s.showVolumeHUD || !audio)
             return false;
-        const bool target = !m_keyMuted.value_or(m_host.outputMuted());
+        const bool target = !m_keyMuted.value_or(m_outputMuted);
         m_keyMuted = target;
         audio->setMuted(target, [alive, this, showVolume](bool ok) {
             if (!alive.lock())
@@ -189,12 +234,12 @@ void HudState::toggleMute()
     if (!audio)
         return;
     std::weak_ptr<bool> alive = m_alive;
-    audio->setMuted(!m_host.outputMuted(), [alive, this](bool ok) {
+    audio->setMuted(!m_outputMuted, [alive, this](bool ok) {
         if (!alive.lock() || !ok)
             return;
         refreshOutput([this] {
             if (volumeHUD())
-                showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume());
+                showVolumeHUD(m_outputMuted ? 0.0 : m_outputVolume);
         });
     });
 }
@@ -208,13 +253,13 @@ void HudState::setVolume(double level)
     audio->setVolume(level, [alive, this, level](bool ok) {
         if (!alive.lock() || !ok)
             return;
-        m_host.setOutputAudio(level, m_host.outputMuted());
+        setOutputAudio(level, m_outputMuted);
         auto show = [this, level] {
             if (volumeHUD())
-                showVolumeHUD(m_host.outputMuted() ? 0.0 : level);
+                showVolumeHUD(m_outputMuted ? 0.0 : level);
         };
         OutputAudio* a = m_host.outputAudio();
-        if (level > 0 && m_host.outputMuted() && a) {
+        if (level > 0 && m_outputMuted && a) {
             std::weak_ptr<bool> alive2 = m_alive;
             a->setMuted(false, [alive2, this, a, level, show](bool) {
                 if (!alive2.lock())
@@ -223,7 +268,7 @@ void HudState::setVolume(double level)
                     if (!alive2.lock())
                         return;
                     if (state)
-                        m_host.setOutputAudio(level, state->muted);
+                        setOutputAudio(level, state->muted);
                     show();
                 });
             });
@@ -260,7 +305,7 @@ void HudState::setBrightness(double level)
 
 void HudState::previewVolumeHUD()
 {
-    previewSystemHUD([this] { showVolumeHUD(m_host.outputMuted() ? 0.0 : m_host.outputVolume()); });
+    previewSystemHUD([this] { showVolumeHUD(m_outputMuted ? 0.0 : m_outputVolume); });
 }
 
 void HudState::previewBrightnessHUD()

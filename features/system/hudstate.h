@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/inflight.h"
 #include "model/islandcontext.h"
 #include "features/system/batterystatus.h"
 #include "model/tarviosettings.h"
@@ -23,14 +24,13 @@ class HudState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariant volumeHUD READ volumeHUDValue NOTIFY hudChanged)
     Q_PROPERTY(QVariant brightnessHUD READ brightnessHUDValue NOTIFY hudChanged)
+    Q_PROPERTY(double outputVolume READ outputVolume NOTIFY outputAudioChanged)
+    Q_PROPERTY(bool outputMuted READ outputMuted NOTIFY outputAudioChanged)
 
 public:
     struct Host {
         std::function<bool()> onboardingOpen;
         std::function<bool()> keyboardCleaning;
-        std::function<double()> outputVolume;
-        std::function<bool()> outputMuted;
-        std::function<void(double volume, bool muted)> setOutputAudio;
         std::function<OutputAudio*()> outputAudio;
         std::function<Brightness*()> brightness;
         // Quick power check: answers whether external power differs from the
@@ -56,6 +56,16 @@ public:
 
     HudState(Clock& clock, IslandContext& island, Host host, QObject* parent = nullptr);
     ~HudState() override;
+
+    // The output device's level as last read or written by us.
+    double outputVolume() const { return m_outputVolume; }
+    bool outputMuted() const { return m_outputMuted; }
+    void setOutputAudio(double volume, bool muted);
+    // The audio observation: the first reading only seeds, a later change
+    // shows the volume display.
+    void observeOutputAudio();
+    // The tick's brightness sample.
+    void observeBrightness();
 
     std::optional<double> volumeHUD() const { return m_volumeHUD; }
     std::optional<double> brightnessHUD() const { return m_brightnessHUD; }
@@ -93,6 +103,7 @@ public:
 
 Q_SIGNALS:
     void hudChanged();
+    void outputAudioChanged();
 
 private:
     void previewSystemHUD(std::function<void()> show);
@@ -101,6 +112,11 @@ private:
     Clock& m_clock;
     IslandContext& m_island;
     Host m_host;
+    double m_outputVolume = 0;
+    bool m_outputMuted = false;
+    InFlight m_audioRead;
+    bool m_audioStateSeeded = false;
+    InFlight m_brightnessRead;
     std::optional<double> m_volumeHUD;
     std::optional<double> m_brightnessHUD;
     bool m_hudHovered = false;

@@ -5,7 +5,39 @@
 
 namespace tarvio {
 
+ScreenLockState::ScreenLockState(Clock& clock, IslandContext& island, Host host, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host))
+{
+}
+
 ScreenLockState::~ScreenLockState() { *m_alive = false; }
+
+void ScreenLockState::setScreenIsLocked(bool locked)
+{
+    if (m_locked == locked)
+        return;
+    m_locked = locked;
+    Q_EMIT screenIsLockedChanged();
+}
+
+void ScreenLockState::start()
+{
+    if (m_monitor)
+        return;
+    m_monitor = std::make_unique<ScreenLockMonitor>(m_host.screenLock ? m_host.screenLock() : nullptr, m_clock);
+    std::weak_ptr<bool> alive = m_alive;
+    m_monitor->onInitialState = [alive, this](bool locked) {
+        if (!alive.lock())
+            return;
+        setScreenIsLocked(locked);
+        m_island.layoutChanged();
+    };
+    m_monitor->onTransition = [alive, this](bool locked) {
+        if (alive.lock())
+            screenLockChanged(locked);
+    };
+    m_monitor->start();
+}
 
 void ScreenLockState::lockScreen()
 {
@@ -34,7 +66,7 @@ void ScreenLockState::lockScreen()
 void ScreenLockState::screenLockChanged(bool locked)
 {
     const TarvioSettings& s = m_island.settings();
-    m_host.setScreenIsLocked(locked);
+    setScreenIsLocked(locked);
     if (!locked) {
         if (s.lockScreenSoundOnUnlock)
             previewScreenLockSound(false);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "features/system/screenlockmonitor.h"
 #include "model/islandcontext.h"
 #include "model/islandbanner.h"
 #include "model/tarviosettings.h"
 #include "platform/soundplayer.h"
 
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -12,14 +14,16 @@ namespace tarvio {
 
 class ScreenLock;
 
-// Locking the screen on request and the island's reaction to the session
-// locking and unlocking.
-class ScreenLockState {
+// Whether the session is locked, locking the screen on request and the
+// island's reaction to the session locking and unlocking.
+class ScreenLockState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool screenIsLocked READ screenIsLocked NOTIFY screenIsLockedChanged)
+
 public:
     struct Host {
         std::function<ScreenLock*()> screenLock;
         std::function<SoundPlayer*()> sounds;
-        std::function<void(bool)> setScreenIsLocked;
         std::function<void()> takeLockPhoto;
         std::function<void()> dismissMeetingAlert; // without giving the focus back
         std::function<void()> dropBanners;         // the one on screen and every waiting one
@@ -27,8 +31,14 @@ public:
         std::function<void()> closeTransientViews; // previews, level displays, transient hold
     };
 
-    explicit ScreenLockState(IslandContext& island, Host host) : m_island(island), m_host(std::move(host)) {}
-    ~ScreenLockState();
+    ScreenLockState(Clock& clock, IslandContext& island, Host host, QObject* parent = nullptr);
+    ~ScreenLockState() override;
+
+    bool screenIsLocked() const { return m_locked; }
+    void setScreenIsLocked(bool locked);
+    // Watches the session: the first state is published as it is, later
+    // ones are transitions.
+    void start();
 
     // Counts as done only on a good reply; anything else shows the
     // lock-failed banner.
@@ -37,9 +47,15 @@ public:
     void previewScreenLockIsland(bool locked);
     void previewScreenLockSound(bool locked);
 
+Q_SIGNALS:
+    void screenIsLockedChanged();
+
 private:
+    Clock& m_clock;
     IslandContext& m_island;
     Host m_host;
+    bool m_locked = false;
+    std::unique_ptr<ScreenLockMonitor> m_monitor;
     SoundPlayer::SoundId m_screenLockSound = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

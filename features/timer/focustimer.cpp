@@ -1,4 +1,5 @@
 #include "features/timer/focustimer.h"
+#include <nlohmann/json.hpp>
 
 #include "features/timer/deferredtasks.h"
 #include "platform/clock.h"
@@ -361,6 +362,17 @@ void FocusTimer::recordFocusSession()
     for (const auto& [key, count] : stats.history)
         history[key.toStdString()] = count;
     m_defaults.setValue(QString::fromLatin1(historyKey), DefaultsValue::dictionary(history));
+}
+
+void FocusTimer::countDown(const QDateTime& now)
+{
+    const auto finish = end();
+    if (!finish)
+        return;
+    const double left = std::max(0.0, now.msecsTo(*finish) / 1000.0);
+    setValues(duration(), left, finish);
+    if (remaining() == 0)
+        completeTimer();
 }
 
 } // namespace tarvio

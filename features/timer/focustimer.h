@@ -88,6 +88,8 @@ public:
     // A new local day since the last session: today's count and a broken
     // streak go back to zero.
     void rollOverDay(const QDateTime& now);
+    // The tick: the time left follows the end; at zero the timer completes.
+    void countDown(const QDateTime& now);
 
     static constexpr auto totalKey = "tarvio.focusTotal";
     static constexpr auto todayKey = "tarvio.focusToday";

@@ -7,6 +7,7 @@
 #include "island/pill/badgerules.h"
 #include "island/pill/pillrules.h"
 #include "model/appmodel.h"
+#include "features/media/mediastate.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"
 #include "platform/pasteboard.h"
@@ -61,11 +62,12 @@ QString styleName(pill::CardControl::Style style)
 PillViewModel::PillViewModel(AppModel& model, Services services, QObject* parent)
     : QObject(parent), m_model(model), m_services(std::move(services))
 {
-    for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged, &AppModel::mediaChanged,
+    for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::settingsChanged, &AppModel::islandFlagsChanged, &AppModel::previewsChanged,
                         &AppModel::miniSelectionChanged, &AppModel::timerChanged, &AppModel::featuresChanged,
                         &AppModel::expandedChanged})
         connect(&m_model, signal, this, &PillViewModel::bump);
+    connect(&m_model.media(), &MediaState::mediaChanged, this, &PillViewModel::bump);
     m_badges = m_model.displayedMiniActivitiesRaw();
 }
 
@@ -94,10 +96,10 @@ pill::ActivityState PillViewModel::state() const
     s.stopwatchElapsed = in.stopwatchElapsed;
     s.awakeUntil = m_model.keepAwakeState().awakeUntil();
     s.awakeStarted = m_model.keepAwakeState().awakeStarted();
-    s.musicIsPlaying = m_model.musicIsPlaying();
-    s.musicPosition = m_model.currentMusicPosition(now);
-    s.musicDuration = m_model.musicDuration();
-    const TintColor tint = m_model.musicTint();
+    s.musicIsPlaying = m_model.media().musicIsPlaying();
+    s.musicPosition = m_model.media().currentMusicPosition(now);
+    s.musicDuration = m_model.media().musicDuration();
+    const TintColor tint = m_model.media().musicTint();
     s.musicTint = {tint.red, tint.green, tint.blue, tint.opacity};
     s.recognitionListening = in.recognitionListening;
     if (m_services.recognition) {
@@ -152,16 +154,16 @@ bool PillViewModel::opensOnDoubleClick() const
 
 bool PillViewModel::reduceMotion() const { return m_model.settings().reduceMotion; }
 
-bool PillViewModel::levelMeterRunning() const { return m_model.musicIsPlaying() && !m_model.settings().reduceMotion; }
+bool PillViewModel::levelMeterRunning() const { return m_model.media().musicIsPlaying() && !m_model.settings().reduceMotion; }
 
 double PillViewModel::albumProgress() const
 {
-    return pill::albumProgress(m_model.musicPosition(), m_model.musicDuration());
+    return pill::albumProgress(m_model.media().musicPosition(), m_model.media().musicDuration());
 }
 
 QColor PillViewModel::musicTint() const
 {
-    const TintColor t = m_model.musicTint();
+    const TintColor t = m_model.media().musicTint();
     return color({t.red, t.green, t.blue, t.opacity});
 }
 
@@ -209,7 +211,7 @@ QString PillViewModel::clockTime() const
 QVariantList PillViewModel::levelBars(double seconds) const
 {
     QVariantList out;
-    for (double h : pill::levelBarHeights(m_model.musicIsPlaying(), seconds))
+    for (double h : pill::levelBarHeights(m_model.media().musicIsPlaying(), seconds))
         out.append(h);
     return out;
 }

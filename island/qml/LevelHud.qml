@@ -9,7 +9,7 @@ Item {
     property string kind: "volume"
     property real level: 0
     readonly property string symbol: kind === "brightness" ? "sun.max.fill"
-                                     : (level <= 0 || AppModel.outputMuted) ? "speaker.slash.fill" : "speaker.wave.2.fill"
+                                     : (level <= 0 || Hud.outputMuted) ? "speaker.slash.fill" : "speaker.wave.2.fill"
 
     Symbol {
         id: glyph

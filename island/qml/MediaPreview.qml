@@ -29,7 +29,7 @@ Item {
             Text {
                 objectName: "mediaTitle"
                 width: parent.width
-                text: AppModel.musicTitle
+                text: Media.musicTitle
                 color: "white"
                 font: Kit.font(12, Font.DemiBold, 0)
                 textFormat: Text.PlainText
@@ -39,7 +39,7 @@ Item {
                 objectName: "mediaArtist"
                 width: parent.width
                 visible: root.tall
-                text: AppModel.musicArtist
+                text: Media.musicArtist
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font: Kit.font(11, Font.Medium, 0)
                 textFormat: Text.PlainText

@@ -5,6 +5,7 @@
 #include "island/root/notchsilhouette.h"
 #include "island/root/surfacelook.h"
 #include "model/appmodel.h"
+#include "features/media/mediastate.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"
 #include "island/onboarding.h"
@@ -73,9 +74,9 @@ public:
             s.homeWidgetSizes[key] = steppedWidgetSize(widget, stored, columnStep, rowStep, columns);
         });
     }
-    void seekMusic(double seconds) override { m_model.seekMusic(seconds); }
-    void openMediaSource() override { m_model.openMediaSource(); }
-    void startMedia() override { m_model.startMedia(); }
+    void seekMusic(double seconds) override { m_model.media().seekMusic(seconds); }
+    void openMediaSource() override { m_model.media().openMediaSource(); }
+    void startMedia() override { m_model.media().startMedia(); }
     void setVolume(double level) override { m_model.setVolume(level); }
     void toggleMute() override { m_model.toggleMute(); }
     void lockScreen() override { m_model.lockScreen(); }
@@ -157,11 +158,12 @@ IslandRootModel::IslandRootModel(AppModel& model, Clock& clock, Shell shell, QOb
     const auto changedSignal = &IslandRootModel::modelChanged;
     for (auto signal : {&AppModel::expandedChanged, &AppModel::activeTabChanged, &AppModel::bannerChanged,
                         &AppModel::islandFlagsChanged, &AppModel::previewsChanged, &AppModel::islandLayoutChanged,
-                        &AppModel::liveActivityInputsChanged, &AppModel::settingsChanged, &AppModel::mediaChanged,
+                        &AppModel::liveActivityInputsChanged, &AppModel::settingsChanged,
                         &AppModel::holdChanged, &AppModel::featuresChanged, &AppModel::homeEditingRequestedChanged,
                         &AppModel::pomodoroCompletionChanged, &AppModel::miniSelectionChanged})
         connect(&model, signal, this, changedSignal);
     connect(&model.hudState(), &HudState::hudChanged, this, changedSignal);
+    connect(&model.media(), &MediaState::mediaChanged, this, changedSignal);
     connect(&m_panel, &PanelState::changed, this, &IslandRootModel::changed);
 }
 
@@ -227,7 +229,7 @@ islandroot::RootState IslandRootModel::state() const
     s.keyboardCleaning = m.liveActivityInputs().keyboardCleaning;
     s.active = m.activeMiniActivity();
     s.hovered = m.otherActivityHover();
-    s.musicSource = m.musicSource().has_value();
+    s.musicSource = m.media().musicSource().has_value();
     s.mediaHoverOpen = m.mediaHoverOpen();
     s.collapsingMediaPreview = m.collapsingMediaPreview();
     s.keyboardUnlockOpen = m.keyboardUnlockOpen();

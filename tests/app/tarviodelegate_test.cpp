@@ -6,6 +6,7 @@
 #include "settings/shortcutrecording.h"
 #include "model/appmodel.h"
 #include "island/onboarding.h"
+#include "features/system/screenlockstate.h"
 #include "features/windows/spacesservice.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakedesktops.h"
@@ -352,7 +353,7 @@ TEST_F(DelegateTest, LockingEndsTheGlowAndALockedBatteryEventShowsNone)
             glow = qobject_cast<QQuickWindow*>(w);
     }
     ASSERT_TRUE(glow) << "no glow window";
-    model.setScreenIsLocked(true);
+    model.screenLockState().setScreenIsLocked(true);
     const auto visibleGlows = [&] {
         int n = 0;
         for (QWindow* w : QGuiApplication::topLevelWindows())

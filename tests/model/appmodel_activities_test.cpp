@@ -141,7 +141,7 @@ TEST_F(LiveActivities, PausedMediaHidesAfterTheExpiryWhenAsked)
     play(false);
     EXPECT_TRUE(model.musicActivityVisible());
     QSignalSpy layout(&model, &AppModel::islandLayoutChanged);
-    clock.advance(AppModel::pausedMediaExpiry + 1);
+    clock.advance(MediaState::pausedMediaExpiry + 1);
     EXPECT_FALSE(model.musicActivityVisible());
     EXPECT_GE(layout.count(), 1);
     play(true);

@@ -211,12 +211,12 @@ TEST_F(BannerQueue, DismissingAnotherBannerLeavesTheTimerAlone)
 
 TEST_F(BannerQueue, LockedScreenDropsBanners)
 {
-    model.setScreenIsLocked(true);
+    model.screenLockState().setScreenIsLocked(true);
     model.showBanner(banner("A"), false);
     model.showBanner(banner("B"), true);
     EXPECT_FALSE(model.hasBanner());
     EXPECT_TRUE(model.pendingBanners().isEmpty());
-    model.setScreenIsLocked(false);
+    model.screenLockState().setScreenIsLocked(false);
     EXPECT_FALSE(model.hasBanner());
 }
 

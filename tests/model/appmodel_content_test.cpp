@@ -1,4 +1,7 @@
 #include "tests/model/modelrig.h"
+#include <nlohmann/json.hpp>
+
+#include "features/clipboard/clipboardhistory.h"
 
 #include "platform/storedform.h"
 
@@ -68,7 +71,7 @@ TEST_F(AppModelContent, MissingFile_FirstSaveWritesAllThreeArraysPrivately)
     EXPECT_TRUE(j["shelf"].is_array() && j["shelf"].empty());
     EXPECT_TRUE(j["notes"].is_array() && j["notes"].empty());
     EXPECT_EQ(test::modeOf(contentPath()), 0600);
-    EXPECT_FALSE(model.noteSaveError());
+    EXPECT_FALSE(model.quickNotes().noteSaveError());
 }
 
 struct DamagedCase {
@@ -86,7 +89,7 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
     EXPECT_TRUE(model.clips().isEmpty());
     EXPECT_TRUE(model.shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
-    EXPECT_FALSE(model.noteSaveError());
+    EXPECT_FALSE(model.quickNotes().noteSaveError());
     const QStringList aside = QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
                                   .entryList({QStringLiteral("data.json.damaged-*")}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(aside.size(), 1);
@@ -98,7 +101,7 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
 
     model.setClips({textClip("new")});
     model.save();
-    EXPECT_FALSE(model.noteSaveError());
+    EXPECT_FALSE(model.quickNotes().noteSaveError());
 
     // given a restart, the clip is there and nothing is set aside again
     rig.model.reset();
@@ -165,11 +168,11 @@ TEST_F(AppModelContent, FailedSaveKeepsTheOldFileAndAGoodSaveClearsTheError)
     model.setClips({textClip("two, a longer text than the limit allows")});
     model.save();
     ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_TRUE(model.noteSaveError());
+    EXPECT_TRUE(model.quickNotes().noteSaveError());
     EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), before);
 
     model.save();
-    EXPECT_FALSE(model.noteSaveError());
+    EXPECT_FALSE(model.quickNotes().noteSaveError());
 }
 
 TEST_F(AppModelContent, EarlierProductsFileIsCopiedOnceAndLeftInPlace)
@@ -197,11 +200,15 @@ TEST_F(AppModelContent, EarlierProductsFileIsIgnoredWhenTheCurrentOneExists)
 TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
 {
     std::vector<std::string> steps;
+    rig.withImages = true;
     AppModel& model = rig.make();
-    model.duties().cancelClipboardTasks = [&] { steps.push_back("cancelCaptures"); };
     model.onSettingsChange = [&] { steps.push_back("settings"); };
     model.onLayoutChange = [&] { steps.push_back("layout"); };
     model.start();
+    // a capture still in progress when the backup comes
+    rig.images.replies.setHeld(true);
+    model.clipboardHistory().captureClipboardImage("png-bytes", PasteboardType::png);
+    ASSERT_EQ(model.clipboardHistory().capturesInFlight(), 1);
     steps.clear();
     rig.reminders.reconciled.clear();
 
@@ -212,7 +219,11 @@ TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
     const QuickNote trashed = noteAt("trashed", 300, 400);
     model.restoreBackup(restored, {textClip("c")}, {}, {older, trashed, newer});
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"cancelCaptures", "settings", "layout", "layout"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"settings", "layout", "layout"}));
+    // cancelled before the restored clips arrive: the late answer adds nothing
+    EXPECT_EQ(model.clipboardHistory().capturesInFlight(), 0);
+    rig.images.replies.releaseAll();
+    EXPECT_EQ(model.clips().size(), 1);
     EXPECT_DOUBLE_EQ(model.settings().bannerDuration, 9);
     EXPECT_EQ(model.selectedNoteID(), newer.id);
     ASSERT_EQ(rig.reminders.reconciled.size(), 1u);
@@ -235,7 +246,7 @@ TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotW
     AppModel& model = rig.start();
     model.restoreBackup(TarvioSettings(), {textClip("shown")}, {}, {});
     EXPECT_EQ(model.clips().size(), 1);
-    EXPECT_TRUE(model.noteSaveError());
+    EXPECT_TRUE(model.quickNotes().noteSaveError());
     EXPECT_TRUE(QFileInfo(contentPath()).isDir());
     EXPECT_EQ(QDir(rig.folder.file(QStringLiteral("data/Tarvio"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("data.json")});

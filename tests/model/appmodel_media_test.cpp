@@ -1,4 +1,5 @@
 #include "tests/model/modelrig.h"
+#include <nlohmann/json.hpp>
 
 #include "features/apps/desktopapplications.h"
 #include "platform/storedform.h"
@@ -65,10 +66,10 @@ TEST_P(AppModelMediaSource, Snapshot)
 {
     const SourceCase& c = GetParam();
     model().applyMedia(c.snapshot);
-    EXPECT_EQ(model().mediaBundleID(), c.bundle);
-    EXPECT_EQ(model().musicSource(), c.source);
-    EXPECT_EQ(model().musicTitle(), c.title);
-    EXPECT_EQ(model().musicArtist(), c.artist);
+    EXPECT_EQ(model().media().mediaBundleID(), c.bundle);
+    EXPECT_EQ(model().media().musicSource(), c.source);
+    EXPECT_EQ(model().media().musicTitle(), c.title);
+    EXPECT_EQ(model().media().musicArtist(), c.artist);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,10 +90,10 @@ TEST_F(AppModelMedia, DurationIsSecondsAndNeverNegative)
     MediaSnapshot s = playing("Song", "Band");
     s.durationMicros = -5'000'000;
     model().applyMedia(s);
-    EXPECT_EQ(model().musicDuration(), 0);
+    EXPECT_EQ(model().media().musicDuration(), 0);
     s.durationMicros = 215'000'000;
     model().applyMedia(s);
-    EXPECT_EQ(model().musicDuration(), 215);
+    EXPECT_EQ(model().media().musicDuration(), 215);
 }
 
 TEST_F(AppModelMedia, ArtworkIsDecodedOnlyWhenItsTextChanges)
@@ -102,20 +103,20 @@ TEST_F(AppModelMedia, ArtworkIsDecodedOnlyWhenItsTextChanges)
     model().applyMedia(s);
     model().applyMedia(s);
     EXPECT_EQ(rig.artwork.decodes, 1);
-    EXPECT_EQ(model().musicArtwork(), QByteArray("IMG-1"));
-    EXPECT_EQ(model().musicTint(), (TintColor{0.1, 0.2, 0.3, 1}));
+    EXPECT_EQ(model().media().musicArtwork(), QByteArray("IMG-1"));
+    EXPECT_EQ(model().media().musicTint(), (TintColor{0.1, 0.2, 0.3, 1}));
 
     s.artworkData.reset();
     model().applyMedia(s);
-    EXPECT_TRUE(model().musicArtwork().isEmpty());
-    EXPECT_EQ(model().musicTint(), kDefaultMusicTint);
+    EXPECT_TRUE(model().media().musicArtwork().isEmpty());
+    EXPECT_EQ(model().media().musicTint(), kDefaultMusicTint);
 
     s.artworkData = QStringLiteral("not base64!");
     model().applyMedia(s);
     s.artworkData = storedform::base64("GIF89a");
     model().applyMedia(s);
-    EXPECT_TRUE(model().musicArtwork().isEmpty());
-    EXPECT_EQ(model().musicTint(), kDefaultMusicTint);
+    EXPECT_TRUE(model().media().musicArtwork().isEmpty());
+    EXPECT_EQ(model().media().musicTint(), kDefaultMusicTint);
 }
 
 TEST_F(AppModelMedia, PausedMediaExpiresAfterThirtySeconds)
@@ -128,14 +129,14 @@ TEST_F(AppModelMedia, PausedMediaExpiresAfterThirtySeconds)
     rig.clock.advance(20);
     model().applyMedia(playing("Song", "Band", false)); // a repeated pause keeps the running wait
     rig.clock.advance(9.9);
-    EXPECT_FALSE(model().pausedMediaExpired());
+    EXPECT_FALSE(model().media().pausedMediaExpired());
     rig.clock.advance(0.1);
-    EXPECT_TRUE(model().pausedMediaExpired());
+    EXPECT_TRUE(model().media().pausedMediaExpired());
     EXPECT_FALSE(model().mediaHoverOpen());
     EXPECT_EQ(layouts, 1); // the expiry; the pause leaves the activities as they were
 
     model().applyMedia(playing("Song", "Band"));
-    EXPECT_FALSE(model().pausedMediaExpired());
+    EXPECT_FALSE(model().media().pausedMediaExpired());
 }
 
 TEST_F(AppModelMedia, ResumingBeforeTheExpiryCancelsIt)
@@ -145,13 +146,13 @@ TEST_F(AppModelMedia, ResumingBeforeTheExpiryCancelsIt)
     rig.clock.advance(10);
     model().applyMedia(playing("Song", "Band"));
     rig.clock.advance(60);
-    EXPECT_FALSE(model().pausedMediaExpired());
+    EXPECT_FALSE(model().media().pausedMediaExpired());
 
     // and with hiding off nothing ever expires
     model().updateSettings([](TarvioSettings& s) { s.hidePausedMedia = false; });
     model().applyMedia(playing("Song", "Band", false));
     rig.clock.advance(60);
-    EXPECT_FALSE(model().pausedMediaExpired());
+    EXPECT_FALSE(model().media().pausedMediaExpired());
 }
 
 struct PositionCase {
@@ -198,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppModelMedia, CurrentPositionWithoutASnapshotIsThePublishedOne)
 {
-    EXPECT_EQ(model().currentMusicPosition(rig.clock.now()), 0);
+    EXPECT_EQ(model().media().currentMusicPosition(rig.clock.now()), 0);
     MediaSnapshot s = playing("Song", "Band");
     s.elapsedTimeMicros = 4e6;
     s.timestampEpochMicros = storedform::secondsSince1970(rig.clock.now()) * 1e6;
     model().applyMedia(s);
-    EXPECT_NEAR(model().currentMusicPosition(rig.clock.now().addSecs(3)), 7, 1e-6);
+    EXPECT_NEAR(model().media().currentMusicPosition(rig.clock.now().addSecs(3)), 7, 1e-6);
 }
 
 struct OffsetCase {
@@ -241,26 +242,26 @@ TEST_F(AppModelMedia, LyricsOffsetIsStoredPerTrackAndRemovedAtZero)
 {
     model().applyMedia(playing("Song", "Band"));
     const std::string key = QStringLiteral("Song\u001FBand").toStdString();
-    model().adjustLyricsOffset(0.25);
-    model().adjustLyricsOffset(0.25);
-    EXPECT_EQ(model().lyricsOffsetSeconds(), 0.5);
+    model().media().adjustLyricsOffset(0.25);
+    model().media().adjustLyricsOffset(0.25);
+    EXPECT_EQ(model().media().lyricsOffsetSeconds(), 0.5);
     EXPECT_EQ(storedOffsets(rig)[key], 0.5);
 
     model().applyMedia(playing("Other", "Band"));
-    EXPECT_EQ(model().lyricsOffsetSeconds(), 0);
+    EXPECT_EQ(model().media().lyricsOffsetSeconds(), 0);
     model().applyMedia(playing("Song", "Band"));
-    EXPECT_EQ(model().lyricsOffsetSeconds(), 0.5);
+    EXPECT_EQ(model().media().lyricsOffsetSeconds(), 0.5);
 
-    model().adjustLyricsOffset(-0.25);
-    model().adjustLyricsOffset(-0.25);
+    model().media().adjustLyricsOffset(-0.25);
+    model().media().adjustLyricsOffset(-0.25);
     EXPECT_FALSE(storedOffsets(rig).contains(key));
 }
 
 TEST_F(AppModelMedia, LyricsOffsetWithoutATrackIsKeptInMemoryOnly)
 {
     model().applyMedia(MediaSnapshot{});
-    model().adjustLyricsOffset(0.25);
-    EXPECT_EQ(model().lyricsOffsetSeconds(), 0.25);
+    model().media().adjustLyricsOffset(0.25);
+    EXPECT_EQ(model().media().lyricsOffsetSeconds(), 0.25);
     EXPECT_FALSE(rig.defaults().contains(QString::fromLatin1(LyricsOffsets::key)));
 }
 
@@ -269,7 +270,7 @@ TEST_F(AppModelMedia, StoredOffsetIsReadWhenTheTrackStarts)
     rig.defaults().setValue(QString::fromLatin1(LyricsOffsets::key),
                             DefaultsValue::dictionary({{QStringLiteral("Song\u001FBand").toStdString(), 1.5}}));
     model().applyMedia(playing("Song", "Band"));
-    EXPECT_EQ(model().lyricsOffsetSeconds(), 1.5);
+    EXPECT_EQ(model().media().lyricsOffsetSeconds(), 1.5);
 }
 
 TEST(LyricsOffsetsStore, KeepsTheFiveHundredMostRecentTracks)
@@ -299,17 +300,17 @@ TEST_F(AppModelMedia, LateLyricsForAnEarlierTrackAreDropped)
     model().applyMedia(playing("First", "Band"));
     model().applyMedia(playing("Second", "Band"));
     ASSERT_EQ(rig.lyrics.requests.size(), 2u);
-    EXPECT_TRUE(model().lyricsLoading());
+    EXPECT_TRUE(model().media().lyricsLoading());
 
     rig.lyrics.requests[0].done({{{1.0, "old line"}}, QStringLiteral("old")});
-    EXPECT_TRUE(model().lyrics().isEmpty());
-    EXPECT_TRUE(model().lyricsLoading());
+    EXPECT_TRUE(model().media().lyrics().isEmpty());
+    EXPECT_TRUE(model().media().lyricsLoading());
 
     rig.lyrics.requests[1].done({{{2.0, "new line"}}, QStringLiteral("new")});
-    ASSERT_EQ(model().lyrics().size(), 1);
-    EXPECT_EQ(model().lyrics()[0].text, "new line");
-    EXPECT_EQ(model().plainLyrics(), "new");
-    EXPECT_FALSE(model().lyricsLoading());
+    ASSERT_EQ(model().media().lyrics().size(), 1);
+    EXPECT_EQ(model().media().lyrics()[0].text, "new line");
+    EXPECT_EQ(model().media().plainLyrics(), "new");
+    EXPECT_FALSE(model().media().lyricsLoading());
 
     model().applyMedia(playing("Second", "Band", false)); // same track: no second lookup
     EXPECT_EQ(rig.lyrics.requests.size(), 2u);
@@ -318,10 +319,10 @@ TEST_F(AppModelMedia, LateLyricsForAnEarlierTrackAreDropped)
 TEST_F(AppModelMedia, ALookupThatNeverAnswersEndsAtItsDeadline)
 {
     model().applyMedia(playing("Song", "Band"));
-    EXPECT_TRUE(model().lyricsLoading());
-    rig.clock.advance(AppModel::lyricsDeadline);
-    EXPECT_FALSE(model().lyricsLoading());
-    EXPECT_TRUE(model().lyrics().isEmpty());
+    EXPECT_TRUE(model().media().lyricsLoading());
+    rig.clock.advance(MediaState::lyricsDeadline);
+    EXPECT_FALSE(model().media().lyricsLoading());
+    EXPECT_TRUE(model().media().lyrics().isEmpty());
 }
 
 TEST_F(AppModelMedia, WithSyncedLyricsOffANewTrackEmptiesLyricsWithoutALookup)
@@ -329,7 +330,7 @@ TEST_F(AppModelMedia, WithSyncedLyricsOffANewTrackEmptiesLyricsWithoutALookup)
     model().updateSettings([](TarvioSettings& s) { s.syncedLyrics = false; });
     model().applyMedia(playing("Song", "Band"));
     EXPECT_TRUE(rig.lyrics.requests.empty());
-    EXPECT_FALSE(model().lyricsLoading());
+    EXPECT_FALSE(model().media().lyricsLoading());
 
     model().updateSettings([](TarvioSettings& s) { s.syncedLyrics = true; });
     EXPECT_EQ(rig.lyrics.requests.size(), 1u); // the same track is looked up again
@@ -337,31 +338,31 @@ TEST_F(AppModelMedia, WithSyncedLyricsOffANewTrackEmptiesLyricsWithoutALookup)
 
 TEST_F(AppModelMedia, SeekingIsClampedAndMovesTheExtrapolation)
 {
-    model().seekMusic(10); // no source
+    model().media().seekMusic(10); // no source
     EXPECT_TRUE(rig.media.seeks.empty());
     MediaSnapshot s = playing("Song", "Band");
     model().applyMedia(s);
-    model().seekMusic(10); // duration 0
+    model().media().seekMusic(10); // duration 0
     EXPECT_TRUE(rig.media.seeks.empty());
 
     s.durationMicros = 200e6;
     model().applyMedia(s);
-    model().seekMusic(500);
-    model().seekMusic(-3);
-    model().seekMusic(42);
+    model().media().seekMusic(500);
+    model().media().seekMusic(-3);
+    model().media().seekMusic(42);
     EXPECT_EQ(rig.media.seeks, (std::vector<double>{200, 0, 42}));
-    EXPECT_EQ(model().musicPosition(), 42);
-    EXPECT_NEAR(model().currentMusicPosition(rig.clock.now().addSecs(2)), 44, 1e-6);
+    EXPECT_EQ(model().media().musicPosition(), 42);
+    EXPECT_NEAR(model().media().currentMusicPosition(rig.clock.now().addSecs(2)), 44, 1e-6);
 }
 
 TEST_F(AppModelMedia, TransportCommandsNeedASourceAndAKnownName)
 {
-    model().musicCommand("playpause");
+    model().media().musicCommand("playpause");
     model().applyMedia(playing("Song", "Band"));
-    model().musicCommand("playpause");
-    model().musicCommand("next track");
-    model().musicCommand("previous track");
-    model().musicCommand("shuffle");
+    model().media().musicCommand("playpause");
+    model().media().musicCommand("next track");
+    model().media().musicCommand("previous track");
+    model().media().musicCommand("shuffle");
     EXPECT_EQ(rig.media.commands,
               (std::vector<QStringList>{{"send", "2"}, {"send", "4"}, {"send", "5"}}));
 }
@@ -369,28 +370,28 @@ TEST_F(AppModelMedia, TransportCommandsNeedASourceAndAKnownName)
 TEST_F(AppModelMedia, MediaSourceOpensOnlyAnInstalledEntry)
 {
     model().applyMedia(snap("com.unknown.app", {}, "Song", "Band"));
-    model().openMediaSource();
-    EXPECT_EQ(model().mediaAppIcon(), "");
+    model().media().openMediaSource();
+    EXPECT_EQ(model().media().mediaAppIcon(), "");
     model().applyMedia(playing("Song", "Band"));
-    model().openMediaSource();
+    model().media().openMediaSource();
     EXPECT_EQ(rig.applications.launched, std::vector<QString>{"org.example.Player"});
-    EXPECT_EQ(model().mediaAppIcon(), "org.example.Player");
+    EXPECT_EQ(model().media().mediaAppIcon(), "org.example.Player");
 }
 
 TEST_F(AppModelMedia, ServiceFailureIsShownUntilTheNextReport)
 {
     EXPECT_EQ(rig.media.starts, 0); // the shell starts media at launch
-    model().startMedia();
+    model().media().startMedia();
     EXPECT_EQ(rig.media.starts, 1);
     rig.media.onFailure();
-    EXPECT_TRUE(model().mediaUnavailable());
+    EXPECT_TRUE(model().media().mediaUnavailable());
     rig.media.onSnapshot(playing("Song", "Band"));
-    EXPECT_FALSE(model().mediaUnavailable());
+    EXPECT_FALSE(model().media().mediaUnavailable());
 
     model().updateSettings([](TarvioSettings& s) { s.mediaDetection = false; });
     EXPECT_EQ(rig.media.stops, 1);
-    EXPECT_FALSE(model().musicSource());
-    model().startMedia();
+    EXPECT_FALSE(model().media().musicSource());
+    model().media().startMedia();
     EXPECT_EQ(rig.media.starts, 1);
 }
 

@@ -1,4 +1,8 @@
+#include "features/clipboard/clipboardhistory.h"
+#include <nlohmann/json.hpp>
+#include "features/media/mediastate.h"
 #include "model/appmodel.h"
+#include "tests/model/modelrig.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "platform/linux/jsonfiledefaults.h"
@@ -26,20 +30,6 @@ class AppModelSettings : public testing::Test {
 protected:
     AppModelSettings() : model(domains, clock, folder.paths())
     {
-        auto& h = model.hooks();
-        h.trimClips = [this] { events.push_back("trimClips"); };
-        h.saveContent = [this] { events.push_back("saveContent"); };
-        h.startMedia = [this] { events.push_back("startMedia"); };
-        h.stopMedia = [this] { events.push_back("stopMedia"); };
-        h.applyEmptyMedia = [this] { events.push_back("applyEmptyMedia"); };
-        h.setDeviceDiscoveryEnabled = [this](bool on) { events.push_back(on ? "discovery:on" : "discovery:off"); };
-        h.resetLyricsLookupKey = [this] { events.push_back("resetLyricsKey"); };
-        h.refreshLyricsIfNeeded = [this] { events.push_back("refreshLyrics"); };
-        h.clearLyrics = [this] { events.push_back("clearLyrics"); };
-        h.hasPausedMediaWithSource = [this] { return pausedMusic; };
-        h.schedulePausedMediaExpiry = [this] { events.push_back("schedulePausedExpiry"); };
-        h.cancelPausedMediaExpiry = [this] { events.push_back("cancelPausedExpiry"); };
-        h.setActivationPolicy = [this](bool regular) { events.push_back(regular ? "policy:regular" : "policy:accessory"); };
         model.onSettingsChange = [this] { events.push_back("onSettingsChange"); };
         model.onLayoutChange = [this] { events.push_back("onLayoutChange"); };
     }
@@ -51,39 +41,77 @@ protected:
     FakeClock clock;
     AppModel model;
     std::vector<std::string> events;
-    bool pausedMusic = false;
 };
 
 using Events = std::vector<std::string>;
 
+// A started model with 100 clips (the oldest 8 days old) and music from a
+// known player. What the owners do on a settings write is logged in order:
+// the clip list, the content file as the settings callback finds it, the
+// Now Playing service and lyrics lookups, the media state's notices and the
+// callbacks.
+struct SettingsOrderRig {
+    explicit SettingsOrderRig(bool pausedMusic)
+    {
+        AppModel& m = rig.start();
+        QList<Clip> clips;
+        for (int i = 0; i < 100; ++i) {
+            Clip c;
+            c.id = QUuid::createUuid();
+            c.text = QString::number(i);
+            c.createdAt = rig.clock.now().addDays(i == 99 ? -8 : 0);
+            clips.append(c);
+        }
+        m.setClips(clips);
+        MediaSnapshot music;
+        music.bundleIdentifier = QStringLiteral("org.example.Player");
+        music.title = QStringLiteral("Song");
+        music.artist = QStringLiteral("Band");
+        music.playing = !pausedMusic;
+        m.applyMedia(music);
+        rig.log.clear();
+
+        test::Log& log = rig.log;
+        QObject::connect(&m.clipboardHistory(), &ClipboardHistory::clipsChanged, [&log] { log.push_back("clips"); });
+        QObject::connect(&m.media(), &MediaState::mediaChanged, [&log] { log.push_back("media"); });
+        QObject::connect(&m.media(), &MediaState::lyricsChanged, [&log] { log.push_back("lyrics"); });
+        m.onSettingsChange = [this, &log] {
+            if (QFile::exists(rig.folder.paths().contentFile()))
+                log.push_back("saved");
+            log.push_back("onSettingsChange");
+        };
+        m.onLayoutChange = [&log] { log.push_back("onLayoutChange"); };
+    }
+    test::ModelRig rig;
+};
+
 } // namespace
 
-TEST_F(AppModelSettings, UpdateRunsSideEffectsInTheirFixedOrder)
+TEST(AppModelSettingsOrder, OwnersReactInTheirFixedOrder)
 {
     const struct {
         const char* name;
         std::function<void(TarvioSettings&)> change;
         bool pausedMusic;
         Events expected;
+        bool expiryPending;
     } cases[] = {
         {"NoWatchedField", [](TarvioSettings& s) { s.accent = "#FF0000"; }, false,
-         {"onSettingsChange", "policy:accessory", "onLayoutChange"}},
+         {"onSettingsChange", "onLayoutChange"}, false},
         {"SameClipValues", [](TarvioSettings& s) { s.clipboardLimit = 80; s.clipboardRetentionDays = 0; }, false,
-         {"onSettingsChange", "policy:accessory", "onLayoutChange"}},
+         {"onSettingsChange", "onLayoutChange"}, false},
         {"RetentionChanged", [](TarvioSettings& s) { s.clipboardRetentionDays = 7; }, false,
-         {"trimClips", "saveContent", "onSettingsChange", "policy:accessory", "onLayoutChange"}},
+         {"clips", "saved", "onSettingsChange", "onLayoutChange"}, false},
         {"NaNLimitAlwaysCounts", [](TarvioSettings& s) { s.clipboardLimit = std::numeric_limits<double>::quiet_NaN(); }, false,
-         {"trimClips", "saveContent", "onSettingsChange", "policy:accessory", "onLayoutChange"}},
+         {"clips", "saved", "onSettingsChange", "onLayoutChange"}, false},
         {"MediaOff", [](TarvioSettings& s) { s.mediaDetection = false; }, false,
-         {"onSettingsChange", "stopMedia", "applyEmptyMedia", "policy:accessory", "onLayoutChange"}},
+         {"onSettingsChange", "media.stop", "media", "lyrics", "onLayoutChange", "onLayoutChange"}, false},
         {"LyricsOff", [](TarvioSettings& s) { s.syncedLyrics = false; }, false,
-         {"onSettingsChange", "resetLyricsKey", "clearLyrics", "policy:accessory", "onLayoutChange"}},
+         {"onSettingsChange", "lyrics", "onLayoutChange"}, false},
         {"HidePausedWithPausedMusic", [](TarvioSettings& s) { s.hidePausedMedia = true; }, true,
-         {"onSettingsChange", "schedulePausedExpiry", "policy:accessory", "onLayoutChange"}},
+         {"onSettingsChange", "onLayoutChange"}, true},
         {"HidePausedWithoutPausedMusic", [](TarvioSettings& s) { s.hidePausedMedia = true; }, false,
-         {"onSettingsChange", "cancelPausedExpiry", "policy:accessory", "onLayoutChange"}},
-        {"DockIcon", [](TarvioSettings& s) { s.showInDock = true; }, false,
-         {"onSettingsChange", "policy:regular", "onLayoutChange"}},
+         {"onSettingsChange", "onLayoutChange"}, false},
         {"RestoreFlippingEverything",
          [](TarvioSettings& s) {
              s.hidePausedMedia = true;
@@ -93,35 +121,39 @@ TEST_F(AppModelSettings, UpdateRunsSideEffectsInTheirFixedOrder)
              s.clipboardLimit = 40;
          },
          true,
-         {"trimClips", "saveContent", "onSettingsChange", "stopMedia", "applyEmptyMedia", "discovery:off", "resetLyricsKey",
-          "clearLyrics", "schedulePausedExpiry", "policy:accessory", "onLayoutChange"}},
+         {"clips", "saved", "onSettingsChange", "media.stop", "media", "lyrics", "onLayoutChange", "onLayoutChange"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        standard().remove(kSettings);
-        model.loadSettings(); // back to the defaults
-        events.clear();
-        pausedMusic = c.pausedMusic;
-        model.updateSettings(c.change);
-        EXPECT_EQ(events, c.expected);
+        SettingsOrderRig order(c.pausedMusic);
+        order.rig.model->updateSettings(c.change);
+        EXPECT_EQ(order.rig.log, c.expected);
+        EXPECT_EQ(order.rig.model->media().pausedMediaExpiryPending(), c.expiryPending);
     }
 }
 
-TEST_F(AppModelSettings, TurningSwitchesBackOnUsesTheOnPaths)
+TEST(AppModelSettingsOrder, TurningSwitchesBackOnUsesTheOnPaths)
 {
+    SettingsOrderRig order(false);
+    AppModel& model = *order.rig.model;
     model.updateSettings([](TarvioSettings& s) {
         s.mediaDetection = false;
         s.syncedLyrics = false;
-        s.batteryAlerts = false;
     });
-    events.clear();
+    // the player reports again while detection is off
+    MediaSnapshot music;
+    music.bundleIdentifier = QStringLiteral("org.example.Player");
+    music.title = QStringLiteral("Song");
+    music.artist = QStringLiteral("Band");
+    music.playing = true;
+    model.applyMedia(music);
+    order.rig.log.clear();
     model.updateSettings([](TarvioSettings& s) {
         s.mediaDetection = true;
         s.syncedLyrics = true;
-        s.batteryAlerts = true;
     });
-    EXPECT_EQ(events, (Events{"onSettingsChange", "startMedia", "discovery:on", "resetLyricsKey", "refreshLyrics",
-                              "policy:accessory", "onLayoutChange"}));
+    EXPECT_EQ(order.rig.log, (Events{"onSettingsChange", "media.start", "lyrics", "lyrics.fetch", "onLayoutChange"}));
 }
 
 TEST_F(AppModelSettings, UpdatePublishesBeforeCallbacksAndWorksWithoutHooks)
@@ -163,7 +195,7 @@ TEST_F(AppModelSettings, RecordThatCannotBeEncodedLeavesTheStoredOneInPlace)
     events.clear();
     model.updateSettings([](TarvioSettings& s) { s.panelHeight = std::numeric_limits<double>::infinity(); });
     EXPECT_EQ(standard().value(kSettings), before);
-    EXPECT_EQ(events, (Events{"onSettingsChange", "policy:accessory", "onLayoutChange"}));
+    EXPECT_EQ(events, (Events{"onSettingsChange", "onLayoutChange"}));
     EXPECT_EQ(model.settings().panelHeight, std::numeric_limits<double>::infinity());
 }
 

@@ -1,10 +1,13 @@
 #include "tests/model/modelrig.h"
+#include <nlohmann/json.hpp>
 
 #include "features/system/breakreminders.h"
 #include "features/timer/focustimer.h"
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace tarvio;
 using tarvio::test::Log;
@@ -19,12 +22,9 @@ protected:
 
 TEST_F(AppModelStartup, ServicesAreStartedInTheFixedOrder)
 {
-    // given a battery reader among the duties
-    AppModel& model = rig.make();
-    model.duties().updateBattery = [this] { rig.log.push_back("battery"); };
-    model.start();
+    rig.start();
 
-    EXPECT_EQ(rig.log, (Log{"camera.start", "lock.read", "battery", "audio.read", "brightness.read",
+    EXPECT_EQ(rig.log, (Log{"camera.start", "lock.read", "battery.read", "audio.read", "brightness.read",
                             "microphones.read", "reminders.reconcile"}));
 }
 
@@ -38,7 +38,7 @@ TEST_F(AppModelStartup, FirstStartWithNothingStored)
     EXPECT_TRUE(model.clips().isEmpty());
     EXPECT_TRUE(model.shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
-    EXPECT_FALSE(model.noteSaveError());
+    EXPECT_FALSE(model.quickNotes().noteSaveError());
     EXPECT_DOUBLE_EQ(model.focusTimer().duration(), 15 * 60);
     EXPECT_DOUBLE_EQ(model.focusTimer().remaining(), 15 * 60);
     EXPECT_EQ(test::modeOf(rig.folder.paths().dataFolder()), 0700);
@@ -132,49 +132,55 @@ TEST_F(AppModelStartup, ToolsTabIsCorrectedWithoutStoringTheRecord)
 
 TEST_F(AppModelStartup, ScreenLockFirstStateIsPublishedAndLaterChangesAreTransitions)
 {
+    // The first state is published as it is: no unlock sound, no photo.
     rig.lock.setLocked(true);
-    std::vector<bool> transitions;
     AppModel& model = rig.make();
-    model.duties().screenLockChanged = [&](bool locked) { transitions.push_back(locked); };
+    model.updateSettings([](TarvioSettings& s) {
+        s.lockScreenSoundOnLock = true;
+        s.lockScreenSoundOnUnlock = true;
+        s.lockScreenPhotos = true;
+    });
     model.start();
     EXPECT_TRUE(model.screenIsLocked());
-    EXPECT_TRUE(transitions.empty());
+    EXPECT_TRUE(rig.sounds.plays().empty());
+    EXPECT_EQ(rig.photos, 0);
 
+    // a later change is a transition, with its sound
     rig.lock.setLocked(false);
     rig.clock.advance(0.5);
-    EXPECT_EQ(transitions, std::vector<bool>{false});
+    EXPECT_FALSE(model.screenIsLocked());
+    EXPECT_EQ(rig.sounds.plays().size(), 1u);
+    rig.lock.setLocked(true);
+    rig.clock.advance(0.5);
+    EXPECT_EQ(rig.photos, 1);
 }
 
-TEST_F(AppModelStartup, CameraRisingEdgeShowsOneAlertUnlessTheMirrorShows)
+TEST_F(AppModelStartup, CameraRisingEdgeShowsOneAlert)
 {
-    int alerts = 0;
-    bool mirror = false;
+    std::set<QUuid> alerts;
     AppModel& model = rig.make();
-    model.duties().previewCameraAlert = [&] { ++alerts; };
-    model.duties().cameraMirrorVisible = [&] { return mirror; };
+    model.updateSettings([](TarvioSettings& s) { s.cameraAlerts = true; });
     model.start();
+    QObject::connect(&model, &AppModel::bannerChanged, [&] {
+        if (model.banner() && model.banner()->title == QStringLiteral("Camera in use"))
+            alerts.insert(model.banner()->id);
+    });
 
     rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
-    EXPECT_FALSE(model.cameraInUse()); // handled as a task, after the current work
+    EXPECT_FALSE(model.camera().cameraInUse()); // handled as a task, after the current work
     rig.clock.advance(0);
-    EXPECT_TRUE(model.cameraInUse());
-    EXPECT_EQ(model.cameraDeviceName(), "Integrated Camera");
-    EXPECT_EQ(alerts, 1);
+    EXPECT_TRUE(model.camera().cameraInUse());
+    EXPECT_EQ(model.camera().cameraDeviceName(), "Integrated Camera");
+    EXPECT_EQ(alerts.size(), 1u);
 
     rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}, {"/dev/video2", "USB"}});
     rig.clock.advance(0);
-    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(alerts.size(), 1u);
 
     rig.camera.setInUse({});
     rig.clock.advance(0);
-    EXPECT_FALSE(model.cameraInUse());
-    EXPECT_EQ(model.cameraDeviceName(), "");
-
-    mirror = true;
-    rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
-    rig.clock.advance(0);
-    EXPECT_TRUE(model.cameraInUse());
-    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(model.camera().cameraInUse());
+    EXPECT_EQ(model.camera().cameraDeviceName(), "");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "tests/model/modelrig.h"
 
+#include "features/clipboard/clipboardhistory.h"
+#include "features/media/mediastate.h"
+#include "features/system/breakreminders.h"
+#include "features/system/hudstate.h"
 #include "features/timer/focustimer.h"
 
 #include "features/system/microphones.h"
@@ -9,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 using namespace tarvio;
 using tarvio::test::ModelRig;
@@ -19,57 +24,63 @@ class AppModelTick : public testing::Test {
 protected:
     AppModel& start()
     {
-        AppModel& model = rig.make();
-        AppModel::Duties& d = model.duties();
-        d.updateBattery = [this] { batteryTicks.push_back(rig.model->tickCount()); };
-        d.deliverNoteReminder = [this](const QUuid& id, const QDateTime& at) {
-            delivered.push_back(id);
-            QList<QuickNote> notes = rig.model->notes();
-            for (QuickNote& n : notes)
-                if (n.id == id)
-                    n.deliverReminder(at);
-            rig.model->setNotes(notes);
-        };
-        d.completeTimer = [this] {
-            ++completions;
-            rig.model->focusTimer().setValues(rig.model->focusTimer().duration(), rig.model->focusTimer().remaining(), std::nullopt);
-        };
-        d.addClip = [this](const QString& text, const std::optional<ApplicationInfo>&) { textClips << text; };
-        d.captureClipboardImage = [this](const QByteArray&, const QString& type, const std::optional<ApplicationInfo>&) {
-            imageClips << type;
-        };
-        d.showVolumeHUD = [this](double level) { huds.push_back(level); };
-        d.updateBreakReminders = [this](const QDateTime&) { order.push_back("break"); };
-        d.updateCalendarAlerts = [this](const QDateTime&) { order.push_back("calendar"); };
-        model.start();
+        rig.withImages = true;
+        AppModel& model = rig.start();
+        rig.allSoundsOn();
         return model;
     }
     void ticks(int n) { rig.clock.advance(n * AppModel::tickPeriod); }
+    // Ticks one by one; answers the ticks on which the log gained `what`.
+    std::vector<int> ticksLogging(int n, const std::string& what)
+    {
+        std::vector<int> at;
+        for (int i = 0; i < n; ++i) {
+            const auto before = std::count(rig.log.begin(), rig.log.end(), what);
+            ticks(1);
+            if (std::count(rig.log.begin(), rig.log.end(), what) != before)
+                at.push_back(rig.model->tickCount());
+        }
+        return at;
+    }
+    std::vector<QUuid> delivered() const
+    {
+        std::vector<QUuid> ids;
+        for (const QuickNote& n : rig.model->notes())
+            if (n.reminderDeliveredAt)
+                ids.push_back(n.id);
+        return ids;
+    }
+    QStringList clipTexts(bool images) const
+    {
+        QStringList out;
+        for (const Clip& c : rig.model->clips())
+            if (c.image.has_value() == images)
+                out << (images ? c.image->type : c.text);
+        return out;
+    }
 
     ModelRig rig;
-    std::vector<int> batteryTicks;
-    std::vector<QUuid> delivered;
-    int completions = 0;
-    QStringList textClips, imageClips;
-    std::vector<double> huds;
-    std::vector<std::string> order;
 };
 
 TEST_F(AppModelTick, PeriodicDutiesRunOnTheirTicks)
 {
     AppModel& model = start();
-    batteryTicks.clear(); // the start-up reading
+    model.updateSettings([](TarvioSettings& s) {
+        s.calendarAlerts = true;
+        s.standRemindersEnabled = true;
+    });
+    rig.defaults().setDate("tarvio.breakReminder.next.stand", rig.clock.now().addSecs(-1));
+    model.breakReminders().loadNextDates();
     const int brightnessAtStart = rig.brightness.readCount();
     const int listsAtStart = rig.input.listCount();
 
-    ticks(12);
+    EXPECT_EQ(ticksLogging(12, "battery.read"), (std::vector<int>{4, 8, 12}));
     EXPECT_EQ(model.tickCount(), 12);
-    EXPECT_EQ(batteryTicks, (std::vector<int>{4, 8, 12}));
     EXPECT_EQ(rig.brightness.readCount() - brightnessAtStart, 12);
     EXPECT_EQ(rig.input.listCount(), listsAtStart); // panel closed: no device refresh
-    EXPECT_EQ(order.size(), 24u);
-    EXPECT_EQ(order[0], "break");
-    EXPECT_EQ(order[1], "calendar");
+    // the break reminders and the calendar alerts have their turn from the first tick on
+    EXPECT_GE(rig.idle.readCount(), 1);
+    EXPECT_EQ(rig.calendar.refreshes, 1);
 }
 
 TEST_F(AppModelTick, InputDevicesRefreshEveryTenTicksWhileThePanelIsOpen)
@@ -94,32 +105,28 @@ TEST_F(AppModelTick, InputDevicesRefreshEveryTenTicksWhileThePanelIsOpen)
 TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
 {
     AppModel& model = start();
-    int trims = 0;
-    bool dropOne = false;
-    model.hooks().trimClips = [&] {
-        ++trims;
-        if (dropOne)
-            rig.model->setClips({});
-    };
     model.updateSettings([](TarvioSettings& s) {
         s.clipboardEnabled = true;
         s.clipboardRetentionDays = 7;
     });
-    trims = 0;
     QFile::remove(rig.folder.paths().contentFile()); // written by the settings change
-    Clip clip;
-    clip.id = QUuid::createUuid();
-    model.setClips({clip});
+    Clip fresh;
+    fresh.id = QUuid::createUuid();
+    fresh.createdAt = rig.clock.now();
+    // passes its retention 70 s from now, during the second pass's wait
+    Clip ageing;
+    ageing.id = QUuid::createUuid();
+    ageing.createdAt = rig.clock.now().addDays(-7).addSecs(70);
+    model.setClips({fresh, ageing});
 
-    ticks(119);
-    EXPECT_EQ(trims, 0);
-    ticks(1);
-    EXPECT_EQ(trims, 1);
+    ticks(120);
+    EXPECT_EQ(model.clips().size(), 2);
     EXPECT_FALSE(QFile::exists(rig.folder.paths().contentFile())); // nothing removed, nothing written
 
-    dropOne = true;
-    ticks(120);
-    EXPECT_EQ(trims, 2);
+    ticks(119);
+    EXPECT_EQ(model.clips().size(), 2); // past its retention, but no pass yet
+    ticks(1);
+    EXPECT_EQ(model.clips().size(), 1);
     EXPECT_TRUE(QFile::exists(rig.folder.paths().contentFile()));
 }
 
@@ -138,27 +145,33 @@ TEST_F(AppModelTick, DueRemindersWaitWhileTheScreenIsLocked)
 
     rig.lock.setLocked(true);
     ticks(3);
-    EXPECT_TRUE(delivered.empty());
+    EXPECT_TRUE(delivered().empty());
 
     rig.lock.setLocked(false);
     ticks(1);
-    EXPECT_EQ(delivered, std::vector<QUuid>{due.id});
+    EXPECT_EQ(delivered(), std::vector<QUuid>{due.id});
+    const int banners = rig.soundCount();
     ticks(1);
-    EXPECT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered().size(), 1u);
+    EXPECT_EQ(rig.soundCount(), banners); // delivered once
 }
 
 TEST_F(AppModelTick, PassedCountdownShowsZeroAndCompletesOnce)
 {
     AppModel& model = start();
+    model.startTimer();
     model.focusTimer().setValues(model.focusTimer().duration(), model.focusTimer().remaining(), rig.clock.now().addMSecs(700));
+    const int sounds = rig.soundCount();
     ticks(1);
     EXPECT_NEAR(model.focusTimer().remaining(), 0.2, 1e-9);
-    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(rig.soundCount(), sounds);
     ticks(1);
     EXPECT_EQ(model.focusTimer().remaining(), 0);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(rig.soundCount(), sounds + 1); // the timer's completion sound
+    EXPECT_EQ(rig.bannerTitle(), "Timer complete");
+    EXPECT_FALSE(model.timerStarted());
     ticks(2);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(rig.soundCount(), sounds + 1);
 }
 
 TEST_F(AppModelTick, MediaPositionIsPublishedInSteadySteps)
@@ -172,9 +185,9 @@ TEST_F(AppModelTick, MediaPositionIsPublishedInSteadySteps)
     s.playbackRate = 0.05; // 0.025 s of track per tick: below the step
     model.applyMedia(s);
     ticks(1);
-    EXPECT_DOUBLE_EQ(model.musicPosition(), 10);
+    EXPECT_DOUBLE_EQ(model.media().musicPosition(), 10);
     ticks(1);
-    EXPECT_NEAR(model.musicPosition(), 10.05, 1e-9);
+    EXPECT_NEAR(model.media().musicPosition(), 10.05, 1e-9);
 }
 
 TEST_F(AppModelTick, ClipboardCapture)
@@ -185,27 +198,27 @@ TEST_F(AppModelTick, ClipboardCapture)
     // given a copy with an image and text
     rig.pasteboard.copyFromElsewhere({{PasteboardType::png, "PNGDATA"}, {PasteboardType::plainText, "caption"}});
     ticks(1);
-    EXPECT_EQ(imageClips, QStringList{PasteboardType::png});
-    EXPECT_TRUE(textClips.isEmpty());
+    EXPECT_EQ(clipTexts(true), QStringList{PasteboardType::png});
+    EXPECT_TRUE(clipTexts(false).isEmpty());
 
     // a string one byte too long is dropped, copy after copy
-    const QByteArray tooLong(AppModel::maximumClipTextBytes + 1, 'x');
+    const QByteArray tooLong(ClipboardHistory::maximumClipTextBytes + 1, 'x');
     rig.pasteboard.copyFromElsewhere({{PasteboardType::plainText, tooLong}});
     ticks(1);
     rig.pasteboard.copyFromElsewhere({{PasteboardType::plainText, tooLong}});
     ticks(1);
-    EXPECT_TRUE(textClips.isEmpty());
+    EXPECT_TRUE(clipTexts(false).isEmpty());
 
     // concealed content is not taken
     rig.pasteboard.copyFromElsewhere({{PasteboardType::plainText, "secret"}}, {PasteboardType::concealed});
     ticks(1);
-    EXPECT_TRUE(textClips.isEmpty());
+    EXPECT_TRUE(clipTexts(false).isEmpty());
 
     rig.pasteboard.copyFromElsewhere({{PasteboardType::plainText, "hello"}});
     ticks(1);
-    EXPECT_EQ(textClips, QStringList{"hello"});
+    EXPECT_EQ(clipTexts(false), QStringList{"hello"});
     ticks(2);
-    EXPECT_EQ(textClips.size(), 1);
+    EXPECT_EQ(clipTexts(false).size(), 1);
 }
 
 TEST_F(AppModelTick, CopiesMadeWhileCaptureIsOffAreNeverTaken)
@@ -215,29 +228,29 @@ TEST_F(AppModelTick, CopiesMadeWhileCaptureIsOffAreNeverTaken)
     ticks(1);
     model.updateSettings([](TarvioSettings& s) { s.clipboardEnabled = true; });
     ticks(2);
-    EXPECT_TRUE(textClips.isEmpty());
+    EXPECT_TRUE(clipTexts(false).isEmpty());
 }
 
 TEST_F(AppModelTick, SystemAudioObservation)
 {
     rig.output.setState(OutputAudioState{0.5, false});
     AppModel& model = start();
-    EXPECT_DOUBLE_EQ(model.outputVolume(), 0.5);
-    EXPECT_TRUE(huds.empty()); // the first reading only seeds
+    EXPECT_DOUBLE_EQ(model.hudState().outputVolume(), 0.5);
+    EXPECT_FALSE(model.hudState().volumeHUD()); // the first reading only seeds
 
     rig.output.setState(OutputAudioState{0.504, false});
     rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_DOUBLE_EQ(model.outputVolume(), 0.5);
-    EXPECT_TRUE(huds.empty());
+    EXPECT_DOUBLE_EQ(model.hudState().outputVolume(), 0.5);
+    EXPECT_FALSE(model.hudState().volumeHUD());
 
     rig.output.setState(OutputAudioState{0.504, true});
     rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_TRUE(model.outputMuted());
-    EXPECT_EQ(huds, std::vector<double>{0.0});
+    EXPECT_TRUE(model.hudState().outputMuted());
+    EXPECT_EQ(model.hudState().volumeHUD(), 0.0);
 
     rig.output.setState(OutputAudioState{0.8, false});
     rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_EQ(huds, (std::vector<double>{0.0, 0.8}));
+    EXPECT_EQ(model.hudState().volumeHUD(), 0.8);
 }
 
 TEST_F(AppModelTick, AHungAudioReadIsGivenUpAtItsDeadline)

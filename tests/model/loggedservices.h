@@ -2,11 +2,13 @@
 
 // Call-log decorators: each passes every call to the fake it wraps and writes
 // the reads a test checks the order of into a shared log.
+#include "features/media/mediaremoteservice.h"
 #include "features/notes/notereminders.h"
 #include "platform/brightness.h"
 #include "platform/camerausage.h"
 #include "platform/fake/fakeinputaudio.h"
 #include "platform/fake/fakeoutputaudio.h"
+#include "platform/powersource.h"
 #include "platform/screenlock.h"
 
 #include <string>
@@ -121,6 +123,61 @@ public:
 
 private:
     NoteReminderScheduler& m_inner;
+    Log* m_log;
+};
+
+class LoggedPowerSource final : public PowerSource {
+public:
+    LoggedPowerSource(PowerSource& inner, Log* log) : m_inner(inner), m_log(log) {}
+    void read(std::function<void(std::optional<BatteryReading>)> done) override
+    {
+        note(m_log, "battery.read");
+        m_inner.read(std::move(done));
+    }
+    void setChangeHandler(std::function<void()> handler) override { m_inner.setChangeHandler(std::move(handler)); }
+
+private:
+    PowerSource& m_inner;
+    Log* m_log;
+};
+
+class LoggedMediaService final : public MediaRemoteService {
+public:
+    LoggedMediaService(MediaRemoteService& inner, Log* log) : m_inner(inner), m_log(log) {}
+    void setCallbacks(std::function<void(const MediaSnapshot&)> snapshot, std::function<void()> failure) override
+    {
+        m_inner.setCallbacks(std::move(snapshot), std::move(failure));
+    }
+    void start() override
+    {
+        note(m_log, "media.start");
+        m_inner.start();
+    }
+    void stop() override
+    {
+        note(m_log, "media.stop");
+        m_inner.stop();
+    }
+    void seek(double seconds) override { m_inner.seek(seconds); }
+    void perform(const QStringList& arguments) override { m_inner.perform(arguments); }
+
+private:
+    MediaRemoteService& m_inner;
+    Log* m_log;
+};
+
+class LoggedLyrics final : public SyncedLyrics {
+public:
+    LoggedLyrics(SyncedLyrics& inner, Log* log) : m_inner(inner), m_log(log) {}
+    void fetch(const QString& title, const QString& artist, double duration,
+               std::function<void(SyncedLyricsResult)> done) override
+    {
+        note(m_log, "lyrics.fetch");
+        m_inner.fetch(title, artist, duration, std::move(done));
+    }
+
+private:
+    SyncedLyrics& m_inner;
     Log* m_log;
 };
 

@@ -6,6 +6,13 @@
 // can check their order.
 #include "features/apps/fakeapplicationcatalog.h"
 #include "features/calls/fakecalendar.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "features/clipboard/fakeclipboardimages.h"
+#include "features/media/mediastate.h"
+#include "features/notes/quicknotes.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
+#include "features/system/screenlockstate.h"
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
@@ -34,7 +41,8 @@ namespace tarvio::test {
 struct ModelRig {
     ModelRig()
         : spaces(desktops), loggedOutput(output, &log), loggedInput(input, &log), loggedLock(lock, &log),
-          loggedCamera(camera, &log), loggedBrightness(brightness, &log), loggedReminders(reminders, &log)
+          loggedCamera(camera, &log), loggedBrightness(brightness, &log), loggedReminders(reminders, &log),
+          loggedPower(power, &log), loggedMedia(media, &log), loggedLyrics(lyrics, &log)
     {
         brightness.setLevel(0.5);
     }
@@ -49,12 +57,14 @@ struct ModelRig {
         s.pasteboard = &pasteboard;
         s.cameraUsage = &loggedCamera;
         s.screenLock = &loggedLock;
-        s.media = &media;
-        s.lyrics = &lyrics;
+        s.media = &loggedMedia;
+        s.lyrics = &loggedLyrics;
         s.artwork = &artwork;
         s.applications = &applications;
         s.noteReminders = &loggedReminders;
-        s.powerSource = &power;
+        s.powerSource = &loggedPower;
+        if (withImages)
+            s.clipboardImages = &images;
         s.idleTime = &idle;
         s.focusStatus = &focus;
         s.spaces = &spaces;
@@ -122,6 +132,12 @@ struct ModelRig {
     LoggedCameraUsage loggedCamera;
     LoggedBrightness loggedBrightness;
     LoggedNoteReminders loggedReminders;
+    LoggedPowerSource loggedPower;
+    LoggedMediaService loggedMedia;
+    LoggedLyrics loggedLyrics;
+    // Off by default: without a store, copied images are not captured.
+    bool withImages = false;
+    FakeClipboardImageStore images;
     std::vector<QUrl> opened;
     int calendarOpened = 0, photos = 0, recognitionCancels = 0;
     std::vector<BatteryScreenGlowPolicy::Tone> glows;

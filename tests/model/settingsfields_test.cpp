@@ -1,4 +1,5 @@
 #include "model/appmodel.h"
+#include <nlohmann/json.hpp>
 #include "model/settingsfields.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

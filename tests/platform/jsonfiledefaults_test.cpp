@@ -1,4 +1,5 @@
 #include "platform/linux/jsonfiledefaults.h"
+#include <nlohmann/json.hpp>
 #include "tests/support/tempfolder.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "ui/modelbindings.h"
 
+#include "features/system/hudstate.h"
 #include "model/appmodel.h"
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
@@ -260,7 +261,7 @@ TEST_F(VolumeBindings, SetVolumeWritesTheDeviceAndShowsAtOnce)
 
     // The model's next reading takes over with the same value.
     clock.advance(AppModel::audioPeriod);
-    EXPECT_DOUBLE_EQ(model->outputVolume(), 0.31);
+    EXPECT_DOUBLE_EQ(model->hudState().outputVolume(), 0.31);
     EXPECT_DOUBLE_EQ(panel.volume(), 0.31);
 }
 

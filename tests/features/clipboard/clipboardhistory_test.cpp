@@ -14,7 +14,6 @@ class ClipboardHistoryTest : public ::testing::Test {
 protected:
     ClipboardHistoryTest()
         : history(clock, island, ClipboardHistory::Host{
-                             .setChangeCount = [this](std::int64_t c) { changeCount = c; },
                              .pasteboard = [this] { return static_cast<Pasteboard*>(&pasteboard); },
                              .images = [this] { return static_cast<ClipboardImageStore*>(&images); },
                              .ocr = [this] { return static_cast<ClipboardOCR*>(&ocr); },
@@ -42,7 +41,6 @@ protected:
     FakeIslandContext island;
     TarvioSettings& settings = island.record;
     int& saves = island.saves;
-    std::int64_t changeCount = -1;
     ClipboardHistory history;
     const QList<Clip>& clips = history.clips();
 };
@@ -140,7 +138,8 @@ TEST_F(ClipboardHistoryTest, CopyBack_IsRecordedSoTheTickSkipsIt)
 {
     history.copyClip(clip("again"));
     EXPECT_EQ(pasteboard.items().value(PasteboardType::plainText), QByteArray("again"));
-    EXPECT_EQ(changeCount, pasteboard.changeCount());
+    EXPECT_EQ(history.changeCount(), pasteboard.changeCount());
+    history.poll(false);
     EXPECT_TRUE(clips.isEmpty());
 }
 
@@ -161,7 +160,7 @@ TEST_F(ClipboardHistoryTest, ImageCopyPutsTheStoredBytesBack)
     history.captureClipboardImage("png-bytes", PasteboardType::png);
     history.copyClip(clips.first());
     EXPECT_EQ(pasteboard.items().value(PasteboardType::png), QByteArray("png-bytes"));
-    EXPECT_EQ(changeCount, pasteboard.changeCount());
+    EXPECT_EQ(history.changeCount(), pasteboard.changeCount());
 }
 
 TEST_F(ClipboardHistoryTest, Capture_SameImageTwiceGivesOneUnpinnedClip)

@@ -14,7 +14,6 @@ protected:
     FakeIslandContext island;
     QuickNotes notes{clock, island, QuickNotes::Host{
                                 .reconcileReminders = [this](const QList<QuickNote>&) { ++reconciles; },
-                                .setNoteSaveError = [this](std::optional<QString> e) { error = e; },
                             }};
     static NoteEditorDocument doc(const QString& text)
     {
@@ -24,7 +23,6 @@ protected:
     const QList<QuickNote>& list = notes.notes();
     int& saves = island.saves;
     int reconciles = 0;
-    std::optional<QString> error;
     QList<IslandBanner>& banners = island.banners;
     const std::optional<QUuid>& selected = notes.selectedNoteID();
     bool& expanded = island.expanded;
@@ -57,7 +55,7 @@ TEST_F(QuickNotesTest, InvalidDocumentIsRefusedWithAMessage)
     notes.editNote(id, {QByteArray("[1,2]"), "lost"});
     notes.editNote(id, {QByteArray(R"({"type":"doc"})"), QString(QuickNotes::maximumDocumentTextLength + 1, 'x')});
     EXPECT_EQ(list.first().text, "keep");
-    EXPECT_TRUE(error.has_value());
+    EXPECT_TRUE(notes.noteSaveError().has_value());
     EXPECT_FALSE(notes.savePending());
 }
 

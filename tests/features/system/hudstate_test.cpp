@@ -46,8 +46,8 @@ TEST_P(HudKeyTest, KeyChangesTheLevelAndShowsIt)
     EXPECT_EQ(rig.output.state(), c.after);
     EXPECT_EQ(m.hudState().volumeHUD(), c.shown);
     if (c.handled) {
-        EXPECT_DOUBLE_EQ(m.outputVolume(), c.after.volume);
-        EXPECT_EQ(m.outputMuted(), c.after.muted);
+        EXPECT_DOUBLE_EQ(m.hudState().outputVolume(), c.after.volume);
+        EXPECT_EQ(m.hudState().outputMuted(), c.after.muted);
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(HudStateTest, ToggleMute_ShowsNothingWithoutADisplay_UpdatesOneThatShows)
 {
     AppModel& m = start();
     m.toggleMute();
-    EXPECT_TRUE(m.outputMuted());
+    EXPECT_TRUE(m.hudState().outputMuted());
     EXPECT_FALSE(m.hudState().volumeHUD());
 
     m.handleSystemHUDKey(HudState::volumeUp); // unmutes, shows
@@ -208,7 +208,7 @@ TEST_F(HudStateTest, FailedWrite_LeavesThePublishedStateAlone)
     rig.output.setFailWrites(true);
     EXPECT_TRUE(m.handleSystemHUDKey(HudState::volumeUp));
     m.setVolume(0.9);
-    EXPECT_DOUBLE_EQ(m.outputVolume(), 0.4);
+    EXPECT_DOUBLE_EQ(m.hudState().outputVolume(), 0.4);
     EXPECT_FALSE(m.hudState().volumeHUD());
 }
 

@@ -1,5 +1,6 @@
 // The timer with Pomodoro and focus statistics against plain state and the fake clock.
 #include "features/timer/focustimer.h"
+#include <nlohmann/json.hpp>
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

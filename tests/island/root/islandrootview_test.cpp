@@ -5,6 +5,7 @@
 #include "island/qml/islandrootmodel.h"
 #include "features/system/hudstate.h"
 #include "model/appmodel.h"
+#include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
