@@ -1,5 +1,4 @@
 import QtQuick
-import Tarvio.Island
 
 // The island's content inside its window: the surface is a rectangle the
 // shell places; everything around it is transparent and takes no clicks.
@@ -36,6 +35,6 @@ Item {
             anchors.fill: parent
             source: "FirstStartCard.qml"
         }
-        Loader { anchors.fill: parent; active: AppModel.hasBanner && !AppModel.isExpanded && !FirstStart.shown; source: AppModel.banner.isPomodoroCompletion ? "PomodoroCompletionBanner.qml" : "NotificationBanner.qml" }
+        Loader { anchors.fill: parent; source: "BannerFaceHost.qml" }
     }
 }
