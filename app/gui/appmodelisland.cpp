@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "features/system/hudstate.h"
+#include "island/banner/bannerlayout.h"
 
 namespace tarvio {
 
@@ -37,9 +38,10 @@ PlacementState placementState(const AppModel& m)
     s.onboardingOpen = m.onboardingOpen();
     if (const auto& banner = m.banner()) {
         PlacementState::Banner b;
-        // The banner layout of the island views decides these once it exists.
-        b.width = banner->preferredWidth.value_or(360);
-        b.heightBelowNotch = 44;
+        const BannerLayout layout = BannerLayout::forBanner(*banner, m);
+        b.width = layout.width;
+        b.heightBelowNotch = layout.fixedHeight.value_or(layout.contentHeight);
+        b.absoluteHeight = layout.fixedHeight.has_value();
         b.isSpaceChange = banner->isSpaceChange;
         b.hasCapsLockState = banner->capsLockState.has_value();
         s.banner = b;

@@ -41,6 +41,7 @@
 #include "platform/linux/x11hotkeys.h"
 #include "platform/linux/x11idletime.h"
 #include "platform/linux/x11inputmonitor.h"
+#include "platform/linux/x11scrollmonitor.h"
 #include "platform/linux/x11permissions.h"
 #include "platform/linux/desktopworkspace.h"
 #include "platform/linux/portalfilechooser.h"
@@ -257,6 +258,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11WindowServer windowServer(c, root, 0);
     auto windowList = std::make_shared<X11WindowList>();
     X11InputMonitor input(c, root);
+    X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
     X11Permissions permissions(c, &inputAudio);
@@ -289,6 +291,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.windowServer = &windowServer;
     platform.windowList = windowList;
     platform.input = &input;
+    platform.scrolls = &scrolls;
     platform.hotKeys = &hotKeys;
     platform.statusItems = &statusItems;
     platform.relauncher = &relauncher;

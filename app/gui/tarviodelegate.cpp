@@ -3,6 +3,8 @@
 #include "app/gui/appmodelisland.h"
 #include "island/qml/firststartcard.h"
 #include "island/qml/islandrootmodel.h"
+#include "island/banner/bannerview.h"
+#include "island/gestures/islandswipes.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/keyrouter.h"
 #include "app/gui/screenedgeglow.h"
@@ -109,8 +111,15 @@ void TarvioDelegate::applicationDidFinishLaunching()
     };
     m_islandRoot = std::make_unique<IslandRootModel>(m_model, *m_p.clock, std::move(rootShell));
     QmlInstance<IslandRootModel>::set(m_islandRoot.get());
+    m_bannerView = std::make_unique<BannerView>(m_model);
+    QmlInstance<BannerView>::set(m_bannerView.get());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
     installPanelHooks();
+    m_swipes = std::make_unique<IslandSwipes>(
+        m_model, m_p.spaces, m_p.scrolls,
+        IslandSwipes::Hooks{[self] { return self ? self->pointer() : ScreenPoint{}; },
+                            [self] { return self && self->m_panel ? self->m_panel->surfaceFrame() : ScreenRect{}; },
+                            [clock = m_p.clock] { return clock->monotonicSeconds(); }});
     m_keyboard = std::make_unique<IslandKeyboard>(m_p.windowServer, *m_p.clock);
     // Queued: the window is placed and shown before it asks for the keyboard.
     connect(&m_model, &AppModel::expandedChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
@@ -184,6 +193,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
         m_p.input->start();
     }
     m_keys->start();
+    // After the pointer monitor: both read the same raw events.
+    m_swipes->install(m_panel.get());
 
     updatePanelFrame(false);
     refreshVisibility();
@@ -343,6 +354,8 @@ void TarvioDelegate::applicationWillTerminate()
     if (!m_launched || m_terminated)
         return;
     m_terminated = true;
+    if (m_swipes)
+        m_swipes->remove();
     m_visibilityTimer.cancel();
     m_sampler->cancel();
     // A record held back by a slider drag is stored before the file is.

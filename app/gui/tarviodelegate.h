@@ -29,6 +29,8 @@ class QQmlEngine;
 
 namespace tarvio {
 
+class ScrollMonitor;
+
 class AppModel;
 class FileChooser;
 class IslandPanel;
@@ -70,6 +72,7 @@ public:
         // without it there is no watchdog.
         std::function<std::unique_ptr<Clock>()> makeWatchdogClock;
         SpacesService* spaces = nullptr; // previous and next Space
+        ScrollMonitor* scrolls = nullptr; // swipes over the notch from other windows
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
     };
@@ -126,6 +129,8 @@ private:
     // before the window whose view binds to it, so it outlives it.
     std::unique_ptr<class FirstStartCard> m_firstStart;
     std::unique_ptr<class IslandRootModel> m_islandRoot;
+    std::unique_ptr<class BannerView> m_bannerView;
+    std::unique_ptr<class IslandSwipes> m_swipes;
     std::unique_ptr<IslandPanel> m_panel;
     VisibilityRules m_rules;
     std::unique_ptr<WindowVisibilitySampler> m_sampler;
