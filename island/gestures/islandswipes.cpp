@@ -3,6 +3,7 @@
 #include "features/system/hudstate.h"
 #include "features/windows/spacesservice.h"
 #include "model/appmodel.h"
+#include "features/media/mediastate.h"
 
 #include <QPointer>
 #include <QWheelEvent>
@@ -80,7 +81,7 @@ SwipeContext IslandSwipes::context() const
     c.levelHUD = m.hudState().volumeHUD().has_value() || m.hudState().brightnessHUD().has_value();
     c.isExpanded = m.isExpanded();
     c.hasLiveActivity = m.hasLiveActivity();
-    c.hasMusicSource = m.musicSource().has_value();
+    c.hasMusicSource = m.media().musicSource().has_value();
     return c;
 }
 
@@ -103,10 +104,10 @@ void IslandSwipes::perform(SwipeAction action)
         m_model.toggleExpanded(std::nullopt);
         return;
     case SwipeAction::nextTrack:
-        m_model.musicCommand(QStringLiteral("next track"));
+        m_model.media().musicCommand(QStringLiteral("next track"));
         return;
     case SwipeAction::previousTrack:
-        m_model.musicCommand(QStringLiteral("previous track"));
+        m_model.media().musicCommand(QStringLiteral("previous track"));
         return;
     case SwipeAction::nextSpace:
     case SwipeAction::previousSpace: {
