@@ -12,6 +12,7 @@
 #include "features/windows/spacesservice.h"
 #include "platform/apppaths.h"
 #include "platform/linux/backlightbrightness.h"
+#include "platform/linux/commandsettingspanes.h"
 #include "platform/linux/gnomefocusstatus.h"
 #include "platform/linux/jsonfiledefaults.h"
 #include "platform/linux/keyringsecretstore.h"
@@ -264,6 +265,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11Permissions permissions(c, &inputAudio);
     PortalFileChooser fileChooser;
     DesktopWorkspace workspace;
+    CommandSettingsPanes settingsPanes;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
         QIcon icon;
@@ -306,6 +308,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
+    platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {

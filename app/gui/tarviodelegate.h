@@ -35,6 +35,7 @@ class AppModel;
 class FileChooser;
 class IslandPanel;
 class Workspace;
+class SettingsPanes;
 class KeyRouter;
 class SpacesService;
 class TrayMenu;
@@ -66,6 +67,7 @@ public:
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
+        SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page opens
         // The macOS key code of a key press, for the island's own keys.
         std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;
         // Makes the recovery watchdog's clock, on the watchdog's thread;

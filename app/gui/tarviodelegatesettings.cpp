@@ -5,33 +5,87 @@
 #include "settings/controls/settingsbindings.h"
 #include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
+#include "settings/settingswiring.h"
+#include "settings/pages/settingspagesqml.h"
+#include "platform/clock.h"
+#include "platform/settingspanes.h"
 #include "features/calls/calendar.h"
 #include "model/appmodel.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 namespace tarvio {
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcSettingsViews, "Settings")
+
+} // namespace
+
 struct SettingsViews {
-    SettingsViews(AppModel& model, const TarvioDelegate::Platform& p)
+    SettingsViews(AppModel& model, const TarvioDelegate::Platform& p, std::function<void()> closeWindow)
         : shell(model,
                 {p.permissions, p.workspace,
                  [&model] {
                      if (HomeCalendar* calendar = model.services().calendar)
                          calendar->refresh();
                  },
-                 [] { QCoreApplication::quit(); }})
+                 [] { QCoreApplication::quit(); }},
+                settingsShellPages(model))
         , bindings(model)
         , alertSounds(model, p.fileChooser)
+        , switches(bindings)
+        , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }})
+        , features(model, &switches, p.settingsPanes,
+                   {// No desktop here asks for a device grant from a program: the pane opens.
+                    [](const QString& kind) {
+                        qCInfo(lcSettingsViews) << "no grant request for" << kind << "on this desktop";
+                        return false;
+                    },
+                    [panes = p.settingsPanes](const QString& kind) {
+                        const char* pane = kind == QLatin1String("bluetooth") ? "Bluetooth"
+                                           : kind == QLatin1String("location") ? "LocationServices"
+                                                                               : nullptr;
+                        if (!pane || !panes || !panes->open(SettingsPanes::privacyPane(pane)))
+                            qCInfo(lcSettingsViews) << "no settings pane for" << kind;
+                    },
+                    [this, &model, clock = p.clock, close = std::move(closeWindow)] {
+                        if (close)
+                            close();
+                        if (clock)
+                            tourTask.start(*clock, 0.2, [&model] { model.replayFeatureTour(); });
+                        else
+                            model.replayFeatureTour();
+                    },
+                    [this] { shell.setGuideOpen(true); }})
     {
+        QObject::connect(&shell, &SettingsShell::permissionsChanged, &features, [this] { feedPermissions(); });
+        // A card opening its page is a page pick like the sidebar's.
+        QObject::connect(&features, &FeaturesPageModel::pageChosen, &shell, [this] { shell.setStatus({}); });
+        feedPermissions();
         QmlInstance<SettingsShell>::set(&shell);
         QmlInstance<SettingsBindings>::set(&bindings);
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
+        QmlInstance<SettingsSidebarModel>::set(&sidebar);
+        QmlInstance<FeaturesPageModel>::set(&features);
+    }
+    void feedPermissions()
+    {
+        PermissionState state = features.permissionState();
+        state.cameraGranted = shell.cameraGranted();
+        state.microphoneGranted = shell.microphoneGranted();
+        state.bluetoothAuthorized = shell.bluetoothAuthorized();
+        features.setPermissionState(state);
     }
     SettingsShell shell;
     SettingsBindings bindings;
     SettingsAlertSounds alertSounds;
+    SettingsBindingsSwitches switches;
+    SettingsSidebarModel sidebar;
+    FeaturesPageModel features;
+    ClockTask tourTask;
 };
 
 namespace {
@@ -47,7 +101,12 @@ void TarvioDelegate::showSettings()
     if (m_model.isExpanded())
         m_model.toggleExpanded(std::nullopt);
     if (!m_settingsWindow) {
-        m_settingsViews = {new SettingsViews(m_model, m_p), &deleteSettingsViews};
+        m_settingsViews = {new SettingsViews(m_model, m_p,
+                                             [this] {
+                                                 if (m_settingsWindow)
+                                                     m_settingsWindow->orderOut();
+                                             }),
+                            &deleteSettingsViews};
         m_settingsWindow = {new SettingsWindow(m_model, m_settingsViews->shell, m_p.windowServer,
                                                 m_panel ? m_panel->engine() : nullptr, m_p.prepareEngine,
                                                 QGuiApplication::primaryScreen()),

@@ -25,9 +25,17 @@ Rectangle {
         color: SettingsPalette.sidebar
 
         Loader {
+            id: sidebarView
+            objectName: "sidebarView"
             anchors.fill: parent
             source: SettingsShell.sidebarSource
             sourceComponent: SettingsShell.sidebarSource.toString().length > 0 ? undefined : pageList
+        }
+        // A page picked in the sidebar or its search starts with no status.
+        Connections {
+            target: sidebarView.item
+            ignoreUnknownSignals: true
+            function onPageChosen() { SettingsShell.status = "" }
         }
     }
     Rectangle {

@@ -3,6 +3,12 @@
 #include "settings/settingswindow.h"
 #include "settings/controls/alertsoundrow.h"
 #include "settings/controls/settingsbindings.h"
+#include "settings/pages/featureswitches.h"
+#include "settings/pages/settingspagesqml.h"
+#include "settings/pages/settingspagetable.h"
+#include "settings/pages/settingsreset.h"
+#include "settings/settingswiring.h"
+#include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakeworkspace.h"
 #include "settings/shortcutrecorder.h"
@@ -42,6 +48,8 @@ protected:
         QmlInstance<SettingsShell>::set(&shell);
         QmlInstance<SettingsBindings>::set(&bindings);
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
+        QmlInstance<SettingsSidebarModel>::set(&sidebar);
+        QmlInstance<FeaturesPageModel>::set(&features);
         // An engine of the window's own, as when the island has none yet.
         window = std::make_unique<SettingsWindow>(
             model, shell, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
@@ -112,6 +120,10 @@ protected:
     SettingsShell shell{model, {&permissions, &workspace, [this] { ++calendarRefreshes; }, [this] { ++quits; }}, pages};
     SettingsBindings bindings{model};
     SettingsAlertSounds alertSounds{model, nullptr};
+    SettingsBindingsSwitches switches{bindings};
+    SettingsSidebarModel sidebar{model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }}};
+    FakeSettingsPanes panes;
+    FeaturesPageModel features{model, &switches, &panes};
     std::unique_ptr<SettingsWindow> window;
 };
 
@@ -396,18 +408,81 @@ TEST_F(SettingsWindowTest, GuideWalksThePagesAndEndsOnDone)
 TEST_F(SettingsWindowTest, FooterOpensTheProjectPageAndQuits)
 {
     showAndWait();
-    click(findItem(window->rootObject(), QStringLiteral("supportRow")));
+    click(findItem(window->rootObject(), QStringLiteral("sidebarSupport")));
     ASSERT_EQ(workspace.opened.size(), 1u);
     EXPECT_EQ(workspace.opened[0].scheme(), QStringLiteral("https"));
     EXPECT_EQ(workspace.opened[0].path(), QStringLiteral("/applications/tarvio"));
     shell.openProjectPage();
     EXPECT_EQ(workspace.opened.back(), SettingsShell::projectPage());
-    QQuickItem* quit = findItem(window->rootObject(), QStringLiteral("quitRow"));
+    QQuickItem* quit = findItem(window->rootObject(), QStringLiteral("sidebarQuit"));
     // The frame is fitted once the window manager has decorated the window.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return quit->mapToScene(QPointF(0, quit->height())).y() <= window->height(); }, 5000));
     click(quit);
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(SettingsWindowTest, OpensOnFeaturesWithCardsWhoseSwitchesWrite)
+{
+    showAndWait();
+    QQuickItem* content = findItem(window->rootObject(), QStringLiteral("pageContent"));
+    ASSERT_TRUE(content);
+    const FeatureCard* card = nullptr;
+    for (const FeatureCard& c : featureCatalog())
+        if (c.toggle.exists()) {
+            card = &c;
+            break;
+        }
+    ASSERT_TRUE(card);
+    QQuickItem* cardItem = findItem(content, QStringLiteral("card.") + card->page.id);
+    ASSERT_TRUE(cardItem);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cardItem->isVisible() && cardItem->width() > 0; }, 5000));
+    if (const QByteArray dir = qgetenv("TARVIO_SETTINGS_SHOTS"); !dir.isEmpty()) {
+        QTest::qWait(300);
+        window->grabWindow().save(QString::fromLocal8Bit(dir) + QStringLiteral("/settings-wired-test.png"));
+    }
+
+    // The card's switch writes through the window's bindings.
+    const bool before = card->toggle.read(model.settings());
+    click(findItem(cardItem, QStringLiteral("cardState")));
+    EXPECT_EQ(card->toggle.read(model.settings()), !before) << card->page.id.toStdString();
+
+    // A failed restore leaves its text; a sidebar pick clears it.
+    shell.setStatus(QStringLiteral("The settings could not be restored."));
+    QQuickItem* general = findItem(window->rootObject(), QStringLiteral("sidebar.General"));
+    ASSERT_TRUE(general);
+    click(general);
+    EXPECT_EQ(model.settingsPage(), QStringLiteral("General"));
+    EXPECT_TRUE(shell.status().isEmpty());
+}
+
+TEST(SettingsShellPages, TakeTheTableResetAndSidebar)
+{
+    test::TempFolder folder;
+    MemoryDefaultsDomains domains;
+    FakeClock clock;
+    AppModel model{domains, clock, folder.paths()};
+    const SettingsShell::Pages pages = settingsShellPages(model);
+
+    EXPECT_EQ(pages.detail(QStringLiteral("General")), findSettingsPage(QStringLiteral("General"))->detail);
+    EXPECT_TRUE(pages.detail(QStringLiteral("No such page")).isEmpty());
+    for (const auto& [page, keys] : SettingsReset::keys())
+        EXPECT_TRUE(pages.hasResetKeys(page)) << page.toStdString();
+    EXPECT_FALSE(pages.hasResetKeys(QStringLiteral("Features")));
+
+    // Restoring a page puts the record back where the reset rule does.
+    const QString page = SettingsReset::keys().begin()->first;
+    TarvioSettings record = model.settings();
+    record.panelWidth += 40;
+    record.extra.knockEnabled = !record.extra.knockEnabled;
+    const TarvioSettings expected = SettingsReset::restore(page, record);
+    EXPECT_FALSE(pages.restore(page, record).has_value());
+    EXPECT_EQ(record, expected);
+
+    const QStringList listed = pages.sidebarPages();
+    EXPECT_EQ(listed.value(0), QStringLiteral("Features"));
+    for (const QString& never : sidebar::neverListedPages())
+        EXPECT_FALSE(listed.contains(never)) << never.toStdString();
 }
 
 } // namespace
