@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 
+#include <QTest>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -207,8 +208,18 @@ TEST_F(KeptWindowListTest, NextCaptureSeesEveryChange)
         sync();
         const List fresh = settled(step.done);
         EXPECT_FALSE(kept->unchangedSince(version)) << "the change is heard without a capture";
-        const WindowList::Capture now = kept->versionedCapture();
-        EXPECT_EQ(now.windows, fresh);
+        // The window manager may still be adjusting the window (a full-screen
+        // resize comes in steps): the kept list must reach what the server
+        // reports, not one particular intermediate state.
+        WindowList::Capture now = kept->versionedCapture();
+        List server = fresh;
+        const bool caughtUp = QTest::qWaitFor([&] {
+            now = kept->versionedCapture();
+            server = X11WindowList().capture();
+            return now.windows == server;
+        }, 3000);
+        EXPECT_TRUE(caughtUp);
+        EXPECT_EQ(now.windows, server);
         EXPECT_GT(now.version, version);
         version = now.version;
     }
