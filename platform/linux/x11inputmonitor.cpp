@@ -1,4 +1,6 @@
 #include "platform/linux/x11inputmonitor.h"
+
+#include "platform/linux/xinputselect.h"
 #include "platform/linux/x11usertime.h"
 
 #include <QCoreApplication>
@@ -44,17 +46,10 @@ void X11InputMonitor::select(bool on)
 {
     if (!m_xiOpcode)
         return;
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } mask{};
-    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
-    mask.head.mask_len = 1;
-    mask.mask = on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
-                      | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE)
-                   : 0;
-    xcb_input_xi_select_events(m_c, m_root, 1, &mask.head);
-    xcb_flush(m_c);
+    selectInputEvents(m_c, m_root, XCB_INPUT_DEVICE_ALL_MASTER,
+                      on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
+                            | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE)
+                         : 0);
 }
 
 void X11InputMonitor::start()

@@ -1,5 +1,7 @@
 #include "platform/linux/x11scrollmonitor.h"
 
+#include "platform/linux/xinputselect.h"
+
 #include <QCoreApplication>
 
 #include <xcb/xinput.h>
@@ -36,19 +38,12 @@ void X11ScrollMonitor::select(bool on)
 {
     if (!m_xiOpcode)
         return;
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t mask;
-    } mask{};
     // Every device rather than the masters: the pointer monitor holds the
     // masters' selection on the root, and a second one would replace it.
-    mask.head.deviceid = XCB_INPUT_DEVICE_ALL;
-    mask.head.mask_len = 1;
-    mask.mask = on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_PROPERTY
-                      | XCB_INPUT_XI_EVENT_MASK_HIERARCHY)
-                   : 0;
-    xcb_input_xi_select_events(m_c, m_root, 1, &mask.head);
-    xcb_flush(m_c);
+    selectInputEvents(m_c, m_root, XCB_INPUT_DEVICE_ALL,
+                      on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_PROPERTY
+                            | XCB_INPUT_XI_EVENT_MASK_HIERARCHY)
+                         : 0);
 }
 
 void X11ScrollMonitor::start()
