@@ -90,6 +90,9 @@ public:
     std::function<void()> onOpenSettings;
     std::function<void()> onArrangeHome;
     std::function<void(BatteryScreenGlowPolicy::Tone)> onBatteryScreenGlow;
+    // After the duties of every tick: the shell's periodic checks ride on
+    // the tick's wake-up instead of a timer of their own.
+    std::function<void()> onTick;
 
     // ---- Settings ---------------------------------------------------------
 
@@ -228,6 +231,7 @@ private:
     std::unique_ptr<ContentFileWriter> m_contentWriter;
     ClockTask m_tickTimer;
     ClockTask m_audioTimer;
+    void startAudioObservation();
     int m_tickCount = 0;
     SoundPlayer::SoundId m_activeAlertSound = 0;
     // ---- end of start-up, content, tick, sounds ----

@@ -9,6 +9,7 @@
 #include "features/system/breakreminders.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
+#include "platform/outputaudio.h"
 #include "features/system/microphones.h"
 #include "features/system/screenlockstate.h"
 #include "features/timer/focustimer.h"
@@ -72,10 +73,24 @@ void AppModel::start()
         if (self)
             self->tick();
     });
-    m_audioTimer.repeat(m_clock, audioPeriod, [self] {
-        if (self)
+    startAudioObservation();
+    if (OutputAudio* audio = m_services.outputAudio) {
+        // A backend that reports every change makes the periodic read
+        // unnecessary; it runs again as soon as the reports stop.
+        audio->setChangeHandler([self] {
+            if (self)
+                self->hudState().observeOutputAudio();
+        });
+        audio->setWatchingHandler([self](bool watching) {
+            if (!self)
+                return;
+            if (watching)
+                self->m_audioTimer.cancel();
+            else
+                self->startAudioObservation();
             self->hudState().observeOutputAudio();
-    });
+        });
+    }
 
     updateBattery();
     hudState().observeOutputAudio();
@@ -86,6 +101,15 @@ void AppModel::start()
         m_services.noteReminders->reconcile(notes());
 }
 
+
+void AppModel::startAudioObservation()
+{
+    QPointer<AppModel> self(this);
+    m_audioTimer.repeat(m_clock, audioPeriod, [self] {
+        if (self)
+            self->hudState().observeOutputAudio();
+    });
+}
 
 void AppModel::prepareDataFolder()
 {

@@ -40,6 +40,8 @@ void AppModel::tick()
     media().tick(now);
     breakReminders().updateBreakReminders(now);
     meetingAlerts().updateCalendarAlerts(now);
+    if (onTick)
+        onTick();
 }
 
 } // namespace tarvio

@@ -24,6 +24,10 @@ public:
     virtual void setMuted(bool muted, std::function<void(bool ok)> done) = 0;
     // Called on the main thread when the default output or its level changes.
     virtual void setChangeHandler(std::function<void()> handler) = 0;
+    // Called on the main thread with true once every change is reported
+    // through the change handler, and with false when that stops; a backend
+    // that never reports changes never calls it.
+    virtual void setWatchingHandler(std::function<void(bool watching)>) {}
 };
 
 } // namespace tarvio

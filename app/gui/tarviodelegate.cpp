@@ -234,12 +234,27 @@ void TarvioDelegate::applicationDidFinishLaunching()
         });
     }
 
-    m_visibilityTimer.repeat(*m_p.clock, 0.25, [self] {
+    // With the pointer reported by events, the periodic pointer and
+    // visibility check runs on the model's tick; only without them does it
+    // need a 0.25 s timer of its own.
+    const bool pointerEvents = m_p.input && m_p.input->available();
+    m_model.onTick = [self, pointerEvents] {
         if (!self)
             return;
-        self->refreshPointerPosition(false);
-        self->refreshVisibility();
-    });
+        self->m_mainBeats->fetch_add(1, std::memory_order_relaxed);
+        if (pointerEvents) {
+            self->refreshPointerPosition(false);
+            self->refreshVisibility();
+        }
+    };
+    if (!pointerEvents) {
+        m_visibilityTimer.repeat(*m_p.clock, 0.25, [self] {
+            if (!self)
+                return;
+            self->refreshPointerPosition(false);
+            self->refreshVisibility();
+        });
+    }
     m_p.screens->setOnChange([self] {
         if (self)
             self->updatePanelFrame(false);
@@ -266,6 +281,9 @@ void TarvioDelegate::startWatchdog()
     const std::string program = m_arguments.isEmpty() ? std::string("tarvio") : m_arguments.front().toStdString();
     hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
     hooks.endProcess = [] { ::_exit(1); };
+    // The model's tick raises the count; the watchdog reads it without
+    // waking the main thread.
+    hooks.mainBeats = [beats = m_mainBeats] { return beats->load(std::memory_order_relaxed); };
     m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
     m_watchdog->start(m_model.settings().automaticRestartOnHang);
 }

@@ -19,6 +19,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -142,6 +143,8 @@ private:
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<KeyRouter> m_keys;
     ClockTask m_visibilityTimer;
+    // Raised by every model tick; read by the watchdog's thread.
+    std::shared_ptr<std::atomic<std::uint64_t>> m_mainBeats = std::make_shared<std::atomic<std::uint64_t>>(0);
     double m_lastPointerRefresh = -1e300;
     bool m_panelWasExpanded = false;
     bool m_capsLockWasOn = false;

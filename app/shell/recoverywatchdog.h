@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,10 @@ struct RecoveryHeartbeat {
 // Pings the main thread once a second from a thread of its own and
 // relaunches the application when a ping has gone unanswered for 12 s.
 // Every field is touched only from `clock`'s thread, reached through
-// `postToWatchdog`; the main thread only runs the answer block.
+// `postToWatchdog`; the main thread only runs the answer block. With
+// `mainBeats`, a count the main thread raises on its own periodic work,
+// a raised count answers the ping and nothing is posted to the main thread,
+// so the watchdog never wakes it.
 class RecoveryWatchdog {
 public:
     using Post = std::function<void(std::function<void()>)>;
@@ -34,6 +38,7 @@ public:
         Post postToMain;         // runs a block on the main thread
         std::function<bool()> relaunch; // true once a new instance is running
         std::function<void()> endProcess; // ends the hung process at once
+        std::function<std::uint64_t()> mainBeats; // read on the watchdog's thread
     };
     explicit RecoveryWatchdog(Hooks hooks);
     ~RecoveryWatchdog();

@@ -13,6 +13,13 @@ public:
     void setVolume(double level, std::function<void(bool ok)> done) override;
     void setMuted(bool muted, std::function<void(bool ok)> done) override;
     void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
+    void setWatchingHandler(std::function<void(bool)> handler) override { m_onWatching = std::move(handler); }
+    // The backend starts or stops reporting every change.
+    void setWatching(bool watching)
+    {
+        if (m_onWatching)
+            m_onWatching(watching);
+    }
 
     // nullopt: no sound server.
     void setState(std::optional<OutputAudioState> s) { m_state = s; }
@@ -33,6 +40,7 @@ private:
     std::vector<double> m_volumeWrites;
     std::vector<bool> m_muteWrites;
     std::function<void()> m_onChange;
+    std::function<void(bool)> m_onWatching;
     FakeReplies m_replies;
 };
 

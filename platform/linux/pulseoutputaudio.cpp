@@ -23,8 +23,11 @@ PulseOutputAudio::PulseOutputAudio(Clock& clock) : m_clock(clock)
         [this](bool subscribed) {
             postToMain(&m_owner, [this, subscribed] {
                 // Changes may have gone unheard before the subscription stood.
+                const bool was = m_subscribed;
                 m_subscribed = subscribed;
                 outdate();
+                if (was != subscribed && m_onWatching)
+                    m_onWatching(subscribed);
             });
         });
 }

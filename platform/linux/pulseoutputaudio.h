@@ -22,6 +22,7 @@ public:
     void setVolume(double level, std::function<void(bool ok)> done) override;
     void setMuted(bool muted, std::function<void(bool ok)> done) override;
     void setChangeHandler(std::function<void()> handler) override;
+    void setWatchingHandler(std::function<void(bool)> handler) override { m_onWatching = std::move(handler); }
 
     // Reads that went to the server (the rest came from the kept state).
     int serverReads() const { return m_serverReads; }
@@ -39,6 +40,7 @@ private:
     Clock& m_clock;
     QObject m_owner;
     std::function<void()> m_onChange;
+    std::function<void(bool)> m_onWatching;
     // Main thread: the kept answer counts only while subscribed, with no
     // write of ours in flight and nothing heard since it was asked (epoch).
     bool m_subscribed = false;

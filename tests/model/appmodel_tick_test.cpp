@@ -253,6 +253,28 @@ TEST_F(AppModelTick, SystemAudioObservation)
     EXPECT_EQ(model.hudState().volumeHUD(), 0.8);
 }
 
+TEST_F(AppModelTick, AudioThatReportsItsChangesIsNotPolled)
+{
+    rig.output.setState(OutputAudioState{0.5, false});
+    AppModel& model = start();
+    rig.output.setWatching(true);
+    const int reads = rig.output.readCount();
+    rig.clock.advance(10 * AppModel::audioPeriod);
+    EXPECT_EQ(rig.output.readCount(), reads);
+
+    rig.output.changeExternally(OutputAudioState{0.8, false});
+    EXPECT_EQ(model.hudState().volumeHUD(), 0.8);
+
+    // Reports stopped: polling resumes and catches what went unreported.
+    rig.output.setWatching(false);
+    rig.output.setState(OutputAudioState{0.3, false});
+    rig.clock.advance(AppModel::audioPeriod);
+    EXPECT_DOUBLE_EQ(model.hudState().outputVolume(), 0.3);
+    const int polled = rig.output.readCount();
+    rig.clock.advance(AppModel::audioPeriod);
+    EXPECT_GT(rig.output.readCount(), polled);
+}
+
 TEST_F(AppModelTick, AHungAudioReadIsGivenUpAtItsDeadline)
 {
     start();

@@ -36,6 +36,10 @@ public:
     void setVolume(double level, std::function<void(bool)> done) override { m_fake.setVolume(level, std::move(done)); }
     void setMuted(bool muted, std::function<void(bool)> done) override { m_fake.setMuted(muted, std::move(done)); }
     void setChangeHandler(std::function<void()> handler) override { m_fake.setChangeHandler(std::move(handler)); }
+    void setWatchingHandler(std::function<void(bool)> handler) override
+    {
+        m_fake.setWatchingHandler(std::move(handler));
+    }
 
 private:
     FakeOutputAudio& m_fake;
