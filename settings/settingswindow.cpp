@@ -203,7 +203,15 @@ QUrl SettingsShell::sidebarSource() const { return moduleFile("SettingsSidebar.q
 
 QUrl SettingsShell::contentSource() const
 {
-    return page() == QLatin1String("Features") ? moduleFile("FeaturesPage.qml") : QUrl();
+    // The pages drawn by a view of their own, by exact identifier.
+    static const std::pair<const char*, const char*> views[] = {
+        {"Features", "FeaturesPage.qml"},
+        {"AI usage", "AIUsageSettings.qml"},
+    };
+    for (const auto& [id, file] : views)
+        if (page() == QLatin1String(id))
+            return moduleFile(file);
+    return QUrl();
 }
 
 void SettingsShell::toggleSection(const QString& title)

@@ -18,6 +18,8 @@
 #include "platform/linux/keyringsecretstore.h"
 #include "platform/linux/qthttptransport.h"
 #include "features/ai/assistant/aicontroller.h"
+#include "features/ai/qml/aiusageview.h"
+#include "features/ai/qml/assistantview.h"
 #include "features/ai/usage/claudequotaservice.h"
 #include "features/ai/usage/codexusageservice.h"
 #include "features/ai/usage/quotaalerts.h"
@@ -78,6 +80,7 @@
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_AiPlugin)
 
 using namespace tarvio;
 
@@ -226,6 +229,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         claudeQuota.sync();
         codexUsage.sync();
     });
+    AssistantView assistantView(assistant, model, &pasteboard);
+    AIUsageView usageView(model, usageLedger);
+    QmlInstance<AIController>::set(&assistant);
+    QmlInstance<AssistantView>::set(&assistantView);
+    QmlInstance<AIUsageView>::set(&usageView);
+    QmlInstance<ClaudeQuotaService>::set(&claudeQuota);
+    QmlInstance<CodexUsageService>::set(&codexUsage);
 
     // The morphing previews; only secure song links leave the program.
     morph::MorphHost::Hooks morphHooks;

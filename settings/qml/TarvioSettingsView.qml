@@ -96,12 +96,19 @@ Rectangle {
                 visible: SettingsShell.guideOpen
             }
 
+            // Two loaders: setting one loader's component clears its source,
+            // so a page picked after the first would come up empty.
             Loader {
                 objectName: "pageContent"
                 width: parent.width
+                visible: status === Loader.Ready
                 source: SettingsShell.contentSource
-                sourceComponent: SettingsShell.contentSource.toString().length > 0 ? undefined
-                               : root.page === "Keyboard shortcuts" ? shortcutsPage : null
+            }
+            Loader {
+                width: parent.width
+                visible: active
+                active: SettingsShell.contentSource.toString().length === 0 && root.page === "Keyboard shortcuts"
+                sourceComponent: shortcutsPage
             }
 
             SettingsSection {

@@ -454,6 +454,15 @@ TEST_F(SettingsWindowTest, OpensOnFeaturesWithCardsWhoseSwitchesWrite)
     click(general);
     EXPECT_EQ(model.settingsPage(), QStringLiteral("General"));
     EXPECT_TRUE(shell.status().isEmpty());
+
+    // Coming back to a page with a view of its own shows that view again.
+    shell.selectPage(QStringLiteral("Features"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* again = findItem(content, QStringLiteral("card.") + card->page.id);
+            return again && again->isVisible() && again->width() > 0;
+        },
+        5000));
 }
 
 TEST(SettingsShellPages, TakeTheTableResetAndSidebar)

@@ -9,6 +9,12 @@
 
 namespace tarvio {
 
+QString claudeLengthText(std::int64_t minutes)
+{
+    // Days and hours only; a window shorter than an hour keeps its minutes.
+    return AIQuotaAlerts::lengthText(minutes >= 60 ? minutes / 60 * 60 : minutes);
+}
+
 QString claudeQuotaErrorText(const ClaudeQuotaFailure& failure)
 {
     if (failure.kind == ClaudeQuotaFailure::Kind::quota)
@@ -118,7 +124,7 @@ QVariantList ClaudeQuotaService::windowsList() const
         return out;
     for (const auto& w : m_snapshot->availableWindows(now())) {
         out.append(QVariantMap{
-            {QStringLiteral("length"), AIQuotaAlerts::lengthText(w.minutes)},
+            {QStringLiteral("length"), claudeLengthText(w.minutes)},
             {QStringLiteral("usedPercent"), w.usedPercent},
             {QStringLiteral("percentText"), AIQuotaAlerts::percentText(w.usedPercent)},
             {QStringLiteral("warning"), w.usedPercent >= 80},

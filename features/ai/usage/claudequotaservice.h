@@ -63,5 +63,7 @@ private:
 };
 
 QString claudeQuotaErrorText(const ClaudeQuotaFailure& failure);
+// A window's length on the card: "5h", "7d".
+QString claudeLengthText(std::int64_t minutes);
 
 } // namespace tarvio

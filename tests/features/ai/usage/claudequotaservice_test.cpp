@@ -115,3 +115,12 @@ TEST(ClaudeQuotaService, ReportsAnInstallationChangedByHand)
 }
 
 } // namespace
+
+TEST(ClaudeQuotaService, CardLengthsInDaysAndHours)
+{
+    EXPECT_EQ(claudeLengthText(300), QStringLiteral("5h"));
+    EXPECT_EQ(claudeLengthText(10080), QStringLiteral("7d"));
+    EXPECT_EQ(claudeLengthText(90), QStringLiteral("1h")); // no minutes beside hours
+    EXPECT_EQ(claudeLengthText(1441), QStringLiteral("1d"));
+    EXPECT_EQ(claudeLengthText(30), QStringLiteral("30m")); // rather than nothing
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace tarvio {
+
+class AIController;
+class AppModel;
+class Pasteboard;
+
+// What the assistant tab adds to the controller: the provider's label, the
+// send button's state, the clipboard buttons, the templates and the way to
+// the connection settings.
+class AssistantView : public QObject {
+    Q_OBJECT
+    // The provider's name, or the English "AI connection" to translate.
+    Q_PROPERTY(QString provider READ provider NOTIFY changed)
+    Q_PROPERTY(bool providerIsName READ providerIsName NOTIFY changed)
+    // Cancel while a request runs; Send only for a prompt that is not blank.
+    Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY changed)
+    // The answer area shows text (an error or an answer), not its empty state.
+    Q_PROPERTY(bool showsText READ showsText NOTIFY changed)
+public:
+    static constexpr auto connectionPage = "AI connection";
+
+    // `pasteboard` may be null: Paste then empties the prompt, Copy does nothing.
+    AssistantView(AIController& ai, AppModel& model, Pasteboard* pasteboard, QObject* parent = nullptr);
+
+    // The label of a base address as typed; nothing for one that names no
+    // provider and has no host.
+    static std::optional<QString> providerName(const QString& baseURL);
+    // A writing template put in front of the prompt.
+    static QString withTemplate(const QString& title, const QString& prompt);
+
+    QString provider() const;
+    bool providerIsName() const;
+    bool sendEnabled() const;
+    bool showsText() const;
+
+    Q_INVOKABLE void sendOrCancel();
+    // The clipboard's text replaces the prompt; no text empties it.
+    Q_INVOKABLE void paste();
+    // `title` is the template's name as shown (translated).
+    Q_INVOKABLE void applyTemplate(const QString& title);
+    Q_INVOKABLE void copyResponse();
+    Q_INVOKABLE void openConnectionSettings();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    AIController& m_ai;
+    AppModel& m_model;
+    Pasteboard* m_pasteboard;
+};
+
+} // namespace tarvio
