@@ -3,7 +3,6 @@
 #include "ui/symbols.h"
 #include "ui/uikitqml.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLoggingCategory>
@@ -26,20 +25,14 @@ void installUiKit(QQmlEngine& engine, UiKit& kit)
 
 QString registerHandwritingFont()
 {
-    QString family;
-    // The font ships as its script subsets; all of them form one family.
-    QDirIterator it(QStringLiteral(":/tarvio/fonts"), {QStringLiteral("marck-script-*.woff")}, QDir::Files);
-    while (it.hasNext()) {
-        const int id = QFontDatabase::addApplicationFont(it.next());
-        if (id < 0) {
-            qCWarning(lcUiKit) << "handwriting font not readable:" << it.filePath();
-            continue;
-        }
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            family = families.first();
+    const QString file = QStringLiteral(":/tarvio/fonts/MarckScript-Regular.ttf");
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0) {
+        qCWarning(lcUiKit) << "handwriting font not readable:" << file;
+        return {};
     }
-    return family;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
 }
 
 } // namespace tarvio
