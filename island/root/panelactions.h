@@ -70,6 +70,13 @@ public:
     void selectTab(IslandTab tab);
     Q_INVOKABLE void selectTab(const QString& raw);
 
+    // The command palette: choosing a tab item shows that tab (hidden or
+    // not) and keeps the panel open; the settings item opens the settings
+    // window as the header's menu does. Closing keeps the query.
+    void choosePaletteTab(IslandTab tab);
+    Q_INVOKABLE void choosePaletteTab(const QString& raw);
+    Q_INVOKABLE void closePalette();
+
     // Home grid edit mode.
     Q_INVOKABLE void customizeHome();
     Q_INVOKABLE void finishHomeEditing();
