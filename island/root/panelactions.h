@@ -47,6 +47,8 @@ public:
     virtual void setActiveTab(IslandTab tab) = 0;
     virtual void followFeatureTourTabSelection(IslandTab tab) = 0;
     virtual void chooseFiles() = 0;
+    // Shows the files selected in the desktop's file manager.
+    virtual void revealFiles(const QStringList& paths) = 0;
     // False when the photo could not be stored.
     virtual bool saveCameraPhoto(const QByteArray& image) = 0;
 };
@@ -108,6 +110,9 @@ public:
     Q_INVOKABLE void artworkClicked();
     Q_INVOKABLE void retryMedia();
     Q_INVOKABLE void chooseFilesClicked();
+    // A shelf tile's reveal button; the button is disabled for a file that
+    // is gone, so nothing is asked for one.
+    void revealShelfFile(const QString& path, bool exists);
 
     // Header.
     Q_INVOKABLE void moreTabsSettingsChosen();

@@ -52,6 +52,7 @@ public:
         calls << QStringLiteral("followTour %1").arg(rawValue(t));
     }
     void chooseFiles() override { calls << QStringLiteral("chooseFiles"); }
+    void revealFiles(const QStringList& paths) override { calls << QStringLiteral("reveal ") + paths.join(u'|'); }
     bool saveCameraPhoto(const QByteArray& data) override
     {
         calls << QStringLiteral("savePhoto %1").arg(data.size());
@@ -110,6 +111,8 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"palette settings item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("Settings")); },
          {"commandPalette 0", "layout", "openSettings"}},
         {"palette unknown item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("stocks")); }, {}},
+        {"reveal", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/a b"), true); }, {"reveal /tmp/a b"}},
+        {"reveal a missing file", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/gone"), false); }, {}},
         {"palette close", [](PanelActions& a) { a.closePalette(); }, {"commandPalette 0", "layout"}},
     };
     for (const auto& c : cases) {
