@@ -6,6 +6,7 @@
 #include "island/qml/islandrootmodel.h"
 #include "model/appmodel.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakefilemanager.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
 #include "ui/qmlinstance.h"
@@ -118,8 +119,17 @@ protected:
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
     FirstStartCard card{model};
     UiKit kit{clock};
-    IslandRootModel root{model, clock};
+    FakeFileManager fileManager;
+    IslandRootModel root{model, clock, shell()};
     std::unique_ptr<QQuickView> view;
+
+private:
+    IslandRootModel::Shell shell()
+    {
+        IslandRootModel::Shell s;
+        s.revealFiles = [this](const QStringList& paths) { fileManager.reveal(paths); };
+        return s;
+    }
 };
 
 TEST_F(PanelViewTest, HeaderTabBarAndTheTabsLeastForm)
@@ -195,6 +205,15 @@ TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
     reveal.sort();
     EXPECT_EQ(reveal, (QStringList{"disabled", "enabled", "enabled"})) << "the missing file cannot be revealed";
     shoot("panel-shelf");
+
+    // Newest first: the last added file is the first tile.
+    QQuickItem* first = all("shelfReveal").value(0);
+    ASSERT_TRUE(first);
+    const QPointF centre = first->mapToScene(QPointF(first->width() / 2, first->height() / 2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.revealed.empty(); }, 2000));
+    EXPECT_EQ(fileManager.revealed.front(), QStringList{model.fileShelf().shelf().first().path});
+    EXPECT_TRUE(model.fileShelf().shelf().first().path.endsWith(QStringLiteral("Quarterly report.pdf")));
 
     model.beginFileDrop();
     ASSERT_TRUE(shows("shelfDrop"));
