@@ -18,6 +18,14 @@ public:
     };
     virtual ~FileChooser() = default;
     virtual void chooseFile(const Request& request, std::function<void(std::optional<QString> path)> done) = 0;
+    // Several files at once; an empty list when cancelled. A chooser that
+    // offers one file at a time answers with that one.
+    virtual void chooseFiles(const Request& request, std::function<void(QStringList paths)> done)
+    {
+        chooseFile(request, [done = std::move(done)](std::optional<QString> path) {
+            done(path ? QStringList{*path} : QStringList());
+        });
+    }
 };
 
 } // namespace tarvio

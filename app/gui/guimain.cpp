@@ -47,6 +47,7 @@
 #include "platform/linux/x11scrollmonitor.h"
 #include "platform/linux/x11permissions.h"
 #include "platform/linux/desktopworkspace.h"
+#include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/portalfilechooser.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
@@ -275,6 +276,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11Permissions permissions(c, &inputAudio);
     PortalFileChooser fileChooser;
     DesktopWorkspace workspace;
+    DBusFileManager fileManager;
     CommandSettingsPanes settingsPanes;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
@@ -318,6 +320,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
+    platform.fileManager = &fileManager;
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };

@@ -36,6 +36,7 @@ class AppModel;
 class FileChooser;
 class IslandPanel;
 class Workspace;
+class FileManager;
 class SettingsPanes;
 class KeyRouter;
 class SpacesService;
@@ -68,6 +69,7 @@ public:
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
+        FileManager* fileManager = nullptr; // reveals shelf files
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page opens
         // The macOS key code of a key press, for the island's own keys.
         std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;
@@ -97,6 +99,8 @@ public:
     void dispatchHotKey(std::uint32_t id);
 
     void showSettings();
+    // The shelf's file chooser: the island stays open while it is up.
+    void chooseShelfFiles();
     void arrangeHome();
     // Options of a later launch, handed over by the single instance.
     void handOver(const QStringList& options);

@@ -1,13 +1,19 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tarvio.Ui
 import Tarvio.Island
 
-// The open panel at its least: the active tab's symbol and title on the
-// panel's surface.
+// The open panel: under the notch a spacer, the header row, the content
+// area and a bottom spacer, on the island's surface and inside its outline;
+// over it the feature tour and the header popovers, which the outline does
+// not clip.
 Item {
     id: root
     objectName: "expandedPanel"
-    readonly property real topInset: AppModel.isAttachedToEdge ? IslandRootModel.closedHeight : 0
+
+    onWidthChanged: PanelView.setPanelSize(width, height)
+    onHeightChanged: PanelView.setPanelSize(width, height)
+    Component.onCompleted: PanelView.setPanelSize(width, height)
 
     IslandSurface {
         anchors.fill: parent
@@ -16,22 +22,119 @@ Item {
         shoulder: 12.5
         continuousCorners: false
     }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.topInset + 16
-        spacing: 8
-        Symbol {
-            anchors.verticalCenter: parent.verticalCenter
-            name: IslandRootModel.activeTabSymbol
-            size: 15
+
+    NotchSilhouette {
+        id: outline
+        anchors.fill: parent
+        visible: false
+        radius: 28
+        attached: AppModel.isAttachedToEdge
+        shoulder: 12.5
+        continuousCorners: false
+    }
+
+    Item {
+        id: clipped
+        anchors.fill: parent
+        layer.enabled: width > 0 && height > 0
+        layer.effect: OpacityMask { maskSource: outline }
+        LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        Column {
+            anchors.fill: parent
+            spacing: 0
+
+            Item {
+                width: parent.width
+                height: PanelView.notchSpacer
+            }
+            PanelHeader {
+                id: header
+                width: parent.width
+                height: 38
+                horizontalPadding: PanelView.headerPadding
+            }
+            Item {
+                id: contentArea
+                objectName: "contentArea"
+                width: parent.width
+                height: Math.max(0, parent.height - PanelView.notchSpacer - header.height - 18)
+
+                Item {
+                    id: inner
+                    x: PanelView.contentPadding
+                    y: 5
+                    width: Math.max(0, parent.width - 2 * PanelView.contentPadding)
+                    height: Math.max(0, parent.height - 5)
+
+                    // Fill: the tab is given exactly the area.
+                    Loader {
+                        id: filled
+                        anchors.fill: parent
+                        active: PanelView.contentFills
+                        sourceComponent: fillComponent
+                    }
+
+                    // Scroll: the palette or a scrolling tab at its own height,
+                    // centred while shorter than the area.
+                    Flickable {
+                        id: scroller
+                        objectName: "contentScroll"
+                        anchors.fill: parent
+                        visible: !PanelView.contentFills
+                        interactive: contentHeight > height
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        contentWidth: width
+                        contentHeight: Math.max(height, scrolled.item ? scrolled.item.implicitHeight : 0)
+                        readonly property string identity: PanelView.scrollIdentity
+                        onIdentityChanged: contentY = 0
+
+                        Loader {
+                            id: scrolled
+                            active: !PanelView.contentFills
+                            width: scroller.width
+                            height: item ? item.implicitHeight : 0
+                            y: Math.max(0, (scroller.height - height) / 2)
+                            sourceComponent: AppModel.commandPaletteOpen ? paletteComponent : tabComponent
+                        }
+                    }
+                    Component {
+                        id: fillComponent
+                        TabContent {}
+                    }
+                    Component {
+                        id: paletteComponent
+                        CommandPalette {}
+                    }
+                    Component {
+                        id: tabComponent
+                        TabContent { scrolls: true }
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: 18
+            }
         }
-        Text {
-            objectName: "activeTabTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: IslandRootModel.activeTabTitle
-            color: "white"
-            font: Kit.font(15, Font.Bold, 0)
-            textFormat: Text.PlainText
+    }
+
+    // The feature tour, only while it or the release notes are open.
+    Loader {
+        id: tour
+        anchors.fill: parent
+        readonly property url file: Qt.resolvedUrl("FeatureTourOverlay.qml")
+        active: PanelView.tourOpen && IslandRootModel.hasFace(file)
+        source: active ? file : ""
+        onLoaded: {
+            if (item.hasOwnProperty("contentTop"))
+                item.contentTop = Qt.binding(() => PanelView.tourContentTop)
         }
+    }
+
+    PopoverLayer {
+        anchors.fill: parent
     }
 }

@@ -134,6 +134,11 @@ public:
         if (m_root.m_shell.chooseFiles)
             m_root.m_shell.chooseFiles();
     }
+    void revealFiles(const QStringList& paths) override
+    {
+        if (m_root.m_shell.revealFiles)
+            m_root.m_shell.revealFiles(paths);
+    }
     bool saveCameraPhoto(const QByteArray& image) override
     {
         return m_root.m_shell.saveCameraPhoto && m_root.m_shell.saveCameraPhoto(image);

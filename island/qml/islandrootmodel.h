@@ -58,6 +58,7 @@ public:
         std::function<std::optional<ScreenPoint>()> mouseLocation;
         std::function<std::optional<ScreenRect>()> islandSurfaceFrame;
         std::function<void()> chooseFiles;
+        std::function<void(const QStringList&)> revealFiles;
         std::function<bool(const QByteArray&)> saveCameraPhoto;
     };
 

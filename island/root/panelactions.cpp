@@ -40,6 +40,30 @@ void PanelActions::selectTab(const QString& raw)
         selectTab(*tab);
 }
 
+void PanelActions::choosePaletteTab(IslandTab tab)
+{
+    if (tab == IslandTab::settings) {
+        selectTab(tab);
+        return;
+    }
+    m_ops.setActiveTab(tab);
+    m_ops.setCommandPaletteOpen(false);
+    m_ops.layoutChanged();
+    m_ops.followFeatureTourTabSelection(tab);
+}
+
+void PanelActions::choosePaletteTab(const QString& raw)
+{
+    if (const auto tab = islandTabFromRawValue(raw))
+        choosePaletteTab(*tab);
+}
+
+void PanelActions::closePalette()
+{
+    m_ops.setCommandPaletteOpen(false);
+    m_ops.layoutChanged();
+}
+
 void PanelActions::customizeHome() { m_state.setEditingHome(true); }
 
 void PanelActions::finishHomeEditing() { m_state.setEditingHome(false); }
@@ -138,6 +162,12 @@ void PanelActions::artworkClicked() { m_ops.openMediaSource(); }
 void PanelActions::retryMedia() { m_ops.startMedia(); }
 
 void PanelActions::chooseFilesClicked() { m_ops.chooseFiles(); }
+
+void PanelActions::revealShelfFile(const QString& path, bool exists)
+{
+    if (exists && !path.isEmpty())
+        m_ops.revealFiles({path});
+}
 
 void PanelActions::moreTabsSettingsChosen() { selectTab(IslandTab::settings); }
 

@@ -47,6 +47,8 @@ public:
     virtual void setActiveTab(IslandTab tab) = 0;
     virtual void followFeatureTourTabSelection(IslandTab tab) = 0;
     virtual void chooseFiles() = 0;
+    // Shows the files selected in the desktop's file manager.
+    virtual void revealFiles(const QStringList& paths) = 0;
     // False when the photo could not be stored.
     virtual bool saveCameraPhoto(const QByteArray& image) = 0;
 };
@@ -69,6 +71,13 @@ public:
     // The tab switch of the header, the menus and the cards.
     void selectTab(IslandTab tab);
     Q_INVOKABLE void selectTab(const QString& raw);
+
+    // The command palette: choosing a tab item shows that tab (hidden or
+    // not) and keeps the panel open; the settings item opens the settings
+    // window as the header's menu does. Closing keeps the query.
+    void choosePaletteTab(IslandTab tab);
+    Q_INVOKABLE void choosePaletteTab(const QString& raw);
+    Q_INVOKABLE void closePalette();
 
     // Home grid edit mode.
     Q_INVOKABLE void customizeHome();
@@ -101,6 +110,9 @@ public:
     Q_INVOKABLE void artworkClicked();
     Q_INVOKABLE void retryMedia();
     Q_INVOKABLE void chooseFilesClicked();
+    // A shelf tile's reveal button; the button is disabled for a file that
+    // is gone, so nothing is asked for one.
+    void revealShelfFile(const QString& path, bool exists);
 
     // Header.
     Q_INVOKABLE void moreTabsSettingsChosen();

@@ -27,7 +27,7 @@ constexpr auto requestInterface = "org.freedesktop.portal.Request";
 class PortalRequest final : public QObject {
     Q_OBJECT
 public:
-    explicit PortalRequest(std::function<void(std::optional<QString>)> done) : m_done(std::move(done)) {}
+    explicit PortalRequest(std::function<void(QStringList)> done) : m_done(std::move(done)) {}
 
     bool listen(const QString& path)
     {
@@ -38,7 +38,7 @@ public:
                                                      QString::fromLatin1(requestInterface), QStringLiteral("Response"),
                                                      this, SLOT(response(uint, QVariantMap)));
     }
-    void finish(std::optional<QString> path)
+    void finish(QStringList paths)
     {
         if (!m_done)
             return;
@@ -49,36 +49,55 @@ public:
                                                      QString::fromLatin1(requestInterface), QStringLiteral("Response"),
                                                      this, SLOT(response(uint, QVariantMap)));
         deleteLater();
-        done(std::move(path));
+        done(std::move(paths));
     }
 
 public Q_SLOTS:
-    void response(uint code, const QVariantMap& results) { finish(PortalFileChooser::pathFromResponse(code, results)); }
+    void response(uint code, const QVariantMap& results) { finish(PortalFileChooser::pathsFromResponse(code, results)); }
 
 private:
-    std::function<void(std::optional<QString>)> m_done;
+    std::function<void(QStringList)> m_done;
     QStringList m_paths;
 };
 
 } // namespace
 
-std::optional<QString> PortalFileChooser::pathFromResponse(uint response, const QVariantMap& results)
+QStringList PortalFileChooser::pathsFromResponse(uint response, const QVariantMap& results)
 {
+    QStringList paths;
     if (response != 0)
-        return std::nullopt;
+        return paths;
     for (const QString& uri : results.value(QStringLiteral("uris")).toStringList()) {
         const QUrl url(uri);
         if (url.isLocalFile())
-            return url.toLocalFile();
+            paths << url.toLocalFile();
     }
-    return std::nullopt;
+    return paths;
+}
+
+std::optional<QString> PortalFileChooser::pathFromResponse(uint response, const QVariantMap& results)
+{
+    const QStringList paths = pathsFromResponse(response, results);
+    return paths.isEmpty() ? std::nullopt : std::optional<QString>(paths.first());
 }
 
 void PortalFileChooser::chooseFile(const Request& request, std::function<void(std::optional<QString>)> done)
 {
+    ask(request, false, [done = std::move(done)](const QStringList& paths) {
+        done(paths.isEmpty() ? std::nullopt : std::optional<QString>(paths.first()));
+    });
+}
+
+void PortalFileChooser::chooseFiles(const Request& request, std::function<void(QStringList)> done)
+{
+    ask(request, true, std::move(done));
+}
+
+void PortalFileChooser::ask(const Request& request, bool multiple, std::function<void(QStringList)> done)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        chooseWithDialog(request, std::move(done));
+        chooseWithDialog(request, multiple, std::move(done));
         return;
     }
     // The request's object path is known before the call, so the answer
@@ -94,43 +113,43 @@ void PortalFileChooser::chooseFile(const Request& request, std::function<void(st
     QVariantMap options;
     options.insert(QStringLiteral("handle_token"), token);
     options.insert(QStringLiteral("modal"), true);
-    options.insert(QStringLiteral("multiple"), false);
+    options.insert(QStringLiteral("multiple"), multiple);
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
                                                        QString::fromLatin1(chooserInterface), QStringLiteral("OpenFile"));
     call << QString() << request.title << options;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 10000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, pending, request](QDBusPendingCallWatcher* w) {
+            [this, pending, request, multiple](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
                 const QDBusPendingReply<QDBusObjectPath> reply = *w;
                 if (reply.isError()) {
                     qCInfo(lcFileChooser) << "no file chooser portal:" << reply.error().name();
                     // Hand the answer to the dialog instead.
-                    chooseWithDialog(request, [pending](std::optional<QString> path) { pending->finish(std::move(path)); });
+                    chooseWithDialog(request, multiple, [pending](QStringList paths) { pending->finish(std::move(paths)); });
                     return;
                 }
                 pending->listen(reply.value().path());
             });
 }
 
-void PortalFileChooser::chooseWithDialog(const Request& request, std::function<void(std::optional<QString>)> done)
+void PortalFileChooser::chooseWithDialog(const Request& request, bool multiple, std::function<void(QStringList)> done)
 {
     auto* dialog = new QFileDialog(nullptr, request.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     QStringList filters = request.mimeTypes;
     if (!filters.isEmpty()) {
         filters << QStringLiteral("application/octet-stream");
         dialog->setMimeTypeFilters(filters);
     }
-    auto answer = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
-    connect(dialog, &QFileDialog::fileSelected, dialog, [answer](const QString& path) {
+    auto answer = std::make_shared<std::function<void(QStringList)>>(std::move(done));
+    connect(dialog, &QFileDialog::filesSelected, dialog, [answer](const QStringList& paths) {
         if (*answer)
-            std::exchange(*answer, nullptr)(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+            std::exchange(*answer, nullptr)(paths);
     });
     connect(dialog, &QDialog::finished, dialog, [answer](int) {
         if (*answer)
-            std::exchange(*answer, nullptr)(std::nullopt);
+            std::exchange(*answer, nullptr)(QStringList());
     });
     dialog->open();
 }

@@ -14,12 +14,16 @@ class PortalFileChooser final : public QObject, public FileChooser {
 public:
     explicit PortalFileChooser(QObject* parent = nullptr) : QObject(parent) {}
     void chooseFile(const Request& request, std::function<void(std::optional<QString>)> done) override;
+    void chooseFiles(const Request& request, std::function<void(QStringList)> done) override;
 
     // The first local file of a portal answer (response 0 and "uris").
     static std::optional<QString> pathFromResponse(uint response, const QVariantMap& results);
+    // Every local file of a portal answer, in its order.
+    static QStringList pathsFromResponse(uint response, const QVariantMap& results);
 
 private:
-    void chooseWithDialog(const Request& request, std::function<void(std::optional<QString>)> done);
+    void ask(const Request& request, bool multiple, std::function<void(QStringList)> done);
+    void chooseWithDialog(const Request& request, bool multiple, std::function<void(QStringList)> done);
 };
 
 } // namespace tarvio

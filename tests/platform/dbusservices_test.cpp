@@ -1,5 +1,6 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/linux/backlightbrightness.h"
+#include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/gnomefocusstatus.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/sessionkeepawake.h"
@@ -139,6 +140,23 @@ class FakeNotifications : public QObject {
     Q_PROPERTY(bool Inhibited MEMBER inhibited)
 public:
     bool inhibited = true;
+};
+
+// The desktop's file manager: records what it was asked to show, or fails.
+class FakeFileManager1 : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    bool fails = false;
+    QList<QStringList> shown;
+
+public Q_SLOTS:
+    void ShowItems(const QStringList& uris, const QString&)
+    {
+        shown << uris;
+        if (fails)
+            sendErrorReply(QDBusError::Failed, "cannot");
+    }
 };
 
 // Services live on their own connection, so calls go through the bus
@@ -496,6 +514,31 @@ TEST_F(DBusServicesTest, IdleTimeFromTheScreenSaverWithoutX)
     serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
     X11IdleTime idle(clock, session); // no GUI here, so no X connection
     EXPECT_EQ(await<std::optional<double>>([&](auto cb) { idle.read(cb); }), 93.0);
+}
+
+TEST_F(DBusServicesTest, RevealShowsTheFilesElseOpensTheirFolders)
+{
+    FakeFileManager1 fm;
+    serve("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", &fm);
+    QList<QUrl> opened;
+    DBusFileManager manager([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    // A name a shell would read as two commands stays one file address.
+    const QString odd = QStringLiteral("/tmp/a b; rm -rf x $(y).txt");
+    manager.reveal({odd, QStringLiteral("/tmp/c.txt")});
+    TARVIO_ASSERT_SOON(fm.shown.size() == 1, 4000);
+    ASSERT_EQ(fm.shown[0].size(), 2);
+    EXPECT_EQ(QUrl(fm.shown[0][0]).toLocalFile(), odd);
+    QTest::qWait(50);
+    EXPECT_TRUE(opened.isEmpty());
+
+    fm.fails = true;
+    manager.reveal({odd, QStringLiteral("/tmp/c.txt"), QStringLiteral("/var/d")});
+    TARVIO_ASSERT_SOON(opened.size() == 2, 4000);
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile("/tmp"), QUrl::fromLocalFile("/var")}))
+        << "each containing folder once";
 }
 
 } // namespace

@@ -151,12 +151,13 @@ TEST_F(IslandRootTest, FaceOfAnotherPartShowsItsLeastForm)
 
 TEST_F(IslandRootTest, OpenPanelShowsTheActiveTab)
 {
-    model.setActiveTab(IslandTab::clipboard);
+    // A tab whose view is not in this program shows its least form.
+    model.setActiveTab(IslandTab::stocks);
     model.setExpanded(true);
     // The window has grown to the open size: the panel is fully revealed.
     show(QSizeF(root.expandedWidth(), root.expandedHeight()).toSize());
     ASSERT_TRUE(shows("expandedPanel"));
-    QQuickItem* title = find("activeTabTitle");
+    QQuickItem* title = find("leastTitle");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), root.activeTabTitle());
     EXPECT_FALSE(title->property("text").toString().isEmpty());

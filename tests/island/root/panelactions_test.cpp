@@ -52,6 +52,7 @@ public:
         calls << QStringLiteral("followTour %1").arg(rawValue(t));
     }
     void chooseFiles() override { calls << QStringLiteral("chooseFiles"); }
+    void revealFiles(const QStringList& paths) override { calls << QStringLiteral("reveal ") + paths.join(u'|'); }
     bool saveCameraPhoto(const QByteArray& data) override
     {
         calls << QStringLiteral("savePhoto %1").arg(data.size());
@@ -104,6 +105,15 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         // Settings opens the window and leaves the tab as it is.
         {"more tabs: Settings", [](PanelActions& a) { a.moreTabsSettingsChosen(); },
          {"commandPalette 0", "layout", "openSettings"}},
+        // The palette sets the tab first and reads no visibility.
+        {"palette item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("Stocks")); },
+         {"activeTab Stocks", "commandPalette 0", "layout", "followTour Stocks"}},
+        {"palette settings item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("Settings")); },
+         {"commandPalette 0", "layout", "openSettings"}},
+        {"palette unknown item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("stocks")); }, {}},
+        {"reveal", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/a b"), true); }, {"reveal /tmp/a b"}},
+        {"reveal a missing file", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/gone"), false); }, {}},
+        {"palette close", [](PanelActions& a) { a.closePalette(); }, {"commandPalette 0", "layout"}},
     };
     for (const auto& c : cases) {
         c.press(actions);
@@ -261,6 +271,24 @@ TEST_F(PanelActionsTest, EditModeAndHeaderHover)
     state.setHoveredHeaderAction(QStringLiteral("System statistics"));
     actions.headerRowLeft();
     EXPECT_TRUE(state.hoveredHeaderAction().isEmpty());
+}
+
+TEST_F(PanelActionsTest, AnchorsReplaceByIdentifierAndCanBeWithdrawn)
+{
+    int notices = 0;
+    QObject::connect(&state, &PanelState::anchorsChanged, [&] { ++notices; });
+    state.publishAnchor(QStringLiteral("battery"), 10, 4, 30, 28);
+    state.publishAnchor(QStringLiteral("battery"), 10, 4, 30, 28);
+    EXPECT_EQ(notices, 1) << "the same bounds again change nothing";
+    state.publishAnchor(QStringLiteral("battery"), 50, 4, 30, 28);
+    state.publishAnchor(QStringLiteral("volume"), 90, 5, 40, 28);
+    EXPECT_EQ(state.anchors().value(QStringLiteral("battery")), QRectF(50, 4, 30, 28));
+    EXPECT_EQ(state.anchorMap().value(QStringLiteral("volume")).toRectF(), QRectF(90, 5, 40, 28));
+
+    state.withdrawAnchor(QStringLiteral("battery"));
+    state.withdrawAnchor(QStringLiteral("caffeine"));
+    EXPECT_FALSE(state.anchors().contains(QStringLiteral("battery")));
+    EXPECT_EQ(notices, 4);
 }
 
 } // namespace

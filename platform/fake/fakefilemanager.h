@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/filemanager.h"
+
+#include <vector>
+
+namespace tarvio {
+
+// Records every reveal request.
+class FakeFileManager final : public FileManager {
+public:
+    std::vector<QStringList> revealed;
+    void reveal(const QStringList& paths) override { revealed.push_back(paths); }
+};
+
+} // namespace tarvio

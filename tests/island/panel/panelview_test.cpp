@@ -1,0 +1,243 @@
+// The open panel as the island window shows it: header and tab bar, the
+// tab's view or least form, the palette, a header popover under its action
+// and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
+#include "island/fileshelf.h"
+#include "island/qml/firststartcard.h"
+#include "island/qml/islandrootmodel.h"
+#include "model/appmodel.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakefilemanager.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+#include "ui/qmlinstance.h"
+#include "ui/uikit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+
+using namespace tarvio;
+
+namespace {
+
+class PanelViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ScreenInfo screen;
+        screen.frame = {0, 0, 1512, 982};
+        model.setNotchGeometry(NotchGeometry(screen));
+        QmlInstance<AppModel>::set(&model);
+        QmlInstance<FirstStartCard>::set(&card);
+        QmlInstance<IslandRootModel>::set(&root);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        QmlInstance<IslandRootModel>::set(nullptr);
+    }
+
+    void open(IslandTab tab)
+    {
+        model.setActiveTab(tab);
+        model.setExpanded(true);
+        view = std::make_unique<QQuickView>();
+        installUiKit(*view->engine(), kit);
+        view->setColor(QColor(0x7a, 0x9c, 0xc6));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
+        ASSERT_TRUE(view->rootObject()) << "the root did not load";
+        const QSize size = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+        view->resize(size);
+        view->rootObject()->setProperty("surfaceRect", QRectF(QPointF(0, 0), QSizeF(size)));
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(shows("expandedPanel"));
+    }
+    // Along the item tree: a repeater's items are not its QObject children.
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+    {
+        if (item->objectName() == name)
+            out << item;
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, out);
+    }
+    QList<QQuickItem*> all(const char* name) const
+    {
+        QList<QQuickItem*> out;
+        collect(view->rootObject(), QString::fromLatin1(name), out);
+        return out;
+    }
+    QQuickItem* find(const char* name) const
+    {
+        for (QQuickItem* item : all(name)) {
+            double opacity = 1;
+            for (QQuickItem* i = item; i; i = i->parentItem())
+                opacity *= i->opacity();
+            if (item->isVisible() && opacity > 0.99)
+                return item;
+        }
+        return nullptr;
+    }
+    bool shows(const char* name) const
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000);
+    }
+    QRectF inPanel(QQuickItem* item) const
+    {
+        QQuickItem* panel = find("expandedPanel");
+        return item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+    }
+    void shoot(const char* name)
+    {
+        const QString dir = qEnvironmentVariable("TARVIO_SHOTS_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(300);
+        view->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    QString file(const QString& name)
+    {
+        const QString path = QDir(files.path()).filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        return path;
+    }
+
+    test::TempFolder folder;
+    test::TempFolder files;
+    MemoryDefaultsDomains domains;
+    FakeClock clock;
+    AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
+    FirstStartCard card{model};
+    UiKit kit{clock};
+    FakeFileManager fileManager;
+    IslandRootModel root{model, clock, shell()};
+    std::unique_ptr<QQuickView> view;
+
+private:
+    IslandRootModel::Shell shell()
+    {
+        IslandRootModel::Shell s;
+        s.revealFiles = [this](const QStringList& paths) { fileManager.reveal(paths); };
+        return s;
+    }
+};
+
+TEST_F(PanelViewTest, HeaderTabBarAndTheTabsLeastForm)
+{
+    open(IslandTab::home);
+    ASSERT_TRUE(shows("panelHeader"));
+    for (const char* tab : {"tab-Home", "tab-Media", "tab-Focus", "tab-Clipboard"})
+        EXPECT_TRUE(find(tab)) << tab;
+    EXPECT_TRUE(find("moreTabs"));
+    EXPECT_TRUE(find("tabHighlight"));
+    EXPECT_TRUE(find("tabContent"));
+    // The header sits under the notch spacer, the content 5 below it.
+    const QRectF header = inPanel(find("panelHeader"));
+    EXPECT_DOUBLE_EQ(header.top(), model.isAttachedToEdge() ? model.notchGeometry().notchHeight + 19 : 0);
+    EXPECT_DOUBLE_EQ(header.height(), 38);
+    shoot("panel-home");
+
+    // The fourth button follows the active tab.
+    root.actions()->selectTab(IslandTab::notes);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("tab-Notes") && !find("tab-Clipboard"); }, 2000));
+}
+
+TEST_F(PanelViewTest, PaletteTakesTheScrollLayoutAndDropsTheHighlight)
+{
+    open(IslandTab::home);
+    model.openPalette();
+    ASSERT_TRUE(shows("commandPalette"));
+    EXPECT_TRUE(find("contentScroll"));
+    EXPECT_FALSE(find("tabHighlight")) << "no tab is highlighted under the palette";
+    shoot("panel-palette");
+    root.actions()->closePalette();
+    ASSERT_TRUE(shows("tabHighlight"));
+    EXPECT_FALSE(find("commandPalette"));
+}
+
+TEST_F(PanelViewTest, PopoverUnderItsActionOnlyWithAnAnchor)
+{
+    open(IslandTab::home);
+    PanelState& state = *root.panel();
+    state.setShowVolume(true);
+    QTest::qWait(100);
+    EXPECT_FALSE(find("popover-volume")) << "no anchor, no popover";
+
+    state.publishAnchor(QStringLiteral("volume"), 700, 60, 30, 28);
+    ASSERT_TRUE(shows("popover-volume"));
+    const QRectF popover = inPanel(find("popover-volume"));
+    EXPECT_DOUBLE_EQ(popover.left(), 730 - 240);
+    EXPECT_DOUBLE_EQ(popover.top(), 94);
+    EXPECT_DOUBLE_EQ(popover.width(), 240);
+    shoot("panel-popover");
+
+    state.publishAnchor(QStringLiteral("caffeine"), 760, 60, 30, 28);
+    state.setShowCaffeine(true);
+    state.closeMenus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !find("popover-volume"); }, 2000));
+}
+
+TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
+{
+    const QString kept = file(QStringLiteral("Quarterly report.pdf"));
+    const QString gone = file(QStringLiteral("holiday <b>photo.png"));
+    file(QStringLiteral("notes.txt"));
+    model.addFiles({QUrl::fromLocalFile(gone), QUrl::fromLocalFile(QDir(files.path()).filePath("notes.txt")),
+                    QUrl::fromLocalFile(kept)});
+    QFile::remove(gone);
+    open(IslandTab::shelf);
+    ASSERT_TRUE(shows("shelfList"));
+    const auto names = all("shelfName");
+    ASSERT_EQ(names.size(), 3);
+    QStringList reveal;
+    for (QQuickItem* b : all("shelfReveal"))
+        reveal << (b->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+    reveal.sort();
+    EXPECT_EQ(reveal, (QStringList{"disabled", "enabled", "enabled"})) << "the missing file cannot be revealed";
+    shoot("panel-shelf");
+
+    // Newest first: the last added file is the first tile.
+    QQuickItem* first = all("shelfReveal").value(0);
+    ASSERT_TRUE(first);
+    const QPointF centre = first->mapToScene(QPointF(first->width() / 2, first->height() / 2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.revealed.empty(); }, 2000));
+    EXPECT_EQ(fileManager.revealed.front(), QStringList{model.fileShelf().shelf().first().path});
+    EXPECT_TRUE(model.fileShelf().shelf().first().path.endsWith(QStringLiteral("Quarterly report.pdf")));
+
+    model.beginFileDrop();
+    ASSERT_TRUE(shows("shelfDrop"));
+    EXPECT_TRUE(find("dashedOutline"));
+    shoot("panel-shelf-drop");
+    model.fileShelf().setFileDropTargeted(false);
+    ASSERT_TRUE(shows("shelfList"));
+
+    const QList<ShelfItem> all = model.fileShelf().shelf();
+    for (const ShelfItem& item : all)
+        model.fileShelf().removeFile(item);
+    ASSERT_TRUE(shows("shelfEmpty"));
+    EXPECT_TRUE(QFile::exists(kept)) << "removing never touches the disk";
+}
+
+TEST_F(PanelViewTest, MinimalInterfaceShowsTheTabBarAlone)
+{
+    model.updateSettings([](TarvioSettings& s) { s.minimalInterface = true; });
+    open(IslandTab::settings);
+    ASSERT_TRUE(shows("tabBar"));
+    EXPECT_FALSE(find("headerActionsSlot"));
+    QQuickItem* content = find("tabContent");
+    ASSERT_TRUE(content);
+    EXPECT_DOUBLE_EQ(content->implicitHeight(), 0) << "settings shows an empty area";
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Qt Quick Test runner for the open panel's views (qml/tst_*.qml), over a
+// model on in-memory defaults.
+#include "island/qml/islandrootmodel.h"
+#include "model/appmodel.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+#include "ui/qmlinstance.h"
+#include "ui/uikit.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+
+using namespace tarvio;
+
+class PanelSetup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        // One model for the whole run: the singletons outlive every engine.
+        static tarvio::test::TempFolder folder;
+        static MemoryDefaultsDomains domains;
+        static FakeClock clock;
+        static UiKit kit(clock);
+        static AppModel model(domains, clock, folder.paths());
+        static IslandRootModel root(model, clock);
+        QmlInstance<AppModel>::set(&model);
+        QmlInstance<IslandRootModel>::set(&root);
+        installUiKit(*engine, kit);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tarvio_island_panel, PanelSetup)
+
+#include "quicktest_main.moc"
