@@ -47,6 +47,30 @@ void PanelState::keepPopover(bool keep)
     });
 }
 
+void PanelState::publishAnchor(const QString& id, double x, double y, double w, double h)
+{
+    const QRectF rect(x, y, w, h);
+    auto it = m_anchors.find(id);
+    if (it != m_anchors.end() && *it == rect)
+        return;
+    m_anchors.insert(id, rect);
+    Q_EMIT anchorsChanged();
+}
+
+void PanelState::withdrawAnchor(const QString& id)
+{
+    if (m_anchors.remove(id) > 0)
+        Q_EMIT anchorsChanged();
+}
+
+QVariantMap PanelState::anchorMap() const
+{
+    QVariantMap map;
+    for (auto it = m_anchors.begin(); it != m_anchors.end(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
 void PanelState::showCameraPhotoFeedback(const QString& message, bool isError)
 {
     m_cameraFeedback.cancel();

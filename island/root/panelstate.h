@@ -2,8 +2,11 @@
 
 #include "platform/clock.h"
 
+#include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QString>
+#include <QVariantMap>
 
 namespace tarvio {
 
@@ -30,6 +33,9 @@ class PanelState : public QObject {
     // English; empty while no message shows.
     Q_PROPERTY(QString cameraPhotoFeedback READ cameraPhotoFeedback NOTIFY changed)
     Q_PROPERTY(bool cameraPhotoFeedbackIsError READ cameraPhotoFeedbackIsError NOTIFY changed)
+    // The header actions' bounds in panel coordinates, by popover anchor
+    // identifier; each value is a rect.
+    Q_PROPERTY(QVariantMap anchors READ anchorMap NOTIFY anchorsChanged)
 
 public:
     static constexpr double popoverExitDelay = 0.25;
@@ -78,11 +84,20 @@ public:
     // true keeps the popovers; false closes the hover popovers after 0.25 s
     // (keep-awake and microphones stay).
     Q_INVOKABLE void keepPopover(bool keep);
+    // A header action's bounds in panel coordinates; a later publish under
+    // the same identifier replaces the earlier one.
+    Q_INVOKABLE void publishAnchor(const QString& id, double x, double y, double w, double h);
+    // An action that is hidden takes its anchor back, so its popover is not drawn.
+    Q_INVOKABLE void withdrawAnchor(const QString& id);
+    const QHash<QString, QRectF>& anchors() const { return m_anchors; }
+    QVariantMap anchorMap() const;
+
     // Shows a camera message for 2 s; a newer one replaces it.
     void showCameraPhotoFeedback(const QString& message, bool isError);
 
 Q_SIGNALS:
     void changed();
+    void anchorsChanged();
 
 private:
     template <typename T>
@@ -111,6 +126,7 @@ private:
     int m_cameraPhotoRequest = 0;
     QString m_cameraPhotoFeedback;
     bool m_cameraPhotoFeedbackIsError = false;
+    QHash<QString, QRectF> m_anchors;
     ClockTask m_popoverExit;
     ClockTask m_cameraFeedback;
 };
