@@ -12,6 +12,9 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -144,15 +147,16 @@ TEST(PortalColorSamplerTest, WithoutAPortalTheOverlayPicksOrCancels)
     EXPECT_FALSE(cancelled.has_value()) << "Escape picks nothing";
     EXPECT_TRUE(sampler.overlays().isEmpty());
 
+    const QColor under = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(40, 40);
     const auto picked = await(sampler, [] {
         if (QWindow* w = overlayWindow())
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 40));
     });
     ASSERT_TRUE(picked.has_value());
-    // The test session's desktop colour, #6b7280.
-    EXPECT_NEAR(picked->red, 0x6b / 255.0, 0.01);
-    EXPECT_NEAR(picked->green, 0x72 / 255.0, 0.01);
-    EXPECT_NEAR(picked->blue, 0x80 / 255.0, 0.01);
+    // The pixel under the click, as the screen showed it before the overlay.
+    EXPECT_NEAR(picked->red, under.redF(), 0.01);
+    EXPECT_NEAR(picked->green, under.greenF(), 0.01);
+    EXPECT_NEAR(picked->blue, under.blueF(), 0.01);
 }
 
 TEST(PortalColorSamplerTest, APixelOutsideTheStillIsNoColour)

@@ -1,5 +1,5 @@
 // Renders the open panel's header actions with one popover under its action
-// on a dark surface at panel width, to look at them:
+// on a dark surface at the attached panel's width, to look at them:
 //   tarvio_header_shot out.png [caffeine|microphones|none] [hovered action title]
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
@@ -87,7 +87,7 @@ import Tarvio.Ui
 
 Window {
     id: w
-    width: 760
+    width: 1047
     height: 420
     visible: true
     color: "#2b3a4f"
@@ -96,16 +96,16 @@ Window {
         objectName: "expandedPanel"
         x: 40
         y: 0
-        width: 680
+        width: 967
         height: 400
         radius: 28
         color: "black"
         Rectangle { width: parent.width; height: 28; color: "black" }
         Item {
             id: headerRow
-            x: 18
+            x: 28.5
             y: 16
-            width: parent.width - 36
+            width: parent.width - 57
             height: 38
             Rectangle {
                 id: tabs
@@ -128,14 +128,14 @@ Window {
             readonly property string which: IslandRootModel.panel.showCaffeine ? "caffeine"
                                            : IslandRootModel.panel.showMicrophones ? "microphones" : ""
             readonly property var anchor: IslandRootModel.panel.anchors[which]
-            readonly property real w: which === "caffeine" ? 230 : 300
+            readonly property real popWidth: which === "caffeine" ? 230 : 300
             active: which.length > 0 && anchor !== undefined
-            x: anchor ? Math.max(18, Math.min(anchor.x + anchor.width - w, panel.width - 18 - w)) : 0
+            x: anchor ? Math.max(30.5, Math.min(anchor.x + anchor.width - popWidth, panel.width - 30.5 - popWidth)) : 0
             y: anchor ? anchor.y + anchor.height + 6 : 0
-            width: w
+            width: popWidth
             source: which === "caffeine" ? "qrc:/qt/qml/Tarvio/Island/KeepAwakePanel.qml"
                                          : "qrc:/qt/qml/Tarvio/Island/MicrophonePanel.qml"
-            onLoaded: item.width = w
+            onLoaded: item.width = popWidth
         }
     }
 }

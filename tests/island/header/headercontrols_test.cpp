@@ -57,7 +57,7 @@ TEST_F(HeaderControlsTest, LockHintShakesThenGoesAndAClickRestartsIt)
     HoldHint hint(clock, panel);
     QList<double> offsets;
     QObject::connect(&hint, &HoldHint::changed, [&] {
-        if (offsets.isEmpty() || offsets.last() != hint.shakeOffset())
+        if (offsets.isEmpty() ? hint.shakeOffset() != 0 : offsets.last() != hint.shakeOffset())
             offsets << hint.shakeOffset();
     });
     hint.show("Lock", false);

@@ -61,12 +61,14 @@ TEST_F(HeaderViewModelTest, KeyboardActionShowsTheReasonWhenCleaningCannotStart)
     panel.setShowCaffeine(true);
     vm.click("keyboard");
     EXPECT_FALSE(panel.showCaffeine()) << "popovers close first";
-    ASSERT_TRUE(model.banner().has_value());
-    EXPECT_EQ(model.banner()->title, QStringLiteral("Clean keyboard"));
-    EXPECT_EQ(model.banner()->detail, QString::fromLatin1(KeyboardCleaner::unavailableText));
-    EXPECT_EQ(model.banner()->symbol, QStringLiteral("keyboard"));
-    EXPECT_TRUE(model.banner()->isWarning);
-    EXPECT_EQ(model.banner()->preferredWidth, 470);
+    // The open panel holds banners back until it closes.
+    ASSERT_EQ(model.pendingBanners().size(), 1);
+    const IslandBanner& banner = model.pendingBanners().first();
+    EXPECT_EQ(banner.title, QStringLiteral("Clean keyboard"));
+    EXPECT_EQ(banner.detail, QString::fromLatin1(KeyboardCleaner::unavailableText));
+    EXPECT_EQ(banner.symbol, QStringLiteral("keyboard"));
+    EXPECT_TRUE(banner.isWarning);
+    EXPECT_EQ(banner.preferredWidth, 470);
     EXPECT_TRUE(model.isExpanded()) << "the panel stays open";
     EXPECT_FALSE(action("keyboard").value("selected").toBool());
 }
