@@ -223,7 +223,7 @@ std::optional<SampledColor> OverlayColorSampler::pixel(const QImage& still, QPoi
 QList<QObject*> OverlayColorSampler::overlays() const
 {
     QList<QObject*> list;
-    for (SamplerOverlay* o : m_overlays)
+    for (QWindow* o : m_overlays)
         list << o;
     return list;
 }
@@ -231,7 +231,7 @@ QList<QObject*> OverlayColorSampler::overlays() const
 void OverlayColorSampler::finish(std::optional<SampledColor> color)
 {
     // The overlays go first: the answer may start another pick.
-    for (SamplerOverlay* o : std::exchange(m_overlays, {})) {
+    for (QWindow* o : std::exchange(m_overlays, {})) {
         o->hide();
         o->deleteLater();
     }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/colorsampler.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QVariantMap>
+#include <QWindow>
 
 namespace tarvio {
-
-class Clock;
 
 // The desktop portal's colour picker (Screenshot.PickColor); where no
 // portal answers, our own overlay over a still of the screens: a click
@@ -45,7 +45,7 @@ public:
 
 private:
     void finish(std::optional<SampledColor> color);
-    QList<class SamplerOverlay*> m_overlays;
+    QList<QWindow*> m_overlays;
     std::function<void(std::optional<SampledColor>)> m_done;
 };
 
