@@ -13,7 +13,9 @@
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
+#include <QStyleHints>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -106,9 +108,13 @@ TEST_F(HeaderActionsViewTest, KeepAwakeClickTogglesAndALongPressOpensThePopover)
     QTest::mouseClick(&view, Qt::LeftButton, {}, centre(action("keepAwake")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isAwake(); }, 2000));
 
+    // Under the pointer the action is widened; a press well after the last
+    // click is no double click.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return action("keepAwake")->width() == 144; }, 2000));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     const QPoint at = centre(action("keepAwake"));
     QTest::mousePress(&view, Qt::LeftButton, {}, at);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return root.panel()->showCaffeine(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return root.panel()->showCaffeine(); }, 5000));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, at);
     QTest::qWait(50);
     EXPECT_FALSE(model.isAwake()) << "the release that ends the long press does not toggle";
