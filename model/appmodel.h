@@ -53,6 +53,7 @@ class KeepAwake;
 class KeepAwakeState;
 class Onboarding;
 class QuickNotes;
+class Stopwatch;
 class BatteryAlerts; // system readings and alerts
 class BreakReminders;
 class CameraState;
@@ -560,6 +561,7 @@ public:
     QuickNotes& quickNotes();
     FocusTimer& focusTimer();
     KeepAwakeState& keepAwakeState();
+    Stopwatch& stopwatch();
     Onboarding& onboarding();
     ClipboardImageStore* clipboardImages();
 

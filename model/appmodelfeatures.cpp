@@ -7,6 +7,7 @@
 #include "island/fileshelf.h"
 #include "features/timer/focustimer.h"
 #include "features/system/keepawakestate.h"
+#include "features/tools/stopwatch.h"
 #include "island/onboarding.h"
 #include "features/notes/quicknotes.h"
 #include "features/notes/notereminders.h"
@@ -23,6 +24,7 @@ struct AppModel::Features {
     std::unique_ptr<QuickNotes> notes;
     std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<KeepAwakeState> awake;
+    std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<MediaState> media;
 };
@@ -111,6 +113,16 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
             },
     });
 
+    // The live activities read the stopwatch through the model's inputs.
+    f->stopwatch = std::make_unique<Stopwatch>(m.m_clock, m.defaults());
+    QObject::connect(f->stopwatch.get(), &Stopwatch::changed, &m, [&m, f] {
+        const Stopwatch& sw = *f->stopwatch;
+        m.updateLiveActivityInputs([&sw](LiveActivityInputs& in) {
+            in.stopwatchStarted = sw.started();
+            in.stopwatchElapsed = sw.elapsed();
+        });
+    });
+
     f->onboarding = std::make_unique<Onboarding>(m.defaults(), m, Onboarding::Host{
         .applicationVersion = [] { return present(QCoreApplication::applicationVersion()); },
         .onboardingOpen = [&m] { return m.m_onboardingOpen; },
@@ -171,6 +183,7 @@ FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
+Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
 const MediaState& AppModel::media() const { return *m_features->media; }

@@ -13,6 +13,7 @@
 #include "features/system/microphones.h"
 #include "features/system/screenlockstate.h"
 #include "features/timer/focustimer.h"
+#include "features/tools/stopwatch.h"
 #include "platform/privatefile.h"
 #include "platform/storedform.h"
 
@@ -38,6 +39,7 @@ void AppModel::start()
     migrateLegacyDefaults(m_defaults);
     migrateBrandKeys(defaults());
     focusTimer().loadStatistics();
+    stopwatch().restore();
     prepareDataFolder();
     openContentFile();
     loadSettings();

@@ -5,6 +5,9 @@
 #include "app/gui/singleinstance.h"
 #include "app/gui/tarviodelegate.h"
 #include "island/qml/islandpanels.h"
+#include "features/tools/keyboardcleaner.h"
+#include "features/tools/stopwatch.h"
+#include "platform/linux/portalcolorsampler.h"
 #include "model/appmodel.h"
 #include "features/clipboard/clipboardimagestore.h"
 #include "model/localizer.h"
@@ -209,6 +212,14 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<CameraState>::set(&model.camera());
     QmlInstance<ScreenLockState>::set(&model.screenLockState());
     QmlInstance<QuickNotes>::set(&model.quickNotes());
+    QmlInstance<Stopwatch>::set(&model.stopwatch());
+    // Keyboard cleaning shows as a live activity while it runs.
+    KeyboardCleaner keyboardCleaner;
+    QObject::connect(&keyboardCleaner, &KeyboardCleaner::changed, &model, [&model, &keyboardCleaner] {
+        const bool on = keyboardCleaner.isActive();
+        model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
+    });
+    PortalColorSampler colorSampler(clock);
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     PillViewModel pill(model, pillServices);
@@ -240,6 +251,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     // The morphing previews; only secure song links leave the program.
     morph::MorphHost::Hooks morphHooks;
+    morphHooks.stopKeyboardCleaning = [&keyboardCleaner] { keyboardCleaner.stop(); };
     morphHooks.openURL = [](const QUrl& url) {
         if (url.scheme() == QLatin1String("https"))
             QDesktopServices::openUrl(url);
@@ -323,6 +335,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.fileManager = &fileManager;
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
+    platform.keyboardCleaner = &keyboardCleaner;
+    platform.colorSampler = &colorSampler;
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
@@ -337,7 +351,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota, &codexUsage] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota, &codexUsage,
+                                                                   &keyboardCleaner] {
+        keyboardCleaner.stop();
         claudeQuota.stop();
         codexUsage.stop();
         delegate.applicationWillTerminate();

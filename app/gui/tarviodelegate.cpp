@@ -3,6 +3,7 @@
 #include "app/gui/appmodelisland.h"
 #include "island/qml/firststartcard.h"
 #include "island/qml/islandrootmodel.h"
+#include "island/header/headerviewmodel.h"
 #include "island/banner/bannerview.h"
 #include "island/gestures/islandswipes.h"
 #include "app/gui/islandpanel.h"
@@ -142,6 +143,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
     };
     m_islandRoot = std::make_unique<IslandRootModel>(m_model, *m_p.clock, std::move(rootShell));
     QmlInstance<IslandRootModel>::set(m_islandRoot.get());
+    HeaderViewModel::Hooks headerHooks;
+    headerHooks.cleaner = m_p.keyboardCleaner;
+    headerHooks.colorSampler = m_p.colorSampler;
+    m_header = std::make_unique<HeaderViewModel>(m_model, *m_islandRoot->panel(), *m_p.clock, std::move(headerHooks));
+    QmlInstance<HeaderViewModel>::set(m_header.get());
     m_bannerView = std::make_unique<BannerView>(m_model);
     QmlInstance<BannerView>::set(m_bannerView.get());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));

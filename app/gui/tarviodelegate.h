@@ -31,6 +31,8 @@ class QQmlEngine;
 namespace tarvio {
 
 class ScrollMonitor;
+class ColorSampler;
+class KeyboardCleaner;
 
 class AppModel;
 class FileChooser;
@@ -80,6 +82,8 @@ public:
         ScrollMonitor* scrolls = nullptr; // swipes over the notch from other windows
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
+        KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
+        ColorSampler* colorSampler = nullptr;       // the header's colour picker
     };
 
     TarvioDelegate(AppModel& model, Platform platform, QStringList arguments);
@@ -136,6 +140,7 @@ private:
     // before the window whose view binds to it, so it outlives it.
     std::unique_ptr<class FirstStartCard> m_firstStart;
     std::unique_ptr<class IslandRootModel> m_islandRoot;
+    std::unique_ptr<class HeaderViewModel> m_header;
     std::unique_ptr<class BannerView> m_bannerView;
     std::unique_ptr<class IslandSwipes> m_swipes;
     std::unique_ptr<IslandPanel> m_panel;

@@ -1,5 +1,7 @@
 #include "island/morph/morphhost.h"
 
+#include "features/tools/stopwatch.h"
+
 #include "features/system/keepawakestate.h"
 #include "features/timer/focustimer.h"
 #include "island/morph/morphvalues.h"
@@ -190,29 +192,11 @@ bool MorphHost::timeControl(bool stopwatch, const QString& id)
     return false;
 }
 
-void MorphHost::toggleStopwatch()
-{
-    const QDateTime now = m_model.clock().now();
-    m_model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
-        if (in.stopwatchStarted) {
-            in.stopwatchElapsed = stopwatchSeconds(in.stopwatchElapsed, in.stopwatchStarted, now);
-            in.stopwatchStarted.reset();
-        } else {
-            in.stopwatchStarted = now;
-        }
-    });
-    if (m_hooks.saveStopwatch)
-        m_hooks.saveStopwatch();
-}
+void MorphHost::toggleStopwatch() { m_model.stopwatch().toggle(); }
 
 void MorphHost::resetStopwatch()
 {
-    m_model.updateLiveActivityInputs([](LiveActivityInputs& in) {
-        in.stopwatchStarted.reset();
-        in.stopwatchElapsed = 0;
-    });
-    if (m_hooks.saveStopwatch)
-        m_hooks.saveStopwatch();
+    m_model.stopwatch().reset();
     // A reset stopwatch is no longer live, so its controls close.
     m_model.clearInactiveMiniActivityControls();
     m_model.layoutChanged();

@@ -30,7 +30,6 @@ public:
     // Services of other parts; each may be unset.
     struct Hooks {
         std::function<void()> stopKeyboardCleaning;
-        std::function<void()> saveStopwatch;
         // The system capture tool in video mode; false when there is none.
         std::function<bool()> openScreenRecording;
         std::function<RecognitionState()> recognition;

@@ -1,5 +1,7 @@
 #include "island/pill/pillviewmodel.h"
 
+#include "features/tools/stopwatch.h"
+
 #include "features/calls/meetingalerts.h"
 #include "features/system/keepawakestate.h"
 #include "features/timer/focustimer.h"
@@ -337,26 +339,12 @@ void PillViewModel::cardControl(const QString& activity, const QString& actionRa
     case pill::CardAction::pauseTimer: m_model.pauseTimer(); return;
     case pill::CardAction::extendTimer: m_model.extendTimer(); return;
     case pill::CardAction::resetStopwatch:
-        m_model.updateLiveActivityInputs([](LiveActivityInputs& in) {
-            in.stopwatchStarted.reset();
-            in.stopwatchElapsed = 0;
-        });
-        run(m_services.saveStopwatch);
+        m_model.stopwatch().reset();
         closePreview();
         return;
     case pill::CardAction::toggleStopwatch: {
-        const QDateTime now = m_model.clock().now();
-        bool paused = false;
-        m_model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
-            if (in.stopwatchStarted) {
-                in.stopwatchElapsed += pill::secondsBetween(in.stopwatchStarted, now);
-                in.stopwatchStarted.reset();
-                paused = true;
-            } else {
-                in.stopwatchStarted = now;
-            }
-        });
-        run(m_services.saveStopwatch);
+        const bool paused = m_model.stopwatch().running();
+        m_model.stopwatch().toggle();
         if (paused)
             closePreview();
         return;

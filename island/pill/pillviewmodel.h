@@ -57,7 +57,6 @@ public:
         std::function<void(const QString& bundleID)> openApplication;
         std::function<void(const QUrl& address)> openURL; // only https reaches it
         std::function<QString()> meetingIcon;              // an image source; empty for the phone symbol
-        std::function<void()> saveStopwatch;
     };
 
     explicit PillViewModel(AppModel& model, Services services = {}, QObject* parent = nullptr);

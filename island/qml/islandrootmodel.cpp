@@ -2,6 +2,7 @@
 
 #include "features/calls/calendar.h"
 #include "features/system/hudstate.h"
+#include "features/tools/stopwatch.h"
 #include "island/root/notchsilhouette.h"
 #include "island/root/surfacelook.h"
 #include "model/appmodel.h"
@@ -88,25 +89,8 @@ public:
         m_root.m_cameraMirrorVisible = visible;
         Q_EMIT m_root.changed();
     }
-    void toggleStopwatch() override
-    {
-        const QDateTime now = m_model.clock().now();
-        m_model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
-            if (in.stopwatchStarted) {
-                in.stopwatchElapsed += std::max(0.0, in.stopwatchStarted->msecsTo(now) / 1000.0);
-                in.stopwatchStarted.reset();
-            } else {
-                in.stopwatchStarted = now;
-            }
-        });
-    }
-    void resetStopwatch() override
-    {
-        m_model.updateLiveActivityInputs([](LiveActivityInputs& in) {
-            in.stopwatchStarted.reset();
-            in.stopwatchElapsed = 0;
-        });
-    }
+    void toggleStopwatch() override { m_model.stopwatch().toggle(); }
+    void resetStopwatch() override { m_model.stopwatch().reset(); }
     void refreshWeather(bool) override {}
     void refreshCalendar() override
     {

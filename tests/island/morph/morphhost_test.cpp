@@ -4,6 +4,7 @@
 
 #include "features/system/keepawakestate.h"
 #include "features/timer/focustimer.h"
+#include "features/tools/stopwatch.h"
 #include "model/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"
@@ -24,7 +25,6 @@ protected:
     {
         MorphHost::Hooks h;
         h.stopKeyboardCleaning = [this] { ++cleanerStops; };
-        h.saveStopwatch = [this] { ++stopwatchSaves; };
         h.recognition = [this] { return recognition; };
         h.openURL = [this](const QUrl& url) { opened << url; };
         return h;
@@ -40,7 +40,6 @@ protected:
                        return s;
                    }()};
     int cleanerStops = 0;
-    int stopwatchSaves = 0;
     RecognitionState recognition;
     QList<QUrl> opened;
     MorphHost host{model, hooks()};
@@ -64,7 +63,7 @@ TEST_F(MorphHostTest, StopwatchRunsStopsAndResetClosesItsControls)
     EXPECT_EQ(model.liveActivityInputs().stopwatchElapsed, 0);
     EXPECT_FALSE(model.liveActivityInputs().stopwatchStarted);
     EXPECT_TRUE(model.otherActivityHoverRaw().isEmpty()) << "the island shrinks back";
-    EXPECT_EQ(stopwatchSaves, 3);
+    EXPECT_TRUE(domains.standard().dataValue(Stopwatch::stateKey).has_value()) << "each change is stored";
     EXPECT_FALSE(host.trigger("stopwatch", "addMinute"));
 }
 

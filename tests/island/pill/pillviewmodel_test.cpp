@@ -1,6 +1,7 @@
 // The pill's view-model against a real model on the fake clock: what the
 // pill, the badges and the card's clicks do to the model.
 #include "island/pill/pillviewmodel.h"
+#include "features/tools/stopwatch.h"
 #include "model/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepasteboard.h"
@@ -21,7 +22,6 @@ protected:
         PillViewModel::Services s;
         s.recognition = [this] { return recognition; };
         s.openURL = [this](const QUrl& u) { opened.append(u); };
-        s.saveStopwatch = [this] { ++saves; };
         return s;
     }
 
@@ -41,7 +41,6 @@ protected:
     AppModel model{domains, clock, folder.paths(), modelServices()};
     PillViewModel::Services::Recognition recognition;
     QList<QUrl> opened;
-    int saves = 0;
     PillViewModel pill{model, pillServices()};
 };
 
@@ -101,7 +100,9 @@ TEST_F(PillViewModelTest, BadgeClickSelectsItAndHoverCancelsThePendingHover)
 
 TEST_F(PillViewModelTest, StopwatchCardPausingClosesItStartingDoesNot)
 {
-    live([](LiveActivityInputs& in) { in.stopwatchElapsed = 10; });
+    model.stopwatch().toggle();
+    clock.advance(10);
+    model.stopwatch().toggle();
     model.setOtherActivityHover(MiniActivity::stopwatch);
     pill.cardControl(QStringLiteral("stopwatch"), QStringLiteral("toggleStopwatch"));
     EXPECT_TRUE(model.liveActivityInputs().stopwatchStarted.has_value());
@@ -117,7 +118,8 @@ TEST_F(PillViewModelTest, StopwatchCardPausingClosesItStartingDoesNot)
     pill.cardControl(QStringLiteral("stopwatch"), QStringLiteral("resetStopwatch"));
     EXPECT_EQ(model.liveActivityInputs().stopwatchElapsed, 0);
     EXPECT_EQ(model.otherActivityHover(), std::nullopt);
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(model.stopwatch().elapsed(), 0);
+    EXPECT_TRUE(domains.standard().dataValue(Stopwatch::stateKey).has_value());
 }
 
 TEST_F(PillViewModelTest, OpenSongOpensOnlyHttpsAndCopyWritesTheResult)
