@@ -77,6 +77,8 @@ public:
         ScrollMonitor* scrolls = nullptr; // swipes over the notch from other windows
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
+        // Also told of every left or right press anywhere (the click ripples).
+        std::function<void()> onPress;
     };
 
     TarvioDelegate(AppModel& model, Platform platform, QStringList arguments);
