@@ -1,5 +1,6 @@
 #include "features/timer/desktopeffects.h"
 
+#include <QLocale>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -111,8 +112,11 @@ QSizeF petSize(double scale) { return {78 * scale, 94 * scale}; }
 
 QString petSignature(const QString& character, bool reduceMotion, double scale)
 {
-    return character + u'-' + (reduceMotion ? QStringLiteral("true") : QStringLiteral("false")) + u'-'
-         + QString::number(scale, 'f', scale == std::floor(scale) ? 1 : -1);
+    // The shortest decimal text, whole numbers with ".0".
+    QString number = QString::number(scale, 'g', QLocale::FloatingPointShortest);
+    if (std::isfinite(scale) && !number.contains(u'.') && !number.contains(u'e'))
+        number += QStringLiteral(".0");
+    return character + u'-' + (reduceMotion ? QStringLiteral("true") : QStringLiteral("false")) + u'-' + number;
 }
 
 DesktopEffects::DesktopEffects(Clock& clock, InputMonitor& input, Screens& screens, Host host)

@@ -11,7 +11,7 @@ Item {
     property bool showingWeek: false
     signal showingWeekRequested(bool open)
     signal importRequested()
-    implicitHeight: Math.max(left.implicitHeight, 40) + 4
+    implicitHeight: Math.max(leftColumn.implicitHeight, 40) + 4
     // The heading's companion moves unless motion is reduced.
     Component.onCompleted: TimerModel.holdTimeline(true)
     Component.onDestruction: TimerModel.holdTimeline(false)
@@ -21,7 +21,7 @@ Item {
         width: parent.width
         spacing: 18
         Column {
-            id: left
+            id: leftColumn
             width: parent.width - 18 - 40
             spacing: 7
             Item {
@@ -56,8 +56,7 @@ Item {
                         spacing: 3
                         Text {
                             text: Kit.tr("Pomodoro").toUpperCase()
-                            font: Kit.font(9, Font.Bold)
-                            font.letterSpacing: 1.5
+                            font: TimerModel.tracked(Kit.font(9, Font.Bold), 1.5)
                             color: UiStyle.white(0.45)
                             textFormat: Text.PlainText
                         }
@@ -86,7 +85,8 @@ Item {
                     id: card
                     required property var modelData
                     objectName: modelData.isBreak ? "breakCard" : "focusCard"
-                    width: left.width
+                    width: leftColumn.width
+                    height: 48
                     Accessible.name: modelData.accessibility
                     onClicked: TimerModel.startCard(modelData.isBreak)
                     contentItem: Rectangle {
@@ -107,7 +107,7 @@ Item {
                                 radius: 15
                                 color: card.modelData.isBreak ? UiStyle.alpha(card.modelData.color, 0.16) : UiStyle.white(0.09)
                                 border.width: 0.8
-                                border.color: UiStyle.alpha(card.modelData.color, 0.35 * Qt.color(card.modelData.color).a)
+                                border.color: UiStyle.alpha(card.modelData.color, card.modelData.isBreak ? 0.35 : 0.35 * 0.45)
                                 Symbol {
                                     anchors.centerIn: parent
                                     name: card.modelData.symbol
@@ -153,7 +153,7 @@ Item {
             }
             FocusStatistics {
                 topPadding: 4
-                width: left.width
+                width: leftColumn.width
                 showingWeek: root.showingWeek
                 onShowingWeekRequested: open => root.showingWeekRequested(open)
             }

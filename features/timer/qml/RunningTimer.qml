@@ -40,8 +40,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     bottomPadding: 2
                     text: Kit.tr("Start again").toUpperCase()
-                    font: Kit.font(9, Font.DemiBold)
-                    font.letterSpacing: 1.5
+                    font: TimerModel.tracked(Kit.font(9, Font.DemiBold), 1.5)
                     color: UiStyle.white(0.45)
                     textFormat: Text.PlainText
                 }

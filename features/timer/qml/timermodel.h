@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <QFont>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -95,6 +96,12 @@ public:
     Q_INVOKABLE QString clockOf(double seconds) const;
     Q_INVOKABLE double rulerPosition(double seconds) const;
     Q_INVOKABLE double rulerAdjusted(double seconds, bool increasing) const;
+    // A font with letter tracking, for the small upper-case headings.
+    Q_INVOKABLE QFont tracked(QFont font, double spacing) const
+    {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        return font;
+    }
 
 Q_SIGNALS:
     void changed();
