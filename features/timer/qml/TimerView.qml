@@ -101,16 +101,20 @@ Item {
         }
     }
 
-    FileDialog {
-        id: importer
-        title: Kit.tr("Add character image")
-        nameFilters: [Kit.tr("Images") + " (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.svg *.tif *.tiff *.PNG *.JPG *.JPEG)"]
-        fileMode: FileDialog.OpenFile
-        visible: root.importingCharacter
-        onAccepted: {
-            root.importingCharacter = false
-            TimerModel.importCharacter(selectedFile)
+    // The importer exists only while it is open.
+    Loader {
+        active: root.importingCharacter
+        sourceComponent: FileDialog {
+            title: Kit.tr("Add character image")
+            nameFilters: [Kit.tr("Images") + " (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.PNG *.JPG *.JPEG)"]
+            fileMode: FileDialog.OpenFile
+            Component.onCompleted: open()
+            onAccepted: {
+                const picked = selectedFile
+                root.importingCharacter = false
+                TimerModel.importCharacter(picked)
+            }
+            onRejected: root.importingCharacter = false
         }
-        onRejected: root.importingCharacter = false
     }
 }
