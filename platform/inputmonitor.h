@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <cstdint>
 #include <functional>
 
 namespace tarvio {
@@ -21,6 +22,13 @@ public:
     virtual void setOnButtonPressed(std::function<void(Button)> fn) = 0;
     virtual void setOnButtonReleased(std::function<void(Button)> fn) = 0;
     virtual void setOnCapsLock(std::function<void(bool on)> fn) = 0;
+
+    // Modifier flags: Shift 0x20000, Control 0x40000, Option (Alt) 0x80000,
+    // Command (Super) 0x100000.
+    virtual std::uint32_t modifiers() const = 0;
+    // Key events while set: a press of a key that is no modifier (which key
+    // is never told) or a change of the modifiers. Empty stops listening.
+    virtual void setOnKeys(std::function<void(bool keyDown, std::uint32_t modifiers)> fn) = 0;
 };
 
 } // namespace tarvio

@@ -55,6 +55,12 @@
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
 #include "island/morph/morphhost.h"
+#include "features/timer/characterimport.h"
+#include "features/timer/desktopeffects.h"
+#include "features/timer/knockservice.h"
+#include "features/timer/qml/effectwindows.h"
+#include "platform/linux/x11compositor.h"
+#include "features/timer/qml/timerqml.h"
 #include "settings/shortcutrecorder.h"
 #include "ui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
@@ -85,6 +91,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_AiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 
 using namespace tarvio;
 
@@ -224,6 +231,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     PillViewModel pill(model, pillServices);
     QmlInstance<PillViewModel>::set(&pill);
+    TimerModel timerModel(model);
+    QmlInstance<TimerModel>::set(&timerModel);
+    PomodoroCompanionItem::setCharactersFolder(companion::charactersFolder(paths.dataFolder()));
 
     // The assistant and the account-limit readers.
     QtHttpTransport http;
@@ -346,20 +356,71 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     };
 
+    // Pointer effects, the walking companion and the modifier-key taps.
+    const auto compositing = [c] { return compositorRunning(c, 0); };
+    DesktopEffects effects(clock, input, screens, DesktopEffects::Host{
+        .extra = [&model] { return model.settings().extra; },
+        .reduceMotion = [&model] { return model.settings().reduceMotion; },
+        .displayID = [&model] { return model.settings().displayID; },
+        .accent = [&model] { return QColor(model.accentName()); },
+        .screenLocked = [&model] { return model.screenIsLocked(); },
+        .compositing = compositing,
+        .modifiers = [&input] { return input.modifiers(); },
+        .makeOverlay =
+            [&screens, &clock](PointerDecoration& decoration) -> std::unique_ptr<EffectWindow> {
+                return std::make_unique<PointerOverlayWindow>(screens.space(), decoration,
+                                                              [&clock] { return clock.monotonicSeconds(); });
+            },
+        .makePet =
+            [&screens, &clock, &model, compositing](const QString& character) -> std::unique_ptr<EffectWindow> {
+                static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+                return std::make_unique<PetWindow>(
+                    screens.space(), character, [&clock] { return reference.msecsTo(clock.now()) / 1000.0; },
+                    [&model] { return model.settings().reduceMotion; }, compositing);
+            },
+    });
+    KnockService knocks(clock, KnockService::Host{
+        .extra = [&model] { return model.settings().extra; },
+        .screenLocked = [&model] { return model.screenIsLocked(); },
+        .secureInput = [] { return false; },
+        .toggleExpanded = [&model](std::optional<IslandTab> tab) { model.toggleExpanded(tab); },
+        .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
+        .toggleMicrophone = [&model] { model.toggleMicrophone(); },
+        .listen =
+            [&input](std::function<void(KnockService::Event)> fn) {
+                if (!fn) {
+                    input.setOnKeys({});
+                    return;
+                }
+                input.setOnKeys([fn](bool keyDown, std::uint32_t flags) {
+                    fn({keyDown ? KnockService::Event::Type::keyDown : KnockService::Event::Type::flagsChanged, flags});
+                });
+            },
+    });
+    platform.onPress = [&effects] { effects.click(); };
+
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&delegate, &defaults, &claudeQuota, &codexUsage,
-                                                                   &keyboardCleaner] {
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
+                     [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &effects, &knocks] {
         keyboardCleaner.stop();
         claudeQuota.stop();
         codexUsage.stop();
+        effects.stop();
+        knocks.stop();
         delegate.applicationWillTerminate();
         defaults.flush();
     });
     delegate.applicationDidFinishLaunching();
+    effects.sync();
+    knocks.sync();
+    QObject::connect(&model, &AppModel::settingsChanged, &app, [&effects, &knocks] {
+        effects.sync();
+        knocks.sync();
+    });
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });
     return app.exec();

@@ -198,8 +198,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
     // switches, and the keys of our own windows.
     if (m_p.input) {
         m_p.input->setOnButtonPressed([self](InputMonitor::Button b) {
-            if (self && b != InputMonitor::Button::other)
-                self->outsideClick();
+            if (!self || b == InputMonitor::Button::other)
+                return;
+            self->outsideClick();
+            if (self && self->m_p.onPress)
+                self->m_p.onPress();
         });
         m_p.input->setOnPointerMoved([self] {
             if (self)

@@ -84,6 +84,8 @@ public:
         std::function<void(std::function<void()>)> observeSpaceChanges;
         KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
         ColorSampler* colorSampler = nullptr;       // the header's colour picker
+        // Also told of every left or right press anywhere (the click ripples).
+        std::function<void()> onPress;
     };
 
     TarvioDelegate(AppModel& model, Platform platform, QStringList arguments);

@@ -121,8 +121,20 @@ Item {
         property bool trailingAligned: false
         readonly property string kind: slot.kind === undefined ? "empty" : slot.kind
 
+        // The Pomodoro companion comes from the timer's module; its phase
+        // symbol stands in while that is not in the program.
+        Loader {
+            id: companionView
+            active: slotItem.kind === "companion"
+            anchors.verticalCenter: parent.verticalCenter
+            x: (parent.width - width) / 2
+            width: slotItem.size * 1.5
+            height: slotItem.size * 1.8
+            source: "qrc:/qt/qml/Tarvio/Timer/PillCompanion.qml"
+        }
         Symbol {
-            visible: slotItem.kind === "symbol" || slotItem.kind === "companion"
+            visible: slotItem.kind === "symbol"
+                     || (slotItem.kind === "companion" && companionView.status !== Loader.Ready)
             anchors.verticalCenter: parent.verticalCenter
             x: slotItem.trailingAligned ? parent.width - width : (parent.width - width) / 2
             name: visible ? slotItem.slot.symbol : ""

@@ -86,8 +86,15 @@ Item {
                 width: root.face.pomodoro ? m.companionWidth : symbol.width
                 height: root.face.pomodoro ? m.companionHeight : symbol.height
                 anchors.verticalCenter: parent.verticalCenter
+                Loader {
+                    id: companionView
+                    active: root.face.pomodoro
+                    anchors.fill: parent
+                    source: "qrc:/qt/qml/Tarvio/Timer/PillCompanion.qml"
+                }
                 Symbol {
                     id: symbol
+                    visible: !root.face.pomodoro || companionView.status !== Loader.Ready
                     anchors.centerIn: parent
                     name: root.face.symbol
                     size: root.face.pomodoro ? Math.min(m.companionWidth, m.companionHeight) * 0.55 : m.leadingSize

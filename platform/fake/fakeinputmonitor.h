@@ -9,6 +9,7 @@ public:
     QPointF position;
     bool caps = false;
     bool running = false;
+    std::uint32_t flags = 0;
 
     bool available() const override { return true; }
     void start() override { running = true; }
@@ -19,6 +20,9 @@ public:
     void setOnButtonPressed(std::function<void(Button)> fn) override { m_pressed = std::move(fn); }
     void setOnButtonReleased(std::function<void(Button)> fn) override { m_released = std::move(fn); }
     void setOnCapsLock(std::function<void(bool)> fn) override { m_caps = std::move(fn); }
+    std::uint32_t modifiers() const override { return flags; }
+    void setOnKeys(std::function<void(bool, std::uint32_t)> fn) override { m_keys = std::move(fn); }
+    bool listeningForKeys() const { return static_cast<bool>(m_keys); }
 
     void move(QPointF p)
     {
@@ -39,7 +43,20 @@ public:
             m_caps(on);
     }
 
+    void setModifiers(std::uint32_t f)
+    {
+        flags = f;
+        if (running && m_keys)
+            m_keys(false, f);
+    }
+    void keyDown()
+    {
+        if (running && m_keys)
+            m_keys(true, flags);
+    }
+
 private:
+    std::function<void(bool, std::uint32_t)> m_keys;
     std::function<void()> m_moved;
     std::function<void(Button)> m_pressed;
     std::function<void(Button)> m_released;

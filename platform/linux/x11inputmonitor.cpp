@@ -12,9 +12,29 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tarvio {
+
+namespace {
+
+// The core modifier bits as the modifier taps name them.
+std::uint32_t tapFlags(std::uint32_t mods)
+{
+    std::uint32_t f = 0;
+    if (mods & XCB_MOD_MASK_SHIFT)
+        f |= 0x20000;
+    if (mods & XCB_MOD_MASK_CONTROL)
+        f |= 0x40000;
+    if (mods & XCB_MOD_MASK_1)
+        f |= 0x80000;
+    if (mods & XCB_MOD_MASK_4)
+        f |= 0x100000;
+    return f;
+}
+
+} // namespace
 
 X11InputMonitor::X11InputMonitor(xcb_connection_t* connection, xcb_window_t root)
     : m_c(connection)
@@ -34,8 +54,10 @@ X11InputMonitor::X11InputMonitor(xcb_connection_t* connection, xcb_window_t root
         m_xkbFirstEvent = xkb->first_event;
         xcb_xkb_get_state_reply_t* state
             = xcb_xkb_get_state_reply(m_c, xcb_xkb_get_state(m_c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
-        if (state)
+        if (state) {
             m_capsLock = (state->lockedMods & XCB_MOD_MASK_LOCK) != 0;
+            m_modifiers = tapFlags(state->mods);
+        }
         free(state);
     }
 }
@@ -48,8 +70,30 @@ void X11InputMonitor::select(bool on)
         return;
     selectInputEvents(m_c, m_root, XCB_INPUT_DEVICE_ALL_MASTER,
                       on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
-                            | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE)
+                            | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE
+                            | (m_onKeys ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS : 0))
                          : 0);
+}
+
+void X11InputMonitor::setOnKeys(std::function<void(bool, std::uint32_t)> fn)
+{
+    m_onKeys = std::move(fn);
+    m_modifierKeys.clear();
+    if (m_onKeys) {
+        xcb_get_modifier_mapping_reply_t* map
+            = xcb_get_modifier_mapping_reply(m_c, xcb_get_modifier_mapping(m_c), nullptr);
+        if (map) {
+            const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map);
+            const int n = xcb_get_modifier_mapping_keycodes_length(map);
+            for (int i = 0; i < n; ++i)
+                if (codes[i])
+                    m_modifierKeys.push_back(codes[i]);
+            free(map);
+        }
+    }
+    // Key presses are selected only while someone listens.
+    if (m_started)
+        select(true);
 }
 
 void X11InputMonitor::start()
@@ -120,6 +164,15 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
                 fn(b);
             return true;
         }
+        case XCB_INPUT_RAW_KEY_PRESS: {
+            auto* raw = reinterpret_cast<xcb_input_raw_key_press_event_t*>(ev);
+            // Only that a key went down; which one is never kept.
+            const bool modifier = std::find(m_modifierKeys.begin(), m_modifierKeys.end(), raw->detail)
+                               != m_modifierKeys.end();
+            if (!modifier && m_onKeys)
+                m_onKeys(true, m_modifiers);
+            return true;
+        }
         default:
             return false;
         }
@@ -128,6 +181,12 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
         const std::uint8_t xkbType = reinterpret_cast<const std::uint8_t*>(ev)[1];
         if (xkbType == XCB_XKB_STATE_NOTIFY) {
             auto* state = reinterpret_cast<xcb_xkb_state_notify_event_t*>(ev);
+            const std::uint32_t flags = tapFlags(state->mods);
+            if (flags != m_modifiers) {
+                m_modifiers = flags;
+                if (m_onKeys)
+                    m_onKeys(false, flags);
+            }
             const bool on = (state->lockedMods & XCB_MOD_MASK_LOCK) != 0;
             if (on != m_capsLock) {
                 m_capsLock = on;

@@ -6,6 +6,8 @@
 
 #include <xcb/xcb.h>
 
+#include <vector>
+
 namespace tarvio {
 
 // XInput2 raw pointer events on the root (every client's, ours included, so
@@ -24,6 +26,8 @@ public:
     void setOnButtonPressed(std::function<void(Button)> fn) override { m_onPressed = std::move(fn); }
     void setOnButtonReleased(std::function<void(Button)> fn) override { m_onReleased = std::move(fn); }
     void setOnCapsLock(std::function<void(bool)> fn) override { m_onCaps = std::move(fn); }
+    std::uint32_t modifiers() const override { return m_modifiers; }
+    void setOnKeys(std::function<void(bool, std::uint32_t)> fn) override;
 
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
@@ -41,6 +45,9 @@ private:
     std::function<void(Button)> m_onPressed;
     std::function<void(Button)> m_onReleased;
     std::function<void(bool)> m_onCaps;
+    std::function<void(bool, std::uint32_t)> m_onKeys;
+    std::uint32_t m_modifiers = 0;
+    std::vector<std::uint8_t> m_modifierKeys; // key codes of the modifier map
 };
 
 } // namespace tarvio

@@ -2,6 +2,8 @@
 // backdrop so the black island stays visible:
 //   tarvio_morph_shot out.png [progress 0..1]
 #include "features/system/keepawakestate.h"
+#include "features/timer/focustimer.h"
+#include "features/timer/qml/timerqml.h"
 #include "island/morph/morphhost.h"
 #include "island/morph/morphvalues.h"
 #include "model/appmodel.h"
@@ -20,6 +22,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 
 using namespace tarvio;
 
@@ -46,6 +49,11 @@ int main(int argc, char** argv)
     notch.notchHeight = 32;
     model.setNotchGeometry(notch);
     model.setTimerDuration(5);
+    if (qEnvironmentVariableIsSet("TARVIO_SHOT_POMODORO")) {
+        TimerState t = model.focusTimer().timer();
+        t.pomodoro = true;
+        model.focusTimer().setTimer(t);
+    }
     model.startTimer();
     model.startAwake(clock.now().addSecs(1800), false);
     model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
@@ -65,6 +73,8 @@ int main(int argc, char** argv)
     morph::MorphHost host(model, hooks);
     QmlInstance<AppModel>::set(&model);
     QmlInstance<morph::MorphHost>::set(&host);
+    TimerModel timerModel(model);
+    QmlInstance<TimerModel>::set(&timerModel);
 
     UiKit kit(clock);
     QQmlApplicationEngine engine;

@@ -1,0 +1,153 @@
+#include "features/timer/focustimer.h"
+#include "features/timer/qml/timermodel.h"
+#include "model/appmodel.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+
+#include <QImage>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+class TimerModelTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    MemoryDefaultsDomains defaults;
+    FakeClock clock;
+    AppModel model{defaults, clock, folder.paths()};
+    TimerModel timer{model};
+
+    void SetUp() override { model.start(); }
+    void pomodoro(bool on)
+    {
+        TimerState t = model.focusTimer().timer();
+        t.pomodoro = on;
+        model.focusTimer().setTimer(t);
+    }
+};
+
+} // namespace
+
+TEST_F(TimerModelTest, ModeSwitchSetsTheLengthAndStartingHidesIt)
+{
+    model.updateSettings([](TarvioSettings& s) {
+        s.timerDurationMinutes = 40;
+        s.pomodoroWork = 50;
+    });
+    timer.chooseMode(QStringLiteral("Pomodoro"));
+    EXPECT_EQ(timer.face(), QStringLiteral("pomodoroSetup"));
+    EXPECT_DOUBLE_EQ(timer.duration(), 3000);
+    timer.chooseMode(QStringLiteral("Standard"));
+    EXPECT_EQ(timer.face(), QStringLiteral("timerSetup"));
+    EXPECT_DOUBLE_EQ(timer.duration(), 900);
+    EXPECT_TRUE(timer.modeSwitchShown());
+
+    timer.startPreset(2);
+    EXPECT_EQ(timer.face(), QStringLiteral("runningTimer"));
+    EXPECT_FALSE(timer.modeSwitchShown());
+    timer.pauseOrResume();
+    EXPECT_TRUE(timer.paused());
+    EXPECT_FALSE(timer.modeSwitchShown());
+    EXPECT_EQ(timer.statusText(), QStringLiteral("Paused"));
+    timer.reset();
+    EXPECT_TRUE(timer.modeSwitchShown());
+    EXPECT_EQ(timer.face(), QStringLiteral("timerSetup"));
+}
+
+TEST_F(TimerModelTest, CardsStartTheirPhaseAndTheCompletedCardContinues)
+{
+    model.updateSettings([](TarvioSettings& s) {
+        s.pomodoroWork = 25.9;
+        s.pomodoroBreak = 7.5;
+    });
+    pomodoro(true);
+    const QVariantList cards = timer.cards();
+    EXPECT_EQ(cards[0].toMap()[QStringLiteral("length")], QStringLiteral("25 min"));
+    EXPECT_EQ(cards[0].toMap()[QStringLiteral("accessibility")], QStringLiteral("Focus, Deep work, 25 min"));
+    timer.startCard(true);
+    EXPECT_TRUE(timer.isBreak());
+    EXPECT_DOUBLE_EQ(timer.duration(), 450);
+    EXPECT_EQ(timer.accent(), QStringLiteral("#64d2ff"));
+    timer.reset();
+    timer.startCard(false);
+    EXPECT_FALSE(timer.isBreak());
+    EXPECT_DOUBLE_EQ(timer.duration(), 1554);
+    EXPECT_EQ(timer.face(), QStringLiteral("runningPomodoro"));
+
+    // The running face counts down from the end at its own redraws.
+    timer.holdTimeline(true);
+    clock.advance(1553.8);
+    EXPECT_EQ(timer.clockText(), QStringLiteral("0:01"));
+    clock.advance(1);
+    EXPECT_EQ(timer.face(), QStringLiteral("completed"));
+    EXPECT_EQ(timer.completion(), QStringLiteral("focus"));
+    const QVariantList actions = timer.completedActions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0].toMap()[QStringLiteral("title")], QStringLiteral("Take a break · 7 min"));
+    timer.completedAction(1); // five more minutes of focus
+    EXPECT_FALSE(timer.isBreak());
+    EXPECT_DOUBLE_EQ(timer.duration(), 300);
+    timer.holdTimeline(false);
+}
+
+TEST_F(TimerModelTest, PomodoroOnlyClearsAWaitingCompletionWhenShown)
+{
+    pomodoro(true);
+    timer.startCard(false);
+    clock.advance(25 * 60 + 1);
+    ASSERT_EQ(timer.face(), QStringLiteral("completed"));
+    model.updateSettings([](TarvioSettings& s) { s.extra.pomodoroOnly = true; });
+    EXPECT_FALSE(timer.modeSwitchShown());
+    timer.viewShown();
+    EXPECT_EQ(timer.face(), QStringLiteral("pomodoroSetup"));
+    EXPECT_TRUE(timer.completion().isEmpty());
+}
+
+TEST_F(TimerModelTest, AWaitingCompletionOutsidePomodoroShowsTheTimerSetup)
+{
+    pomodoro(true);
+    timer.startCard(false);
+    clock.advance(25 * 60 + 1);
+    pomodoro(false);
+    EXPECT_EQ(timer.face(), QStringLiteral("timerSetup"));
+}
+
+TEST_F(TimerModelTest, ImportSelectsThePictureOrShowsTheBanner)
+{
+    const QString bad = folder.write(QStringLiteral("bad.png"), "plain text");
+    timer.importCharacter(QUrl::fromLocalFile(bad));
+    ASSERT_TRUE(model.banner());
+    EXPECT_EQ(model.banner()->title, QStringLiteral("Could not add character"));
+    EXPECT_TRUE(model.banner()->isWarning);
+    EXPECT_FALSE(model.banner()->detail.isEmpty());
+    EXPECT_EQ(timer.character(), QStringLiteral("Sorrel"));
+    EXPECT_TRUE(timer.customImagePath().isEmpty());
+
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    const QString good = folder.file(QStringLiteral("me.png"));
+    ASSERT_TRUE(image.save(good));
+    timer.importCharacter(QUrl::fromLocalFile(good));
+    EXPECT_EQ(timer.character(), QStringLiteral("Custom"));
+    EXPECT_TRUE(timer.customImagePath().startsWith(model.paths().dataFolder() + QStringLiteral("/Characters/")));
+}
+
+TEST_F(TimerModelTest, WeekAndChips)
+{
+    FocusStatistics stats;
+    stats.total = 12;
+    stats.history[FocusTimer::focusDayKey(clock.now())] = 4;
+    model.focusTimer().setStatistics(stats);
+    const QVariantList week = timer.week();
+    ASSERT_EQ(week.size(), 7);
+    EXPECT_DOUBLE_EQ(week.last().toMap()[QStringLiteral("height")].toDouble(), 21);
+    EXPECT_DOUBLE_EQ(week.first().toMap()[QStringLiteral("height")].toDouble(), 5);
+    EXPECT_FALSE(week.last().toMap()[QStringLiteral("weekday")].toString().isEmpty());
+    EXPECT_TRUE(week.last().toMap()[QStringLiteral("accessibility")].toString().endsWith(QStringLiteral(": 4")));
+    EXPECT_EQ(timer.stats()[2].toMap()[QStringLiteral("count")].toInt(), 12);
+    EXPECT_EQ(timer.stats()[1].toMap()[QStringLiteral("label")], QStringLiteral("streak"));
+}
