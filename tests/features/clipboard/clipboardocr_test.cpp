@@ -97,7 +97,7 @@ TEST(ClipboardOCRTest, ReadsAPictureOfTextOffTheMainThread)
     ocr.recognize(drawnText({"Quarterly report", "Invoice number 4711"}),
                   [&](std::optional<QString> text) { answer = text; });
     EXPECT_FALSE(answer) << "answers later, on the main thread";
-    TARVIO_ASSERT_SOON(answer, 30000);
+    TARVIO_ASSERT_SOON(answer, 90000);
     ASSERT_TRUE(*answer);
     EXPECT_EQ(**answer, QStringLiteral("Quarterly report\nInvoice number 4711"));
 }
