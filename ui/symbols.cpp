@@ -317,6 +317,7 @@ constexpr Entry kTable[] = {
     {"video.badge.ellipsis", "video_settings"},
     {"video.fill", "videocam-fill"},
     {"video.slash.fill", "videocam_off-fill"},
+    {"viewfinder", "crop_free"},
     {"wand.and.stars", "wand_stars"},
     {"waveform", "graphic_eq"},
     {"waveform.path", "graphic_eq"},

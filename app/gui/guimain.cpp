@@ -10,6 +10,10 @@
 #include "platform/linux/portalcolorsampler.h"
 #include "model/appmodel.h"
 #include "features/clipboard/clipboardimagestore.h"
+#include "features/clipboard/clipboardocr.h"
+#include "features/clipboard/clipboardpreviews.h"
+#include "features/clipboard/qml/clipboardpreviewprovider.h"
+#include "features/clipboard/qml/clipboardsingletons.h"
 #include "model/localizer.h"
 #include "features/apps/desktopapplications.h"
 #include "features/windows/spacesservice.h"
@@ -92,6 +96,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_AiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 
 using namespace tarvio;
 
@@ -198,7 +203,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.screenLock = &screenLock;
     services.applications = &applications;
     FileClipboardImageStore clipboardImages(AppModel::clipboardImagesFolder(paths));
-    UnavailableClipboardOCR clipboardOCR;
+    AppModel* languageSource = nullptr; // the model, once it exists
+    TesseractClipboardOCR clipboardOCR([&languageSource] {
+        return Localizer::resolvedLanguage(languageSource ? languageSource->settings().language : QStringLiteral("system"));
+    });
     services.keepAwake = &keepAwake;
     services.clipboardImages = &clipboardImages;
     services.clipboardOCR = &clipboardOCR;
@@ -210,6 +218,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.spaces = &spaces;
     services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     AppModel model(defaults, clock, paths, services);
+    languageSource = &model;
     model.start();
 
     // The views reach the model and the panels as singletons.
@@ -227,6 +236,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
     });
     PortalColorSampler colorSampler(clock);
+    ClipboardSavedListStore clipboardLists(paths.dataFolder() + QStringLiteral("/clipboard-lists.json"), clock);
+    ClipboardPreviewCache clipboardPreviews(&clipboardImages, &applications);
+    ClipboardViewModel clipboardTab(model, clipboardLists, &clipboardPreviews);
+    ClipboardSavedListsViewModel clipboardSavedLists(model, clipboardLists);
+    QmlInstance<ClipboardViewModel>::set(&clipboardTab);
+    QmlInstance<ClipboardSavedListsViewModel>::set(&clipboardSavedLists);
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     PillViewModel pill(model, pillServices);
@@ -351,8 +366,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
     };
-    platform.prepareEngine = [&kit](QQmlEngine& engine) {
+    platform.prepareEngine = [&kit, &clipboardPreviews](QQmlEngine& engine) {
         installUiKit(engine, kit);
+        engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboardPreviews));
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     };
 

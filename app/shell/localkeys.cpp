@@ -1,5 +1,7 @@
 #include "app/shell/localkeys.h"
 
+#include "features/clipboard/clipboardlinks.h"
+
 namespace tarvio {
 
 namespace {
@@ -53,8 +55,7 @@ LocalKeyDecision decideLocalKey(const LocalKeyPress& press, const LocalKeyState&
             if (n >= 1 && n <= 9) {
                 int seen = 0;
                 for (int i = 0; i < state.clipTexts.size(); ++i) {
-                    if (!state.clipboardQuery.isEmpty()
-                        && !state.clipTexts[i].contains(state.clipboardQuery, Qt::CaseInsensitive))
+                    if (!ClipboardSearch::matches(state.clipTexts[i], state.clipboardQuery))
                         continue;
                     if (++seen == n) {
                         d.action = LocalKeyDecision::copyClip;

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/activeapplication.h"
 #include "platform/pasteboard.h"
+#include "platform/base/saturating.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -59,11 +60,10 @@ QString ClipboardHistory::imageTitle(const QDateTime& copiedAt, const QString& l
 
 int ClipboardHistory::clipLimit(double setting)
 {
-    if (std::isnan(setting) || setting < 20)
+    // Not a number counts as the floor; the rest saturates, then clamps.
+    if (std::isnan(setting))
         return 20;
-    if (setting > 200)
-        return 200;
-    return int(std::floor(setting));
+    return std::clamp(saturatingInt<int>(setting), 20, 200);
 }
 
 void ClipboardHistory::setClips(QList<Clip> clips)

@@ -10,7 +10,8 @@
 #include <QtGui/QImageReader>
 #include <QMutex>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QtGui/QImageWriter>
+#include <algorithm>
 
 namespace tarvio {
 
@@ -48,8 +49,11 @@ FileClipboardImageStore::~FileClipboardImageStore()
 
 bool FileClipboardImageStore::validKey(const QString& key)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
-    return hex.match(key).hasMatch();
+    if (key.size() != 64)
+        return false;
+    return std::all_of(key.begin(), key.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
 }
 
 QString FileClipboardImageStore::fileName(const QString& key, const QString& type)
@@ -61,6 +65,68 @@ QString FileClipboardImageStore::fileName(const QString& key, const QString& typ
     return {};
 }
 
+std::optional<QString> FileClipboardImageStore::pathFor(const QString& folder, const QString& key, const QString& suffix)
+{
+    // Every name built from a key goes through here: a key that is not a
+    // digest never reaches the file system.
+    if (!validKey(key))
+        return std::nullopt;
+    return folder + QLatin1Char('/') + key + suffix;
+}
+
+std::optional<FileClipboardImageStore::Prepared> FileClipboardImageStore::prepareFiles(const QString& folder,
+                                                                                      const QByteArray& bytes,
+                                                                                      const QString& type)
+{
+    if (bytes.isEmpty() || bytes.size() > maximumBytes)
+        return std::nullopt;
+    const QString suffix = type == PasteboardType::png ? QStringLiteral(".png")
+                         : type == PasteboardType::tiff ? QStringLiteral(".tiff") : QString();
+    if (suffix.isEmpty())
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header gives the size before anything is decoded.
+    reader.setAllocationLimit(allocationLimitMB);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() < 1 || size.height() < 1
+        || double(size.width()) * double(size.height()) > double(maximumPixels))
+        return std::nullopt;
+    reader.setAutoTransform(true);
+    reader.setScaledSize(size.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage thumbnail = reader.read();
+    if (thumbnail.isNull())
+        return std::nullopt;
+    if (std::max(thumbnail.width(), thumbnail.height()) > thumbnailSize)
+        thumbnail = thumbnail.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    // The thumbnail is encoded before any file is written, so a failure
+    // here leaves nothing behind.
+    QByteArray png;
+    {
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        QImageWriter writer(&out, "png");
+        if (!writer.write(thumbnail))
+            return std::nullopt;
+    }
+    Prepared p;
+    p.key = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    p.size = size;
+    if (ensurePrivateFolder(folder))
+        return std::nullopt;
+    // A name is the digest of its content: an existing file is never rewritten.
+    const QString full = *pathFor(folder, p.key, suffix);
+    if (!QFile::exists(full) && writePrivateFile(full, bytes))
+        return std::nullopt;
+    const QString thumb = *pathFor(folder, p.key, QStringLiteral("-thumbnail.png"));
+    if (!QFile::exists(thumb) && writePrivateFile(thumb, png))
+        return std::nullopt;
+    return p;
+}
+
 void FileClipboardImageStore::prepare(const QByteArray& bytes, const QString& type, const QString& title,
                                       std::function<void(std::optional<ClipboardImageAsset>)> done)
 {
@@ -68,38 +134,12 @@ void FileClipboardImageStore::prepare(const QByteArray& bytes, const QString& ty
     auto shared = m_shared;
     auto post = m_executor.post;
     m_executor.run([=] {
-        auto answer = [&](std::optional<ClipboardImageAsset> asset) { post([done, asset] { done(asset); }); };
-        const QString name = fileName(QStringLiteral("x"), type);
-        if (bytes.isEmpty() || bytes.size() > maximumBytes || name.isEmpty())
-            return answer(std::nullopt);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        if (!size.isValid() || qint64(size.width()) * size.height() > maximumPixels)
-            return answer(std::nullopt);
-        reader.setScaledSize(size.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        const QImage thumbnail = reader.read();
-        if (thumbnail.isNull())
-            return answer(std::nullopt);
-
-        ClipboardImageAsset asset;
-        asset.key = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-        asset.type = type;
-        asset.title = title;
-        asset.pixelWidth = size.width();
-        asset.pixelHeight = size.height();
-
-        QByteArray png;
-        QBuffer out(&png);
-        out.open(QIODevice::WriteOnly);
-        if (ensurePrivateFolder(folder) || !thumbnail.save(&out, "PNG")
-            || writePrivateFile(folder + QLatin1Char('/') + fileName(asset.key, type), bytes)
-            || writePrivateFile(folder + QLatin1Char('/') + asset.key + QStringLiteral("-thumbnail.png"), png))
-            return answer(std::nullopt);
-        shared->inFlight[asset.key] += 1;
-        answer(asset);
+        std::optional<ClipboardImageAsset> asset;
+        if (const auto p = prepareFiles(folder, bytes, type)) {
+            shared->inFlight[p->key] += 1;
+            asset = ClipboardImageAsset{p->key, type, title, p->size.width(), p->size.height()};
+        }
+        post([done, asset] { done(asset); });
     });
 }
 
@@ -110,12 +150,11 @@ void FileClipboardImageStore::data(const ClipboardImageAsset& asset, bool thumbn
     auto post = m_executor.post;
     m_executor.run([=] {
         std::optional<QByteArray> bytes;
-        const QString name = thumbnail ? (fileName(asset.key, asset.type).isEmpty()
-                                              ? QString()
-                                              : asset.key + QStringLiteral("-thumbnail.png"))
-                                       : fileName(asset.key, asset.type);
-        if (validKey(asset.key) && !name.isEmpty()) {
-            QFile file(folder + QLatin1Char('/') + name);
+        const QString full = fileName(QString(), asset.type);
+        const auto path = full.isEmpty() ? std::nullopt
+                                         : pathFor(folder, asset.key, thumbnail ? QStringLiteral("-thumbnail.png") : full);
+        if (path) {
+            QFile file(*path);
             if (file.open(QIODevice::ReadOnly))
                 bytes = file.readAll();
         }
@@ -125,11 +164,12 @@ void FileClipboardImageStore::data(const ClipboardImageAsset& asset, bool thumbn
 
 void FileClipboardImageStore::removeFiles(const ClipboardImageAsset& asset)
 {
-    if (!validKey(asset.key) || m_shared->inFlight.count(asset.key))
+    if (m_shared->inFlight.count(asset.key))
         return;
-    QFile::remove(m_folder + QLatin1Char('/') + asset.key + QStringLiteral(".png"));
-    QFile::remove(m_folder + QLatin1Char('/') + asset.key + QStringLiteral(".tiff"));
-    QFile::remove(m_folder + QLatin1Char('/') + asset.key + QStringLiteral("-thumbnail.png"));
+    const QString suffix = asset.type == PasteboardType::png ? QStringLiteral(".png") : QStringLiteral(".tiff");
+    for (const QString& s : {suffix, QStringLiteral("-thumbnail.png")})
+        if (const auto path = pathFor(m_folder, asset.key, s))
+            QFile::remove(*path);
 }
 
 void FileClipboardImageStore::remove(const QList<ClipboardImageAsset>& assets)
@@ -152,6 +192,17 @@ void FileClipboardImageStore::finishPreparation(const ClipboardImageAsset& asset
             removeFiles(asset);
         if (done)
             post(done);
+    });
+}
+
+void FileClipboardImageStore::openPreparations(const QString& key, std::function<void(int)> done)
+{
+    auto post = m_executor.post;
+    auto shared = m_shared;
+    m_executor.run([shared, key, done, post] {
+        const auto it = shared->inFlight.find(key);
+        const int n = it == shared->inFlight.end() ? 0 : it->second;
+        post([done, n] { done(n); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "features/clipboard/clipboardimages.h"
 
 #include <QObject>
+#include <QSize>
 #include <QThreadPool>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     static constexpr qint64 maximumBytes = 20'000'000;
     static constexpr qint64 maximumPixels = 100'000'000;
     static constexpr int thumbnailSize = 76;
+    // Enough for one decoded image at the pixel cap, four bytes a pixel.
+    static constexpr int allocationLimitMB = 400;
 
     explicit FileClipboardImageStore(QString folder);
     FileClipboardImageStore(QString folder, Executor executor);
@@ -37,11 +40,20 @@ public:
                            std::function<void()> done = {}) override;
 
     QString folder() const { return m_folder; }
+    // Answers how many preparations of the key are open (for tests).
+    void openPreparations(const QString& key, std::function<void(int)> done);
+    // 64 lower-case hexadecimal digits.
     static bool validKey(const QString& key);
     static QString fileName(const QString& key, const QString& type); // empty for another type
 
 private:
     struct Shared; // touched only by the worker
+    struct Prepared {
+        QString key;
+        QSize size;
+    };
+    static std::optional<QString> pathFor(const QString& folder, const QString& key, const QString& suffix);
+    static std::optional<Prepared> prepareFiles(const QString& folder, const QByteArray& bytes, const QString& type);
     void removeFiles(const ClipboardImageAsset& asset);
 
     QString m_folder;

@@ -58,7 +58,7 @@ LocalKeyState withClips(QString query)
 {
     LocalKeyState s = openOn(IslandTab::clipboard);
     s.clipTexts = {QStringLiteral("alpha"), QStringLiteral("Beta report"), QStringLiteral("gamma"),
-                   QStringLiteral("the BETA test")};
+                   QStringLiteral("the BETA test"), QStringLiteral("Hauptstra\u00dfe 5")};
     s.clipboardQuery = std::move(query);
     return s;
 }
@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DigitCopiesNthOfAll", key(19, "2"), withClips({}), LocalKeyDecision::copyClip, IslandTab::home, 1},
         Case{"DigitCopiesNthMatch", key(19, "2"), withClips(QStringLiteral("beta")), LocalKeyDecision::copyClip,
              IslandTab::home, 3},
+        // Full case folding: "SS" finds the sharp s, as the tab's rows do.
+        Case{"DigitCopiesAFoldedMatch", key(18, "1"), withClips(QStringLiteral("STRASSE")), LocalKeyDecision::copyClip,
+             IslandTab::home, 4},
         Case{"DigitPastTheMatchesPasses", key(20, "3"), withClips(QStringLiteral("beta")), LocalKeyDecision::pass},
         Case{"DigitWhileEditingTypes", editing(key(19, "2")), withClips({}), LocalKeyDecision::pass},
         Case{"DigitWithPaletteOpenPasses", key(19, "2"), palette(withClips({})), LocalKeyDecision::pass},

@@ -3,7 +3,9 @@
 #include "tests/support/tempfolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 
@@ -75,12 +77,112 @@ TEST_F(ClipboardImageStoreTest, InFlightFilesSurviveRemovalUntilFinished)
     EXPECT_FALSE(bytes);
 }
 
-TEST_F(ClipboardImageStoreTest, KeysThatAreNoDigestReadNothing)
+TEST_F(ClipboardImageStoreTest, SameBytesTwiceShareOneSetOfFilesWrittenOnce)
 {
-    ClipboardImageAsset bad{"../../etc/passwd", PasteboardType::png, "x", 1, 1};
+    const QByteArray bytes = png(20, 10);
+    const auto first = prepare(bytes);
+    ASSERT_TRUE(first);
+    const QString full = store.folder() + "/" + first->key + ".png";
+    const QString thumb = store.folder() + "/" + first->key + "-thumbnail.png";
+    // Marked, so a second write would show.
+    folder.write("ClipboardImages/" + first->key + ".png", "marker");
+    const auto second = prepare(bytes);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->key, first->key);
+    EXPECT_EQ(folder.read("ClipboardImages/" + first->key + ".png"), QByteArray("marker"));
+
+    int open = -1;
+    store.openPreparations(first->key, [&](int n) { open = n; });
+    EXPECT_EQ(open, 2);
+    store.finishPreparation(*first, {});
+    EXPECT_TRUE(QFile::exists(full)) << "the second preparation is still open";
+    store.finishPreparation(*second, {});
+    EXPECT_FALSE(QFile::exists(full));
+    EXPECT_FALSE(QFile::exists(thumb));
+    store.openPreparations(first->key, [&](int n) { open = n; });
+    EXPECT_EQ(open, 0);
+}
+
+QByteArray monoPng(int w, int h)
+{
+    QImage image(w, h, QImage::Format_Mono);
+    image.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(ClipboardImageStoreTest, SizeAndPixelLimits)
+{
+    EXPECT_TRUE(prepare(png(1, 1)));
+    QByteArray padded = png(3, 3);
+    padded.append(QByteArray(20'000'000 - padded.size(), '\0'));
+    EXPECT_TRUE(prepare(padded)) << "exactly 20,000,000 bytes";
+    padded.append('\0');
+    EXPECT_FALSE(prepare(padded));
+    EXPECT_FALSE(prepare(monoPng(10'000, 10'001)));
+    const auto largest = prepare(monoPng(10'000, 10'000));
+    ASSERT_TRUE(largest) << "100,000,000 pixels are allowed";
+    EXPECT_EQ(largest->pixelHeight, 10'000);
+}
+
+TEST_F(ClipboardImageStoreTest, RotatedTiffGetsAnUprightThumbnail)
+{
+    QImage wide(80, 40, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QByteArray tiff;
+    QBuffer buffer(&tiff);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "tiff");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(wide)) << writer.errorString().toStdString();
+
+    const auto asset = prepare(tiff, PasteboardType::tiff);
+    ASSERT_TRUE(asset);
+    EXPECT_TRUE(QFile::exists(store.folder() + "/" + asset->key + ".tiff"));
+    const QImage thumbnail(store.folder() + "/" + asset->key + "-thumbnail.png");
+    EXPECT_EQ(thumbnail.size(), QSize(38, 76));
+}
+
+TEST_F(ClipboardImageStoreTest, CraftedKeysReadAndDeleteNothing)
+{
+    const auto asset = prepare(png(8, 8));
+    ASSERT_TRUE(asset);
+    const QString upper = asset->key.toUpper();
+    folder.write("ClipboardImages/" + upper + ".png", "other");
+    folder.write("x.png", "outside");
+    for (const QString& key : {QStringLiteral("../x"), upper, asset->key.left(63), asset->key + "0", QString()}) {
+        const ClipboardImageAsset crafted{key, PasteboardType::png, "x", 1, 1};
+        std::optional<QByteArray> bytes = QByteArray("unset");
+        store.data(crafted, false, [&](std::optional<QByteArray> b) { bytes = b; });
+        EXPECT_FALSE(bytes) << key.toStdString();
+        store.data(crafted, true, [&](std::optional<QByteArray> b) { bytes = b; });
+        EXPECT_FALSE(bytes) << key.toStdString();
+        store.remove({crafted});
+        store.finishPreparation(crafted, {});
+    }
+    EXPECT_TRUE(QFile::exists(folder.file("x.png")));
+    EXPECT_TRUE(QFile::exists(store.folder() + "/" + upper + ".png"));
+    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(ClipboardImageStoreTest, AnotherTypeReadsNothingButRemovesAsTiff)
+{
+    const auto asset = prepare(png(8, 8), PasteboardType::png);
+    ASSERT_TRUE(asset);
+    const QString key = asset->key;
+    folder.write("ClipboardImages/" + key + ".tiff", "tiff");
+    store.finishPreparation(*asset, {key});
+    const ClipboardImageAsset other{key, QStringLiteral("public.jpeg"), "x", 1, 1};
     std::optional<QByteArray> bytes = QByteArray("unset");
-    store.data(bad, false, [&](std::optional<QByteArray> b) { bytes = b; });
+    store.data(other, true, [&](std::optional<QByteArray> b) { bytes = b; });
     EXPECT_FALSE(bytes);
+    store.remove({other});
+    EXPECT_FALSE(QFile::exists(store.folder() + "/" + key + ".tiff"));
+    EXPECT_FALSE(QFile::exists(store.folder() + "/" + key + "-thumbnail.png"));
+    EXPECT_TRUE(QFile::exists(store.folder() + "/" + key + ".png"));
 }
 
 } // namespace
