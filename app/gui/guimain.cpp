@@ -8,6 +8,7 @@
 #include "model/appmodel.h"
 #include "features/clipboard/clipboardimagestore.h"
 #include "model/localizer.h"
+#include "features/apps/defaultcalendar.h"
 #include "features/apps/desktopapplications.h"
 #include "features/windows/spacesservice.h"
 #include "platform/apppaths.h"
@@ -172,6 +173,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     GnomeFocusStatus focusStatus(clock);
     X11Desktops desktops(clock);
     DesktopApplications applications(DesktopApplications::dataFoldersFromEnvironment(), clock);
+    DefaultCalendarLauncher calendarApp(applications, clock);
 
     AppModel::Services services;
     services.outputAudio = &outputAudio;
@@ -195,6 +197,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.focusStatus = &focusStatus;
     services.spaces = &spaces;
     services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.openCalendar = [&calendarApp] { calendarApp.open(); };
     AppModel model(defaults, clock, paths, services);
     model.start();
 
