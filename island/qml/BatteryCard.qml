@@ -8,7 +8,7 @@ HomeContentCard {
     id: root
     objectName: "batteryCard"
     readonly property var battery: HomeCards.battery
-    spacing: 8
+    rowSpacing: 8
     onClicked: {
         IslandRootModel.closeMenus()
         IslandRootModel.panel.showBattery = true

@@ -9,7 +9,7 @@ HomeContentCard {
     id: root
     objectName: "calendarCard"
     readonly property var next: HomeCards.calendar
-    spacing: 7
+    rowSpacing: 7
     onClicked: HomeCards.calendarClicked()
 
     HomeCardLabel {

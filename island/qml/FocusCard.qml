@@ -7,25 +7,25 @@ import Tarvio.Island
 HomeContentCard {
     id: root
     objectName: "focusCard"
-    readonly property var focus: HomeCards.focus
-    spacing: 10
+    readonly property var timer: HomeCards.focus
+    rowSpacing: 10
     onClicked: IslandRootModel.actions.focusCardClicked()
 
     HomeCardLabel {
-        symbol: root.focus.symbol
-        text: root.focus.title
+        symbol: root.timer.symbol
+        text: root.timer.title
         color: IslandRootModel.timerTint
     }
     Item { Layout.fillHeight: true }
     Text {
-        text: root.focus.time
+        text: root.timer.time
         color: IslandRootModel.timerTint
         font: Kit.font(29, Font.Medium)
         textFormat: Text.PlainText
     }
     Text {
         Layout.fillWidth: true
-        text: root.focus.status
+        text: root.timer.status
         color: Qt.rgba(1, 1, 1, 0.45)
         font: Kit.font(10)
         textFormat: Text.PlainText

@@ -7,7 +7,7 @@ import Tarvio.Island
 // frame; a click anywhere on the card triggers it.
 IslandPressButton {
     id: root
-    property real spacing: 8
+    property real rowSpacing: 8
     default property alias rows: column.data
 
     contentItem: IslandCard {
@@ -15,7 +15,7 @@ IslandPressButton {
         ColumnLayout {
             id: column
             anchors.fill: parent
-            spacing: root.spacing
+            spacing: root.rowSpacing
         }
     }
 }

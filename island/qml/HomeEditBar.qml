@@ -73,44 +73,64 @@ Rectangle {
             onClicked: {
                 addMenu.entries = IslandRootModel.actions.addWidgetEntries()
                 AppModel.transientInteraction = true
-                addMenu.popup(addButton, 0, -addMenu.implicitHeight - 4)
+                addMenu.open()
             }
-            Menu {
+            Popup {
                 id: addMenu
                 objectName: "homeAddMenu"
                 property var entries: []
+                y: -height - 6
                 padding: 5
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 onClosed: AppModel.transientInteraction = false
                 background: Rectangle {
-                    implicitWidth: 190
                     radius: 8
                     color: "#242426"
                     border.color: Qt.rgba(1, 1, 1, 0.12)
                 }
-                Repeater {
-                    model: addMenu.entries
-                    delegate: MenuItem {
-                        id: entry
-                        required property var modelData
-                        objectName: "homeAdd_" + modelData.widget
-                        enabled: modelData.enabled
-                        height: 28
-                        onTriggered: IslandRootModel.actions.addWidget(modelData.widget)
-                        contentItem: Row {
-                            spacing: 8
-                            opacity: entry.enabled ? 1 : 0.4
-                            Symbol { anchors.verticalCenter: parent.verticalCenter; name: entry.modelData.symbol; size: 12 }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: HomeCards.translate(entry.modelData.title)
-                                color: "white"
-                                font: Kit.font(12)
-                                textFormat: Text.PlainText
+                contentItem: Flickable {
+                    implicitWidth: 190
+                    // At most what fits above the bar; the rest scrolls.
+                    implicitHeight: Math.min(entryColumn.implicitHeight, 230)
+                    contentHeight: entryColumn.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: entryColumn
+                        width: parent.width
+                        Repeater {
+                            model: addMenu.entries
+                            FullHitButton {
+                                id: entry
+                                required property var modelData
+                                objectName: "homeAdd_" + modelData.widget
+                                width: entryColumn.width
+                                enabled: modelData.enabled
+                                hoverEnabled: true
+                                onClicked: {
+                                    addMenu.close()
+                                    IslandRootModel.actions.addWidget(modelData.widget)
+                                }
+                                contentItem: Rectangle {
+                                    implicitHeight: 28
+                                    radius: 5
+                                    color: entry.hovered && entry.enabled ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                                    Row {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        x: 8
+                                        spacing: 8
+                                        opacity: entry.enabled ? 1 : 0.4
+                                        Symbol { anchors.verticalCenter: parent.verticalCenter; name: entry.modelData.symbol; size: 12 }
+                                        Text {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: HomeCards.translate(entry.modelData.title)
+                                            color: "white"
+                                            font: Kit.font(12)
+                                            textFormat: Text.PlainText
+                                        }
+                                    }
+                                }
                             }
-                        }
-                        background: Rectangle {
-                            radius: 5
-                            color: entry.highlighted ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
                         }
                     }
                 }

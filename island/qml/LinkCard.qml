@@ -11,7 +11,7 @@ HomeContentCard {
     readonly property var info: { void HomeCards.revision; return HomeCards.card(root.widget) }
     readonly property var tabs: ({ clipboard: "Clipboard", notes: "Notes", assistant: "AI", tools: "Calculator" })
     objectName: "linkCard_" + widget
-    spacing: 10
+    rowSpacing: 10
     onClicked: IslandRootModel.actions.selectTab(tabs[widget])
 
     HomeCardLabel {

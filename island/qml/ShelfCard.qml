@@ -8,7 +8,7 @@ HomeContentCard {
     id: root
     objectName: "shelfCard"
     readonly property var shelf: HomeCards.shelf
-    spacing: 8
+    rowSpacing: 8
     onClicked: IslandRootModel.actions.shelfCardClicked()
 
     HomeCardLabel {

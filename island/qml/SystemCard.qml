@@ -9,7 +9,7 @@ HomeContentCard {
     id: root
     objectName: "systemCard"
     readonly property var info: HomeCards.card("system")
-    spacing: 8
+    rowSpacing: 8
     onClicked: IslandRootModel.actions.systemCardClicked()
 
     HomeCardLabel {

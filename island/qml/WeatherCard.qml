@@ -8,7 +8,7 @@ HomeContentCard {
     id: root
     objectName: "weatherCard"
     readonly property var weather: HomeCards.weather
-    spacing: 8
+    rowSpacing: 8
     Accessible.name: root.weather.accessibleName
     onClicked: IslandRootModel.actions.weatherCardClicked()
 

@@ -8,11 +8,12 @@ import Tarvio.HomeTest
 Item {
     id: top
     width: 640
-    height: 320
+    height: 440
 
     Component {
         id: homeComponent
-        HomeView { width: 620; height: 300 }
+        // Tall enough for the two-row media card and its size control.
+        HomeView { width: 620; height: 420 }
     }
 
     TestCase {
@@ -113,6 +114,7 @@ Item {
             const entry = findChild(menu.contentItem, "homeAdd_notes")
             verify(entry !== null)
             verify(findChild(menu.contentItem, "homeAdd_weather") === null, "widgets on the grid are not offered")
+            waitForRendering(view)
             mouseClick(entry)
             tryCompare(AppModel, "homeWidgets", ["media", "weather", "camera", "shelf", "notes"])
         }
