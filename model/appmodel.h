@@ -428,6 +428,8 @@ public:
     void setWidget(HomeWidget widget, bool enabled);
     Q_INVOKABLE void setWidget(const QString& raw, bool enabled);
     Q_INVOKABLE void moveWidget(const QString& source, const QString& target);
+    // One stepper press (-1, 0 or +1 each) on the card's stored size.
+    void resizeWidget(HomeWidget widget, int columnStep, int rowStep);
     Qt::LayoutDirection contentDirection() const;
     FontDesign interfaceFont() const;
     QString interfaceFontRaw() const { return rawValue(interfaceFont()); }

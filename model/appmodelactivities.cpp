@@ -392,6 +392,18 @@ void AppModel::moveWidget(const QString& source, const QString& target)
     updateSettings([&](TarvioSettings& s) { s.homeWidgetOrder = *moved; });
 }
 
+void AppModel::resizeWidget(HomeWidget widget, int columnStep, int rowStep)
+{
+    const qint64 columns = homeColumnCount();
+    updateSettings([&](TarvioSettings& s) {
+        const QString key = rawValue(widget);
+        const auto it = s.homeWidgetSizes.find(key);
+        const std::optional<HomeWidgetSize> stored =
+            it == s.homeWidgetSizes.end() ? std::nullopt : std::optional(it->second);
+        s.homeWidgetSizes[key] = steppedWidgetSize(widget, stored, columnStep, rowStep, columns);
+    });
+}
+
 Qt::LayoutDirection AppModel::contentDirection() const
 {
     return tarvio::contentDirection(Localizer::resolvedLanguage(m_settings.language));

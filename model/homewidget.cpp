@@ -80,6 +80,16 @@ HomeWidgetSize HomeWidgetSize::constrained(HomeWidget widget, qint64 maximumColu
     return {c, r};
 }
 
+HomeWidgetSize steppedWidgetSize(HomeWidget widget, std::optional<HomeWidgetSize> stored, int columnStep,
+                                 int rowStep, qint64 gridColumns)
+{
+    const HomeWidgetSize from = stored.value_or(HomeWidgetSize::defaultFor(widget));
+    HomeWidgetSize to;
+    to.columns = std::min(std::max(from.columns + columnStep, qint64(1)), std::max(gridColumns, qint64(1)));
+    to.rows = std::min(std::max(from.rows + rowStep, HomeWidgetSize::minimumRows(widget)), qint64(4));
+    return to;
+}
+
 HomeWidgetSize homeWidgetSizeFromJson(const nlohmann::json& j)
 {
     coding::requireObject(j, "home widget size");

@@ -49,6 +49,12 @@ struct HomeWidgetSize {
 
 using HomeWidgetSizeMap = std::map<QString, HomeWidgetSize>;
 
+// A card's size after one stepper press, from the stored size (else the
+// default): columns within 1 … the grid's columns, rows within the widget's
+// minimum … 4.
+HomeWidgetSize steppedWidgetSize(HomeWidget widget, std::optional<HomeWidgetSize> stored, int columnStep,
+                                 int rowStep, qint64 gridColumns);
+
 // Both members are required integers; otherwise SettingsDecodeError.
 HomeWidgetSize homeWidgetSizeFromJson(const nlohmann::json& j);
 nlohmann::json toJson(const HomeWidgetSize& size);

@@ -25,8 +25,13 @@ void read(const json& o, const std::string& k, HomeWidgetSizeMap& out)
         if (!v->is_object())
             coding::fail(k, "an object of sizes");
         HomeWidgetSizeMap sizes;
-        for (auto it = v->begin(); it != v->end(); ++it)
+        for (auto it = v->begin(); it != v->end(); ++it) {
+            // A size without both members is left out on its own, so one
+            // half-written card never costs the whole record.
+            if (it->is_object() && (!coding::member(*it, "columns") || !coding::member(*it, "rows")))
+                continue;
             sizes[QString::fromStdString(it.key())] = homeWidgetSizeFromJson(it.value());
+        }
         out = std::move(sizes);
     }
 }

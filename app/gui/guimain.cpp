@@ -15,6 +15,7 @@
 #include "features/clipboard/qml/clipboardpreviewprovider.h"
 #include "features/clipboard/qml/clipboardsingletons.h"
 #include "model/localizer.h"
+#include "features/apps/defaultcalendar.h"
 #include "features/apps/desktopapplications.h"
 #include "features/windows/spacesservice.h"
 #include "platform/apppaths.h"
@@ -191,6 +192,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     GnomeFocusStatus focusStatus(clock);
     X11Desktops desktops(clock);
     DesktopApplications applications(DesktopApplications::dataFoldersFromEnvironment(), clock);
+    DefaultCalendarLauncher calendarApp(applications, clock);
 
     AppModel::Services services;
     services.outputAudio = &outputAudio;
@@ -217,6 +219,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.focusStatus = &focusStatus;
     services.spaces = &spaces;
     services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    services.openCalendar = [&calendarApp] { calendarApp.open(); };
     AppModel model(defaults, clock, paths, services);
     languageSource = &model;
     model.start();

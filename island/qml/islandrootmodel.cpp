@@ -66,14 +66,7 @@ public:
     void setWidget(HomeWidget widget, bool enabled) override { m_model.setWidget(widget, enabled); }
     void resizeWidget(HomeWidget widget, int columnStep, int rowStep) override
     {
-        const qint64 columns = m_model.homeColumnCount();
-        m_model.updateSettings([&](TarvioSettings& s) {
-            const QString key = rawValue(widget);
-            const auto it = s.homeWidgetSizes.find(key);
-            const std::optional<HomeWidgetSize> stored =
-                it == s.homeWidgetSizes.end() ? std::nullopt : std::optional(it->second);
-            s.homeWidgetSizes[key] = steppedWidgetSize(widget, stored, columnStep, rowStep, columns);
-        });
+        m_model.resizeWidget(widget, columnStep, rowStep);
     }
     void seekMusic(double seconds) override { m_model.media().seekMusic(seconds); }
     void openMediaSource() override { m_model.media().openMediaSource(); }

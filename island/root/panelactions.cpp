@@ -5,16 +5,6 @@
 
 namespace tarvio {
 
-HomeWidgetSize steppedWidgetSize(HomeWidget widget, std::optional<HomeWidgetSize> stored, int columnStep,
-                                 int rowStep, qint64 gridColumns)
-{
-    const HomeWidgetSize from = stored.value_or(HomeWidgetSize::defaultFor(widget));
-    HomeWidgetSize to;
-    to.columns = std::min(std::max(from.columns + columnStep, qint64(1)), std::max(gridColumns, qint64(1)));
-    to.rows = std::min(std::max(from.rows + rowStep, HomeWidgetSize::minimumRows(widget)), qint64(4));
-    return to;
-}
-
 PanelActions::PanelActions(PanelOperations& ops, PanelState& state, QObject* parent)
     : QObject(parent)
     , m_ops(ops)
@@ -140,6 +130,8 @@ void PanelActions::focusCardClicked() { selectTab(IslandTab::focus); }
 void PanelActions::volumeSliderMoved(double level) { m_ops.setVolume(level); }
 
 void PanelActions::stopwatchCardClicked() { m_ops.toggleStopwatch(); }
+
+void PanelActions::stopwatchCardReset() { m_ops.resetStopwatch(); }
 
 void PanelActions::cameraPhotoCaptured(const std::optional<QByteArray>& image)
 {

@@ -53,11 +53,6 @@ public:
     virtual bool saveCameraPhoto(const QByteArray& image) = 0;
 };
 
-// A card's size after one stepper press: columns within 1 … the grid's
-// columns, rows within the widget's minimum … 4.
-HomeWidgetSize steppedWidgetSize(HomeWidget widget, std::optional<HomeWidgetSize> stored, int columnStep,
-                                 int rowStep, qint64 gridColumns);
-
 // The actions behind the open panel's small controls; each runs the
 // operations its control stands for, in their order.
 class PanelActions : public QObject {
@@ -102,6 +97,7 @@ public:
     Q_INVOKABLE void focusCardClicked();
     Q_INVOKABLE void volumeSliderMoved(double level);
     Q_INVOKABLE void stopwatchCardClicked();
+    Q_INVOKABLE void stopwatchCardReset();
     void cameraPhotoCaptured(const std::optional<QByteArray>& image);
     Q_INVOKABLE void cameraPreviewShown(bool onScreen);
 

@@ -319,6 +319,12 @@ SrgbColor systemColor(const QString& name)
         return rgb(1.0, 0.271, 0.227);
     if (name == QLatin1String("yellow"))
         return rgb(1.0, 0.839, 0.039);
+    if (name == QLatin1String("pink"))
+        return rgb(1.0, 0.216, 0.373);
+    if (name == QLatin1String("purple"))
+        return rgb(0.749, 0.353, 0.949);
+    if (name == QLatin1String("indigo"))
+        return rgb(0.369, 0.361, 0.902);
     if (name == QLatin1String("white"))
         return rgb(1, 1, 1);
     if (name == QLatin1String("clear"))

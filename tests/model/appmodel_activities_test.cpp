@@ -286,6 +286,26 @@ TEST_F(HomeValues, ColumnsFollowTheScreenAndSizesTheColumns)
     EXPECT_EQ(model.widgetSize(QStringLiteral("notes")).value("columns").toInt(), 3);
 }
 
+TEST_F(HomeValues, ResizeStepsFromTheStoredSize)
+{
+    // Stored wider than the three-column grid: a columns-minus press stores
+    // min(4 - 1, 3) and the next press one less.
+    settings([](TarvioSettings& s) {
+        s.panelWidth = 600;
+        s.homeCardWidth = 260;
+        s.homeWidgetSizes["weather"] = {4, 1};
+    });
+    model.resizeWidget(HomeWidget::weather, -1, 0);
+    EXPECT_EQ(model.settings().homeWidgetSizes.at("weather"), (HomeWidgetSize{3, 1}));
+    model.resizeWidget(HomeWidget::weather, -1, 0);
+    EXPECT_EQ(model.settings().homeWidgetSizes.at("weather"), (HomeWidgetSize{2, 1}));
+    // Without a stored size the default is the base; media keeps two rows.
+    model.resizeWidget(HomeWidget::media, 0, -1);
+    EXPECT_EQ(model.settings().homeWidgetSizes.at("media"), (HomeWidgetSize{1, 2}));
+    model.resizeWidget(HomeWidget::media, 1, 1);
+    EXPECT_EQ(model.widgetSize(HomeWidget::media), (HomeWidgetSize{2, 3}));
+}
+
 TEST_F(HomeValues, Appearance)
 {
     settings([](TarvioSettings& s) {

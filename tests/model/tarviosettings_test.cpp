@@ -295,6 +295,30 @@ TEST(TarvioSettings, StoredShortcutsAreFilteredOntoTheDefaults)
     }
 }
 
+TEST(TarvioSettings, CardSizeMissingAMemberIsDroppedAlone)
+{
+    const struct {
+        const char* name;
+        json entry;
+    } cases[] = {
+        {"WithoutRows", {{"columns", 2}}},
+        {"WithoutColumns", {{"rows", 3}}},
+        {"NullRows", {{"columns", 2}, {"rows", nullptr}}},
+        {"Empty", json::object()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json stored = json::object();
+        stored["homeWidgetSizes"] = {{"media", c.entry}, {"weather", {{"columns", 2}, {"rows", 1}}}};
+        stored["panelWidth"] = 1100;
+        const auto s = TarvioSettings::decoded(QByteArray::fromStdString(current(stored).dump()));
+        ASSERT_TRUE(s.has_value()) << "one card's size must not cost the record";
+        EXPECT_FALSE(s->homeWidgetSizes.contains("media"));
+        EXPECT_EQ(s->homeWidgetSizes.at("weather"), (HomeWidgetSize{2, 1}));
+        EXPECT_EQ(s->panelWidth, 1100);
+    }
+}
+
 TEST(TarvioSettings, MembersOfTheWrongTypeFailTheWholeRecord)
 {
     const struct {
@@ -309,7 +333,6 @@ TEST(TarvioSettings, MembersOfTheWrongTypeFailTheWholeRecord)
         {"NegativeDisplay", {{"displayID", -1}}},
         {"FractionalRevision", {{"layoutRevision", 13.5}}},
         {"StringCatalogVersion", {{"tabCatalogVersion", "4"}}},
-        {"CardSizeWithoutRows", {{"homeWidgetSizes", {{"media", {{"columns", 2}}}}}}},
         {"CardSizeFractional", {{"homeWidgetSizes", {{"media", {{"columns", 2.5}, {"rows", 1}}}}}}},
         {"BindingWithoutEnabled", {{"globalShortcuts", {{"palette", {{"keyCode", 35}, {"modifiers", 256}}}}}}},
         {"UnknownActionWithoutEnabled", {{"globalShortcuts", {{"retired", {{"keyCode", 35}, {"modifiers", 256}}}}}}},

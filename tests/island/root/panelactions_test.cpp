@@ -91,6 +91,7 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
         {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
         {"stopwatch card", [](PanelActions& a) { a.stopwatchCardClicked(); }, {"toggleStopwatch"}},
+        {"stopwatch card reset", [](PanelActions& a) { a.stopwatchCardReset(); }, {"resetStopwatch"}},
         {"camera on screen", [](PanelActions& a) { a.cameraPreviewShown(true); }, {"cameraMirrorVisible 1"}},
         {"seek released", [](PanelActions& a) { a.seekReleased(73); }, {"seekMusic 73"}},
         {"artwork", [](PanelActions& a) { a.artworkClicked(); }, {"openMediaSource"}},
@@ -148,27 +149,6 @@ TEST_F(PanelActionsTest, AddWidgetMenuListsTheMissingAndIsDisabledWhenFull)
     ASSERT_EQ(entries.size(), 3);
     for (const QVariant& e : entries)
         EXPECT_FALSE(e.toMap().value(QStringLiteral("enabled")).toBool());
-}
-
-TEST(SteppedWidgetSize, ClampsToTheGridAndTheRowLimits)
-{
-    const struct {
-        HomeWidget widget;
-        std::optional<HomeWidgetSize> stored;
-        int columns;
-        int rows;
-        qint64 grid;
-        HomeWidgetSize result;
-    } cases[] = {
-        {HomeWidget::notes, std::nullopt, 1, 0, 3, {2, 1}},
-        {HomeWidget::notes, HomeWidgetSize{3, 1}, 1, 0, 3, {3, 1}},
-        {HomeWidget::notes, HomeWidgetSize{1, 1}, -1, -1, 3, {1, 1}},
-        {HomeWidget::media, std::nullopt, 0, -1, 3, {1, 2}},
-        {HomeWidget::media, HomeWidgetSize{1, 4}, 0, 1, 3, {1, 4}},
-        {HomeWidget::weather, HomeWidgetSize{4, 2}, 0, 0, 2, {2, 2}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(steppedWidgetSize(c.widget, c.stored, c.columns, c.rows, c.grid), c.result) << rawValue(c.widget).toStdString();
 }
 
 TEST_F(PanelActionsTest, StopwatchControlAfterALongPressOnlyClearsTheFlag)

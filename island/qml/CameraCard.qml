@@ -1,0 +1,146 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvio.Ui
+import Tarvio.Island
+
+// The quick camera mirror: a button at rest; open, the picture (or the
+// no-access layer) with its four round controls and the photo message.
+IslandCard {
+    id: root
+    objectName: "cameraCard"
+    readonly property var panel: IslandRootModel.panel
+    readonly property bool open: root.panel.showCameraMirror
+    clipContent: true
+
+    IslandPressButton {
+        objectName: "cameraOpen"
+        anchors.fill: parent
+        visible: !root.open
+        Accessible.name: HomeCards.translate("Quick camera mirror")
+        onClicked: {
+            root.panel.showCameraMirror = true
+            IslandRootModel.actions.cameraPreviewShown(HomeCards.cameraAuthorized)
+        }
+        contentItem: Item {
+            Column {
+                anchors.centerIn: parent
+                spacing: 6
+                opacity: 0.47
+                Symbol { anchors.horizontalCenter: parent.horizontalCenter; name: "web.camera.fill"; size: 23 }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: HomeCards.translate("Camera").toUpperCase()
+                    color: "white"
+                    readonly property font base: Kit.font(11, Font.DemiBold)
+                    font.family: base.family
+                    font.pointSize: base.pointSize
+                    font.weight: base.weight
+                    font.letterSpacing: 1.2
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+
+    // Without camera access (or a capture device): the slashed camera and
+    // the request.
+    Column {
+        objectName: "cameraNoAccess"
+        anchors.centerIn: parent
+        visible: root.open && !HomeCards.cameraAuthorized
+        spacing: 9
+        Symbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "video.slash.fill"
+            size: 23
+            color: Qt.rgba(1, 1, 1, 0.45)
+        }
+        IslandPillButton {
+            objectName: "cameraAllow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: HomeCards.translate("Allow camera")
+            color: "#30d158"
+            filled: true
+            onClicked: HomeCards.requestCameraAccess()
+        }
+    }
+
+    Row {
+        objectName: "cameraControls"
+        visible: root.open
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        spacing: 7
+        Repeater {
+            model: [
+                { symbol: "photo.on.rectangle", fill: Qt.rgba(0, 0, 0, 0.32), tip: "Camera photos", action: "gallery" },
+                { symbol: "camera.shutter.button", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Take photo", action: "photo" },
+                { symbol: "arrow.left.arrow.right", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Mirror camera", action: "mirror" },
+                { symbol: "xmark", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Close", action: "close" }
+            ]
+            IslandPressButton {
+                id: control
+                required property var modelData
+                objectName: "camera_" + modelData.action
+                hoverEnabled: true
+                // The photo gallery window is not part of this build.
+                enabled: modelData.action !== "gallery"
+                opacity: enabled ? 1 : 0.4
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: HomeCards.translate(modelData.tip)
+                onClicked: {
+                    if (modelData.action === "photo")
+                        root.panel.cameraPhotoRequest = root.panel.cameraPhotoRequest + 1
+                    else if (modelData.action === "mirror")
+                        root.panel.cameraMirrored = !root.panel.cameraMirrored
+                    else if (modelData.action === "close") {
+                        root.panel.showCameraMirror = false
+                        IslandRootModel.actions.cameraPreviewShown(false)
+                    }
+                }
+                contentItem: Rectangle {
+                    implicitWidth: 31
+                    implicitHeight: 31
+                    radius: 15.5
+                    color: control.modelData.fill
+                    Symbol { anchors.centerIn: parent; name: control.modelData.symbol; size: 12 }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "cameraMessage"
+        readonly property string message: root.panel.cameraPhotoFeedback
+        visible: message.length > 0
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        height: 28
+        width: messageRow.implicitWidth + 20
+        radius: 14
+        color: Qt.rgba(0, 0, 0, 0.72)
+        border.width: 0.7
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+        Row {
+            id: messageRow
+            anchors.centerIn: parent
+            spacing: 5
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.panel.cameraPhotoFeedbackIsError ? "exclamationmark.circle.fill" : "checkmark.circle.fill"
+                size: 10
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: HomeCards.translate(parent.parent.message)
+                color: "white"
+                font: Kit.font(10, Font.DemiBold)
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}

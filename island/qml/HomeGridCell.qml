@@ -1,0 +1,134 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvio.Ui
+import Tarvio.Island
+
+// One card on the home grid. In edit mode the card's own controls rest, the
+// card can be dragged onto another to stand before it, and the badges, the
+// remove button and the size control lie over it.
+Item {
+    id: root
+    property string widget
+    property Item grid
+    property bool editing: false
+    objectName: "homeCell_" + widget
+
+    readonly property var cardFiles: ({
+        media: "MediaCard.qml", weather: "WeatherCard.qml", calendar: "CalendarCard.qml", camera: "CameraCard.qml",
+        battery: "BatteryCard.qml", system: "SystemCard.qml", shelf: "ShelfCard.qml", focus: "FocusCard.qml",
+        volume: "VolumeCard.qml", clipboard: "LinkCard.qml", notes: "LinkCard.qml", assistant: "LinkCard.qml",
+        stopwatch: "StopwatchCard.qml", tools: "LinkCard.qml", spaces: "SpacesCard.qml"
+    })
+
+    // The dragged layer: the card and its overlays; it leaves the cell while
+    // a drag moves it and comes back when the drag ends.
+    Item {
+        id: tile
+        width: root.width
+        height: root.height
+        // What a drop reads from the card dragged over it.
+        property string widget: root.widget
+        Drag.active: dragArea.drag.active
+        Drag.source: tile
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Drag.keys: ["text/plain"]
+        Drag.mimeData: ({ "text/plain": root.widget })
+        states: State {
+            when: dragArea.drag.active
+            ParentChange { target: tile; parent: root.grid }
+            PropertyChanges { target: tile; z: 10; opacity: 0.9 }
+        }
+
+        Loader {
+            id: body
+            anchors.fill: parent
+            clip: true
+            enabled: !root.editing
+            Component.onCompleted: {
+                const file = root.cardFiles[root.widget]
+                if (file === "LinkCard.qml")
+                    setSource(file, { widget: root.widget })
+                else if (file)
+                    setSource(file)
+            }
+        }
+        MouseArea {
+            id: dragArea
+            objectName: "homeDrag_" + root.widget
+            anchors.fill: parent
+            enabled: root.editing
+            drag.target: tile
+            drag.threshold: 4
+            preventStealing: true
+            onReleased: {
+                if (drag.active)
+                    tile.Drag.drop()
+                tile.x = 0
+                tile.y = 0
+            }
+        }
+
+        // Edit overlays.
+        Rectangle {
+            anchors.fill: parent
+            visible: root.editing
+            radius: 14
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.2)
+        }
+        Rectangle {
+            visible: root.editing
+            x: 5
+            y: 5
+            width: 22
+            height: 22
+            radius: 11
+            color: Qt.rgba(1, 1, 1, 0.83)
+            Symbol { anchors.centerIn: parent; name: "square.dashed"; size: 12; color: "black" }
+        }
+        FullHitButton {
+            objectName: "homeRemove_" + root.widget
+            visible: root.editing
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 5
+            hoverEnabled: true
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: HomeCards.translate("Remove")
+            onClicked: IslandRootModel.actions.removeWidget(root.widget)
+            contentItem: Rectangle {
+                implicitWidth: 22
+                implicitHeight: 22
+                radius: 11
+                color: Qt.rgba(1, 1, 1, 0.83)
+                Symbol { anchors.centerIn: parent; name: "minus"; size: 12; color: "black" }
+            }
+        }
+        HomeSizeControl {
+            visible: root.editing
+            widget: root.widget
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 6
+        }
+    }
+
+    DropArea {
+        objectName: "homeDrop_" + root.widget
+        anchors.fill: parent
+        enabled: root.editing
+        onDropped: (drop) => {
+            const text = drop.hasText ? drop.text : (drop.source && drop.source.widget !== undefined ? drop.source.widget : "")
+            if (text.length === 0) {
+                drop.accepted = false
+                return
+            }
+            AppModel.moveWidget(text, root.widget)
+            drop.accept()
+        }
+    }
+}

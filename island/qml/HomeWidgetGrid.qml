@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tarvio.Island
+
+// The home grid: each card at the frame the first-fit placement gives it
+// for the grid's own width. Its height is the placement's total height.
+Item {
+    id: root
+    property var widgets: []
+    property int columns: 1
+    property real baseHeight: 146
+    property real spacing: 10
+    property bool editing: false
+    readonly property var layout: {
+        void HomeCards.revision
+        return HomeCards.placements(root.widgets, root.columns, root.width, root.baseHeight, root.spacing)
+    }
+
+    implicitWidth: 820
+    implicitHeight: layout.height
+
+    Repeater {
+        model: root.widgets
+        HomeGridCell {
+            required property string modelData
+            required property int index
+            widget: modelData
+            grid: root
+            editing: root.editing
+            readonly property var frame: root.layout.frames[index] || ({ x: 0, y: 0, width: 0, height: 0 })
+            x: frame.x
+            y: frame.y
+            width: frame.width
+            height: frame.height
+        }
+    }
+}
