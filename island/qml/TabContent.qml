@@ -31,10 +31,6 @@ Item {
         anchors.fill: parent
         active: root.available
         source: root.available ? root.url : ""
-        onLoaded: {
-            if (AppModel.activeTab === "Home")
-                IslandRootModel.actions.homeAppeared()
-        }
     }
 
     Column {
