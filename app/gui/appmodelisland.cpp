@@ -49,6 +49,7 @@ PlacementState placementState(const AppModel& m)
     s.volumeHUD = m.hudState().volumeHUD().has_value();
     s.brightnessHUD = m.hudState().brightnessHUD().has_value();
     s.mediaHoverOpen = m.mediaHoverOpen();
+    s.mediaPreviewMixerOpen = m.mediaPreviewMixerOpen();
     s.keyboardUnlockOpen = m.keyboardUnlockOpen();
     s.otherActivityHover = m.otherActivityHover();
     s.activeMiniActivity = m.activeMiniActivity();
