@@ -82,10 +82,12 @@ QList<T> joined(const QList<T>& added, const QList<T>& read, Keep keep)
 StoredData mergeAddedWhileReading(const StoredData& read, const StoredData& added)
 {
     QSet<QUuid> clipIds, shelfIds, noteIds;
-    QSet<QString> copiedTexts, droppedPaths;
+    QSet<QString> copiedTexts, copiedImages, droppedPaths;
     for (const Clip& c : added.clips) {
         clipIds.insert(c.id);
-        if (!c.image)
+        if (c.image)
+            copiedImages.insert(c.image->key);
+        else
             copiedTexts.insert(c.text);
     }
     for (const ShelfItem& s : added.shelf) {
@@ -96,7 +98,11 @@ StoredData mergeAddedWhileReading(const StoredData& read, const StoredData& adde
         noteIds.insert(n.id);
     StoredData out;
     out.clips = joined(added.clips, read.clips, [&](const Clip& c) {
-        return !clipIds.contains(c.id) && (c.image || c.pinned || !copiedTexts.contains(c.text));
+        if (clipIds.contains(c.id))
+            return false;
+        if (c.pinned)
+            return true;
+        return c.image ? !copiedImages.contains(c.image->key) : !copiedTexts.contains(c.text);
     });
     out.shelf = joined(added.shelf, read.shelf,
                        [&](const ShelfItem& s) { return !shelfIds.contains(s.id) && !droppedPaths.contains(s.path); });

@@ -59,9 +59,9 @@ private:
 
 // The content read at start-up joined with what was added while it was
 // read (`added`: everything the lists hold then, since they start empty).
-// Added items come first; read clips the same text clip replaces and read
-// shelf items of the same path give way to the added ones, as a new copy
-// or drop would have done.
+// Added items come first; unpinned read clips of the same text or image
+// and read shelf items of the same path give way to the added ones, as a
+// new copy or drop would have done.
 StoredData mergeAddedWhileReading(const StoredData& read, const StoredData& added);
 
 } // namespace tarvio

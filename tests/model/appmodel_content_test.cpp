@@ -424,10 +424,20 @@ TEST(MergeAddedWhileReading, AddedComeFirstAndReplaceWhatTheyRepeat)
     const QuickNote readNote = noteAt("same", 1);
     const QuickNote newNote = noteAt("same", 2);
 
-    const StoredData read{{readText, image, other}, {readFile}, {readNote}};
+    Clip otherImage = image;
+    otherImage.id = QUuid::createUuid();
+    otherImage.image->key = QStringLiteral("other key");
+    Clip pinnedImage = image;
+    pinnedImage.id = QUuid::createUuid();
+    pinnedImage.pinned = true;
+    Clip imageAgain = image;
+    imageAgain.id = QUuid::createUuid();
+
+    const StoredData read{{readText, image, otherImage, pinnedImage, other}, {readFile}, {readNote}};
     const Clip copied = textClip("same");
-    const StoredData merged = mergeAddedWhileReading(read, {{copied}, {droppedNew, droppedAgain}, {newNote}});
-    EXPECT_EQ(merged.clips, (QList<Clip>{copied, image, other}));
+    const StoredData merged =
+        mergeAddedWhileReading(read, {{copied, imageAgain}, {droppedNew, droppedAgain}, {newNote}});
+    EXPECT_EQ(merged.clips, (QList<Clip>{copied, imageAgain, otherImage, pinnedImage, other}));
     EXPECT_EQ(merged.shelf, (QList<ShelfItem>{droppedNew, droppedAgain}));
     EXPECT_EQ(merged.notes, (QList<QuickNote>{newNote, readNote}));
 
