@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)activeNotes(value->notes);
         const std::string encoded = nlohmann::json(*value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         (void)nlohmann::json::parse(encoded, nullptr, false);
+        // The writer's direct encoding is the document's dump, byte for byte.
+        if (encodeStoredData(*value).toStdString() != encoded)
+            std::abort();
     }
     if (const auto aside = setDamagedContentFileAside(file, archive.readError(), QDateTime::fromSecsSinceEpoch(0))) {
         // Kept byte for byte.

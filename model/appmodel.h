@@ -9,6 +9,7 @@
 #include "model/islandmotion.h"
 #include "model/miniactivity.h"
 #include "model/alertsoundcatalog.h"
+#include "model/contentfileloader.h"
 #include "model/contentfilewriter.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
@@ -174,6 +175,8 @@ public:
         std::function<void()> openCalendar;
         std::function<void()> takeLockPhoto;
         std::function<void()> cancelRecognitionIfListening;
+        // The content file is read on a thread while start-up goes on.
+        bool readContentInBackground = false;
     };
 
     AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent = nullptr);
@@ -224,12 +227,14 @@ private:
     void tick();
     void prepareDataFolder();
     void openContentFile();
+    void useContentFile(ContentFileRead read);
     void setNoteSaveError(std::optional<QString> text);
 
     Services m_services;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::unique_ptr<ContentFileWriter> m_contentWriter;
+    std::unique_ptr<ContentFileLoader> m_contentLoader;
     ClockTask m_tickTimer;
     ClockTask m_audioTimer;
     void startAudioObservation();

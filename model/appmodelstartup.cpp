@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 
 namespace tarvio {
 
@@ -41,17 +42,15 @@ void AppModel::start()
     focusTimer().loadStatistics();
     stopwatch().restore();
     prepareDataFolder();
-    openContentFile();
+    std::optional<ContentFileRead> content;
+    if (m_services.readContentInBackground)
+        openContentFile();
+    else
+        content = readContentFile(m_paths.contentFile(), m_clock.now());
     loadSettings();
     breakReminders().loadNextDates();
-
-    if (const auto& stored = m_localArchive->value()) {
-        setClips(stored->clips);
-        setShelf(stored->shelf);
-        setNotes(stored->notes);
-    }
-    if (const auto& error = m_localArchive->readError())
-        setNoteSaveError(error->description());
+    if (content)
+        useContentFile(std::move(*content));
 
     // Minutes come from the record, already clamped to a finite range.
     const double minutes = m_settings.timerDurationMinutes * 60;
@@ -99,7 +98,7 @@ void AppModel::start()
     hudState().observeBrightness();
     microphoneMute().refreshDevices(false);
 
-    if (m_services.noteReminders)
+    if (m_services.noteReminders && m_localArchive)
         m_services.noteReminders->reconcile(notes());
 }
 
@@ -132,15 +131,39 @@ void AppModel::prepareDataFolder()
 
 void AppModel::openContentFile()
 {
-    m_localArchive = std::make_unique<LocalJSONArchive<StoredData>>(m_paths.contentFile());
-    if (const auto aside = setDamagedContentFileAside(m_paths.contentFile(), m_localArchive->readError(), m_clock.now())) {
-        m_localArchive = std::make_unique<LocalJSONArchive<StoredData>>(m_paths.contentFile());
-        showBanner(damagedContentBanner(*aside));
-    }
+    m_contentLoader = std::make_unique<ContentFileLoader>(m_paths.contentFile(), m_clock.now(),
+                                                          [this](ContentFileRead read) { useContentFile(std::move(read)); });
+}
+
+void AppModel::useContentFile(ContentFileRead read)
+{
+    m_localArchive = std::move(read.archive);
+    if (read.aside)
+        showBanner(damagedContentBanner(*read.aside));
     m_contentWriter = std::make_unique<ContentFileWriter>(m_paths.contentFile(), m_localArchive->value());
     m_contentWriter->onWritten = [this](const std::optional<ArchiveError>& error) {
         setNoteSaveError(error ? std::optional<QString>(error->description()) : std::nullopt);
     };
+
+    // Read at start-up: the lists hold only what came in while it was read.
+    const bool replaced = m_contentLoader && m_contentLoader->replaced;
+    const StoredData added{clips(), shelf(), notes()};
+    if (const auto& stored = m_localArchive->value(); stored && !replaced) {
+        const StoredData merged = mergeAddedWhileReading(*stored, added);
+        setClips(merged.clips);
+        setShelf(merged.shelf);
+        setNotes(merged.notes);
+    }
+    if (const auto& error = m_localArchive->readError())
+        setNoteSaveError(error->description());
+    if (!m_contentLoader)
+        return;
+    if (!added.clips.isEmpty())
+        trimClips();
+    if (m_services.noteReminders)
+        m_services.noteReminders->reconcile(notes());
+    if (m_contentLoader->saveAsked || replaced)
+        save();
 }
 
 // ---- Content ----------------------------------------------------------------
@@ -149,6 +172,14 @@ void AppModel::setNoteSaveError(std::optional<QString> text) { quickNotes().setN
 
 void AppModel::save()
 {
+    // While the file is read, what is added is kept for the merge; at quit
+    // (no event loop) the read is waited for, then written once.
+    if (m_contentLoader && !m_localArchive) {
+        m_contentLoader->saveAsked = true;
+        if (QThread::currentThread()->loopLevel() == 0)
+            m_contentLoader->wait();
+        return;
+    }
     // Before start-up nothing was read, so nothing may be written over.
     if (!m_localArchive)
         return;
@@ -161,6 +192,8 @@ void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, 
                              QList<QuickNote> notes)
 {
     clipboardHistory().cancelCaptures();
+    if (m_contentLoader && !m_localArchive)
+        m_contentLoader->replaced = true;
     updateSettings(settings);
     setClips(std::move(clips));
     setShelf(std::move(shelf));

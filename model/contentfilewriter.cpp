@@ -1,5 +1,4 @@
 #include "model/contentfilewriter.h"
-#include <nlohmann/json.hpp>
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +9,7 @@
 namespace tarvio {
 
 ContentFileWriter::ContentFileWriter(QString path, std::optional<StoredData> onDisk)
-    : m_path(std::move(path)), m_latest(std::move(onDisk)), m_thread([this] { run(); })
+    : m_path(std::move(path)), m_written(std::move(onDisk)), m_thread([this] { run(); })
 {
 }
 
@@ -26,10 +25,6 @@ ContentFileWriter::~ContentFileWriter()
 
 void ContentFileWriter::save(StoredData snapshot)
 {
-    // A file removed from outside is written again even without a change.
-    if (m_latest && *m_latest == snapshot && QFileInfo::exists(m_path))
-        return;
-    m_latest = snapshot;
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(snapshot);
@@ -63,9 +58,6 @@ void ContentFileWriter::deliver()
     }
     if (!result)
         return;
-    // After a failure the same snapshot must be written again when asked.
-    if (*result)
-        m_latest.reset();
     if (onWritten)
         onWritten(*result);
 }
@@ -82,22 +74,31 @@ void ContentFileWriter::run()
         m_writing = true;
         lock.unlock();
 
+        // Compared here, not on the GUI thread: an edit in a long list
+        // compares every item after it. A file removed from outside is
+        // written again even without a change.
+        const bool unchanged = m_written && *m_written == data && QFileInfo::exists(m_path);
         std::optional<ArchiveError> error;
-        std::string bytes;
-        try {
-            bytes = nlohmann::json(data).dump();
-        } catch (const nlohmann::json::exception& e) {
-            error = ArchiveError{ArchiveError::Kind::Unencodable, QString::fromUtf8(e.what())};
+        if (!unchanged) {
+            // One buffer for every write: a large file's pages are not
+            // faulted in anew each time.
+            encodeStoredData(data, m_buffer);
+            error = archive::writeFile(m_path, m_buffer);
+            // After a failure the same snapshot is written again when asked.
+            if (error)
+                m_written.reset();
+            else
+                m_written = data;
         }
-        if (!error)
-            error = archive::writeFile(m_path, QByteArray::fromStdString(bytes));
 
         lock.lock();
         m_writing = false;
-        ++m_writes;
-        m_result = error;
         if (!m_pending)
             m_idle.notify_all();
+        if (unchanged)
+            continue;
+        ++m_writes;
+        m_result = error;
         QMetaObject::invokeMethod(&m_context, [this] { deliver(); }, Qt::QueuedConnection);
     }
 }

@@ -49,8 +49,7 @@ private:
     void deliver();
 
     QString m_path;
-    std::optional<StoredData> m_latest; // last handed over (GUI thread)
-    QObject m_context;                  // for results posted to the GUI thread
+    QObject m_context; // for results posted to the GUI thread
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -60,6 +59,9 @@ private:
     bool m_stopping = false;
     int m_writes = 0;
     std::optional<std::optional<ArchiveError>> m_result; // not yet delivered
+    // The writer thread's own.
+    std::optional<StoredData> m_written; // what the file holds, when known
+    QByteArray m_buffer;
     std::thread m_thread;
 };
 

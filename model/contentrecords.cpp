@@ -3,7 +3,11 @@
 #include "platform/base/saturating.h"
 #include "platform/storedform.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -292,6 +296,256 @@ void from_json(const json& j, StoredData& v)
     v.clips = listOf<Clip>(j, "clips");
     v.shelf = listOf<ShelfItem>(j, "shelf");
     v.notes = listOf<QuickNote>(j, "notes");
+}
+
+namespace {
+
+// Appends JSON text as nlohmann's serializer writes it: UTF-8 kept as is,
+// the two specials and control characters escaped, shortest round-trip
+// numbers with ".0" on whole ones.
+class Encoder {
+public:
+    explicit Encoder(QByteArray& out) : m_out(out) {}
+
+    void raw(const char* text) { m_out.append(text); }
+    void key(const char* k)
+    {
+        m_out.append(m_first ? "\"" : ",\"");
+        m_out.append(k);
+        m_out.append("\":");
+        m_first = false;
+    }
+    void open(char c)
+    {
+        m_out.append(c);
+        m_first = true;
+    }
+    void close(char c)
+    {
+        m_out.append(c);
+        m_first = false;
+    }
+    void separate()
+    {
+        if (!m_first)
+            m_out.append(',');
+        m_first = false;
+    }
+
+    void string(QStringView s)
+    {
+        // Converted straight into the output, then looked over for the few
+        // bytes that need escaping, eight at a time.
+        const qsizetype start = m_out.size();
+        m_out.resize(start + 2 + 3 * s.size());
+        char* const base = m_out.data();
+        base[start] = '"';
+        char* const first = base + start + 1;
+        char* end = m_utf8.appendToBuffer(first, s);
+        if (needsCare(first, end)) {
+            // toUtf8() is what the document path used; it differs from the
+            // encoder only in how a lone surrogate is replaced (0xEF...).
+            const QByteArray plain = s.toUtf8();
+            m_out.resize(start + 1);
+            escaped(plain.constData(), plain.constData() + plain.size());
+            m_out.append('"');
+            return;
+        }
+        *end++ = '"';
+        m_out.resize(end - base);
+    }
+    void latin1(const QByteArray& s)
+    {
+        m_out.append('"');
+        escaped(s.constData(), s.constData() + s.size());
+        m_out.append('"');
+    }
+    void number(double d)
+    {
+        if (!std::isfinite(d))
+            return raw("null");
+        char buffer[64];
+        char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, d);
+        m_out.append(buffer, end - buffer);
+    }
+    void number(int i) { m_out.append(QByteArray::number(i)); }
+    void boolean(bool b) { raw(b ? "true" : "false"); }
+    void date(const QDateTime& d) { number(storedform::secondsSince2001(d)); }
+    // Upper case, without braces: 8-4-4-4-12 digits.
+    void uuid(const QUuid& id)
+    {
+        char text[38];
+        char* p = text;
+        *p++ = '"';
+        const auto hex = [&p](unsigned value, int digits) {
+            for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+                *p++ = "0123456789ABCDEF"[(value >> shift) & 15];
+        };
+        hex(id.data1, 8);
+        *p++ = '-';
+        hex(id.data2, 4);
+        *p++ = '-';
+        hex(id.data3, 4);
+        *p++ = '-';
+        hex(id.data4[0], 2), hex(id.data4[1], 2);
+        *p++ = '-';
+        for (int i = 2; i < 8; ++i)
+            hex(id.data4[i], 2);
+        *p++ = '"';
+        m_out.append(text, p - text);
+    }
+
+private:
+    static bool special(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+    // Bytes to escape, or the lead byte of a replacement character.
+    static bool needsCare(const char* p, const char* end)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        const auto hasZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (((w - ones * 0x20) & ~w & highs) | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\')) |
+                hasZero(w ^ (ones * 0xEF)))
+                return true;
+        }
+        for (; p != end; ++p)
+            if (special(static_cast<unsigned char>(*p)) || static_cast<unsigned char>(*p) == 0xEF)
+                return true;
+        return false;
+    }
+
+    void escaped(const char* run, const char* const end)
+    {
+        static constexpr char hex[] = "0123456789abcdef";
+        for (const char* p = run; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (!special(c))
+                continue;
+            m_out.append(run, p - run);
+            run = p + 1;
+            switch (c) {
+            case '"': m_out.append("\\\""); break;
+            case '\\': m_out.append("\\\\"); break;
+            case '\b': m_out.append("\\b"); break;
+            case '\f': m_out.append("\\f"); break;
+            case '\n': m_out.append("\\n"); break;
+            case '\r': m_out.append("\\r"); break;
+            case '\t': m_out.append("\\t"); break;
+            default: {
+                const char u[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                m_out.append(u, sizeof u);
+            }
+            }
+        }
+        m_out.append(run, end - run);
+    }
+
+    QByteArray& m_out;
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    bool m_first = true;
+};
+
+// Members of each record in the sorted order nlohmann keeps them in.
+void encode(Encoder& e, const ClipboardImageAsset& v)
+{
+    e.open('{');
+    e.key("key"), e.string(v.key);
+    e.key("pixelHeight"), e.number(v.pixelHeight);
+    e.key("pixelWidth"), e.number(v.pixelWidth);
+    e.key("title"), e.string(v.title);
+    e.key("type"), e.string(v.type);
+    e.close('}');
+}
+
+void encode(Encoder& e, const Clip& v)
+{
+    e.open('{');
+    e.key("createdAt"), e.date(v.createdAt);
+    e.key("id"), e.uuid(v.id);
+    if (v.image)
+        e.key("image"), encode(e, *v.image);
+    e.key("pinned"), e.boolean(v.pinned);
+    if (v.sourceBundleIdentifier)
+        e.key("sourceBundleIdentifier"), e.string(*v.sourceBundleIdentifier);
+    if (v.sourceName)
+        e.key("sourceName"), e.string(*v.sourceName);
+    e.key("text"), e.string(v.text);
+    e.close('}');
+}
+
+void encode(Encoder& e, const ShelfItem& v)
+{
+    e.open('{');
+    e.key("addedAt"), e.date(v.addedAt);
+    e.key("id"), e.uuid(v.id);
+    e.key("path"), e.string(v.path);
+    e.close('}');
+}
+
+void encode(Encoder& e, const QuickNote& v)
+{
+    e.open('{');
+    e.key("createdAt"), e.date(v.createdAt);
+    if (v.deletedAt)
+        e.key("deletedAt"), e.date(*v.deletedAt);
+    if (v.editorDocument) {
+        e.key("editorDocument"), e.open('{');
+        e.key("json"), e.latin1(v.editorDocument->json.toBase64());
+        e.key("text"), e.string(v.editorDocument->text);
+        e.close('}');
+    }
+    e.key("id"), e.uuid(v.id);
+    if (v.modifiedAt)
+        e.key("modifiedAt"), e.date(*v.modifiedAt);
+    if (v.reminderAt)
+        e.key("reminderAt"), e.date(*v.reminderAt);
+    if (v.reminderDeliveredAt)
+        e.key("reminderDeliveredAt"), e.date(*v.reminderDeliveredAt);
+    if (v.richText)
+        e.key("richText"), e.latin1(v.richText->toBase64());
+    e.key("text"), e.string(v.text);
+    e.close('}');
+}
+
+template <typename T>
+void encodeList(Encoder& e, const QList<T>& items)
+{
+    e.open('[');
+    for (const T& item : items) {
+        e.separate();
+        encode(e, item);
+    }
+    e.close(']');
+}
+
+} // namespace
+
+void encodeStoredData(const StoredData& v, QByteArray& out)
+{
+    out.resize(0); // keeps the room of an earlier encoding
+    // Most of the file is the texts themselves.
+    qsizetype guess = 64 + v.shelf.size() * 200;
+    for (const Clip& c : v.clips)
+        guess += c.text.size() + 160;
+    for (const QuickNote& n : v.notes)
+        guess += n.text.size() + (n.editorDocument ? n.editorDocument->json.size() * 4 / 3 + n.text.size() : 0) + 200;
+    out.reserve(guess);
+    Encoder e(out);
+    e.open('{');
+    e.key("clips"), encodeList(e, v.clips);
+    e.key("notes"), encodeList(e, v.notes);
+    e.key("shelf"), encodeList(e, v.shelf);
+    e.close('}');
+}
+
+QByteArray encodeStoredData(const StoredData& v)
+{
+    QByteArray out;
+    encodeStoredData(v, out);
+    return out;
 }
 
 QList<QuickNote> activeNotes(const QList<QuickNote>& notes)

@@ -96,6 +96,13 @@ void from_json(const nlohmann::json& j, QuickNote& v);
 void to_json(nlohmann::json& j, const StoredData& v);
 void from_json(const nlohmann::json& j, StoredData& v);
 
+// The content file's text, byte for byte what nlohmann::json(v).dump()
+// gives (keys in sorted order, no spaces), written straight from the
+// records without building a document first.
+QByteArray encodeStoredData(const StoredData& v);
+// The same into `out`, whose room is kept for the next encoding.
+void encodeStoredData(const StoredData& v, QByteArray& out);
+
 // The notes outside the Trash, last changed first (stable).
 QList<QuickNote> activeNotes(const QList<QuickNote>& notes);
 // Newest first (stable); applied after an image clip was captured.

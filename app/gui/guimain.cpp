@@ -218,6 +218,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.idleTime = &idleTime;
     services.focusStatus = &focusStatus;
     services.spaces = &spaces;
+    services.readContentInBackground = true;
     services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.openCalendar = [&calendarApp] { calendarApp.open(); };
     AppModel model(defaults, clock, paths, services);

@@ -3,8 +3,10 @@
 // held by a save; start and quit of the model beside an empty file.
 #include "bench/storage/benchsupport.h"
 #include "model/appmodel.h"
+#include "model/archiveerror.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
+#include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,22 +59,42 @@ void writeFsyncRename(const QString& path, const std::string& bytes)
     ::rename(temp.constData(), target.constData());
 }
 
-// Start-up and quit of the model over `data` in a folder of its own.
-std::pair<double, double> startAndQuit(const QString& root, const std::optional<StoredData>& data)
+// Start-up and quit of the model over `data` in a folder of its own, as
+// the application runs it: the content file read in the background. Start
+// is the GUI thread's time in start(); quit is a save and the end of the
+// model once the content is in. Also: start until the content is shown.
+struct StartQuit {
+    double start, quit, shown;
+};
+
+StartQuit startAndQuit(const QString& root, const std::optional<StoredData>& data, bool background = true)
 {
     const AppPaths paths = AppPaths::underRoot(root);
     QDir().mkpath(paths.dataFolder());
     if (data)
         writeFsyncRename(paths.contentFile(), nlohmann::json(*data).dump());
-    std::vector<double> starts, quits;
+    const qsizetype expected = data ? data->notes.size() : 0;
+    std::vector<double> starts, quits, shown;
     for (int i = 0; i < 5; ++i) {
         MemoryDefaultsDomains domains;
         FakeClock clock;
+        AppModel::Services services;
+        services.readContentInBackground = background;
         QElapsedTimer t;
         t.start();
-        auto model = std::make_unique<AppModel>(domains, clock, paths, AppModel::Services{});
+        auto model = std::make_unique<AppModel>(domains, clock, paths, services);
         model->start();
         starts.push_back(t.nsecsElapsed() / 1e6);
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(1);
+        poll.callOnTimeout([&] {
+            if (model->notes().size() == expected)
+                loop.quit();
+        });
+        poll.start();
+        loop.exec();
+        shown.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
         model->save(); // what quit does
         model.reset();
@@ -80,7 +102,8 @@ std::pair<double, double> startAndQuit(const QString& root, const std::optional<
     }
     std::sort(starts.begin(), starts.end());
     std::sort(quits.begin(), quits.end());
-    return {starts[2], quits[2]};
+    std::sort(shown.begin(), shown.end());
+    return {starts[2], quits[2], shown[2]};
 }
 
 } // namespace
@@ -95,15 +118,34 @@ int main(int argc, char** argv)
         const std::string bytes = nlohmann::json(data).dump();
         std::printf("content file, %d notes and %d clips: %.1f MB\n", count, count, bytes.size() / 1e6);
 
-        const double floorMs = bench::medianMs(5, [&] { writeFsyncRename(path + QStringLiteral(".floor"), bytes); });
         ContentFileWriter writer(path, std::nullopt);
         int edit = 0;
         auto edited = [&] {
             data.notes[count / 2].text = QStringLiteral("edit %1").arg(++edit);
             return data;
         };
-        const double saveMs = bench::medianMs(5, [&] { writer.save(edited()); }); // no event loop: waits
+        // The edits are made beforehand: they are the feature's cost, not the save's.
+        std::vector<StoredData> versions;
+        for (int i = 0; i < 6; ++i)
+            versions.push_back(edited());
+        // Floor and save take turns, so neither meets more dirty pages
+        // waiting to be written back than the other.
+        std::vector<double> floors, saves;
+        for (std::size_t i = 0; i < 5; ++i) {
+            floors.push_back(bench::medianMs(1, [&] { writeFsyncRename(path + QStringLiteral(".floor"), bytes); }));
+            saves.push_back(bench::medianMs(1, [&] { writer.save(versions[i]); })); // no event loop: waits
+        }
+        std::sort(floors.begin(), floors.end());
+        std::sort(saves.begin(), saves.end());
+        const double floorMs = floors[2];
+        const double saveMs = saves[2];
         bench::row("one save (encode, write, fsync, rename)", saveMs, floorMs);
+        const double directMs = bench::medianMs(5, [&] { encodeStoredData(data); });
+        const double documentMs = bench::medianMs(5, [&] { (void)nlohmann::json(data).dump(); });
+        std::printf("  encoding alone: %.2f ms; through a document and dump: %.2f ms\n", directMs, documentMs);
+        const QByteArray encoded = encodeStoredData(data);
+        const double writeMs = bench::medianMs(5, [&] { archive::writeFile(path + QStringLiteral(".write"), encoded); });
+        bench::row("its write alone (private file, fsync, rename)", writeMs, floorMs);
 
         // In the event loop: the GUI thread's part of a save, and the longest
         // gap a 1 ms timer sees while the writer works.
@@ -122,9 +164,10 @@ int main(int argc, char** argv)
                     loop.quit();
             });
             QTimer::singleShot(20, &loop, [&] {
+                StoredData version = versions[5];
                 QElapsedTimer t;
                 t.start();
-                writer.save(edited());
+                writer.save(std::move(version));
                 handOverMs = t.nsecsElapsed() / 1e6;
             });
             sinceTick.start();
@@ -134,10 +177,13 @@ int main(int argc, char** argv)
         std::printf("  GUI thread: save() %.3f ms; longest gap between 1 ms ticks during the write %.2f ms\n",
                     handOverMs, longestGapMs);
 
-        const auto [emptyStart, emptyQuit] = startAndQuit(folder + QStringLiteral("/empty-%1").arg(count), std::nullopt);
-        const auto [start, quit] = startAndQuit(folder + QStringLiteral("/full-%1").arg(count), data);
-        std::printf("  start %.2f ms (empty %.2f ms, x%.2f); quit %.2f ms (empty %.2f ms, x%.2f)\n", start, emptyStart,
-                    start / emptyStart, quit, emptyQuit, quit / emptyQuit);
+        const StartQuit empty = startAndQuit(folder + QStringLiteral("/empty-%1").arg(count), std::nullopt);
+        const StartQuit full = startAndQuit(folder + QStringLiteral("/full-%1").arg(count), data);
+        std::printf("  start %.2f ms (empty %.2f ms, x%.2f); quit %.2f ms (empty %.2f ms, x%.2f)\n", full.start,
+                    empty.start, full.start / empty.start, full.quit, empty.quit, full.quit / empty.quit);
+        std::printf("  content shown %.1f ms after start began (empty %.1f ms)\n", full.shown, empty.shown);
+        const StartQuit waiting = startAndQuit(folder + QStringLiteral("/wait-%1").arg(count), data, false);
+        std::printf("  start waiting for the file instead: %.2f ms (x%.2f)\n", waiting.start, waiting.start / empty.start);
     }
     return 0;
 }

@@ -2,12 +2,17 @@
 #include <nlohmann/json.hpp>
 
 #include "features/clipboard/clipboardhistory.h"
+#include "island/fileshelf.h"
 
+#include "model/contentfileloader.h"
 #include "platform/storedform.h"
+#include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
@@ -258,6 +263,186 @@ TEST_F(AppModelContent, SettingsClipChangeSavesThroughTheContentFile)
     model.setClips({textClip("x")});
     model.updateSettings([](TarvioSettings& s) { s.clipboardLimit = 10; });
     EXPECT_EQ(readContent()["clips"].size(), 1u);
+}
+
+// ---- The content file read in the background, as the application does ----
+
+// Runs `body` inside a running event loop: the read's result can only
+// arrive after it returns.
+void inEventLoop(const std::function<void()>& body)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        body();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+QStringList clipTexts(const QList<Clip>& clips)
+{
+    QStringList out;
+    for (const Clip& c : clips)
+        out.append(c.text);
+    return out;
+}
+
+class AppModelContentInBackground : public AppModelContent {
+protected:
+    AppModel& make()
+    {
+        AppModel& model = rig.make();
+        model.services().readContentInBackground = true;
+        return model;
+    }
+    // A file in another tool's spacing, so a rewrite would show.
+    QByteArray stored(const QList<Clip>& clips, const QList<ShelfItem>& shelf, const QList<QuickNote>& notes)
+    {
+        return QByteArray::fromStdString(json(StoredData{clips, shelf, notes}).dump(1));
+    }
+    QString aFile(const char* name) { return rig.folder.write(QString::fromLatin1(name), "x"); }
+};
+
+TEST_F(AppModelContentInBackground, WhatIsAddedWhileReadingJoinsTheFileAndIsWrittenOnceItIsIn)
+{
+    Clip pinned = textClip("copied again", 50);
+    pinned.pinned = true;
+    const QString dropped = FileShelf::normalizedPath(aFile("dropped.txt"));
+    const QByteArray bytes = stored({textClip("old", 100), textClip("copied again", 90), pinned},
+                                    {ShelfItem{QUuid::createUuid(), dropped, storedform::dateFromSecondsSince2001(1)}},
+                                    {noteAt("old note", 100)});
+    writeContent(bytes);
+    AppModel& model = make();
+    inEventLoop([&] {
+        model.start();
+        EXPECT_TRUE(model.clips().isEmpty());
+        model.clipboardHistory().addClip(QStringLiteral("new"));
+        model.clipboardHistory().addClip(QStringLiteral("copied again"));
+        model.createNote(QStringLiteral("new note"));
+        model.addFiles({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(aFile("another.txt"))});
+        // nothing is written over the file before it was read
+        EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), bytes);
+    });
+    TARVIO_ASSERT_SOON(model.notes().size() == 2, 5000);
+
+    // a new copy of a text replaces its older clip, unless that one is pinned
+    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"copied again", "copied again", "new", "old"}));
+    EXPECT_TRUE(model.clips()[0].pinned);
+    EXPECT_EQ(model.notes()[0].text, "new note");
+    EXPECT_EQ(model.notes()[1].text, "old note");
+    // the file dropped again keeps one row
+    EXPECT_EQ(model.shelf().size(), 2);
+    const json onDisk = readContent();
+    EXPECT_EQ(onDisk["clips"].size(), 4u);
+    EXPECT_EQ(onDisk["notes"].size(), 2u);
+    EXPECT_EQ(onDisk["shelf"].size(), 2u);
+    ASSERT_FALSE(rig.reminders.reconciled.empty());
+    EXPECT_EQ(rig.reminders.reconciled.back().size(), 2);
+}
+
+TEST_F(AppModelContentInBackground, AStartThatAddsNothingLeavesTheFileAlone)
+{
+    const QByteArray bytes = stored({textClip("kept")}, {}, {noteAt("note", 1)});
+    writeContent(bytes);
+    AppModel& model = make();
+    inEventLoop([&] { model.start(); });
+    TARVIO_ASSERT_SOON(model.clips().size() == 1, 5000);
+    model.save(); // quit
+    rig.model.reset();
+    EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), bytes);
+}
+
+TEST_F(AppModelContentInBackground, QuitBeforeTheReadEndsWaitsForItAndKeepsBoth)
+{
+    writeContent(stored({textClip("old")}, {}, {}));
+    AppModel& model = make();
+    inEventLoop([&] {
+        model.start();
+        model.clipboardHistory().addClip(QStringLiteral("new"));
+    });
+    // quit runs outside the event loop: the save waits for the read
+    model.save();
+    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"new", "old"}));
+    rig.model.reset();
+    EXPECT_EQ(readContent()["clips"].size(), 2u);
+}
+
+TEST_F(AppModelContentInBackground, ADamagedFileIsSetAsideAndWhatWasAddedStartsTheFreshOne)
+{
+    writeContent(QByteArray());
+    AppModel& model = make();
+    inEventLoop([&] {
+        model.start();
+        model.clipboardHistory().addClip(QStringLiteral("new"));
+    });
+    TARVIO_ASSERT_SOON(model.banner(), 5000);
+    EXPECT_TRUE(model.banner()->detail.contains(QStringLiteral("data.json.damaged-")));
+    EXPECT_EQ(QFileInfo(model.banner()->detail).size(), 0);
+    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_EQ(clipTexts(model.clips()), QStringList{"new"});
+    EXPECT_EQ(readContent()["clips"].size(), 1u);
+}
+
+TEST_F(AppModelContentInBackground, ABackupRestoredWhileReadingReplacesWhatWasRead)
+{
+    writeContent(stored({textClip("old")}, {}, {noteAt("old note", 1)}));
+    AppModel& model = make();
+    inEventLoop([&] {
+        model.start();
+        model.restoreBackup(TarvioSettings(), {textClip("restored")}, {}, {});
+    });
+    TARVIO_ASSERT_SOON(readContent().is_object() && readContent()["clips"].size() == 1 &&
+                           readContent()["clips"][0]["text"] == "restored",
+                       5000);
+    EXPECT_EQ(clipTexts(model.clips()), QStringList{"restored"});
+    EXPECT_TRUE(model.notes().isEmpty());
+}
+
+TEST_F(AppModelContentInBackground, AnUnreadableFileIsNeverWrittenAndWhatWasAddedStays)
+{
+    ASSERT_TRUE(QDir().mkpath(contentPath()));
+    AppModel& model = make();
+    inEventLoop([&] {
+        model.start();
+        model.clipboardHistory().addClip(QStringLiteral("new"));
+    });
+    TARVIO_ASSERT_SOON(model.quickNotes().noteSaveError(), 5000);
+    EXPECT_EQ(clipTexts(model.clips()), QStringList{"new"});
+    EXPECT_TRUE(QFileInfo(contentPath()).isDir());
+}
+
+TEST(MergeAddedWhileReading, AddedComeFirstAndReplaceWhatTheyRepeat)
+{
+    const auto when = storedform::dateFromSecondsSince2001(1);
+    Clip image = textClip("same");
+    image.image = ClipboardImageAsset{QStringLiteral("k"), QStringLiteral("public.png"), QStringLiteral("Image"), 1, 1};
+    const Clip readText = textClip("same");
+    const Clip other = textClip("other");
+    const ShelfItem readFile{QUuid::createUuid(), QStringLiteral("/a"), when};
+    const ShelfItem droppedAgain{QUuid::createUuid(), QStringLiteral("/a"), when};
+    const ShelfItem droppedNew{QUuid::createUuid(), QStringLiteral("/b"), when};
+    const QuickNote readNote = noteAt("same", 1);
+    const QuickNote newNote = noteAt("same", 2);
+
+    Clip otherImage = image;
+    otherImage.id = QUuid::createUuid();
+    otherImage.image->key = QStringLiteral("other key");
+    Clip pinnedImage = image;
+    pinnedImage.id = QUuid::createUuid();
+    pinnedImage.pinned = true;
+    Clip imageAgain = image;
+    imageAgain.id = QUuid::createUuid();
+
+    const StoredData read{{readText, image, otherImage, pinnedImage, other}, {readFile}, {readNote}};
+    const Clip copied = textClip("same");
+    const StoredData merged =
+        mergeAddedWhileReading(read, {{copied, imageAgain}, {droppedNew, droppedAgain}, {newNote}});
+    EXPECT_EQ(merged.clips, (QList<Clip>{copied, imageAgain, otherImage, pinnedImage, other}));
+    EXPECT_EQ(merged.shelf, (QList<ShelfItem>{droppedNew, droppedAgain}));
+    EXPECT_EQ(merged.notes, (QList<QuickNote>{newNote, readNote}));
+
+    // nothing added: what was read, untouched
+    EXPECT_EQ(mergeAddedWhileReading(read, {}), read);
 }
 
 } // namespace

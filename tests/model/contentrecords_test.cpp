@@ -184,3 +184,65 @@ TEST(ContentRecords, DeliverReminder_OnlyOnceAndNeverInTrash)
 }
 
 } // namespace
+
+TEST(ContentRecords, DirectEncodingIsByteForByteTheDocumentsDump)
+{
+    // Texts that need escaping or are not ASCII, and dates whose shortest
+    // form is whole, fractional, tiny, huge or negative.
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls.append(QChar(c));
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("plain"),
+        controls + QStringLiteral("\"\\/\u007f"),
+        QStringLiteral("caf\u00e9 \u65e5\u672c \U0001F600 \u2028"),
+        QString(QChar(0xD800)) + QStringLiteral("lone surrogate"),
+        QString(QChar(0xDC00)) + QStringLiteral("a \ufffd and a trailing one") + QChar(0xD83D),
+        QString(2000, QLatin1Char('x')) + QStringLiteral("\u00e9\"") + QString(9, QLatin1Char('y')),
+    };
+    const double dates[] = {0, 1.25, -978307200.5, 1e-7, 3e15, 700000000.123456789, 123456789012.0};
+
+    StoredData data;
+    int i = 0;
+    for (const QString& text : texts) {
+        for (const double seconds : dates) {
+            const QDateTime when = at2001(seconds);
+            Clip clip;
+            clip.id = QUuid::createUuid();
+            clip.text = text;
+            clip.createdAt = when;
+            clip.pinned = i % 2;
+            if (i % 3 == 0)
+                clip.image = ClipboardImageAsset{text, QStringLiteral("public.png"), text, i, -i};
+            if (i % 4 == 0)
+                clip.sourceBundleIdentifier = text;
+            if (i % 5 == 0)
+                clip.sourceName = text;
+            data.clips.append(clip);
+
+            data.shelf.append(ShelfItem{QUuid::createUuid(), text, when});
+
+            QuickNote note;
+            note.id = QUuid::createUuid();
+            note.text = text;
+            note.createdAt = when;
+            if (i % 2)
+                note.richText = text.toUtf8();
+            if (i % 3)
+                note.editorDocument = NoteEditorDocument{QByteArray("{\"type\":\"doc\"}\n"), text};
+            if (i % 4)
+                note.modifiedAt = when;
+            if (i % 5)
+                note.reminderAt = when;
+            if (i % 6)
+                note.reminderDeliveredAt = when;
+            if (i % 7)
+                note.deletedAt = when;
+            data.notes.append(note);
+            ++i;
+        }
+    }
+    EXPECT_EQ(encodeStoredData(data).toStdString(), json(data).dump());
+    EXPECT_EQ(encodeStoredData(StoredData{}).toStdString(), json(StoredData{}).dump());
+}
