@@ -274,6 +274,7 @@ void LocalTodoStore::publishRows()
         QList<QVariantMap> out;
         for (const LocalTodo& t : list)
             out.append({{QStringLiteral("id"), uuidText(t.id)},
+                        {QStringLiteral("taskId"), uuidText(t.id)},
                         {QStringLiteral("title"), t.title},
                         {QStringLiteral("completed"), t.completed}});
         return out;

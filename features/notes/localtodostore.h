@@ -101,9 +101,9 @@ private:
     LocalTodoArchive m_archive;
     QString m_error;
     std::optional<DefaultsValue> m_unreadable;
-    RowListModel m_activeModel{{QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("completed")}};
-    RowListModel m_completedModel{{QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("completed")}};
-    RowListModel m_deletedModel{{QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("completed")}};
+    RowListModel m_activeModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
+    RowListModel m_completedModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
+    RowListModel m_deletedModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
 };
 
 } // namespace tarvio

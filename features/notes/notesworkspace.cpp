@@ -122,6 +122,7 @@ void NotesWorkspace::refresh()
         const std::optional<QUuid> sel = m_notes->selectedNoteID();
         for (const QuickNote& n : visible(m_notes->notes(), m_showDeleted, m_query))
             rows.append({{QStringLiteral("id"), idText(n.id)},
+                         {QStringLiteral("noteId"), idText(n.id)},
                          {QStringLiteral("title"), quicknote::title(n)},
                          {QStringLiteral("date"), shortDate(n.modifiedAt.value_or(n.createdAt))},
                          {QStringLiteral("bell"), n.reminderAt.has_value()},

@@ -114,7 +114,7 @@ private:
     QDateTime m_reminderDate;
     QString m_linkAddress;
     bool m_invalidLink = false;
-    RowListModel m_rows{{QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("date"),
+    RowListModel m_rows{{QStringLiteral("noteId"), QStringLiteral("title"), QStringLiteral("date"),
                          QStringLiteral("bell"), QStringLiteral("selected")}};
     std::function<QDateTime()> m_now;
 };

@@ -5,7 +5,8 @@
 
 namespace tarvio {
 
-// A list model of plain rows keyed by their "id". `update` moves, inserts,
+// A list model of plain rows keyed by their "id" (which need not be a
+// role: QML reserves the name). `update` moves, inserts,
 // removes and changes rows in place, so views keep their delegates (and
 // their focus and scroll position) across changes.
 class RowListModel : public QAbstractListModel {

@@ -4,8 +4,7 @@
 #include <QPointer>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QtQml/qqml.h>
-
-class QQuickWebEngineProfile;
+#include <QtWebEngineQuick/qquickwebengineprofile.h>
 
 namespace tarvio {
 

@@ -1,6 +1,6 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQml.Models
 import Tarvio.Ui
 import Tarvio.Island
 import Tarvio.Notes
@@ -20,17 +20,15 @@ Item {
 
     // The recovery menu: the whole tab's context menu, and the end of each row's.
     Menu {
-        id: recoveryMenu
+        id: recoveryPopup
         Menu {
             id: recentSubmenu
             title: Kit.tr("Recently deleted tasks")
             Instantiator {
                 model: Todos.deletedTasks
                 delegate: MenuItem {
-                    required property string id
-                    required property string title
-                    text: title
-                    onTriggered: Todos.recoverTask(id)
+                    text: model.title
+                    onTriggered: Todos.recoverTask(model.taskId)
                 }
                 onObjectAdded: (index, object) => recentSubmenu.insertItem(index, object)
                 onObjectRemoved: (index, object) => recentSubmenu.removeItem(object)
@@ -41,7 +39,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onClicked: if (Todos.deletedTasks.count > 0) recoveryMenu.popup()
+        onClicked: if (Todos.deletedTasks.count > 0) recoveryPopup.popup()
     }
 
     Column {
@@ -117,7 +115,7 @@ Item {
             spacing: 6
             boundsBehavior: Flickable.StopAtBounds
             model: Todos.activeTasks
-            delegate: row
+            delegate: TodoRow { width: list.width; recoveryMenu: recoveryPopup; store: Todos }
             footer: Column {
                 width: list.width
                 spacing: 6
@@ -162,7 +160,7 @@ Item {
                 }
                 Repeater {
                     model: root.completedExpanded ? Todos.completedTasks : null
-                    delegate: row
+                    delegate: TodoRow { width: list.width; recoveryMenu: recoveryPopup; store: Todos }
                 }
             }
         }
@@ -178,70 +176,4 @@ Item {
         }
     }
 
-    Component {
-        id: row
-        Rectangle {
-            id: task
-            required property string id
-            required property string title
-            required property bool completed
-            width: ListView.view ? ListView.view.width : list.width
-            height: Math.max(32, label.implicitHeight + 14)
-            radius: 8
-            color: UiStyle.white(0.04)
-            Accessible.name: title
-            Accessible.description: Kit.tr(completed ? "Completed" : "Not completed")
-            Row {
-                anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                spacing: 9
-                Symbol {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: task.completed ? "checkmark.circle.fill" : "circle"
-                    size: 14
-                    color: task.completed ? root.teal : UiStyle.white(0.35)
-                }
-                Text {
-                    id: label
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 30
-                    text: task.title
-                    color: UiStyle.white(task.completed ? 0.45 : 0.9)
-                    font.family: Kit.font(12).family
-                    font.pixelSize: Kit.font(12).pixelSize
-                    font.strikeout: task.completed
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onClicked: mouse => {
-                    if (mouse.button === Qt.RightButton)
-                        rowMenu.popup()
-                    else
-                        Todos.toggleTask(task.id)
-                }
-            }
-            Menu {
-                id: rowMenu
-                MenuItem {
-                    text: Kit.tr(task.completed ? "Mark incomplete" : "Mark complete")
-                    onTriggered: Todos.toggleTask(task.id)
-                }
-                MenuItem { text: Kit.tr("Copy"); onTriggered: Todos.copyTask(task.id) }
-                MenuItem { text: Kit.tr("Delete"); onTriggered: Todos.deleteTask(task.id) }
-                MenuItem {
-                    visible: Todos.deletedTasks.count > 0
-                    height: visible ? implicitHeight : 0
-                    text: Kit.tr("Recently deleted tasks") + " …"
-                    onTriggered: recoveryMenu.popup()
-                }
-            }
-        }
-    }
 }

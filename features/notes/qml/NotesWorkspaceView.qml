@@ -177,7 +177,7 @@ Item {
                 model: workspace.rows
                 delegate: Rectangle {
                     id: noteRow
-                    required property string id
+                    required property string noteId
                     required property string title
                     required property string date
                     required property bool bell
@@ -213,7 +213,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: workspace.select(noteRow.id)
+                        onClicked: workspace.select(noteRow.noteId)
                     }
                 }
             }
@@ -305,7 +305,7 @@ Item {
                         delegate: NativeIslandAction {
                             id: tool
                             required property var modelData
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: (34 - height) / 2
                             width: 30
                             enabled: modelData.format === "undo" ? commands.canUndo
                                    : modelData.format === "redo" ? commands.canRedo : true

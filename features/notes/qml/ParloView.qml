@@ -32,7 +32,8 @@ Item {
         AppModel.transientInteraction = controller.editing
         controller.attach(root.Window.window)
     }
-    Window.onWindowChanged: controller.attach(root.Window.window)
+    readonly property var hostWindow: root.Window.window
+    onHostWindowChanged: controller.attach(hostWindow)
     Component.onDestruction: {
         controller.disappear()
         AppModel.transientInteraction = false
