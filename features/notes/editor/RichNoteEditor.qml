@@ -54,7 +54,7 @@ Item {
 
         onNavigationRequested: request => {
             if (!root.bridge || !root.bridge.allowNavigation(request.url, request.isMainFrame))
-                request.action = WebEngineNavigationRequest.IgnoreRequest
+                request.reject()
         }
         onNewWindowRequested: request => {}
         onContextMenuRequested: request => { request.accepted = true }

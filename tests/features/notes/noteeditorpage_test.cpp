@@ -28,6 +28,10 @@ using namespace tarvio;
 
 namespace {
 
+// Focus the editable area and select all of it, as a person would.
+const QString kSelectAll = QStringLiteral("(function(){const e=document.querySelector('.ProseMirror');e.focus();"
+                                          "getSelection().selectAllChildren(e);})()");
+
 QString binaryDir()
 {
     return qEnvironmentVariable("TARVIO_BINARY_DIR");
@@ -39,8 +43,8 @@ protected:
     FakeIslandContext island;
     QuickNotes notes{clock, island, {}};
     NoteEditorCommands commands;
+    std::unique_ptr<NoteEditorBridge> bridge; // outlives the view that uses it
     QQuickView window;
-    std::unique_ptr<NoteEditorBridge> bridge;
     QQuickItem* editor = nullptr;
     QObject* view = nullptr;
     QStringList scripts;
@@ -78,6 +82,12 @@ protected:
 
     void command(const QString& format, const QString& value = {}) { commands.apply(format, value); }
 
+    void TearDown() override
+    {
+        delete editor;
+        QTest::qWait(200);
+    }
+
     void SetUp() override
     {
         window.engine()->addImportPath(binaryDir() + "/qmlplugins");
@@ -95,8 +105,8 @@ TEST_F(NoteEditorPageTest, EditsAndFormattingComeBackAsValidDocuments)
 
     // Select everything and make it bold: the page sends the new document.
     QMetaObject::invokeMethod(editor->findChild<QObject*>("noteEditorView"), "runJavaScript",
-                              Q_ARG(QString, "document.querySelector('.ProseMirror').focus();"
-                                             "document.execCommand('selectAll')"));
+                              Q_ARG(QString, kSelectAll));
+    QTest::qWait(300);
     command("bold");
     TARVIO_ASSERT_SOON(stored(id).editorDocument && stored(id).editorDocument->json.contains("\"bold\""), 10000);
     EXPECT_TRUE(notedocument::valid(*stored(id).editorDocument));
@@ -109,7 +119,8 @@ TEST_F(NoteEditorPageTest, EditsAndFormattingComeBackAsValidDocuments)
     command("checklist");
     TARVIO_ASSERT_SOON(stored(id).editorDocument->json.contains("\"taskItem\""), 10000);
     EXPECT_TRUE(notedocument::valid(*stored(id).editorDocument));
-    EXPECT_EQ(stored(id).text, "\n\nHello world");
+    // The list item's paragraph, and the empty paragraph the editor keeps after a list.
+    EXPECT_EQ(stored(id).text, "\n\nHello world\n");
     EXPECT_TRUE(commands.error().isEmpty()) << commands.error().toStdString();
 }
 
@@ -120,8 +131,8 @@ TEST_F(NoteEditorPageTest, LegacyNoteOpensAsHtmlAndItsFirstEditStoresADocument)
     TARVIO_ASSERT_SOON(!scripts.isEmpty(), 5000);
     EXPECT_TRUE(scripts.last().contains("\"html\":\"<p>Old &lt;b&gt;note&lt;/b&gt;</p>\""));
     QMetaObject::invokeMethod(view, "runJavaScript",
-                              Q_ARG(QString, "document.querySelector('.ProseMirror').focus();"
-                                             "document.execCommand('selectAll')"));
+                              Q_ARG(QString, kSelectAll));
+    QTest::qWait(300);
     command("italic");
     TARVIO_ASSERT_SOON(stored(id).editorDocument.has_value(), 10000);
     // The markup-looking text stays text.
