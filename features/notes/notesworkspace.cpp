@@ -411,7 +411,7 @@ QString NotesWorkspace::reminderLine(const QDateTime& d) const
     return QStringLiteral("%1 %2, %3")
         .arg(local.date().day())
         .arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
-        .arg(locale.toString(local.time(), QLocale::ShortFormat));
+        .arg(locale.toString(local.time(), locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss"))));
 }
 
 } // namespace tarvio

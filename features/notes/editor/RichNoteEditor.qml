@@ -22,13 +22,17 @@ Item {
         profile: profile
         folder: root.bridge ? root.bridge.pageFolder : ""
     }
-    WebChannel {
-        id: channel
-        Component.onCompleted: {
-            channel.registerObject("tarvioNote", root.bridge.messages)
-            channel.registerObject("tarvioCalls", root.bridge.calls)
-        }
+    WebChannel { id: channel }
+    // The bridge may be set after creation; the page connects once it loads.
+    function register() {
+        if (!root.bridge)
+            return
+        channel.registerObject("tarvioNote", root.bridge.messages)
+        channel.registerObject("tarvioCalls", root.bridge.calls)
+        if (root.bridge.pageUrl.toString() === "")
+            root.bridge.loadFailed()
     }
+    onBridgeChanged: register()
     Timer {
         id: reload
         interval: 100
@@ -83,5 +87,5 @@ Item {
             web.forceActiveFocus()
         }
     }
-    Component.onCompleted: if (root.bridge && root.bridge.pageUrl.toString() === "") root.bridge.loadFailed()
+    Component.onCompleted: register()
 }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tarvio.Ui
@@ -13,6 +12,8 @@ Item {
 
     // Off where no web view can run (tests of the sidebar and dialogs).
     property bool richEditor: true
+    // Empty: the page installed beside the program.
+    property string editorFolder: ""
     readonly property var editorLabelKeys: ["Note editor", "New note", "Checklist", "Bold", "Italic", "Underline",
         "Highlight", "Link", "Search", "Find in note", "Close", "Next"]
 
@@ -41,6 +42,8 @@ Item {
                 onFocusRequested: AppModel.transientInteraction = true
             }
             Component.onCompleted: {
+                if (root.editorFolder.length > 0)
+                    bridge.pageFolder = root.editorFolder
                 try {
                     page.editor = Qt.createQmlObject('import Tarvio.NoteEditor; RichNoteEditor { anchors.fill: parent }', page, "RichNoteEditor")
                     page.editor.bridge = bridge

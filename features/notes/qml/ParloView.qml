@@ -196,7 +196,7 @@ Item {
                 objectName: "restartButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 36
-                text: "⏮"
+                contentItem: Item { Symbol { anchors.centerIn: parent; name: "backward.end.fill"; size: 11 } }
                 Accessible.name: Kit.tr("Restart script")
                 onClicked: controller.restart()
             }
@@ -237,13 +237,15 @@ Item {
             Item { width: Math.max(0, controls.width - x - 2 * 36 - 2 * 10); height: 1 }
             NativeIslandAction {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 36; text: "A−"
+                width: 36
+                contentItem: Item { Symbol { anchors.centerIn: parent; name: "textformat.size.smaller"; size: 11 } }
                 Accessible.name: Kit.tr("Smaller text")
                 onClicked: controller.smaller()
             }
             NativeIslandAction {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 36; text: "A+"
+                width: 36
+                contentItem: Item { Symbol { anchors.centerIn: parent; name: "textformat.size.larger"; size: 11 } }
                 Accessible.name: Kit.tr("Larger text")
                 onClicked: controller.larger()
             }

@@ -111,8 +111,15 @@ int main(int argc, char** argv)
     Q_UNUSED(shopping);
     Q_UNUSED(old);
 
-    const QString notesView = QStringLiteral("import Tarvio.Notes\nNotesWorkspaceView {}");
-    shoot(view, notesView, out + "/notes-editor.png", {}, 2500);
+    const QString notesView = QStringLiteral("import Tarvio.Notes\nNotesWorkspaceView { editorFolder: \"%1\" }")
+                                  .arg(qEnvironmentVariable("TARVIO_BINARY_DIR") + "/share/tarvio/NoteEditor");
+    shoot(view, notesView, out + "/notes-editor.png", [](QQuickItem* v) {
+        QObject* c = v->property("commands").value<QObject*>();
+        QObject* web = v->findChild<QObject*>("noteEditorView");
+        qWarning("editor error: %s web %p progress %d size %s", qPrintable(c->property("error").toString()), web,
+                 web ? web->property("loadProgress").toInt() : -1,
+                 web ? qPrintable(QString("%1x%2").arg(web->property("width").toDouble()).arg(web->property("height").toDouble())) : "");
+    }, 4000);
     shoot(view, notesView, out + "/notes-reminder.png", [](QQuickItem* v) {
         QMetaObject::invokeMethod(v->property("workspace").value<QObject*>(), "openReminder");
     }, 1500);
