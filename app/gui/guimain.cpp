@@ -17,6 +17,8 @@
 #include "model/localizer.h"
 #include "features/apps/defaultcalendar.h"
 #include "features/apps/desktopapplications.h"
+#include "features/notes/qml/notesqml.h"
+#include "platform/linux/dbusnotifications.h"
 #include "features/windows/spacesservice.h"
 #include "platform/apppaths.h"
 #include "platform/linux/backlightbrightness.h"
@@ -81,6 +83,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtQml/qqml.h>
 #include <QSocketNotifier>
 #include <QUrl>
@@ -98,6 +102,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_AiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 
 using namespace tarvio;
 
@@ -148,6 +153,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     if (!checkDisplay(argc, argv))
         return 1;
+    // The note editor's web view is loaded late, as a QML module; it needs
+    // shared OpenGL contexts and the OpenGL scene graph from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     // The tray icons need widgets; everything else is Qt Quick.
     QApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tarvio"));
@@ -221,8 +231,36 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.readContentInBackground = true;
     services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.openCalendar = [&calendarApp] { calendarApp.open(); };
+    // Note reminders: our own centre, the desktop's notification server.
+    AppModel* modelForNotes = nullptr;
+    DBusNotifications desktopNotifications;
+    NotificationCentre notificationCentre(clock, desktopNotifications,
+                                          {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+                                           [&modelForNotes] { return modelForNotes && modelForNotes->screenIsLocked(); }});
+    auto translateNote = [&modelForNotes](const QString& s) {
+        return modelForNotes ? Localizer::translate(s, modelForNotes->settings().language) : s;
+    };
+    NativeNotificationPreview notificationPreview(
+        notificationCentre,
+        {[&modelForNotes, &clock](const QUuid& id) {
+             if (modelForNotes)
+                 modelForNotes->deliverNoteReminder(id, clock.now());
+         },
+         [&modelForNotes](const QUuid& id) {
+             if (modelForNotes)
+                 modelForNotes->openNote(id);
+         },
+         [&modelForNotes](IslandBanner banner) {
+             if (modelForNotes)
+                 modelForNotes->showBanner(std::move(banner));
+         },
+         translateNote});
+    NoteReminderService noteReminders(clock, notificationCentre, notificationPreview, true, {translateNote});
+    services.noteReminders = &noteReminders;
     AppModel model(defaults, clock, paths, services);
     languageSource = &model;
+    modelForNotes = &model;
+    noteReminders.setNotesSource([&model] { return model.notes(); });
     model.start();
 
     // The views reach the model and the panels as singletons.
@@ -246,6 +284,21 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     ClipboardSavedListsViewModel clipboardSavedLists(model, clipboardLists);
     QmlInstance<ClipboardViewModel>::set(&clipboardTab);
     QmlInstance<ClipboardSavedListsViewModel>::set(&clipboardSavedLists);
+    auto copyText = [&model, &clock](const QString& text) {
+        Clip clip;
+        clip.id = QUuid::createUuid();
+        clip.text = text;
+        clip.createdAt = clock.now();
+        model.copyClip(clip);
+    };
+    NotesWorkspace::setCopyText(copyText);
+    LocalTodoStore todos(defaults.standard(), clock, {copyText});
+    ParloStore parlo(defaults.standard(), clock, paths.dataFolder());
+    QmlInstance<LocalTodoStore>::set(&todos);
+    QmlInstance<ParloStore>::set(&parlo);
+    QmlInstance<NoteReminderService>::set(&noteReminders);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")))
+        notificationPreview.send();
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     PillViewModel pill(model, pillServices);
@@ -374,6 +427,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         installUiKit(engine, kit);
         engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboardPreviews));
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The modules loaded on demand (the note editor's web view): beside
+        // the build's program, or where the install puts them.
+        const QString programDir = QCoreApplication::applicationDirPath();
+        engine.addImportPath(programDir + QStringLiteral("/../qmlplugins"));
+        engine.addImportPath(programDir + QStringLiteral("/../lib/tarvio/qml"));
     };
 
     // Pointer effects, the walking companion and the modifier-key taps.

@@ -1,31 +1,12 @@
 #include "features/notes/quicknotes.h"
+#include "features/notes/noteeditordocument.h"
+#include "model/tarviosettings.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace tarvio {
 
-namespace {
-
-bool validNode(const nlohmann::json& node, int depth)
-{
-    if (depth > 200 || !node.is_object())
-        return false;
-    const auto type = node.find("type");
-    if (type == node.end() || !type->is_string())
-        return false;
-    if (const auto content = node.find("content"); content != node.end()) {
-        if (!content->is_array())
-            return false;
-        for (const auto& child : *content)
-            if (!validNode(child, depth + 1))
-                return false;
-    }
-    return true;
-}
-
-} // namespace
 
 QuickNotes::QuickNotes(Clock& clock, IslandContext& island, Host host, QObject* parent)
     : QObject(parent), m_clock(clock), m_island(island), m_host(std::move(host))
@@ -50,19 +31,14 @@ void QuickNotes::setSelectedNoteID(std::optional<QUuid> id)
 
 QuickNotes::~QuickNotes() = default;
 
-QString QuickNotes::corruptDocumentMessage()
+QString QuickNotes::language() const
 {
-    return QStringLiteral("The file couldn't be opened because it isn't in the correct format.");
+    return m_island.settings().language;
 }
 
-bool QuickNotes::validDocument(const NoteEditorDocument& document)
+QString QuickNotes::corruptDocumentMessage()
 {
-    if (document.json.size() > maximumDocumentJsonBytes || document.text.size() > maximumDocumentTextLength)
-        return false;
-    const auto root = nlohmann::json::parse(document.json.begin(), document.json.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object() || root.value("type", std::string()) != "doc")
-        return false;
-    return validNode(root, 0);
+    return notedocument::corruptMessage();
 }
 
 QString QuickNotes::reminderDetail(const QuickNote& note)
@@ -115,7 +91,7 @@ void QuickNotes::editNote(const QUuid& id, const NoteEditorDocument& document)
     auto it = std::find_if(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; });
     if (it == notes.end())
         return;
-    if (!validDocument(document)) {
+    if (!notedocument::valid(document)) {
         setNoteSaveError(corruptDocumentMessage());
         return;
     }

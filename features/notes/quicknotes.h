@@ -41,6 +41,9 @@ public:
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     void setNoteSaveError(std::optional<QString> text);
 
+    // The settings' language, for the editor page's locale.
+    QString language() const;
+
     static constexpr double saveDelay = 0.35;
     static constexpr qsizetype maximumDocumentJsonBytes = 1024 * 1024;
     static constexpr qsizetype maximumDocumentTextLength = 100'000;
@@ -62,9 +65,6 @@ public:
     void flushPendingSave();
     bool savePending() const { return m_saveTask.isActive(); }
 
-    // Size limits and the node tree's shape: a "doc" object whose content
-    // nodes are objects with a text "type".
-    static bool validDocument(const NoteEditorDocument& document);
     // First non-empty line, cut to 100 user-perceived characters.
     static QString reminderDetail(const QuickNote& note);
 

@@ -1,5 +1,6 @@
 // Quick notes against plain state and the fake clock.
 #include "features/notes/quicknotes.h"
+#include "features/notes/notesworkspace.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 
@@ -15,10 +16,7 @@ protected:
     QuickNotes notes{clock, island, QuickNotes::Host{
                                 .reconcileReminders = [this](const QList<QuickNote>&) { ++reconciles; },
                             }};
-    static NoteEditorDocument doc(const QString& text)
-    {
-        return {QByteArray(R"({"type":"doc","content":[{"type":"paragraph"}]})"), text};
-    }
+    static NoteEditorDocument doc(const QString& text) { return documentFromPlainText(text); }
     FakeClock clock;
     const QList<QuickNote>& list = notes.notes();
     int& saves = island.saves;
@@ -54,6 +52,10 @@ TEST_F(QuickNotesTest, InvalidDocumentIsRefusedWithAMessage)
     const QUuid id = notes.createNote("keep");
     notes.editNote(id, {QByteArray("[1,2]"), "lost"});
     notes.editNote(id, {QByteArray(R"({"type":"doc"})"), QString(QuickNotes::maximumDocumentTextLength + 1, 'x')});
+    // Well-formed, but its text is not the tree's.
+    NoteEditorDocument wrongText = doc("tree");
+    wrongText.text = "other";
+    notes.editNote(id, wrongText);
     EXPECT_EQ(list.first().text, "keep");
     EXPECT_TRUE(notes.noteSaveError().has_value());
     EXPECT_FALSE(notes.savePending());

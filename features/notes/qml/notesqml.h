@@ -1,0 +1,79 @@
+#pragma once
+
+#include "features/notes/localtodostore.h"
+#include "features/notes/noteeditorbridge.h"
+#include "features/notes/notereminderservice.h"
+#include "features/notes/notesworkspace.h"
+#include "features/notes/parlocontroller.h"
+#include "features/notes/parlostore.h"
+#include "features/notes/rowlistmodel.h"
+#include "ui/qmlinstance.h"
+
+#include <QtQml/qqml.h>
+
+namespace tarvio {
+
+// The notes feature's states as singletons of Tarvio.Notes, set by the
+// composition root with QmlInstance<T>::set.
+struct TodosSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::LocalTodoStore)
+    QML_NAMED_ELEMENT(Todos)
+    QML_SINGLETON
+public:
+    static LocalTodoStore* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<LocalTodoStore>::create(q, j); }
+};
+
+struct ParloSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::ParloStore)
+    QML_NAMED_ELEMENT(Parlo)
+    QML_SINGLETON
+public:
+    static ParloStore* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<ParloStore>::create(q, j); }
+};
+
+struct NoteRemindersSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::NoteReminderService)
+    QML_NAMED_ELEMENT(NoteReminders)
+    QML_SINGLETON
+public:
+    static NoteReminderService* create(QQmlEngine* q, QJSEngine* j)
+    {
+        return QmlInstance<NoteReminderService>::create(q, j);
+    }
+};
+
+// The tab's own state objects, made by the views.
+struct ParloControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(tarvio::ParloController)
+    QML_NAMED_ELEMENT(ParloController)
+};
+
+struct NotesWorkspaceForeign {
+    Q_GADGET
+    QML_FOREIGN(tarvio::NotesWorkspace)
+    QML_NAMED_ELEMENT(NotesWorkspaceModel)
+};
+
+struct NoteEditorCommandsForeign {
+    Q_GADGET
+    QML_FOREIGN(tarvio::NoteEditorCommands)
+    QML_NAMED_ELEMENT(NoteEditorCommands)
+};
+
+struct NoteEditorBridgeForeign {
+    Q_GADGET
+    QML_FOREIGN(tarvio::NoteEditorBridge)
+    QML_NAMED_ELEMENT(NoteEditorBridge)
+};
+
+struct RowListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tarvio::RowListModel)
+    QML_ANONYMOUS
+};
+
+} // namespace tarvio

@@ -1,0 +1,54 @@
+import QtQuick
+import QtTest
+import Tarvio.Notes
+
+Item {
+    id: host
+    width: 620
+    height: 300
+    property Item view: null
+
+    Component { id: parloView; ParloView { anchors.fill: parent } }
+
+    TestCase {
+        name: "ParloView"
+        when: windowShown
+
+        function cleanup() {
+            if (host.view) host.view.destroy()
+            host.view = null
+            wait(0)
+        }
+
+        function test_emptyScriptOpensTheEditor() {
+            Parlo.script = ""
+            host.view = parloView.createObject(host)
+            waitForRendering(host.view)
+            verify(host.view.controller.editing)
+            compare(findChild(host.view, "startButton").enabled, false)
+        }
+
+        function test_keysWhilePrompting() {
+            Parlo.script = "one two three"
+            Parlo.speed = 30
+            host.view = parloView.createObject(host)
+            waitForRendering(host.view)
+            const c = host.view.controller
+            verify(!c.editing)
+            host.view.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            verify(c.playing)
+            keyClick(Qt.Key_Up, Qt.ShiftModifier)
+            compare(Parlo.speed, 35)
+            keyClick(Qt.Key_Escape)
+            verify(!c.playing)
+            compare(findChild(host.view, "speedReadout").text, "35 pt/s")
+
+            // Editing lets the keys through to the editor.
+            mouseClick(findChild(host.view, "editButton"))
+            verify(c.editing)
+            keyClick(Qt.Key_Space)
+            verify(!c.playing)
+        }
+    }
+}
