@@ -4,11 +4,14 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringList>
+#include <QVariantMap>
 #include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,7 +26,7 @@ public:
 
     int count() const { return rowCount(); }
     // Every role of one row by name; empty outside the list.
-    Q_INVOKABLE QVariantMap get(int row) const;
+    Q_INVOKABLE virtual QVariantMap get(int row) const;
 
 Q_SIGNALS:
     void countChanged();
@@ -224,13 +227,56 @@ private:
             if (m_roles[r].value(shown) != m_roles[r].value(item))
                 changed.append(Qt::UserRole + 1 + int(r));
         shown = std::move(item);
-        if (!changed.isEmpty())
+        // A subclass that reads its roles itself is told of the whole row.
+        if (m_roles.empty())
+            Q_EMIT dataChanged(index(row), index(row));
+        else if (!changed.isEmpty())
             Q_EMIT dataChanged(index(row), index(row), changed);
     }
 
     KeyOf m_keyOf;
     std::vector<KeyedListRole<T>> m_roles;
     QList<T> m_items;
+};
+
+// Rows with an `id` member whose roles the subclass reads itself (its own
+// data() and roleNames()).
+template <typename Row>
+class IdRowListModel : public KeyedListModel<Row, std::decay_t<decltype(Row::id)>> {
+public:
+    explicit IdRowListModel(QObject* parent = nullptr)
+        : KeyedListModel<Row, std::decay_t<decltype(Row::id)>>([](const Row& r) { return r.id; }, {}, parent)
+    {
+    }
+    const QList<Row>& rows() const { return this->items(); }
+    void setRows(const QList<Row>& next) { this->setItems(next); }
+};
+
+// Rows as maps keyed by their "id" (not a role: QML reserves the name),
+// shown under the named roles.
+class VariantRowListModel : public KeyedListModel<QVariantMap, QString> {
+public:
+    explicit VariantRowListModel(const QStringList& roles, QObject* parent = nullptr)
+        : KeyedListModel<QVariantMap, QString>([](const QVariantMap& m) { return m.value(QStringLiteral("id")).toString(); },
+                                               rolesOf(roles), parent)
+    {
+    }
+    const QList<QVariantMap>& rows() const { return items(); }
+    void update(const QList<QVariantMap>& next) { setItems(next); }
+    // The whole row, its "id" too.
+    QVariantMap get(int row) const override
+    {
+        return row >= 0 && row < int(items().size()) ? items()[row] : QVariantMap();
+    }
+
+private:
+    static std::vector<KeyedListRole<QVariantMap>> rolesOf(const QStringList& names)
+    {
+        std::vector<KeyedListRole<QVariantMap>> roles;
+        for (const QString& name : names)
+            roles.push_back({name.toUtf8(), [name](const QVariantMap& m) { return m.value(name); }});
+        return roles;
+    }
 };
 
 } // namespace tarvio

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notes/rowlistmodel.h"
+#include "model/keyedlistmodel.h"
 #include "platform/clock.h"
 #include "platform/defaults.h"
 
@@ -45,9 +45,9 @@ class LocalTodoStore : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY archiveChanged)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY archiveChanged)
-    Q_PROPERTY(tarvio::RowListModel* activeTasks READ activeTasks CONSTANT)
-    Q_PROPERTY(tarvio::RowListModel* completedTasks READ completedTasks CONSTANT)
-    Q_PROPERTY(tarvio::RowListModel* deletedTasks READ deletedTasks CONSTANT)
+    Q_PROPERTY(tarvio::KeyedListModelBase* activeTasks READ activeTasks CONSTANT)
+    Q_PROPERTY(tarvio::KeyedListModelBase* completedTasks READ completedTasks CONSTANT)
+    Q_PROPERTY(tarvio::KeyedListModelBase* deletedTasks READ deletedTasks CONSTANT)
 
 public:
     static inline const QString key = QStringLiteral("tarvio.todos.archive");
@@ -75,9 +75,9 @@ public:
     void remove(const QSet<QUuid>& ids);
     void recover(const QUuid& id);
 
-    RowListModel* activeTasks() { return &m_activeModel; }
-    RowListModel* completedTasks() { return &m_completedModel; }
-    RowListModel* deletedTasks() { return &m_deletedModel; }
+    KeyedListModelBase* activeTasks() { return &m_activeModel; }
+    KeyedListModelBase* completedTasks() { return &m_completedModel; }
+    KeyedListModelBase* deletedTasks() { return &m_deletedModel; }
 
     // The tab's calls; ids as the rows carry them.
     Q_INVOKABLE bool addTask(const QString& title) { return add(title); }
@@ -101,9 +101,9 @@ private:
     LocalTodoArchive m_archive;
     QString m_error;
     std::optional<DefaultsValue> m_unreadable;
-    RowListModel m_activeModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
-    RowListModel m_completedModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
-    RowListModel m_deletedModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
+    VariantRowListModel m_activeModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
+    VariantRowListModel m_completedModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
+    VariantRowListModel m_deletedModel{{QStringLiteral("taskId"), QStringLiteral("title"), QStringLiteral("completed")}};
 };
 
 } // namespace tarvio

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/notes/quicknotes.h"
-#include "features/notes/rowlistmodel.h"
+#include "model/keyedlistmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,7 @@ class NotesWorkspace : public QObject {
     Q_PROPERTY(tarvio::QuickNotes* notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool showDeleted READ showDeleted NOTIFY showDeletedChanged)
-    Q_PROPERTY(tarvio::RowListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(tarvio::KeyedListModelBase* rows READ rows CONSTANT)
     Q_PROPERTY(QString selectedID READ selectedID NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY selectionChanged)
@@ -37,7 +37,7 @@ public:
     QString query() const { return m_query; }
     void setQuery(const QString& q);
     bool showDeleted() const { return m_showDeleted; }
-    RowListModel* rows() { return &m_rows; }
+    KeyedListModelBase* rows() { return &m_rows; }
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
     // Copies past the clipboard history; set once by the program.
     static void setCopyText(std::function<void(const QString&)> copy);
@@ -114,7 +114,7 @@ private:
     QDateTime m_reminderDate;
     QString m_linkAddress;
     bool m_invalidLink = false;
-    RowListModel m_rows{{QStringLiteral("noteId"), QStringLiteral("title"), QStringLiteral("date"),
+    VariantRowListModel m_rows{{QStringLiteral("noteId"), QStringLiteral("title"), QStringLiteral("date"),
                          QStringLiteral("bell"), QStringLiteral("selected")}};
     std::function<QDateTime()> m_now;
 };

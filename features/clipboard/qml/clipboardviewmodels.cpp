@@ -77,9 +77,9 @@ QVariantList ClipboardRowsModel::menuEntries(const ClipboardRowData& row)
 
 QVariant ClipboardRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rows().size())
         return {};
-    const ClipboardRowData& row = m_rows[index.row()];
+    const ClipboardRowData& row = rows()[index.row()];
     const Clip& clip = row.clip;
     switch (role) {
     case ClipIdRole: return idString(clip.id);
@@ -344,9 +344,9 @@ void ClipboardViewModel::recordHistory()
 
 QVariant ClipboardSavedItemsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rows().size())
         return {};
-    const auto& row = m_rows[index.row()];
+    const auto& row = rows()[index.row()];
     switch (role) {
     case ItemIdRole: return idString(row.id);
     case TextRole: return row.text;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/clipboard/clipboardsavedlists.h"
-#include "features/clipboard/rowlistmodel.h"
+#include "model/keyedlistmodel.h"
 #include "model/contentrecords.h"
 
 #include <QObject>
@@ -37,7 +37,7 @@ struct ClipboardRowData {
     bool operator==(const ClipboardRowData&) const = default;
 };
 
-class ClipboardRowsModel final : public RowListModel<ClipboardRowData> {
+class ClipboardRowsModel final : public IdRowListModel<ClipboardRowData> {
     Q_OBJECT
 public:
     enum Role {
@@ -58,7 +58,7 @@ public:
         AccessibleNameRole,
     };
     explicit ClipboardRowsModel(ClipboardPreviewCache* previews, QObject* parent = nullptr)
-        : RowListModel(parent), m_previews(previews) {}
+        : IdRowListModel(parent), m_previews(previews) {}
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -157,11 +157,11 @@ struct ClipboardSavedRowData {
     bool operator==(const ClipboardSavedRowData&) const = default;
 };
 
-class ClipboardSavedItemsModel final : public RowListModel<ClipboardSavedRowData> {
+class ClipboardSavedItemsModel final : public IdRowListModel<ClipboardSavedRowData> {
     Q_OBJECT
 public:
     enum Role { ItemIdRole = Qt::UserRole + 1, TextRole, CopiedRole };
-    using RowListModel::RowListModel;
+    using IdRowListModel::IdRowListModel;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 };

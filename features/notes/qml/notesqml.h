@@ -6,7 +6,7 @@
 #include "features/notes/notesworkspace.h"
 #include "features/notes/parlocontroller.h"
 #include "features/notes/parlostore.h"
-#include "features/notes/rowlistmodel.h"
+#include "model/keyedlistmodel.h"
 #include "ui/qmlinstance.h"
 
 #include <QtQml/qqml.h>
@@ -70,9 +70,9 @@ struct NoteEditorBridgeForeign {
     QML_NAMED_ELEMENT(NoteEditorBridge)
 };
 
-struct RowListModelForeign {
+struct KeyedListModelForeign {
     Q_GADGET
-    QML_FOREIGN(tarvio::RowListModel)
+    QML_FOREIGN(tarvio::KeyedListModelBase)
     QML_ANONYMOUS
 };
 
