@@ -22,7 +22,7 @@ Column {
         width: root.width
         height: Math.max(field.implicitHeight, close.implicitHeight) + 20
 
-        PanelCard { anchors.fill: parent }
+        IslandCard { anchors.fill: parent }
         Symbol {
             id: glass
             x: 10
@@ -105,7 +105,7 @@ Column {
                 onClicked: IslandRootModel.actions.choosePaletteTab(modelData.raw)
                 contentItem: Item {
                     implicitHeight: label.implicitHeight + 20
-                    PanelCard { anchors.fill: parent }
+                    IslandCard { anchors.fill: parent }
                     Row {
                         id: label
                         x: 10
