@@ -80,7 +80,7 @@ TEST_F(ClipboardTabTest, EmptyStatesAndRecording)
 {
     model().updateSettings([](TarvioSettings& s) { s.clipboardEnabled = false; });
     EXPECT_EQ(tab.emptyTitle(), QStringLiteral("Clipboard history is empty"));
-    EXPECT_EQ(tab.emptyDetail(), QStringLiteral("Turn on history, then copy any text on your Mac."));
+    EXPECT_EQ(tab.emptyDetail(), QStringLiteral("Turn on history, then copy any text on your computer."));
     EXPECT_EQ(tab.emptySymbol(), QStringLiteral("list.clipboard"));
     EXPECT_TRUE(tab.showRecordButton());
     tab.recordHistory();
