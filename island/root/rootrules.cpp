@@ -1,5 +1,6 @@
 #include "island/root/rootrules.h"
 
+#include "island/morph/morphvalues.h"
 #include "model/geometry/notchgeometry.h"
 #include "platform/base/saturating.h"
 
@@ -188,19 +189,8 @@ double closedHeight(const RootState& s) { return s.attached ? s.notchHeight : 34
 
 double morphGain(std::optional<MiniActivity> activity)
 {
-    if (!activity)
-        return 165;
-    switch (*activity) {
-    case MiniActivity::music: return 165;
-    case MiniActivity::keyboard: return 125;
-    case MiniActivity::timer: return 113;
-    case MiniActivity::stopwatch: return 113;
-    case MiniActivity::recording: return 107;
-    case MiniActivity::recognition: return 123;
-    case MiniActivity::awake: return 113;
-    case MiniActivity::meeting: return 71;
-    }
-    return 165;
+    // The preview's own height gain, so the root's progress matches it.
+    return morph::heightGain(activity);
 }
 
 double morphProgress(const RootState& s, double height)
