@@ -12,6 +12,9 @@ public:
     // synthesised and the accessibility bus answers. The answer may come
     // later, on the main thread.
     virtual void readAccessibilityTrusted(std::function<void(bool)> done) = 0;
+    // Asks the user for the accessibility grant. Linux desktops have no such
+    // request (the grant follows from the session), so it does nothing.
+    virtual void promptAccessibility() {}
 
     // Linux asks nothing for these: camera = a video capture node opens,
     // microphone = the sound server has an input, Bluetooth = BlueZ has an

@@ -1,7 +1,7 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/appmodelisland.h"
-#include "island/qml/firststartcard.h"
+#include "island/qml/islandguide.h"
 #include "island/qml/islandrootmodel.h"
 #include "island/header/headerviewmodel.h"
 #include "island/banner/bannerview.h"
@@ -117,11 +117,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
     setActivationPolicy(s.showInDock);
 
     // The island window: made now, ordered in by the first placement.
-    m_firstStart = std::make_unique<FirstStartCard>(m_model);
+    m_permissionGuide = std::make_unique<PermissionGuide>(m_model, m_p.permissions, m_p.settingsPanes, *m_p.clock);
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
-    QmlInstance<FirstStartCard>::set(m_firstStart.get());
+    QmlInstance<PermissionGuide>::set(m_permissionGuide.get());
     IslandRootModel::Shell rootShell;
     rootShell.mouseLocation = [self]() -> std::optional<ScreenPoint> {
         if (!self)

@@ -72,7 +72,7 @@ public:
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
         FileManager* fileManager = nullptr; // reveals shelf files
-        SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page opens
+        SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open
         // The macOS key code of a key press, for the island's own keys.
         std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;
         // Makes the recovery watchdog's clock, on the watchdog's thread;
@@ -138,9 +138,9 @@ private:
     Platform m_p;
     QStringList m_arguments;
 
-    // The least form of the permission guide and the feature tour; made
-    // before the window whose view binds to it, so it outlives it.
-    std::unique_ptr<class FirstStartCard> m_firstStart;
+    // The permission guide's view-model; made before the window whose view
+    // binds to it, so it outlives it.
+    std::unique_ptr<class PermissionGuide> m_permissionGuide;
     std::unique_ptr<class IslandRootModel> m_islandRoot;
     std::unique_ptr<class HeaderViewModel> m_header;
     std::unique_ptr<class BannerView> m_bannerView;

@@ -37,10 +37,10 @@ Item {
         continuousCorners: faces.backingShape.continuousCorners
     }
 
-    // The completion card takes the face transition.
+    // The permission guide and the completion card take the face transition.
     IslandFace {
         anchors.fill: parent
-        visible: faces.face === "pomodoroCompletion"
+        visible: faces.face === "permissionGuide" || faces.face === "pomodoroCompletion"
         info: visible ? IslandRootModel.faceInfo : ({})
         fadeSeconds: IslandRootModel.faceFadeSeconds
         renderingActive: faces.renderingActive
@@ -74,13 +74,6 @@ Item {
         opacity: faces.fade.panelOpacity
         enabled: faces.fade.panelTakesClicks
         source: "ExpandedPanel.qml"
-    }
-
-    // The permission guide, and the feature tour over the open panel: one
-    // card that shows itself while either runs.
-    Loader {
-        anchors.fill: parent
-        source: "FirstStartCard.qml"
     }
 
     HoverHandler {

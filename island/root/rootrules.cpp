@@ -167,7 +167,7 @@ FaceFile faceFile(IslandFace face)
     FaceFile f;
     switch (face) {
     case IslandFace::permissionGuide:
-        f.file = QStringLiteral("FirstStartCard.qml");
+        f.file = QStringLiteral("PermissionGuideView.qml");
         f.leastTitle = QStringLiteral("Permission setup");
         f.leastSymbol = QStringLiteral("checkmark.shield.fill");
         break;

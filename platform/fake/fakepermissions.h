@@ -16,6 +16,8 @@ public:
     bool bluetooth = false;
     bool answerLater = false;
     int reads = 0; // questions asked, of every kind
+    int prompts = 0;
+    int readsAtLastPrompt = -1;
 
     void readAccessibilityTrusted(std::function<void(bool)> done) override
     {
@@ -24,6 +26,11 @@ public:
             m_pending.push_back([this, done = std::move(done)] { done(trusted); });
         else
             done(trusted);
+    }
+    void promptAccessibility() override
+    {
+        ++prompts;
+        readsAtLastPrompt = reads;
     }
     void readDeviceAuthorized(Device device, std::function<void(bool)> done) override
     {
@@ -36,6 +43,7 @@ public:
         else
             done(state());
     }
+    std::size_t pendingCount() const { return m_pending.size(); }
     void answer()
     {
         auto pending = std::move(m_pending);

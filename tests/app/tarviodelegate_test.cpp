@@ -27,9 +27,11 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -444,23 +446,23 @@ TEST_F(DelegateTest, FirstStartGuideShowsItsTitleAndLaterAnswersIt)
     ASSERT_TRUE(model.onboardingOpen());
     QQuickItem* root = delegate->panel()->rootObject();
     ASSERT_TRUE(root);
-    auto* card = root->findChild<QQuickItem*>(QStringLiteral("firstStartCard"));
-    ASSERT_TRUE(card) << "the island shows no first-start card";
-    EXPECT_TRUE(card->isVisible());
-    auto* later = root->findChild<QQuickItem*>(QStringLiteral("firstStartWayOut"));
+    QPointer<QQuickItem> guide;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        guide = root->findChild<QQuickItem*>(QStringLiteral("permissionGuide"));
+        return guide && guide->isVisible();
+    }, 3000)) << "the island shows no permission guide";
+    auto* title = guide->findChild<QQuickItem*>(QStringLiteral("guideTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Permission setup"));
+    auto* later = guide->findChild<QQuickItem*>(QStringLiteral("guideHeaderLater"));
     ASSERT_TRUE(later);
     EXPECT_EQ(later->property("text").toString(), QStringLiteral("Later"));
     QMetaObject::invokeMethod(later, "clicked");
     EXPECT_FALSE(model.onboardingOpen());
     EXPECT_EQ(model.onboarding().answeredPermissionGuideVersion(), Onboarding::permissionGuideVersion);
-    // The tour comes next, with its own way out.
-    ASSERT_TRUE(model.whatsNewOpen());
-    auto* skip = root->findChild<QQuickItem*>(QStringLiteral("firstStartTourWayOut"));
-    ASSERT_TRUE(skip);
-    EXPECT_TRUE(skip->isVisible());
-    QMetaObject::invokeMethod(skip, "clicked");
-    EXPECT_FALSE(model.whatsNewOpen());
-    EXPECT_FALSE(card->isVisible());
+    // The tour comes next, and the guide leaves the island.
+    EXPECT_TRUE(model.whatsNewOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guide || !guide->isVisible(); }, 3000));
 }
 
 } // namespace

@@ -82,4 +82,15 @@ TEST_F(OnboardingTest, PermissionGuideBlocksTheTourAndDeferringStoresOnlyTheVers
     EXPECT_TRUE(guide.whatsNewOpen()); // first launch: the tour follows
 }
 
+TEST_F(OnboardingTest, SkippingTheTourStoresItsCompletion)
+{
+    guide.replayFeatureTour();
+    guide.setFeatureTourPage(2, IslandTab::focus, false);
+    guide.dismissWhatsNew();
+    EXPECT_FALSE(guide.whatsNewOpen());
+    EXPECT_EQ(defaults.boolValue("tarvio.featureTourCompleted"), true);
+    EXPECT_EQ(guide.whatsNewPage(), 0);
+    EXPECT_EQ(tab, IslandTab::home);
+}
+
 } // namespace

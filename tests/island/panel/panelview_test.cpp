@@ -2,7 +2,6 @@
 // tab's view or least form, the palette, a header popover under its action
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
 #include "island/fileshelf.h"
-#include "island/qml/firststartcard.h"
 #include "island/qml/islandrootmodel.h"
 #include "model/appmodel.h"
 #include "platform/fake/fakeclock.h"
@@ -35,7 +34,6 @@ protected:
         screen.frame = {0, 0, 1512, 982};
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
-        QmlInstance<FirstStartCard>::set(&card);
         QmlInstance<IslandRootModel>::set(&root);
     }
     void TearDown() override
@@ -117,7 +115,6 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
-    FirstStartCard card{model};
     UiKit kit{clock};
     FakeFileManager fileManager;
     IslandRootModel root{model, clock, shell()};

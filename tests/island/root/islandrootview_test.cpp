@@ -1,7 +1,6 @@
 // The island root as the window shows it: the face the model asks for is
 // on the surface (or its least form), the change hooks, home editing, hover
 // and the context menu. TARVIO_SHOTS_DIR=<folder> saves each face as a PNG.
-#include "island/qml/firststartcard.h"
 #include "island/qml/islandrootmodel.h"
 #include "features/system/hudstate.h"
 #include "model/appmodel.h"
@@ -35,7 +34,6 @@ protected:
         screen.frame = {0, 0, 1512, 982};
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
-        QmlInstance<FirstStartCard>::set(&card);
         QmlInstance<IslandRootModel>::set(&root);
     }
     void TearDown() override
@@ -91,7 +89,6 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
-    FirstStartCard card{model};
     UiKit kit{clock};
     IslandRootModel root{model, clock};
     std::unique_ptr<QQuickView> view;
