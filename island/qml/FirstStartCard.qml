@@ -83,7 +83,7 @@ Item {
     // The tour: one card in the middle of the open panel.
     Rectangle {
         id: tourCard
-        visible: FirstStart.tour
+        visible: FirstStart.tour && !IslandRootModel.hasFace(Qt.resolvedUrl("FeatureTourOverlay.qml"))
         anchors.horizontalCenter: parent.horizontalCenter
         y: FirstStart.topInset + Math.max(0, (parent.height - FirstStart.topInset - height) / 2)
         width: Math.max(1, Math.min(340, parent.width - 40))
