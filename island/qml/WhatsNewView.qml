@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tarvio.Ui
@@ -6,6 +5,7 @@ import Tarvio.Island
 
 // The feature tour's card: the brand and counter, the step's symbol and
 // title, its text, the progress capsules and the buttons that move on.
+// Its parts are components the card instantiates, so they are not bound.
 Item {
     id: root
     objectName: "whatsNewView"
@@ -111,6 +111,7 @@ Item {
                     width: parent.width
                     topPadding: 2
                     bottomPadding: 2
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     text: FeatureTour.settingsLink
                     Accessible.name: text
                     onClicked: FeatureTour.openSettings()
