@@ -100,7 +100,6 @@ Item {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
         }
         Loader {
             id: card

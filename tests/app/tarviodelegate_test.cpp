@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QTest>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
@@ -453,11 +454,12 @@ TEST_F(DelegateTest, FirstStartGuideShowsItsTitleAndLaterAnswersIt)
     QMetaObject::invokeMethod(later, "clicked");
     EXPECT_FALSE(model.onboardingOpen());
     EXPECT_EQ(model.onboarding().answeredPermissionGuideVersion(), Onboarding::permissionGuideVersion);
-    // The tour comes next, with its own way out.
+    // The tour comes next over the open panel, with its own way out.
     ASSERT_TRUE(model.whatsNewOpen());
-    auto* skip = root->findChild<QQuickItem*>(QStringLiteral("firstStartTourWayOut"));
-    ASSERT_TRUE(skip);
+    QQuickItem* skip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (skip = root->findChild<QQuickItem*>(QStringLiteral("tourLeading"))); }, 3000));
     EXPECT_TRUE(skip->isVisible());
+    EXPECT_EQ(skip->property("text").toString(), QStringLiteral("Skip"));
     QMetaObject::invokeMethod(skip, "clicked");
     EXPECT_FALSE(model.whatsNewOpen());
     EXPECT_FALSE(card->isVisible());
