@@ -83,7 +83,7 @@ public:
                 QDBusMessage get = QDBusMessage::createMethodCall(n.service, n.path, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                                   QStringLiteral("Get"));
                 get << accessibleInterface << QStringLiteral("Name");
-                names << m_bus.asyncCall(get, 3000);
+                names << m_bus.asyncCall(get, 1000);
                 children << m_bus.asyncCall(
                     QDBusMessage::createMethodCall(n.service, n.path, accessibleInterface, QStringLiteral("GetChildren")), 3000);
             }
