@@ -85,7 +85,7 @@ public:
                 get << accessibleInterface << QStringLiteral("Name");
                 names << m_bus.asyncCall(get, 1000);
                 children << m_bus.asyncCall(
-                    QDBusMessage::createMethodCall(n.service, n.path, accessibleInterface, QStringLiteral("GetChildren")), 3000);
+                    QDBusMessage::createMethodCall(n.service, n.path, accessibleInterface, QStringLiteral("GetChildren")), 1000);
             }
             QList<AccessibleNode> below;
             for (int i = 0; i < level.size(); ++i) {
