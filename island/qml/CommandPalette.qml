@@ -16,6 +16,7 @@ Column {
     spacing: 8
 
     Component.onCompleted: field.forceActiveFocus()
+    FeatureTourTarget { tourId: "tour-command-palette" }
 
     Item {
         id: queryRow

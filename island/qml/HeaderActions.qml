@@ -49,6 +49,7 @@ Item {
                 objectName: "headerAction-" + actionId
                 // Fixed per action; read once so the destruction still knows it.
                 readonly property string anchorID: action.anchor || ""
+                FeatureTourTarget { tourId: slot.action.tourID || "" }
 
                 function publish() {
                     if (!slot.anchorID || !root.anchorSpace || width <= 0)

@@ -17,6 +17,8 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
+    FeatureTourTarget { tourId: "tour-navigation" }
+
     NotchControlSurface {
         anchors.fill: parent
         radius: 20
@@ -66,6 +68,7 @@ Item {
                 ToolTip.text: modelData.title
                 hoverEnabled: true
                 onClicked: IslandRootModel.actions.selectTab(modelData.raw)
+                FeatureTourTarget { tourId: "tour-tab-" + tabButton.modelData.raw }
                 contentItem: Item {
                     Symbol {
                         anchors.centerIn: parent
@@ -89,6 +92,7 @@ Item {
                 action: () => IslandRootModel.actions.selectTab(entry.raw)
             }))
             onTracking: (open, inside) => PanelView.menuTracking(open, inside)
+            FeatureTourTarget { tourId: "tour-more-tabs" }
         }
     }
 }

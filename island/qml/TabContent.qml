@@ -14,6 +14,7 @@ Item {
     readonly property string url: PanelView.tabViewUrl
     readonly property bool available: PanelView.tabViewAvailable
     readonly property var least: PanelView.leastTabForm
+    FeatureTourTarget { tourId: "tour-feature-content" }
 
     implicitHeight: {
         if (root.url.length === 0)

@@ -460,9 +460,16 @@ TEST_F(DelegateTest, FirstStartGuideShowsItsTitleAndLaterAnswersIt)
     QMetaObject::invokeMethod(later, "clicked");
     EXPECT_FALSE(model.onboardingOpen());
     EXPECT_EQ(model.onboarding().answeredPermissionGuideVersion(), Onboarding::permissionGuideVersion);
-    // The tour comes next, and the guide leaves the island.
-    EXPECT_TRUE(model.whatsNewOpen());
+    // The tour comes next over the open panel, with its own way out, and
+    // the guide leaves the island.
+    ASSERT_TRUE(model.whatsNewOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guide || !guide->isVisible(); }, 3000));
+    QQuickItem* skip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (skip = root->findChild<QQuickItem*>(QStringLiteral("tourLeading"))); }, 3000));
+    EXPECT_TRUE(skip->isVisible());
+    EXPECT_EQ(skip->property("text").toString(), QStringLiteral("Skip"));
+    QMetaObject::invokeMethod(skip, "clicked");
+    EXPECT_FALSE(model.whatsNewOpen());
 }
 
 } // namespace
