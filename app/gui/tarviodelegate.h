@@ -141,6 +141,7 @@ private:
     // The least form of the permission guide and the feature tour; made
     // before the window whose view binds to it, so it outlives it.
     std::unique_ptr<class FirstStartCard> m_firstStart;
+    std::unique_ptr<class ReleaseNotes> m_releaseNotes;
     std::unique_ptr<class IslandRootModel> m_islandRoot;
     std::unique_ptr<class HeaderViewModel> m_header;
     std::unique_ptr<class BannerView> m_bannerView;
