@@ -37,10 +37,11 @@ protected:
         QmlInstance<AppModel>::set(&model);
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<ReleaseNotes>::set(&notes);
+        // The window keeps its size while the card grows from page to page.
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
         installUiKit(*view.engine(), kit);
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/ReleaseNotesView.qml")));
         ASSERT_TRUE(view.rootObject()) << "the view did not load";
-        view.rootObject()->setWidth(410);
         view.rootObject()->setProperty("maximumHeight", 600);
         view.resize(410, 600);
         view.show();
@@ -77,7 +78,7 @@ protected:
         QQuickItem* it = item(name);
         ASSERT_TRUE(it && it->isVisible()) << name;
         const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
-        ASSERT_TRUE(QRectF(0, 0, view.width(), view.height()).contains(centre)) << name << " lies outside the window";
+        ASSERT_TRUE(QRectF(0, 0, view.width(), view.height()).contains(centre)) << name << " lies outside the window: " << centre.x() << "," << centre.y() << " in " << view.width() << "x" << view.height();
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
         QCoreApplication::processEvents();
     }
