@@ -237,6 +237,7 @@ void Onboarding::startSettingsGuide()
 
 void Onboarding::setSettingsGuideOpen(bool open) { set(m_settingsGuideOpen, open); }
 void Onboarding::setWhatsNewOpen(bool open) { set(m_whatsNewOpen, open); }
+void Onboarding::setReleaseNotesOpen(bool open) { set(m_releaseNotesOpen, open); }
 
 void Onboarding::setSettingsPage(const QString& page)
 {

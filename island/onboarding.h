@@ -63,6 +63,8 @@ public:
     void setSettingsGuideOpen(bool open);
     // Closes the tour without marking it seen (a start tab replaces it).
     void setWhatsNewOpen(bool open);
+    // Closes the release notes; what comes after is the caller's.
+    void setReleaseNotesOpen(bool open);
     QString settingsPage() const { return m_settingsPage; }
     void setSettingsPage(const QString& page);
 

@@ -603,6 +603,7 @@ public:
     // both wait for the greeting's time when a greeting shows.
     void decideOnboarding(bool accessibilityTrusted);
     bool whatsNewOpen() const;
+    bool releaseNotesOpen() const;
     QString settingsPage() const;
     void setSettingsPage(const QString& page);
 
@@ -615,6 +616,7 @@ public:
 
     Q_PROPERTY(QString settingsPage READ settingsPage WRITE setSettingsPage NOTIFY featuresChanged)
     Q_PROPERTY(bool whatsNewOpen READ whatsNewOpen NOTIFY featuresChanged)
+    Q_PROPERTY(bool releaseNotesOpen READ releaseNotesOpen NOTIFY featuresChanged)
     Q_PROPERTY(bool homeEditingRequested READ homeEditingRequested WRITE setHomeEditingRequested NOTIFY
                    homeEditingRequestedChanged)
     Q_PROPERTY(QStringList globalShortcutFailures READ globalShortcutFailures NOTIFY globalShortcutFailuresChanged)

@@ -220,6 +220,7 @@ void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }
 void AppModel::showReleaseNotes() { onboarding().showReleaseNotes(); }
 void AppModel::showPermissionGuideAfterGreeting() { onboarding().showPermissionGuideAfterGreeting(); }
 bool AppModel::whatsNewOpen() const { return m_features->onboarding->whatsNewOpen(); }
+bool AppModel::releaseNotesOpen() const { return m_features->onboarding->releaseNotesOpen(); }
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 

@@ -2,6 +2,7 @@
 
 #include "app/gui/appmodelisland.h"
 #include "island/qml/islandguide.h"
+#include "island/whatsnew/releasenotes.h"
 #include "island/qml/islandrootmodel.h"
 #include "island/header/headerviewmodel.h"
 #include "island/banner/bannerview.h"
@@ -122,6 +123,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
     QmlInstance<PermissionGuide>::set(m_permissionGuide.get());
+    m_releaseNotes = std::make_unique<ReleaseNotes>(m_model, [] { return QCoreApplication::applicationVersion(); });
+    QmlInstance<ReleaseNotes>::set(m_releaseNotes.get());
     IslandRootModel::Shell rootShell;
     rootShell.mouseLocation = [self]() -> std::optional<ScreenPoint> {
         if (!self)

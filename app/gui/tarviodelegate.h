@@ -141,6 +141,7 @@ private:
     // The permission guide's view-model; made before the window whose view
     // binds to it, so it outlives it.
     std::unique_ptr<class PermissionGuide> m_permissionGuide;
+    std::unique_ptr<class ReleaseNotes> m_releaseNotes;
     std::unique_ptr<class IslandRootModel> m_islandRoot;
     std::unique_ptr<class HeaderViewModel> m_header;
     std::unique_ptr<class BannerView> m_bannerView;
