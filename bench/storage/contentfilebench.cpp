@@ -61,8 +61,8 @@ void writeFsyncRename(const QString& path, const std::string& bytes)
 
 // Start-up and quit of the model over `data` in a folder of its own, as
 // the application runs it: the content file read in the background. Start
-// is the GUI thread's time in start(); quit is a save and the end of the
-// model once the content is in. Also: start until the content is shown.
+// is the GUI thread's time in start(); quit is what the application does at
+// its end once the content is in. Also: start until the content is shown.
 struct StartQuit {
     double start, quit, shown;
 };
@@ -96,8 +96,14 @@ StartQuit startAndQuit(const QString& root, const std::optional<StoredData>& dat
         loop.exec();
         shown.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        model->save(); // what quit does
+        // What quit does: the last save, the content left to the end of
+        // the process, the rest torn down.
+        model->save();
+        const double a = t.nsecsElapsed() / 1e6;
+        if (!std::getenv("NOKEEP")) model->keepContentUntilExit();
+        const double b = t.nsecsElapsed() / 1e6;
         model.reset();
+        std::fprintf(stderr, "    save %.2f keep %.2f reset %.2f\n", a, b - a, t.nsecsElapsed() / 1e6 - b);
         quits.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(starts.begin(), starts.end());

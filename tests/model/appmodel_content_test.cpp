@@ -367,6 +367,25 @@ TEST_F(AppModelContentInBackground, QuitBeforeTheReadEndsWaitsForItAndKeepsBoth)
     EXPECT_EQ(readContent()["clips"].size(), 2u);
 }
 
+TEST_F(AppModelContentInBackground, QuitThatLeavesTheContentToTheProcessEndLosesNothing)
+{
+    writeContent(stored({textClip("old")}, {}, {noteAt("note", 1)}));
+    AppModel& model = make();
+    inEventLoop([&] { model.start(); });
+    TARVIO_ASSERT_SOON(model.clips().size() == 1, 5000);
+    // handed to the writer's thread, as a copy during the session is
+    inEventLoop([&] { model.clipboardHistory().addClip(QStringLiteral("during")); });
+    model.clipboardHistory().addClip(QStringLiteral("at quit"));
+    model.save();
+    model.keepContentUntilExit();
+    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"at quit", "during", "old"}));
+    rig.model.reset();
+    const json onDisk = readContent();
+    ASSERT_EQ(onDisk["clips"].size(), 3u);
+    EXPECT_EQ(onDisk["clips"][0]["text"], "at quit");
+    EXPECT_EQ(onDisk["notes"][0]["text"], "note");
+}
+
 TEST_F(AppModelContentInBackground, ADamagedFileIsSetAsideAndWhatWasAddedStartsTheFreshOne)
 {
     writeContent(QByteArray());
