@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{"zero_bytes", QByteArray()}, DamagedCase{"not_json", "{\"clips\": ["},
                     DamagedCase{"notes_key_missing", "{\"clips\":[],\"shelf\":[]}"},
                     DamagedCase{"top_level_array", "[]"},
+                    DamagedCase{"nested_past_any_record",
+                                "{\"clips\":[" + QByteArray(100000, '[') + QByteArray(100000, ']') +
+                                    "],\"shelf\":[],\"notes\":[]}"},
                     DamagedCase{"clip_without_pinned",
                                 "{\"clips\":[{\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"text\":\"a\","
                                 "\"createdAt\":1}],\"shelf\":[],\"notes\":[]}"}),
