@@ -105,10 +105,11 @@ void ContentFileWriter::keepUntilExit()
     std::optional<StoredData> written;
     QByteArray buffer;
     {
-        // Idle now, so the thread's own members are not in use.
+        // Idle now, so the thread's own members are not in use. Shared
+        // copies: the writer goes on working, and its own end frees nothing.
         std::lock_guard lock(m_mutex);
-        written.swap(m_written);
-        buffer.swap(m_buffer);
+        written = m_written;
+        buffer = m_buffer;
     }
     if (written)
         tarvio::keepUntilExit(std::move(*written));

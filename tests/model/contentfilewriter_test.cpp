@@ -95,12 +95,15 @@ TEST_F(ContentFileWriterTest, ASaveOutsideTheLoopLandsAfterWhatWasHandedOver)
     EXPECT_EQ(onDisk(), atQuit);
     EXPECT_EQ(writer.writeCount(), 2);
 
-    // Leaving its memory to the end of the process forgets what the file
-    // holds, so the next save writes again rather than trusting nothing.
+    // Its memory left to the end of the process, it still knows what the
+    // file holds and writes what changes.
     writer.keepUntilExit();
     writer.save(atQuit);
+    EXPECT_EQ(writer.writeCount(), 2);
+    const StoredData later = withNotes(3);
+    writer.save(later);
     EXPECT_EQ(writer.writeCount(), 3);
-    EXPECT_EQ(onDisk(), atQuit);
+    EXPECT_EQ(onDisk(), later);
 }
 
 TEST_F(ContentFileWriterTest, PendingSnapshotIsWrittenBeforeTheWriterGoes)
