@@ -198,6 +198,11 @@ public:
     void setSelectedNoteID(std::optional<QUuid> id);
     static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
+    // At quit, after the last save: the content is left for the end of the
+    // process to reclaim rather than freed record by record as the model
+    // goes, which for ten thousand notes is most of quit. Everything else
+    // is torn down as usual.
+    void keepContentUntilExit();
     void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
 
 

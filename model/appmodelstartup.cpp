@@ -188,6 +188,17 @@ void AppModel::save()
     m_contentWriter->save(StoredData{clips(), shelf(), notes()});
 }
 
+void AppModel::keepContentUntilExit()
+{
+    if (m_contentWriter)
+        m_contentWriter->keepUntilExit();
+    // Shared with the feature lists, the views' rows and the writer's copy:
+    // the last reference is this one.
+    keepUntilExit(StoredData{clips(), shelf(), notes()});
+    if (m_localArchive && m_localArchive->value())
+        keepUntilExit(*m_localArchive->value());
+}
+
 void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf,
                              QList<QuickNote> notes)
 {

@@ -5,16 +5,43 @@
 #include <QThread>
 
 #include <cstdio>
+#include <vector>
 
 namespace tarvio {
 
+namespace {
+
+struct LeftToExit {
+    std::mutex mutex;
+    std::vector<StoredData> data;
+    std::vector<QByteArray> buffers;
+};
+
+// Deliberately never destroyed.
+LeftToExit& leftToExit()
+{
+    static auto* kept = new LeftToExit;
+    return *kept;
+}
+
+} // namespace
+
+void keepUntilExit(StoredData data)
+{
+    LeftToExit& kept = leftToExit();
+    std::lock_guard lock(kept.mutex);
+    kept.data.push_back(std::move(data));
+}
+
 ContentFileWriter::ContentFileWriter(QString path, std::optional<StoredData> onDisk)
-    : m_path(std::move(path)), m_written(std::move(onDisk)), m_thread([this] { run(); })
+    : m_path(std::move(path)), m_written(std::move(onDisk))
 {
 }
 
 ContentFileWriter::~ContentFileWriter()
 {
+    if (!m_thread.joinable())
+        return;
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -25,13 +52,36 @@ ContentFileWriter::~ContentFileWriter()
 
 void ContentFileWriter::save(StoredData snapshot)
 {
+    if (QThread::currentThread()->loopLevel() > 0) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_pending = std::move(snapshot);
+        }
+        // Started on the first save handed over: a start and quit without
+        // a change never waits for a thread to wake.
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+        return;
+    }
+    // Waited for anyway, so written here, once the thread is idle, in its
+    // place: its members are not touched while m_writing is set.
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+        m_writing = true;
+    }
+    const auto result = write(snapshot);
     {
         std::lock_guard lock(m_mutex);
-        m_pending = std::move(snapshot);
+        m_writing = false;
+        if (result) {
+            ++m_writes;
+            m_result = *result;
+        }
     }
-    m_wake.notify_one();
-    if (QThread::currentThread()->loopLevel() == 0)
-        flush();
+    m_idle.notify_all();
+    deliver();
 }
 
 void ContentFileWriter::flush()
@@ -49,6 +99,27 @@ int ContentFileWriter::writeCount() const
     return m_writes;
 }
 
+void ContentFileWriter::keepUntilExit()
+{
+    flush();
+    std::optional<StoredData> written;
+    QByteArray buffer;
+    {
+        // Idle now, so the thread's own members are not in use. Shared
+        // copies: the writer goes on working, and its own end frees nothing.
+        std::lock_guard lock(m_mutex);
+        written = m_written;
+        buffer = m_buffer;
+    }
+    if (written)
+        tarvio::keepUntilExit(std::move(*written));
+    if (buffer.capacity() > 0) {
+        LeftToExit& kept = leftToExit();
+        std::lock_guard lock(kept.mutex);
+        kept.buffers.push_back(std::move(buffer));
+    }
+}
+
 void ContentFileWriter::deliver()
 {
     std::optional<std::optional<ArchiveError>> result;
@@ -62,6 +133,25 @@ void ContentFileWriter::deliver()
         onWritten(*result);
 }
 
+std::optional<std::optional<ArchiveError>> ContentFileWriter::write(const StoredData& data)
+{
+    // Compared here, not on the GUI thread: an edit in a long list
+    // compares every item after it. A file removed from outside is
+    // written again even without a change.
+    if (m_written && *m_written == data && QFileInfo::exists(m_path))
+        return std::nullopt;
+    // One buffer for every write: a large file's pages are not faulted in
+    // anew each time.
+    encodeStoredData(data, m_buffer);
+    std::optional<ArchiveError> error = archive::writeFile(m_path, m_buffer);
+    // After a failure the same snapshot is written again when asked.
+    if (error)
+        m_written.reset();
+    else
+        m_written = data;
+    return error;
+}
+
 void ContentFileWriter::run()
 {
     std::unique_lock lock(m_mutex);
@@ -73,32 +163,15 @@ void ContentFileWriter::run()
         m_pending.reset();
         m_writing = true;
         lock.unlock();
-
-        // Compared here, not on the GUI thread: an edit in a long list
-        // compares every item after it. A file removed from outside is
-        // written again even without a change.
-        const bool unchanged = m_written && *m_written == data && QFileInfo::exists(m_path);
-        std::optional<ArchiveError> error;
-        if (!unchanged) {
-            // One buffer for every write: a large file's pages are not
-            // faulted in anew each time.
-            encodeStoredData(data, m_buffer);
-            error = archive::writeFile(m_path, m_buffer);
-            // After a failure the same snapshot is written again when asked.
-            if (error)
-                m_written.reset();
-            else
-                m_written = data;
-        }
-
+        const auto result = write(data);
         lock.lock();
         m_writing = false;
         if (!m_pending)
             m_idle.notify_all();
-        if (unchanged)
+        if (!result)
             continue;
         ++m_writes;
-        m_result = error;
+        m_result = *result;
         QMetaObject::invokeMethod(&m_context, [this] { deliver(); }, Qt::QueuedConnection);
     }
 }

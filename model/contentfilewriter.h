@@ -21,9 +21,9 @@ namespace tarvio {
 // nothing; encoding and the atomic write happen on the writer's thread, and
 // a snapshot equal to what is already on disk is not written at all.
 // Snapshots that arrive while one is written are merged: only the latest is
-// written next. Without a running event loop (tests, quit) save() waits for
-// its write, since no result could be delivered later and the process may be
-// about to end.
+// written next. Without a running event loop (tests, quit) save() writes
+// before it returns, since no result could be delivered later and the
+// process may be about to end.
 class ContentFileWriter {
 public:
     // `onDisk` is what the file holds now, when known.
@@ -44,8 +44,15 @@ public:
 
     int writeCount() const;
 
+    // Once the last write is done, at the end of the process: what the
+    // writer holds (the file's image and the room of its encoding) is left
+    // for the process's end to reclaim instead of being freed piece by piece.
+    void keepUntilExit();
+
 private:
     void run();
+    // Nothing when the file already holds `data`, else the write's outcome.
+    std::optional<std::optional<ArchiveError>> write(const StoredData& data);
     void deliver();
 
     QString m_path;
@@ -59,11 +66,16 @@ private:
     bool m_stopping = false;
     int m_writes = 0;
     std::optional<std::optional<ArchiveError>> m_result; // not yet delivered
-    // The writer thread's own.
+    // Whoever writes (the thread, or save() waiting for its write) owns these.
     std::optional<StoredData> m_written; // what the file holds, when known
     QByteArray m_buffer;
     std::thread m_thread;
 };
+
+// Keeps `data` until the process ends, never freed: its records own
+// nothing but memory, which the end of the process reclaims at once, while
+// freeing them one by one takes longer than the rest of quit together.
+void keepUntilExit(StoredData data);
 
 // Moves a content file that is there but cannot be decoded to
 // "<path>.damaged-<seconds since 1970>" (private, the bytes untouched), so

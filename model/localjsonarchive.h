@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/archiveerror.h"
+#include "platform/base/jsontext.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -56,6 +57,9 @@ public:
 private:
     void decode(const QByteArray& bytes)
     {
+        // A byte loop, before anything is built: no record nests this far.
+        if (jsontext::nestingDepth({bytes.constData(), std::size_t(bytes.size())}) > jsontext::maximumDepth)
+            return fail(QStringLiteral("%1: the document nests deeper than %2 levels").arg(m_url).arg(jsontext::maximumDepth));
         try {
             const auto stored = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
             // A lenient from_json could read a document of another kind

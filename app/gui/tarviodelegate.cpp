@@ -424,6 +424,7 @@ void TarvioDelegate::applicationWillTerminate()
     // The full save holds every note, so the cancelled debounce loses nothing.
     m_model.quickNotes().flushPendingSave();
     m_model.save();
+    m_model.keepContentUntilExit();
     stopBatteryGlow();
     m_model.onBatteryScreenGlow = nullptr;
     if (m_watchdog)

@@ -61,13 +61,14 @@ void writeFsyncRename(const QString& path, const std::string& bytes)
 
 // Start-up and quit of the model over `data` in a folder of its own, as
 // the application runs it: the content file read in the background. Start
-// is the GUI thread's time in start(); quit is a save and the end of the
-// model once the content is in. Also: start until the content is shown.
+// is the GUI thread's time in start(); quit is what the application does at
+// its end once the content is in. Also: start until the content is shown.
 struct StartQuit {
     double start, quit, shown;
 };
 
-StartQuit startAndQuit(const QString& root, const std::optional<StoredData>& data, bool background = true)
+StartQuit startAndQuit(const QString& root, const std::optional<StoredData>& data, bool background = true,
+                       bool keepContent = true)
 {
     const AppPaths paths = AppPaths::underRoot(root);
     QDir().mkpath(paths.dataFolder());
@@ -75,7 +76,8 @@ StartQuit startAndQuit(const QString& root, const std::optional<StoredData>& dat
         writeFsyncRename(paths.contentFile(), nlohmann::json(*data).dump());
     const qsizetype expected = data ? data->notes.size() : 0;
     std::vector<double> starts, quits, shown;
-    for (int i = 0; i < 5; ++i) {
+    constexpr int runs = 11;
+    for (int i = 0; i < runs; ++i) {
         MemoryDefaultsDomains domains;
         FakeClock clock;
         AppModel::Services services;
@@ -85,25 +87,35 @@ StartQuit startAndQuit(const QString& root, const std::optional<StoredData>& dat
         auto model = std::make_unique<AppModel>(domains, clock, paths, services);
         model->start();
         starts.push_back(t.nsecsElapsed() / 1e6);
+        // An empty file's notes are "shown" at once, before it is read:
+        // quit waits at least 100 ms, so that read is in as well and quit
+        // never includes it.
         QEventLoop loop;
         QTimer poll;
         poll.setInterval(1);
+        std::optional<double> shownMs;
         poll.callOnTimeout([&] {
-            if (model->notes().size() == expected)
+            if (!shownMs && model->notes().size() == expected)
+                shownMs = t.nsecsElapsed() / 1e6;
+            if (shownMs && t.nsecsElapsed() >= 100'000'000)
                 loop.quit();
         });
         poll.start();
         loop.exec();
-        shown.push_back(t.nsecsElapsed() / 1e6);
+        shown.push_back(*shownMs);
         t.restart();
-        model->save(); // what quit does
+        // What quit does: the last save, the content left to the end of
+        // the process, the rest torn down.
+        model->save();
+        if (keepContent)
+            model->keepContentUntilExit();
         model.reset();
         quits.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(starts.begin(), starts.end());
     std::sort(quits.begin(), quits.end());
     std::sort(shown.begin(), shown.end());
-    return {starts[2], quits[2], shown[2]};
+    return {starts[runs / 2], quits[runs / 2], shown[runs / 2]};
 }
 
 } // namespace
@@ -182,6 +194,9 @@ int main(int argc, char** argv)
         std::printf("  start %.2f ms (empty %.2f ms, x%.2f); quit %.2f ms (empty %.2f ms, x%.2f)\n", full.start,
                     empty.start, full.start / empty.start, full.quit, empty.quit, full.quit / empty.quit);
         std::printf("  content shown %.1f ms after start began (empty %.1f ms)\n", full.shown, empty.shown);
+        const StartQuit freeing = startAndQuit(folder + QStringLiteral("/free-%1").arg(count), data, true, false);
+        std::printf("  quit freeing every record as the model goes: %.2f ms (x%.2f)\n", freeing.quit,
+                    freeing.quit / empty.quit);
         const StartQuit waiting = startAndQuit(folder + QStringLiteral("/wait-%1").arg(count), data, false);
         std::printf("  start waiting for the file instead: %.2f ms (x%.2f)\n", waiting.start, waiting.start / empty.start);
     }

@@ -2,6 +2,7 @@
 // setValue written out, beside fwrite of the same bytes.
 #include "bench/storage/benchsupport.h"
 #include "platform/linux/jsonfiledefaults.h"
+#include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <QFile>

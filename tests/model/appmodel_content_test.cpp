@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{"zero_bytes", QByteArray()}, DamagedCase{"not_json", "{\"clips\": ["},
                     DamagedCase{"notes_key_missing", "{\"clips\":[],\"shelf\":[]}"},
                     DamagedCase{"top_level_array", "[]"},
+                    DamagedCase{"nested_past_any_record",
+                                "{\"clips\":[" + QByteArray(100000, '[') + QByteArray(100000, ']') +
+                                    "],\"shelf\":[],\"notes\":[]}"},
                     DamagedCase{"clip_without_pinned",
                                 "{\"clips\":[{\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\",\"text\":\"a\","
                                 "\"createdAt\":1}],\"shelf\":[],\"notes\":[]}"}),
@@ -365,6 +368,25 @@ TEST_F(AppModelContentInBackground, QuitBeforeTheReadEndsWaitsForItAndKeepsBoth)
     EXPECT_EQ(clipTexts(model.clips()), (QStringList{"new", "old"}));
     rig.model.reset();
     EXPECT_EQ(readContent()["clips"].size(), 2u);
+}
+
+TEST_F(AppModelContentInBackground, QuitThatLeavesTheContentToTheProcessEndLosesNothing)
+{
+    writeContent(stored({textClip("old")}, {}, {noteAt("note", 1)}));
+    AppModel& model = make();
+    inEventLoop([&] { model.start(); });
+    TARVIO_ASSERT_SOON(model.clips().size() == 1, 5000);
+    // handed to the writer's thread, as a copy during the session is
+    inEventLoop([&] { model.clipboardHistory().addClip(QStringLiteral("during")); });
+    model.clipboardHistory().addClip(QStringLiteral("at quit"));
+    model.save();
+    model.keepContentUntilExit();
+    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"at quit", "during", "old"}));
+    rig.model.reset();
+    const json onDisk = readContent();
+    ASSERT_EQ(onDisk["clips"].size(), 3u);
+    EXPECT_EQ(onDisk["clips"][0]["text"], "at quit");
+    EXPECT_EQ(onDisk["notes"][0]["text"], "note");
 }
 
 TEST_F(AppModelContentInBackground, ADamagedFileIsSetAsideAndWhatWasAddedStartsTheFreshOne)

@@ -84,6 +84,28 @@ TEST_F(ContentFileWriterTest, OutsideAnEventLoopASaveIsOnDiskWhenItReturns)
     EXPECT_EQ(onDisk().notes.size(), 2);
 }
 
+TEST_F(ContentFileWriterTest, ASaveOutsideTheLoopLandsAfterWhatWasHandedOver)
+{
+    // Large, so the thread is still writing when the waiting save comes.
+    const StoredData handedOver = withNotes(5000, QString(200, QLatin1Char('x')));
+    const StoredData atQuit = withNotes(1);
+    ContentFileWriter writer(path(), std::nullopt);
+    inEventLoop([&] { writer.save(handedOver); });
+    writer.save(atQuit);
+    EXPECT_EQ(onDisk(), atQuit);
+    EXPECT_EQ(writer.writeCount(), 2);
+
+    // Its memory left to the end of the process, it still knows what the
+    // file holds and writes what changes.
+    writer.keepUntilExit();
+    writer.save(atQuit);
+    EXPECT_EQ(writer.writeCount(), 2);
+    const StoredData later = withNotes(3);
+    writer.save(later);
+    EXPECT_EQ(writer.writeCount(), 3);
+    EXPECT_EQ(onDisk(), later);
+}
+
 TEST_F(ContentFileWriterTest, PendingSnapshotIsWrittenBeforeTheWriterGoes)
 {
     const StoredData data = withNotes(2000);
