@@ -649,6 +649,8 @@ private:
     // banners, meetings, break reminders, microphone mute and screen lock;
     // each in its own class, owned here.
     Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
+    Q_PROPERTY(bool cameraMirrorVisible READ cameraMirrorVisible WRITE setCameraMirrorVisible NOTIFY
+                   cameraMirrorVisibleChanged)
 
 public:
     BatteryAlerts& batteryAlerts();
@@ -660,6 +662,10 @@ public:
     MicrophoneMute& microphoneMute();
     ScreenLockState& screenLockState();
     CameraState& camera();
+    // The island's own camera mirror is on screen: a camera that starts
+    // then raises no camera-in-use alert.
+    bool cameraMirrorVisible() const { return m_cameraMirrorVisible; }
+    void setCameraMirrorVisible(bool visible);
 
     std::optional<BatteryReading> battery() const;
     QVariantMap batteryMap() const;
@@ -685,6 +691,7 @@ public:
 
 Q_SIGNALS:
     void batteryChanged();
+    void cameraMirrorVisibleChanged();
 
 public:
     struct Alerts; // defined with the alerts' wiring
@@ -694,6 +701,7 @@ private:
     using AlertsPtr = std::unique_ptr<Alerts, void (*)(Alerts*)>;
     static AlertsPtr makeAlerts(AppModel& model);
     AlertsPtr m_alerts = makeAlerts(*this);
+    bool m_cameraMirrorVisible = false;
     // ---- end of system readings and alerts ----
 };
 

@@ -163,6 +163,7 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
 
     a->camera = std::make_unique<CameraState>(m.m_clock, m, CameraState::Host{
         .usage = [a] { return a->services->cameraUsage; },
+        .mirrorVisible = [&m] { return m.cameraMirrorVisible(); },
         .showAlert = [a] { a->system->previewCameraAlert(); },
     });
     return owner;
@@ -179,6 +180,14 @@ BreakReminders& AppModel::breakReminders() { return *m_alerts->breaks; }
 MicrophoneMute& AppModel::microphoneMute() { return *m_alerts->microphones; }
 ScreenLockState& AppModel::screenLockState() { return *m_alerts->lock; }
 CameraState& AppModel::camera() { return *m_alerts->camera; }
+
+void AppModel::setCameraMirrorVisible(bool visible)
+{
+    if (m_cameraMirrorVisible == visible)
+        return;
+    m_cameraMirrorVisible = visible;
+    Q_EMIT cameraMirrorVisibleChanged();
+}
 bool AppModel::screenIsLocked() const { return m_alerts->lock->screenIsLocked(); }
 
 std::optional<BatteryReading> AppModel::battery() const { return m_alerts->battery->battery(); }

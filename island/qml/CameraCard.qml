@@ -43,6 +43,20 @@ IslandCard {
         }
     }
 
+    // The live picture's layer. Its coming on screen and leaving it (the
+    // mirror closing, or the home tab giving way) tell the model that the
+    // island itself holds the camera.
+    Loader {
+        objectName: "cameraPreview"
+        anchors.fill: parent
+        active: root.open && HomeCards.cameraAuthorized
+        sourceComponent: Rectangle {
+            color: "black"
+            Component.onCompleted: IslandRootModel.actions.cameraPreviewShown(true)
+            Component.onDestruction: IslandRootModel.actions.cameraPreviewShown(false)
+        }
+    }
+
     // Without camera access (or a capture device): the slashed camera and
     // the request.
     Column {

@@ -31,6 +31,7 @@ Item {
         anchors.fill: parent
         visible: root.face === "capsLock"
         Symbol {
+            objectName: "capsLockGlyph"
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: BannerFace.capsGlyphOffset
             name: BannerFace.symbol
@@ -95,24 +96,26 @@ Item {
         Repeater {
             model: BannerFace.actions
             delegate: Loader {
-                id: action
+                id: slot
+                // Not "action": inside the buttons that names their own property.
                 required property var modelData
                 sourceComponent: parent.installerStyle ? installerButton : nativeButton
                 Component {
                     id: nativeButton
                     NativeIslandAction {
-                        text: action.modelData.title
-                        prominent: action.modelData.prominent
-                        tint: action.modelData.tint
-                        onClicked: BannerFace.trigger(action.modelData.which)
+                        objectName: "bannerAction_" + slot.modelData.title
+                        text: slot.modelData.title
+                        prominent: slot.modelData.prominent
+                        tint: slot.modelData.tint
+                        onClicked: BannerFace.trigger(slot.modelData.which)
                     }
                 }
                 Component {
                     id: installerButton
                     InstallerActionButton {
-                        text: action.modelData.title
-                        prominent: action.modelData.prominent
-                        onClicked: BannerFace.trigger(action.modelData.which)
+                        text: slot.modelData.title
+                        prominent: slot.modelData.prominent
+                        onClicked: BannerFace.trigger(slot.modelData.which)
                     }
                 }
             }
@@ -246,6 +249,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 4
                     Text {
+                        objectName: "bannerTitle"
                         Layout.fillWidth: true
                         text: BannerFace.title
                         font: Kit.font(14, Font.Bold)

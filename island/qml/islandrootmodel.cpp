@@ -75,13 +75,7 @@ public:
     void toggleMute() override { m_model.toggleMute(); }
     void lockScreen() override { m_model.lockScreen(); }
     void stopAwake() override { m_model.stopAwake(); }
-    void setCameraMirrorVisible(bool visible) override
-    {
-        if (m_root.m_cameraMirrorVisible == visible)
-            return;
-        m_root.m_cameraMirrorVisible = visible;
-        Q_EMIT m_root.changed();
-    }
+    void setCameraMirrorVisible(bool visible) override { m_model.setCameraMirrorVisible(visible); }
     void toggleStopwatch() override { m_model.stopwatch().toggle(); }
     void resetStopwatch() override { m_model.stopwatch().reset(); }
     void refreshWeather(bool) override {}
@@ -150,6 +144,8 @@ IslandRootModel::IslandRootModel(AppModel& model, Clock& clock, Shell shell, QOb
 }
 
 IslandRootModel::~IslandRootModel() = default;
+
+bool IslandRootModel::cameraMirrorVisible() const { return m_model.cameraMirrorVisible(); }
 
 void IslandRootModel::modelChanged()
 {

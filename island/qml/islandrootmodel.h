@@ -91,7 +91,7 @@ public:
     QObject* panelObject() { return &m_panel; }
     QObject* actionsObject() { return m_actions.get(); }
     // The camera card's live preview is on screen.
-    bool cameraMirrorVisible() const { return m_cameraMirrorVisible; }
+    bool cameraMirrorVisible() const;
 
     // {radius, shoulder, widthReduction, width, continuousCorners, panel}
     Q_INVOKABLE QVariantMap backing(double width, double height) const;
@@ -130,7 +130,6 @@ private:
     std::unique_ptr<Operations> m_ops;
     std::unique_ptr<PanelActions> m_actions;
     int m_revision = 0;
-    bool m_cameraMirrorVisible = false;
     bool m_wasExpanded = false;
     QString m_lastTab;
     bool m_wasTransient = false;

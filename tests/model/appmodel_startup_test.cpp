@@ -181,6 +181,13 @@ TEST_F(AppModelStartup, CameraRisingEdgeShowsOneAlert)
     rig.clock.advance(0);
     EXPECT_FALSE(model.camera().cameraInUse());
     EXPECT_EQ(model.camera().cameraDeviceName(), "");
+
+    // The island's own mirror taking the camera is not reported.
+    model.setCameraMirrorVisible(true);
+    rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
+    rig.clock.advance(0);
+    EXPECT_TRUE(model.camera().cameraInUse());
+    EXPECT_EQ(alerts.size(), 1u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Scenes: rest, clock, approach, music, timer, overflow, card-timer,
 // card-stopwatch, card-recognition, card-awake.
 #include "island/pill/pillviewmodel.h"
+#include "island/qml/islandrootmodel.h"
 #include "model/appmodel.h"
 #include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
@@ -125,6 +126,8 @@ int main(int argc, char** argv)
 
     QmlInstance<AppModel>::set(&model);
     QmlInstance<PillViewModel>::set(&pill);
+    IslandRootModel islandRoot(model, clock);
+    QmlInstance<IslandRootModel>::set(&islandRoot);
     UiKit kit(clock);
 
     QQuickView view;

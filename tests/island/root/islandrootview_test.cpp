@@ -1,6 +1,8 @@
 // The island root as the window shows it: the face the model asks for is
 // on the surface (or its least form), the change hooks, home editing, hover
 // and the context menu. TARVIO_SHOTS_DIR=<folder> saves each face as a PNG.
+#include "island/banner/bannerlayout.h"
+#include "island/banner/bannerview.h"
 #include "island/qml/islandrootmodel.h"
 #include "features/system/hudstate.h"
 #include "model/appmodel.h"
@@ -35,11 +37,13 @@ protected:
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
         QmlInstance<IslandRootModel>::set(&root);
+        QmlInstance<BannerView>::set(&banner);
     }
     void TearDown() override
     {
         view.reset();
         QmlInstance<IslandRootModel>::set(nullptr);
+        QmlInstance<BannerView>::set(nullptr);
     }
 
     void show(QSize size)
@@ -59,18 +63,32 @@ protected:
         view->resize(size);
         view->rootObject()->setProperty("surfaceRect", QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    // The one on screen: visible and opaque along its parents.
-    QQuickItem* find(const char* name) const
+    // The one on screen: visible and opaque along its parents. The visual
+    // tree is walked, since delegates are no QObject children of the view.
+    QQuickItem* find(const char* name) const { return find(view->rootObject(), QString::fromLatin1(name), 1); }
+    static QQuickItem* find(QQuickItem* from, const QString& name, double opacity)
     {
-        const auto items = view->rootObject()->findChildren<QQuickItem*>(QString::fromLatin1(name));
-        for (QQuickItem* item : items) {
-            double opacity = 1;
-            for (QQuickItem* i = item; i; i = i->parentItem())
-                opacity *= i->opacity();
-            if (item->isVisible() && opacity > 0.99)
-                return item;
-        }
+        opacity *= from->opacity();
+        if (!from->isVisible() || opacity <= 0.99)
+            return nullptr;
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem* child : from->childItems())
+            if (QQuickItem* found = find(child, name, opacity))
+                return found;
         return nullptr;
+    }
+    // The model's banner on the surface at the size its layout asks for.
+    void showCurrentBanner()
+    {
+        ASSERT_TRUE(model.banner());
+        const BannerLayout layout = BannerLayout::forBanner(*model.banner(), model);
+        const QSize size(int(layout.width),
+                         int(layout.surfaceHeight(model.isAttachedToEdge(), model.notchGeometry().notchHeight)));
+        if (view)
+            resize(size);
+        else
+            show(size);
     }
     bool shows(const char* name) const
     {
@@ -91,6 +109,7 @@ protected:
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
     UiKit kit{clock};
     IslandRootModel root{model, clock};
+    BannerView banner{model};
     std::unique_ptr<QQuickView> view;
 };
 
@@ -131,6 +150,51 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Song</b> & Co"));
     EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText)) << "a title from data is plain text";
     shoot("root-media-preview");
+}
+
+TEST_F(IslandRootTest, BannerButtonsRunOnlyTheirOwnAction)
+{
+    QStringList ran;
+    IslandBanner meeting;
+    meeting.title = QStringLiteral("<i>Design</i> review");
+    meeting.verbatimTitle = true;
+    meeting.detail = QStringLiteral("Meeting started");
+    meeting.symbol = QStringLiteral("calendar");
+    meeting.primaryTitle = QStringLiteral("Join");
+    meeting.primaryAction = [&] { ran << QStringLiteral("join"); };
+    meeting.secondaryTitle = QStringLiteral("Dismiss");
+    meeting.secondaryAction = [&] { ran << QStringLiteral("dismiss"); };
+    meeting.destinationTab = IslandTab::home;
+    model.showBanner(meeting);
+    showCurrentBanner();
+    ASSERT_TRUE(shows("notificationBanner"));
+    shoot("root-banner-actions");
+    QQuickItem* join = find("bannerAction_Join");
+    QQuickItem* dismiss = find("bannerAction_Dismiss");
+    ASSERT_TRUE(join && dismiss) << "both buttons are drawn";
+    EXPECT_LT(join->mapToScene({0, 0}).x(), dismiss->mapToScene({0, 0}).x()) << "the primary button comes first";
+    QQuickItem* title = find("bannerTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), meeting.title);
+    EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText));
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, dismiss->mapToScene(dismiss->boundingRect().center()).toPoint());
+    EXPECT_EQ(ran, QStringList{QStringLiteral("dismiss")});
+    EXPECT_FALSE(model.isExpanded()) << "a button does not open the island";
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, title->mapToScene(title->boundingRect().center()).toPoint());
+    EXPECT_EQ(ran.size(), 1);
+    EXPECT_TRUE(model.isExpanded()) << "the rest of the face opens the island";
+}
+
+TEST_F(IslandRootTest, CapsLockBannerShowsItsGlyphAlone)
+{
+    model.showCapsLockHUD(true);
+    ASSERT_TRUE(model.banner() && model.banner()->capsLockState);
+    showCurrentBanner();
+    ASSERT_TRUE(shows("capsLockGlyph"));
+    EXPECT_FALSE(find("bannerTitle"));
+    EXPECT_EQ(find("capsLockGlyph")->property("color").value<QColor>(), QColor(255, 159, 10));
+    shoot("root-capslock");
 }
 
 TEST_F(IslandRootTest, FaceOfAnotherPartShowsItsLeastForm)
