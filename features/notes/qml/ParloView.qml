@@ -32,6 +32,30 @@ Item {
         AppModel.transientInteraction = controller.editing
         controller.attach(root.Window.window)
     }
+    // A native action whose label is a symbol and a text.
+    component SymbolAction: NativeIslandAction {
+        id: action
+        property string symbol
+        property real textSize: 12
+        contentItem: Row {
+            spacing: 4
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: action.symbol
+                size: action.textSize
+                color: UiStyle.nativeActionForeground(action.prominent, action.tint, action.enabled)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: action.text
+                font: Kit.font(action.textSize, Font.DemiBold)
+                color: UiStyle.nativeActionForeground(action.prominent, action.tint, action.enabled)
+                textFormat: Text.PlainText
+            }
+        }
+        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    }
+
     readonly property var hostWindow: root.Window.window
     onHostWindowChanged: controller.attach(hostWindow)
     Component.onDestruction: {
@@ -55,18 +79,20 @@ Item {
             height: 28
             anchors.right: parent.right
             spacing: 8
-            NativeIslandAction {
+            SymbolAction {
                 objectName: "mirrorButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: Kit.tr("Mirror script")
-                font.pixelSize: 10
+                symbol: Parlo.mirrored ? "rectangle.lefthalf.inset.filled" : "rectangle.righthalf.inset.filled"
+                textSize: 10
                 Accessible.description: Kit.tr(Parlo.mirrored ? "On" : "Off")
                 onClicked: Parlo.mirrored = !Parlo.mirrored
             }
-            NativeIslandAction {
+            SymbolAction {
                 objectName: "editButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: Kit.tr(controller.editing ? "Done" : "Edit script")
+                symbol: controller.editing ? "checkmark" : "pencil"
                 onClicked: controller.toggleEditing()
             }
         }
@@ -200,12 +226,13 @@ Item {
                 Accessible.name: Kit.tr("Restart script")
                 onClicked: controller.restart()
             }
-            NativeIslandAction {
+            SymbolAction {
                 objectName: "startButton"
                 anchors.verticalCenter: parent.verticalCenter
                 prominent: true
                 tint: "white"
                 text: Kit.tr(controller.playing ? "Pause" : "Start")
+                symbol: controller.playing ? "pause.fill" : "play.fill"
                 enabled: Parlo.script.length > 0 && !controller.editing
                 onClicked: controller.toggle()
             }
