@@ -37,19 +37,25 @@ Item {
         id: action
         property string symbol
         property real textSize: 12
-        contentItem: Row {
-            spacing: 4
+        readonly property color foreground: UiStyle.nativeActionForeground(action.prominent, action.tint, action.enabled)
+        contentItem: Item {
+            implicitWidth: glyph.implicitWidth + 4 + words.implicitWidth
+            implicitHeight: Math.max(glyph.implicitHeight, words.implicitHeight)
             Symbol {
+                id: glyph
+                x: (parent.width - parent.implicitWidth) / 2
                 anchors.verticalCenter: parent.verticalCenter
                 name: action.symbol
                 size: action.textSize
-                color: UiStyle.nativeActionForeground(action.prominent, action.tint, action.enabled)
+                color: action.foreground
             }
             Text {
+                id: words
+                x: glyph.x + glyph.implicitWidth + 4
                 anchors.verticalCenter: parent.verticalCenter
                 text: action.text
                 font: Kit.font(action.textSize, Font.DemiBold)
-                color: UiStyle.nativeActionForeground(action.prominent, action.tint, action.enabled)
+                color: action.foreground
                 textFormat: Text.PlainText
             }
         }
