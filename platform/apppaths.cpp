@@ -1,16 +1,20 @@
 #include "platform/apppaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tarvio {
 
-AppPaths::AppPaths(QString home, QString dataHome, QString configHome, QString cacheHome, QString runtimeDir)
+AppPaths::AppPaths(QString home, QString dataHome, QString configHome, QString cacheHome, QString runtimeDir,
+                   QString programFolder, QStringList dataDirs)
     : m_home(std::move(home)), m_dataHome(std::move(dataHome)), m_configHome(std::move(configHome)),
-      m_cacheHome(std::move(cacheHome)), m_runtimeDir(std::move(runtimeDir))
+      m_cacheHome(std::move(cacheHome)), m_runtimeDir(std::move(runtimeDir)), m_programFolder(std::move(programFolder)),
+      m_dataDirs(std::move(dataDirs))
 {
 }
 
-AppPaths AppPaths::fromEnvironment(const QProcessEnvironment& env)
+AppPaths AppPaths::fromEnvironment(const QProcessEnvironment& env, const QString& programFolder)
 {
     const QString home = env.value(QStringLiteral("HOME"), QDir::homePath());
     // The XDG rules: a relative value is invalid and ignored.
@@ -18,10 +22,18 @@ AppPaths AppPaths::fromEnvironment(const QProcessEnvironment& env)
         const QString v = env.value(QString::fromLatin1(name));
         return (!v.isEmpty() && QDir::isAbsolutePath(v)) ? QDir::cleanPath(v) : fallback;
     };
+    QStringList dataDirs;
+    const QString dirs = env.value(QStringLiteral("XDG_DATA_DIRS"));
+    for (const QString& d : (dirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dirs).split(QLatin1Char(':')))
+        if (!d.isEmpty() && QDir::isAbsolutePath(d))
+            dataDirs << QDir::cleanPath(d);
+    QString program = programFolder;
+    if (program.isEmpty() && QCoreApplication::instance())
+        program = QCoreApplication::applicationDirPath();
     return AppPaths(home, xdg("XDG_DATA_HOME", home + QStringLiteral("/.local/share")),
                     xdg("XDG_CONFIG_HOME", home + QStringLiteral("/.config")),
                     xdg("XDG_CACHE_HOME", home + QStringLiteral("/.cache")),
-                    xdg("XDG_RUNTIME_DIR", QDir::tempPath()));
+                    xdg("XDG_RUNTIME_DIR", QDir::tempPath()), program, dataDirs);
 }
 
 AppPaths AppPaths::underRoot(const QString& root)
@@ -38,5 +50,29 @@ QString AppPaths::runtimeFolder() const { return m_runtimeDir; }
 QString AppPaths::defaultsFile(const QString& domain) const { return configFolder() + QLatin1Char('/') + domain + QStringLiteral(".json"); }
 QString AppPaths::contentFile() const { return dataFolder() + QStringLiteral("/data.json"); }
 QString AppPaths::alertSoundsFolder() const { return dataFolder() + QStringLiteral("/AlertSounds"); }
+
+QStringList AppPaths::resourceFolders() const
+{
+    QStringList candidates;
+    if (!m_programFolder.isEmpty())
+        candidates << QDir::cleanPath(m_programFolder + QStringLiteral("/../share/tarvio"));
+    for (const QString& d : m_dataDirs)
+        candidates << d + QStringLiteral("/tarvio");
+    QStringList out;
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir() && !out.contains(c))
+            out << c;
+    return out;
+}
+
+QString AppPaths::resource(const QString& name) const
+{
+    for (const QString& folder : resourceFolders()) {
+        const QFileInfo info(folder + QLatin1Char('/') + name);
+        if (info.exists())
+            return info.canonicalFilePath();
+    }
+    return {};
+}
 
 } // namespace tarvio

@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace tarvio {
 
@@ -9,9 +10,12 @@ namespace tarvio {
 // "Application Support" is $XDG_DATA_HOME.
 class AppPaths {
 public:
-    AppPaths(QString home, QString dataHome, QString configHome, QString cacheHome, QString runtimeDir);
+    AppPaths(QString home, QString dataHome, QString configHome, QString cacheHome, QString runtimeDir,
+             QString programFolder = {}, QStringList dataDirs = {});
 
-    static AppPaths fromEnvironment(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    // `programFolder` empty: the running program's folder, when there is one.
+    static AppPaths fromEnvironment(const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                                    const QString& programFolder = {});
     // Everything below one folder, for tests.
     static AppPaths underRoot(const QString& root);
 
@@ -26,8 +30,18 @@ public:
     QString contentFile() const;         // <data>/data.json
     QString alertSoundsFolder() const;   // <data>/AlertSounds
 
+    // The program's read-only files: <program>/../share/tarvio (the build
+    // tree and an install alike), then <dir>/tarvio for each of
+    // $XDG_DATA_DIRS. Only folders that exist, first match first.
+    QStringList resourceFolders() const;
+    // The canonical path of the first resource folder holding `name`, else
+    // empty. `name` is one of the program's own, never outside input.
+    QString resource(const QString& name) const;
+    QString noteEditorFolder() const { return resource(QStringLiteral("NoteEditor")); }
+
 private:
-    QString m_home, m_dataHome, m_configHome, m_cacheHome, m_runtimeDir;
+    QString m_home, m_dataHome, m_configHome, m_cacheHome, m_runtimeDir, m_programFolder;
+    QStringList m_dataDirs;
 };
 
 } // namespace tarvio

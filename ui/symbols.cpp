@@ -98,6 +98,7 @@ constexpr Entry kTable[] = {
     {"chevron.right", "chevron_right"},
     {"chevron.up", "keyboard_arrow_up"},
     {"chevron.up.chevron.down", "unfold_more"},
+    {"circle", "radio_button_unchecked"},
     {"circle.lefthalf.filled", "contrast"},
     {"clock", "schedule"},
     {"clock.arrow.circlepath", "history"},

@@ -1,5 +1,7 @@
-// From showing the note editor to the page's "ready", beside a bare web view
-// loading an empty local page; each in a fresh view, several rounds.
+// From showing the note editor to the page's "ready" (and on to the note
+// loaded in it), beside a bare web view loading an empty local page; each in
+// a fresh view, rounds interleaved. The waits run a real event loop, as the
+// program does, so the page's calls into the program are answered at once.
 // Run under a display: build/bench/notes/bench_noteeditor [rounds]
 #include "features/notes/noteeditorbridge.h"
 #include "features/notes/quicknotes.h"
@@ -8,6 +10,7 @@
 #include "platform/storedform.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -16,9 +19,10 @@
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 using namespace tarvio;
@@ -29,6 +33,23 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs the event loop until `done` holds, checked whenever `sender` emits.
+template <typename Signal>
+bool waitFor(const typename QtPrivate::FunctionPointer<Signal>::Object* sender, Signal signal,
+             const std::function<bool()>& done)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 } // namespace
@@ -44,7 +65,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     QFile empty(dir.filePath("empty.html"));
-    empty.open(QIODevice::WriteOnly);
+    if (!empty.open(QIODevice::WriteOnly))
+        return 2;
     empty.write("<!doctype html><title>empty</title>");
     empty.close();
 
@@ -58,7 +80,8 @@ int main(int argc, char** argv)
     view.resize(420, 300);
     view.show();
 
-    std::vector<double> bare, editor;
+    std::vector<double> bare, ready, loaded;
+    bool failed = false;
     for (int i = 0; i < rounds; ++i) {
         {
             QQmlComponent c(view.engine());
@@ -68,7 +91,16 @@ int main(int argc, char** argv)
             t.start();
             auto* item = qobject_cast<QQuickItem*>(c.create());
             item->setParentItem(view.contentItem());
-            QTest::qWaitFor([&] { return !item->property("loading").toBool() && item->property("loadProgress").toInt() == 100; }, 20000);
+            QEventLoop loop;
+            QTimer poll;
+            // The view is QML-only here: its properties, read every millisecond, tell the end.
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (!item->property("loading").toBool() && item->property("loadProgress").toInt() == 100)
+                    loop.quit();
+            });
+            poll.start(1);
+            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+            loop.exec();
             bare.push_back(t.nsecsElapsed() / 1e6);
             delete item;
         }
@@ -77,6 +109,9 @@ int main(int argc, char** argv)
             bridge.setPageFolder(TARVIO_BINARY_DIR "/share/tarvio/NoteEditor");
             bridge.setNotes(&notes);
             bridge.setNoteID(storedform::uuidString(id));
+            bool shown = false;
+            QObject::connect(static_cast<NoteEditorCalls*>(bridge.calls()), &NoteEditorCalls::reported,
+                             [&](int, bool ok, const QString&) { shown = ok; });
             QQmlComponent c(view.engine());
             c.setData("import Tarvio.NoteEditor\nRichNoteEditor { width: 400; height: 300 }", QUrl());
             QElapsedTimer t;
@@ -85,14 +120,23 @@ int main(int argc, char** argv)
             item->setProperty("bridge", QVariant::fromValue<QObject*>(&bridge));
             c.completeCreate();
             item->setParentItem(view.contentItem());
-            QTest::qWaitFor([&] { return bridge.ready(); }, 20000);
-            editor.push_back(t.nsecsElapsed() / 1e6);
+            failed |= !waitFor(&bridge, &NoteEditorBridge::readyChanged, [&] { return bridge.ready(); });
+            ready.push_back(t.nsecsElapsed() / 1e6);
+            failed |= !waitFor(static_cast<NoteEditorCalls*>(bridge.calls()), &NoteEditorCalls::reported,
+                               [&] { return shown; });
+            loaded.push_back(t.nsecsElapsed() / 1e6);
             delete item;
         }
     }
-    const double b = median(bare), e = median(editor);
+    if (qEnvironmentVariableIsSet("BENCH_ROUNDS"))
+        for (size_t i = 0; i < bare.size(); ++i)
+            std::printf("round %zu: bare %.0f, ready %.0f, loaded %.0f\n", i + 1, bare[i], ready[i], loaded[i]);
+    const double b = median(bare), r = median(ready), l = median(loaded);
     std::printf("bare web view, empty page: %8.1f ms (median of %d)\n", b, rounds);
-    std::printf("note editor to \"ready\":    %8.1f ms (median of %d)\n", e, rounds);
-    std::printf("ratio %.2f (goal: at most 1.5)\n", b > 0 ? e / b : 0.0);
-    return b > 0 && e / b <= 1.5 ? 0 : 1;
+    std::printf("note editor to \"ready\":    %8.1f ms\n", r);
+    std::printf("note loaded in the page:   %8.1f ms\n", l);
+    std::printf("ratio %.2f (goal: at most 1.5)\n", b > 0 ? r / b : 0.0);
+    if (failed)
+        std::printf("a page did not answer in time\n");
+    return !failed && b > 0 && r / b <= 1.5 ? 0 : 1;
 }

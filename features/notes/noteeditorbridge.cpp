@@ -4,9 +4,9 @@
 #include "features/notes/noteeditorurls.h"
 #include "features/notes/quicknoterules.h"
 #include "model/localizer.h"
+#include "platform/apppaths.h"
 #include "platform/storedform.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -119,11 +119,7 @@ NoteEditorBridge::~NoteEditorBridge()
 
 QString NoteEditorBridge::installedPageFolder()
 {
-    if (!QCoreApplication::instance())
-        return {};
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tarvio/NoteEditor");
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? path : canonical;
+    return AppPaths::fromEnvironment().noteEditorFolder();
 }
 
 void NoteEditorBridge::setNotes(QuickNotes* notes)
@@ -197,6 +193,9 @@ QString NoteEditorBridge::locale() const
 
 QUrl NoteEditorBridge::pageUrl() const
 {
+    // No folder is no page, never an index.html of the working folder.
+    if (m_folder.isEmpty() || !QDir::isAbsolutePath(m_folder))
+        return {};
     const QString index = QDir(m_folder).filePath(QStringLiteral("index.html"));
     return QFileInfo::exists(index) ? QUrl::fromLocalFile(index) : QUrl();
 }

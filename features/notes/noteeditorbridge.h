@@ -125,7 +125,8 @@ public:
     // Every request of the page: its folder, and the channel's own script.
     static bool allowedRequest(const QUrl& url, const QString& folder);
     static QString direction(const QString& locale) { return locale == QLatin1String("ar") ? "rtl" : "ltr"; }
-    // The page's folder as installed beside the program.
+    // The page's folder among the program's resources, in the build tree or
+    // installed; empty when there is none.
     static QString installedPageFolder();
 
     Q_INVOKABLE bool allowNavigation(const QUrl& url, bool mainFrame) const;

@@ -1,5 +1,10 @@
 #include "settings/pages/settingsbackup.h"
 
+#include "features/clipboard/clipboardsavedlists.h"
+#include "features/notes/localtodostore.h"
+#include "features/notes/parlostore.h"
+#include "features/notes/quicknoterules.h"
+#include "platform/defaults.h"
 #include "platform/storedform.h"
 
 #include <cmath>
@@ -90,7 +95,7 @@ const ShapePtr& quickSearchShape()
 const ShapePtr& parloShape()
 {
     static const ShapePtr s = recordOf(
-        {{"script", kText}, {"speed", kNumber}, {"fontSize", kNumber}, {"opacity", kNumber}, {"mirrored", kBool}});
+        {{"script", kText}, {"speed", kNumber}, {"fontSize", kNumber}, {"opacity", kNumber, true}, {"mirrored", kBool}});
     return s;
 }
 const ShapePtr& clipboardListsShape()
@@ -329,6 +334,74 @@ std::optional<TarvioSettingsBackup> TarvioSettingsBackup::parse(const QByteArray
             *error = QString::fromUtf8(e.what());
         return std::nullopt;
     }
+}
+
+namespace {
+
+template <typename T>
+std::optional<T> decoded(const std::optional<json>& part)
+{
+    if (!part)
+        return std::nullopt;
+    try {
+        return part->get<T>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QList<ClipboardSavedList>> decodedLists(const json& part)
+{
+    return ClipboardSavedListStore::decode(QByteArray::fromStdString(part.dump()));
+}
+
+} // namespace
+
+SettingsBackupImport::Outcome SettingsBackupImport::importFile(const QByteArray& bytes) const
+{
+    QString error;
+    const std::optional<TarvioSettingsBackup> backup = TarvioSettingsBackup::parse(bytes, &error);
+    if (!backup)
+        return {false, error, false};
+    return apply(*backup);
+}
+
+SettingsBackupImport::Outcome SettingsBackupImport::apply(const TarvioSettingsBackup& b) const
+{
+    const auto refused = [](const char* message) { return Outcome{false, QString::fromLatin1(message)}; };
+    const char* const unsupported = "This backup version is not supported.";
+    const char* const tasksRefused = "The tasks could not be saved.";
+
+    if (b.formatVersion != TarvioSettingsBackup::currentFormatVersion)
+        return refused(unsupported);
+    if (!quicknote::validArchive(b.notes))
+        return refused("The notes could not be restored.");
+    const std::optional<LocalTodoArchive> todoArchive = decoded<LocalTodoArchive>(b.todos);
+    if (b.todos && (!todoArchive || !LocalTodoArchive::valid(*todoArchive)))
+        return refused(tasksRefused);
+    if (b.emojiSkinTone && (*b.emojiSkinTone < 0 || *b.emojiSkinTone > TarvioSettingsBackup::maxEmojiSkinTone))
+        return refused(unsupported);
+
+    // Parts that check themselves as they are written; one refused stops
+    // the import, and those before it stay written.
+    if (b.parlo && parlo) {
+        const std::optional<ParloPreferences> prefs = decoded<ParloPreferences>(b.parlo);
+        if (!prefs || !parlo->restore(*prefs))
+            return refused("The Parlo script could not be restored.");
+    }
+    if (b.clipboardLists && clipboardLists) {
+        const auto lists = decodedLists(*b.clipboardLists);
+        if (!lists || !ClipboardSavedListStore::valid(*lists) || !clipboardLists->commit(*lists))
+            return refused("Saved clipboard lists could not be restored.");
+    }
+
+    if (restoreContent)
+        restoreContent(b.settings, b.clips, b.shelf, b.notes);
+    if (todoArchive && todos)
+        todos->restore(*todoArchive);
+    if (b.emojiSkinTone && defaults)
+        defaults->setInteger(skinToneKey, *b.emojiSkinTone);
+    return {true, QStringLiteral("Backup imported.")};
 }
 
 } // namespace tarvio

@@ -7,11 +7,17 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
 namespace tarvio {
+
+class ClipboardSavedListStore;
+class Defaults;
+class LocalTodoStore;
+class ParloStore;
 
 // A backup document that does not fit the record; the message starts with
 // the path of the value at fault ("notes[2].createdAt: ...").
@@ -64,6 +70,33 @@ struct TarvioSettingsBackup {
     static std::optional<TarvioSettingsBackup> parse(const QByteArray& bytes, QString* error = nullptr);
 
     bool operator==(const TarvioSettingsBackup&) const = default;
+};
+
+// Puts a backup in place. Every check runs before the first write, so a
+// refused backup changes nothing; past the checks, the parts that check
+// themselves while they are written go first, and the rest cannot fail.
+// A store left null keeps its state whatever the backup holds.
+struct SettingsBackupImport {
+    using RestoreContent =
+        std::function<void(const TarvioSettings&, QList<Clip>, QList<ShelfItem>, QList<QuickNote>)>;
+    static inline const QString skinToneKey = QStringLiteral("tarvio.emoji.skinTone");
+
+    RestoreContent restoreContent; // the model's settings, clips, shelf and notes
+    ParloStore* parlo = nullptr;
+    ClipboardSavedListStore* clipboardLists = nullptr;
+    LocalTodoStore* todos = nullptr;
+    Defaults* defaults = nullptr; // the emoji skin tone
+
+    struct Outcome {
+        bool imported = false;
+        // English, to be translated in the imported settings' language,
+        // except a decoding error, shown as it comes.
+        QString message;
+        bool translatable = true;
+    };
+
+    Outcome importFile(const QByteArray& bytes) const;
+    Outcome apply(const TarvioSettingsBackup& backup) const;
 };
 
 } // namespace tarvio

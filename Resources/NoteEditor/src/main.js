@@ -209,13 +209,13 @@ window.tarvioRun = (name, payload, callID) => {
   return true
 }
 
+// The channel was opened by channel.js while this bundle loaded. The editor
+// itself is made by the first "load", so "ready" waits for no throwaway one.
 function connect() {
-  if (typeof QWebChannel !== 'function' || !window.qt || !window.qt.webChannelTransport) return
-  // eslint-disable-next-line no-undef
-  new QWebChannel(window.qt.webChannelTransport, channel => {
+  if (!window.tarvioChannel) return
+  window.tarvioChannel.then(channel => {
     native = channel.objects.tarvioNote
     calls = channel.objects.tarvioCalls
-    makeEditor('<p></p>')
     post({ type: 'ready' })
   })
 }

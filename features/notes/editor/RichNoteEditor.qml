@@ -11,15 +11,9 @@ Item {
     property QtObject bridge
     property alias view: web
 
-    WebEngineProfile {
-        id: profile
-        offTheRecord: true
-        httpCacheType: WebEngineProfile.MemoryHttpCache
-        persistentCookiesPolicy: WebEngineProfile.NoPersistentCookies
-        spellCheckEnabled: false
-    }
+    // The pages share one off-the-record profile; each admits its folder.
     NoteEditorGuard {
-        profile: profile
+        host: NoteEditorProfile
         folder: root.bridge ? root.bridge.pageFolder : ""
     }
     WebChannel { id: channel }
@@ -43,7 +37,7 @@ Item {
         id: web
         objectName: "noteEditorView"
         anchors.fill: parent
-        profile: profile
+        profile: NoteEditorProfile.profile
         webChannel: channel
         backgroundColor: "transparent"
         settings.localContentCanAccessRemoteUrls: false

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWebEngineUrlRequestInterceptor>
@@ -8,34 +9,56 @@
 
 namespace tarvio {
 
+// Refuses every request outside the admitted page folders.
 class NoteEditorInterceptor final : public QWebEngineUrlRequestInterceptor {
 public:
-    QString folder;
+    QHash<QString, int> folders; // folder -> pages that use it
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 };
 
-// Keeps the editor page's profile to the page's own folder: every other
-// request is refused before it leaves.
+// The one off-the-record profile of every editor page in an engine. It is
+// made when the first page opens, so a later page does not wait for a
+// browser context of its own; nothing of it exists while notes stay shut.
+class NoteEditorProfile : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
+
+public:
+    explicit NoteEditorProfile(QObject* parent = nullptr);
+    ~NoteEditorProfile() override;
+    QQuickWebEngineProfile* profile() const { return m_profile; }
+    void admit(const QString& folder);
+    void dismiss(const QString& folder);
+
+private:
+    QQuickWebEngineProfile* m_profile;
+    NoteEditorInterceptor m_interceptor;
+};
+
+// One page's claim on the profile: its folder is admitted while it lives.
 class NoteEditorGuard : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickWebEngineProfile* profile READ profile WRITE setProfile NOTIFY changed)
+    Q_PROPERTY(tarvio::NoteEditorProfile* host READ host WRITE setHost NOTIFY changed)
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY changed)
 
 public:
     using QObject::QObject;
     ~NoteEditorGuard() override;
-    QQuickWebEngineProfile* profile() const { return m_profile; }
-    void setProfile(QQuickWebEngineProfile* p);
-    QString folder() const { return m_interceptor.folder; }
+    NoteEditorProfile* host() const { return m_host; }
+    void setHost(NoteEditorProfile* h);
+    QString folder() const { return m_folder; }
     void setFolder(const QString& f);
 
 Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<QQuickWebEngineProfile> m_profile;
-    NoteEditorInterceptor m_interceptor;
+    void claim(bool on);
+    QPointer<NoteEditorProfile> m_host;
+    QString m_folder;
 };
 
 } // namespace tarvio

@@ -32,6 +32,36 @@ Item {
         AppModel.transientInteraction = controller.editing
         controller.attach(root.Window.window)
     }
+    // A native action whose label is a symbol and a text.
+    component SymbolAction: NativeIslandAction {
+        id: action
+        property string symbol
+        property real textSize: 12
+        readonly property color foreground: UiStyle.nativeActionForeground(action.prominent, action.tint, action.enabled)
+        contentItem: Item {
+            implicitWidth: glyph.implicitWidth + 4 + words.implicitWidth
+            implicitHeight: Math.max(glyph.implicitHeight, words.implicitHeight)
+            Symbol {
+                id: glyph
+                x: (parent.width - parent.implicitWidth) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                name: action.symbol
+                size: action.textSize
+                color: action.foreground
+            }
+            Text {
+                id: words
+                x: glyph.x + glyph.implicitWidth + 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: action.text
+                font: Kit.font(action.textSize, Font.DemiBold)
+                color: action.foreground
+                textFormat: Text.PlainText
+            }
+        }
+        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    }
+
     readonly property var hostWindow: root.Window.window
     onHostWindowChanged: controller.attach(hostWindow)
     Component.onDestruction: {
@@ -55,18 +85,20 @@ Item {
             height: 28
             anchors.right: parent.right
             spacing: 8
-            NativeIslandAction {
+            SymbolAction {
                 objectName: "mirrorButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: Kit.tr("Mirror script")
-                font.pixelSize: 10
+                symbol: Parlo.mirrored ? "rectangle.lefthalf.inset.filled" : "rectangle.righthalf.inset.filled"
+                textSize: 10
                 Accessible.description: Kit.tr(Parlo.mirrored ? "On" : "Off")
                 onClicked: Parlo.mirrored = !Parlo.mirrored
             }
-            NativeIslandAction {
+            SymbolAction {
                 objectName: "editButton"
                 anchors.verticalCenter: parent.verticalCenter
                 text: Kit.tr(controller.editing ? "Done" : "Edit script")
+                symbol: controller.editing ? "checkmark" : "pencil"
                 onClicked: controller.toggleEditing()
             }
         }
@@ -200,12 +232,13 @@ Item {
                 Accessible.name: Kit.tr("Restart script")
                 onClicked: controller.restart()
             }
-            NativeIslandAction {
+            SymbolAction {
                 objectName: "startButton"
                 anchors.verticalCenter: parent.verticalCenter
                 prominent: true
                 tint: "white"
                 text: Kit.tr(controller.playing ? "Pause" : "Start")
+                symbol: controller.playing ? "pause.fill" : "play.fill"
                 enabled: Parlo.script.length > 0 && !controller.editing
                 onClicked: controller.toggle()
             }

@@ -48,6 +48,7 @@ protected:
     QQuickItem* editor = nullptr;
     QObject* view = nullptr;
     QStringList scripts;
+    int shown = 0; // calls the page reported done
 
     void open(const QUuid& id)
     {
@@ -58,6 +59,8 @@ protected:
         bridge->setCommands(&commands);
         bridge->setNoteID(storedform::uuidString(id));
         QObject::connect(bridge.get(), &NoteEditorBridge::runScript, [this](const QString& s, int) { scripts << s; });
+        QObject::connect(static_cast<NoteEditorCalls*>(bridge->calls()), &NoteEditorCalls::reported,
+                         [this](int, bool ok, const QString&) { shown += ok; });
         QQmlComponent component(window.engine());
         component.setData("import Tarvio.NoteEditor\nRichNoteEditor { width: 400; height: 300 }", QUrl());
         auto* made = qobject_cast<QQuickItem*>(component.beginCreate(window.rootContext()));
@@ -69,6 +72,8 @@ protected:
         view = editor->findChild<QObject*>("noteEditorView");
         ASSERT_TRUE(view);
         TARVIO_ASSERT_SOON(bridge->ready(), 20000);
+        // The page makes its editor with the first note it is given.
+        TARVIO_ASSERT_SOON(shown > 0, 20000);
     }
 
     const QuickNote& stored(const QUuid& id)

@@ -1,6 +1,12 @@
 #include "settings/pages/settingsbackup.h"
 
+#include "features/clipboard/clipboardsavedlists.h"
+#include "features/notes/localtodostore.h"
+#include "features/notes/parlostore.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
 #include "platform/storedform.h"
+#include "tests/support/tempfolder.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -123,6 +129,9 @@ TEST(SettingsBackup, DocumentsThatDecode)
              EXPECT_EQ(b.settings.language, QStringLiteral("fr"));
              EXPECT_EQ(b.settings.textScale, 1.3);
          }},
+        {"the teleprompter's opacity may be absent",
+         [](json& d) { d["parlo"] = json{{"script", "s"}, {"speed", 30}, {"fontSize", 30}, {"mirrored", true}}; },
+         [](const TarvioSettingsBackup& b) { EXPECT_TRUE(b.parlo.has_value()); }},
         {"the quick-search selection may be absent", [](json& d) { d["quickSearch"] = json{{"customEngines", json::array()}}; },
          [](const TarvioSettingsBackup& b) { EXPECT_TRUE(b.quickSearch.has_value()); }},
     };
@@ -183,6 +192,159 @@ TEST(SettingsBackup, DocumentsThatDoNotDecode)
     }
     EXPECT_FALSE(TarvioSettingsBackup::parse("not json").has_value());
     EXPECT_FALSE(TarvioSettingsBackup::parse("[]").has_value());
+}
+
+// The import, on real stores in a temporary folder: a backup that any check
+// refuses leaves the model, the teleprompter and the to-dos as they were.
+class SettingsBackupImportTest : public ::testing::Test {
+protected:
+    test::TempFolder temp;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    ParloStore parlo{defaults, clock, temp.path() + "/Tarvio"};
+    LocalTodoStore todos{defaults, clock};
+    ClipboardSavedListStore lists{temp.path() + "/Tarvio/clipboard-lists.json", clock};
+    std::optional<QList<QuickNote>> restoredNotes;
+    std::optional<QString> restoredLanguage;
+    LocalTodoArchive todosBefore;
+
+    void SetUp() override
+    {
+        parlo.restore({"old script", 40, 20, false, 1});
+        ASSERT_TRUE(todos.add("kept task"));
+        todosBefore = todos.archive();
+    }
+
+    SettingsBackupImport importer()
+    {
+        SettingsBackupImport i;
+        i.restoreContent = [this](const TarvioSettings& settings, QList<Clip>, QList<ShelfItem>, QList<QuickNote> notes) {
+            restoredLanguage = settings.language;
+            restoredNotes = notes;
+        };
+        i.parlo = &parlo;
+        i.clipboardLists = &lists;
+        i.todos = &todos;
+        i.defaults = &defaults;
+        return i;
+    }
+
+    static json task(const char* id, const char* title)
+    {
+        return json{{"id", id}, {"title", title}, {"completed", false}, {"createdAt", 5.0}};
+    }
+
+    static json goodDocument()
+    {
+        json d = minimalDocument();
+        d["settings"] = json{{"language", "de"}};
+        d["notes"] = json::array({json{{"id", "7C9E6679-7425-40DE-944B-E07FC1F90AE7"}, {"text", "first"}, {"createdAt", 1.0}},
+                                  json{{"id", "8C9E6679-7425-40DE-944B-E07FC1F90AE7"}, {"text", "in the trash"},
+                                       {"createdAt", 2.0}, {"deletedAt", 3.0}}});
+        d["parlo"] = json{{"script", "new script"}, {"speed", 60}, {"fontSize", 24}, {"mirrored", true}};
+        d["todos"] = json{{"tasks", json::array({task("aa0e8400-e29b-41d4-a716-446655440001", "restored task")})},
+                          {"deleted", json::array({task("aa0e8400-e29b-41d4-a716-446655440002", "gone task")})}};
+        d["clipboardLists"] = json::array();
+        d["emojiSkinTone"] = 4;
+        return d;
+    }
+
+    SettingsBackupImport::Outcome run(const json& d) { return importer().importFile(QByteArray::fromStdString(d.dump())); }
+};
+
+TEST_F(SettingsBackupImportTest, AGoodBackupReplacesNotesTasksAndTheScript)
+{
+    const auto outcome = run(goodDocument());
+    EXPECT_TRUE(outcome.imported);
+    EXPECT_EQ(outcome.message, "Backup imported.");
+    ASSERT_TRUE(restoredNotes.has_value());
+    ASSERT_EQ(restoredNotes->size(), 2);
+    EXPECT_EQ(restoredNotes->at(1).text, "in the trash");
+    EXPECT_TRUE(restoredNotes->at(1).deletedAt.has_value());
+    EXPECT_EQ(restoredLanguage, "de");
+    EXPECT_EQ(parlo.preferences(), (ParloPreferences{"new script", 60, 24, true, 1}));
+    EXPECT_EQ(temp.read("Tarvio/parlo.txt"), "new script");
+    ASSERT_EQ(todos.archive().tasks.size(), 1);
+    EXPECT_EQ(todos.archive().tasks[0].title, "restored task");
+    EXPECT_EQ(todos.archive().deleted[0].title, "gone task");
+    EXPECT_EQ(defaults.integerValue(SettingsBackupImport::skinToneKey), 4);
+
+    // Parts the backup leaves out keep their stores as they are.
+    json d = minimalDocument();
+    d["notes"] = json::array();
+    ASSERT_TRUE(run(d).imported);
+    EXPECT_EQ(parlo.script(), "new script");
+    EXPECT_EQ(todos.archive().tasks[0].title, "restored task");
+}
+
+TEST_F(SettingsBackupImportTest, ABadBackupChangesNothing)
+{
+    const QString longText(100'001, QChar('x'));
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"another version", [](json& d) { d["formatVersion"] = 2; }, "This backup version is not supported."},
+        {"two notes with one id", [](json& d) { d["notes"][1]["id"] = d["notes"][0]["id"]; },
+         "The notes could not be restored."},
+        {"a note over the length limit", [&](json& d) { d["notes"][0]["text"] = longText.toStdString(); },
+         "The notes could not be restored."},
+        {"rich text that does not read back as the note",
+         [](json& d) { d["notes"][0]["richText"] = "e1xydGYxIG90aGVyfQ=="; }, "The notes could not be restored."},
+        {"an editor document of other text",
+         [](json& d) { d["notes"][0]["editorDocument"] = json{{"json", "e30="}, {"text", "other"}}; },
+         "The notes could not be restored."},
+        {"a task without a title", [](json& d) { d["todos"]["tasks"][0]["title"] = " \n"; },
+         "The tasks could not be saved."},
+        {"a task in both lists",
+         [](json& d) { d["todos"]["deleted"][0]["id"] = d["todos"]["tasks"][0]["id"]; }, "The tasks could not be saved."},
+        {"a task with a control character", [](json& d) { d["todos"]["tasks"][0]["title"] = "a\x01" "b"; },
+         "The tasks could not be saved."},
+        {"a skin tone past 5", [](json& d) { d["emojiSkinTone"] = 6; }, "This backup version is not supported."},
+        {"a negative skin tone", [](json& d) { d["emojiSkinTone"] = -1; }, "This backup version is not supported."},
+        {"a speed past the limit", [](json& d) { d["parlo"]["speed"] = 500; }, "The Parlo script could not be restored."},
+        {"a script with a NUL", [](json& d) { d["parlo"]["script"] = std::string("a\0b", 3); },
+         "The Parlo script could not be restored."},
+        {"an opacity of zero", [](json& d) { d["parlo"]["opacity"] = 0; }, "The Parlo script could not be restored."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json d = goodDocument();
+        c.edit(d);
+        const auto outcome = run(d);
+        EXPECT_FALSE(outcome.imported);
+        EXPECT_EQ(outcome.message, QString::fromLatin1(c.message));
+        EXPECT_TRUE(outcome.translatable);
+        EXPECT_FALSE(restoredNotes.has_value());
+        EXPECT_EQ(parlo.preferences(), (ParloPreferences{"old script", 40, 20, false, 1}));
+        EXPECT_EQ(temp.read("Tarvio/parlo.txt"), "old script");
+        EXPECT_EQ(todos.archive(), todosBefore);
+        EXPECT_FALSE(defaults.value(SettingsBackupImport::skinToneKey).has_value());
+    }
+
+    // A file that does not decode reports the decoder's words.
+    const auto garbled = importer().importFile("{\"formatVersion\": 1,");
+    EXPECT_FALSE(garbled.imported);
+    EXPECT_FALSE(garbled.translatable);
+    EXPECT_FALSE(garbled.message.isEmpty());
+    EXPECT_FALSE(restoredNotes.has_value());
+}
+
+// The teleprompter is written before the saved lists are checked: a refused
+// list keeps the new script and stops before the model and the tasks.
+TEST_F(SettingsBackupImportTest, ARefusedListKeepsTheScriptWrittenBeforeIt)
+{
+    json d = goodDocument();
+    d["clipboardLists"] = json::array({json{{"id", "aa0e8400-e29b-41d4-a716-446655440009"}, {"name", "   "},
+                                            {"items", json::array()}}});
+    const auto outcome = run(d);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.message, "Saved clipboard lists could not be restored.");
+    EXPECT_EQ(parlo.script(), "new script");
+    EXPECT_FALSE(restoredNotes.has_value());
+    EXPECT_EQ(todos.archive(), todosBefore);
 }
 
 } // namespace
