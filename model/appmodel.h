@@ -230,6 +230,7 @@ Q_SIGNALS:
 
 private:
     void tick();
+    void pollBattery(bool slowPass);
     void prepareDataFolder();
     void openContentFile();
     void useContentFile(ContentFileRead read);

@@ -206,6 +206,7 @@ QVariantMap AppModel::batteryMap() const
 }
 
 void AppModel::updateBattery() { m_alerts->reader->updateBattery(); }
+void AppModel::pollBattery(bool slowPass) { m_alerts->reader->poll(slowPass); }
 void AppModel::previewBatteryAlert() { m_alerts->battery->previewBatteryAlert(); }
 bool AppModel::handleSystemHUDKey(int key) { return m_alerts->hud->handleSystemHUDKey(key); }
 void AppModel::hudPointerChanged(bool inside) { m_alerts->hud->hudPointerChanged(inside); }

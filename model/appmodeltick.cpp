@@ -28,7 +28,7 @@ void AppModel::tick()
         stopAwake();
 
     if (m_tickCount % 4 == 0)
-        updateBattery();
+        pollBattery(m_tickCount % 120 == 0);
 
     hudState().observeBrightness();
 

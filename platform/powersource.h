@@ -21,6 +21,9 @@ public:
     virtual void read(std::function<void(std::optional<BatteryReading>)> done) = 0;
     // Called on the main thread after the system reports a power change.
     virtual void setChangeHandler(std::function<void()> handler) = 0;
+    // True while every change reaches the change handler, so a periodic
+    // read finds nothing new.
+    virtual bool reportsChanges() const { return false; }
 };
 
 } // namespace tarvio

@@ -21,6 +21,14 @@ void BatteryReader::observe(PowerSource* source)
     });
 }
 
+void BatteryReader::poll(bool slowPass)
+{
+    PowerSource* source = m_source ? m_source() : nullptr;
+    if (source && source->reportsChanges() && !slowPass)
+        return;
+    updateBattery();
+}
+
 void BatteryReader::updateBattery()
 {
     PowerSource* source = m_source ? m_source() : nullptr;

@@ -28,6 +28,9 @@ public:
     ~BatteryReader();
 
     void updateBattery();
+    // The periodic read: a source that reports its changes is read only on
+    // the slow pass, in case a report went unheard.
+    void poll(bool slowPass);
     // Every change the system reports asks for a reading.
     void observe(PowerSource* source);
 

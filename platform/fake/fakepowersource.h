@@ -13,6 +13,8 @@ public:
         m_replies.deliver([this, done = std::move(done)] { done(m_battery); });
     }
     void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
+    bool reportsChanges() const override { return m_reportsChanges; }
+    void setReportsChanges(bool on) { m_reportsChanges = on; }
 
     // nullopt: no battery.
     void setBattery(std::optional<BatteryReading> b) { m_battery = b; }
@@ -30,6 +32,7 @@ private:
     std::optional<BatteryReading> m_battery;
     std::function<void()> m_onChange;
     int m_reads = 0;
+    bool m_reportsChanges = false;
     FakeReplies m_replies;
 };
 

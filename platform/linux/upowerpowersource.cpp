@@ -7,6 +7,8 @@
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
+#include <QDir>
 
 namespace tarvio {
 
@@ -41,9 +43,20 @@ UPowerPowerSource::UPowerPowerSource(Clock& clock, QDBusConnection systemBus, QS
         },
         &m_owner);
     if (m_bus.isConnected()) {
-        m_relay->connectTo(m_bus, kService, QString(), kProperties, "PropertiesChanged");
-        m_relay->connectTo(m_bus, kService, kPath, kService, "DeviceAdded");
-        m_relay->connectTo(m_bus, kService, kPath, kService, "DeviceRemoved");
+        m_watching = m_relay->connectTo(m_bus, kService, QString(), kProperties, "PropertiesChanged")
+            && m_relay->connectTo(m_bus, kService, kPath, kService, "DeviceAdded")
+            && m_relay->connectTo(m_bus, kService, kPath, kService, "DeviceRemoved");
+        // The service coming or going is a change too: its signals stop or
+        // start, and the reading moves between it and the sysfs files.
+        auto* services = new QDBusServiceWatcher(kService, m_bus,
+                                                 QDBusServiceWatcher::WatchForRegistration
+                                                     | QDBusServiceWatcher::WatchForUnregistration,
+                                                 &m_owner);
+        QObject::connect(services, &QDBusServiceWatcher::serviceOwnerChanged, &m_owner, [this] {
+            m_answeredByService = false;
+            if (m_onChange)
+                m_onChange();
+        });
     }
 }
 
@@ -55,7 +68,12 @@ void UPowerPowerSource::read(std::function<void(std::optional<BatteryReading>)> 
     QObject* owner = &m_owner;
     Clock* clock = &m_clock;
     const QString folder = m_folder;
-    auto fallback = [=] {
+    auto fallback = [=, this] {
+        m_answeredByService = false;
+        // Most desktops have no power supply at all: they answer at once,
+        // so a read at rest starts no work on another thread.
+        if (QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+            return reply->finish(std::nullopt);
         runOffMain<BatteryReading>(
             owner, *clock, kStepDeadline, [folder] { return batteryFromPowerSupply(folder); },
             [reply](std::optional<BatteryReading> r) { reply->finish(r); });
@@ -64,9 +82,10 @@ void UPowerPowerSource::read(std::function<void(std::optional<BatteryReading>)> 
     auto enumerate = QDBusMessage::createMethodCall(kService, kPath, kService, "EnumerateDevices");
     dbusCall(
         owner, m_clock, bus, enumerate,
-        [=](std::optional<QDBusMessage> m) {
+        [=, this](std::optional<QDBusMessage> m) {
             if (!m || m->arguments().isEmpty())
                 return fallback();
+            m_answeredByService = true;
             const auto paths = qdbus_cast<QList<QDBusObjectPath>>(m->arguments().first());
             auto devices = std::make_shared<std::vector<UPowerDevice>>();
             auto left = std::make_shared<int>(int(paths.size()) + 1);

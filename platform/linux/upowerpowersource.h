@@ -18,6 +18,8 @@ public:
     ~UPowerPowerSource() override;
     void read(std::function<void(std::optional<BatteryReading>)> done) override;
     void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
+    // The service signals every change it sees; the sysfs files signal none.
+    bool reportsChanges() const override { return m_watching && m_answeredByService; }
 
 private:
     Clock& m_clock;
@@ -26,6 +28,8 @@ private:
     QObject m_owner;
     std::function<void()> m_onChange;
     DBusSignalRelay* m_relay = nullptr;
+    bool m_watching = false;
+    bool m_answeredByService = false;
 };
 
 } // namespace tarvio

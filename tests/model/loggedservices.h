@@ -139,6 +139,7 @@ public:
         m_inner.read(std::move(done));
     }
     void setChangeHandler(std::function<void()> handler) override { m_inner.setChangeHandler(std::move(handler)); }
+    bool reportsChanges() const override { return m_inner.reportsChanges(); }
 
 private:
     PowerSource& m_inner;

@@ -413,6 +413,7 @@ TEST_F(DBusServicesTest, PowerSourceReadsUPowerElseSysfs)
     UPowerPowerSource power(clock, session, sysfs.path());
     EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { power.read(cb); }),
               (BatteryReading{64, false, false, 121}));
+    EXPECT_TRUE(power.reportsChanges());
 
     int changes = 0;
     power.setChangeHandler([&] { ++changes; });
@@ -422,14 +423,38 @@ TEST_F(DBusServicesTest, PowerSourceReadsUPowerElseSysfs)
     m_bus.send(m);
     TARVIO_ASSERT_SOON(changes > 0, 3000);
 
+    const int heard = changes;
     m_bus.unregisterService("org.freedesktop.UPower");
     m_services.removeAll("org.freedesktop.UPower");
+    TARVIO_ASSERT_SOON(changes > heard, 3000) << "the service leaving is a change";
+    EXPECT_FALSE(power.reportsChanges());
     EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { power.read(cb); }),
               (BatteryReading{12, true, true, std::nullopt}));
+    EXPECT_FALSE(power.reportsChanges()) << "the sysfs files report nothing";
 
     test::TempFolder none;
     UPowerPowerSource desktop(clock, session, none.path());
     EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { desktop.read(cb); }), std::nullopt);
+}
+
+TEST_F(DBusServicesTest, PowerSourceWithoutBusOrSupplyAnswersAtOnce)
+{
+    FakeClock fake;
+    test::TempFolder none;
+    UPowerPowerSource desktop(fake, QDBusConnection(QString()), none.path()); // no system bus
+    std::optional<BatteryReading> reading = BatteryReading{};
+    bool answered = false;
+    desktop.read([&](std::optional<BatteryReading> r) { answered = true, reading = r; });
+    EXPECT_TRUE(answered) << "a desktop without a power supply starts no work elsewhere";
+    EXPECT_EQ(reading, std::nullopt);
+
+    test::TempFolder sysfs;
+    sysfs.write("BAT0/type", "Battery");
+    sysfs.write("BAT0/capacity", "40");
+    sysfs.write("BAT0/status", "Full");
+    UPowerPowerSource laptop(clock, QDBusConnection(QString()), sysfs.path());
+    EXPECT_EQ(await<std::optional<BatteryReading>>([&](auto cb) { laptop.read(cb); }),
+              (BatteryReading{40, true, false, std::nullopt}));
 }
 
 TEST_F(DBusServicesTest, BrightnessReadsSysfsAndWritesThroughLogind)

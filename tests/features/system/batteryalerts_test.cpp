@@ -164,6 +164,24 @@ TEST_F(BatteryAlertsTest, RequestsDuringAReading_CollapseIntoOneMore)
     EXPECT_EQ(m.battery()->percent, 49);
 }
 
+TEST_F(BatteryAlertsTest, ASourceThatReportsChanges_IsReadOnItsNoticesAndOnceAMinute)
+{
+    rig.power.setReportsChanges(true);
+    AppModel& m = start(onBattery(50));
+    const int before = rig.power.readCount();
+    rig.clock.advance(50);
+    EXPECT_EQ(rig.power.readCount(), before) << "the periodic reads rest";
+    rig.power.change(onBattery(49));
+    EXPECT_EQ(rig.power.readCount(), before + 1);
+    EXPECT_EQ(m.battery()->percent, 49);
+    rig.clock.advance(10);
+    EXPECT_EQ(rig.power.readCount(), before + 2) << "the minute's read, for a notice that went unheard";
+
+    rig.power.setReportsChanges(false);
+    rig.clock.advance(2);
+    EXPECT_EQ(rig.power.readCount(), before + 3);
+}
+
 TEST_F(BatteryAlertsTest, NoBattery_PublishesNone)
 {
     AppModel& m = start(onBattery(50));
