@@ -240,7 +240,7 @@ Item {
                         Symbol {
                             anchors.centerIn: parent
                             name: BannerFace.symbol
-                            size: 22
+                            size: 23
                             color: BannerFace.inkColor
                         }
                     }
