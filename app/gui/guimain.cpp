@@ -21,6 +21,7 @@
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/spacesservice.h"
 #include "platform/apppaths.h"
+#include "platform/storedform.h"
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/commandsettingspanes.h"
 #include "platform/linux/gnomefocusstatus.h"
@@ -451,9 +452,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
             },
         .makePet =
             [&screens, &clock, &model, compositing](const QString& character) -> std::unique_ptr<EffectWindow> {
-                static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
                 return std::make_unique<PetWindow>(
-                    screens.space(), character, [&clock] { return reference.msecsTo(clock.now()) / 1000.0; },
+                    screens.space(), character, [&clock] { return storedform::secondsSince2001(clock.now()); },
                     [&model] { return model.settings().reduceMotion; }, compositing);
             },
     });

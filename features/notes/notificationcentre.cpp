@@ -70,10 +70,10 @@ void NotificationCentre::fire(const QString& identifier)
 
 void NotificationCentre::onAction(quint32 id, const QString& action)
 {
-    const auto it = m_sent.constFind(id);
-    if (it == m_sent.constEnd() || action != QLatin1String("default"))
+    // Answered once: the entry goes, so the table does not grow with every reminder.
+    if (action != QLatin1String("default") || !m_sent.contains(id))
         return;
-    const NotificationRequest request = *it;
+    const NotificationRequest request = m_sent.take(id);
     if (m_delegate)
         m_delegate->didReceive(request);
 }

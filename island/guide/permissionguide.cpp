@@ -69,8 +69,9 @@ PermissionGuide::PermissionGuide(AppModel& model, Permissions* permissions, Sett
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &PermissionGuide::applicationStateChanged);
     // The last answer is what the guide opens with until the fresh one comes.
-    read();
     followModel();
+    if (!m_shown)
+        read();
 }
 
 PermissionGuide::~PermissionGuide() = default;

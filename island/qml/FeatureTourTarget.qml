@@ -10,7 +10,13 @@ Item {
     property Item target: parent
     visible: false
 
+    // The id last published, withdrawn when the id changes.
+    property string published
+
     function publish() {
+        if (mark.published && mark.published !== mark.tourId)
+            FeatureTourTargets.withdraw(mark.published, mark)
+        mark.published = mark.tourId
         if (!mark.tourId)
             return
         const t = mark.target
@@ -23,7 +29,7 @@ Item {
     }
 
     Component.onCompleted: publish()
-    Component.onDestruction: FeatureTourTargets.withdraw(mark.tourId, mark)
+    Component.onDestruction: FeatureTourTargets.withdraw(mark.published, mark)
     onTourIdChanged: publish()
 
     Connections {

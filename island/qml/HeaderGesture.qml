@@ -33,7 +33,12 @@ MouseArea {
             origin = Qt.point(-1e6, -1e6)
     }
     onPressAndHold: mouse => {
-        if (holdSeconds <= 0 || mouse.button !== Qt.LeftButton || origin.x < -1e5)
+        // Without a hold action the press stays a click, however long it lasts.
+        if (holdSeconds <= 0) {
+            mouse.accepted = false
+            return
+        }
+        if (mouse.button !== Qt.LeftButton || origin.x < -1e5)
             return
         longPressed = true
         root.held()

@@ -154,6 +154,8 @@ Item {
             if (pressed && Math.hypot(mouse.x - origin.x, mouse.y - origin.y) > IslandHeader.holdMovement) {
                 moved = true
                 holdTimer.stop()
+                fill.stop()
+                root.progress = 0
             }
         }
         onReleased: {

@@ -112,7 +112,7 @@ CardMeasurements merge(const CardMeasurements& accumulated, const CardMeasuremen
 
 CardMeasurements measure(double header, double content, double footer)
 {
-    return merge(merge(merge({}, {header, 0, 0}), {0, content, 0}), {0, 0, footer});
+    return {std::max(0.0, header), std::max(0.0, content), std::max(0.0, footer)};
 }
 
 double bodyLimit(double maximumHeight, const CardMeasurements& measured)

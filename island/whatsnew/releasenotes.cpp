@@ -3,15 +3,9 @@
 #include "island/onboarding.h"
 #include "model/appmodel.h"
 #include "model/localizer.h"
+#include "platform/storedform.h"
 
 namespace tarvio {
-
-namespace {
-
-// The companions' motion follows the wall clock from this date.
-const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
-} // namespace
 
 ReleaseNotes::ReleaseNotes(AppModel& model, std::function<QString()> version, QObject* parent)
     : QObject(parent)
@@ -144,7 +138,7 @@ void ReleaseNotes::updateTimeline()
 
 void ReleaseNotes::tick()
 {
-    m_companionTime = referenceDate.msecsTo(m_model.clock().now()) / 1000.0;
+    m_companionTime = storedform::secondsSince2001(m_model.clock().now());
     Q_EMIT companionTimeChanged();
 }
 

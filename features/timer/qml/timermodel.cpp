@@ -10,19 +10,15 @@
 #include "model/companions.h"
 #include "model/localizer.h"
 
+#include "platform/storedform.h"
+
 #include <QUrl>
 
 namespace tarvio {
 
-namespace {
-
-const QDateTime referenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
-} // namespace
-
 TimerModel::TimerModel(AppModel& model, QObject* parent) : QObject(parent), m_model(model)
 {
-    m_now = referenceDate.msecsTo(m_model.clock().now()) / 1000.0;
+    m_now = storedform::secondsSince2001(m_model.clock().now());
     for (auto signal : {&AppModel::liveActivityInputsChanged, &AppModel::pomodoroCompletionChanged,
                         &AppModel::timerChanged, &AppModel::focusStatisticsChanged, &AppModel::settingsChanged})
         connect(&m_model, signal, this, &TimerModel::changed);
@@ -64,7 +60,7 @@ double TimerModel::liveRemaining() const
     const FocusTimer& t = m_model.focusTimer();
     // The Pomodoro face counts from the end at its own redraws.
     if (pomodoro() && t.end()) {
-        const double left = (t.end()->toMSecsSinceEpoch() - referenceDate.toMSecsSinceEpoch()) / 1000.0 - m_now;
+        const double left = storedform::secondsSince2001(*t.end()) - m_now;
         return std::max(left, 0.0);
     }
     return t.remaining();
@@ -190,7 +186,7 @@ void TimerModel::holdTimeline(bool on)
 
 void TimerModel::tick()
 {
-    m_now = referenceDate.msecsTo(m_model.clock().now()) / 1000.0;
+    m_now = storedform::secondsSince2001(m_model.clock().now());
     Q_EMIT nowChanged();
     Q_EMIT liveChanged();
 }
