@@ -16,10 +16,11 @@ inline bool insideNoteEditorFolder(const QUrl& url, const QString& folder)
     return !path.isEmpty() && !base.isEmpty() && path.startsWith(base + QLatin1Char('/'));
 }
 
-// What the page may load: its own files and the web channel's script.
+// What the page may load: its own files. The web channel's script is put in
+// by the view, so the page fetches nothing else.
 inline bool allowedNoteEditorRequest(const QUrl& url, const QString& folder)
 {
-    return url == QUrl(QStringLiteral("qrc:///qtwebchannel/qwebchannel.js")) || insideNoteEditorFolder(url, folder);
+    return insideNoteEditorFolder(url, folder);
 }
 
 } // namespace tarvio

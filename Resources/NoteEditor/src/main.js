@@ -1,12 +1,15 @@
 // The note editor page: TipTap on the document schema the program stores.
 // It talks to the program through two web-channel objects: "tarvioNote"
 // takes the page's messages, "tarvioCalls" the outcome of each call.
+import { stackTraceLimit } from './stacklimit.js'
 import { Editor } from '@tiptap/core'
 import StarterKit from '@tiptap/starter-kit'
 import Highlight from '@tiptap/extension-highlight'
 import { TaskList, TaskItem } from '@tiptap/extension-list'
 import { extractText } from './extract.js'
 import { allowedLink } from './links.js'
+
+Error.stackTraceLimit = stackTraceLimit
 
 let editor = null
 let noteID = null
@@ -209,7 +212,7 @@ window.tarvioRun = (name, payload, callID) => {
   return true
 }
 
-// The channel was opened by channel.js while this bundle loaded. The editor
+// The view opened the channel as the document was created. The editor
 // itself is made by the first "load", so "ready" waits for no throwaway one.
 function connect() {
   if (!window.tarvioChannel) return

@@ -39,6 +39,20 @@ Item {
         anchors.fill: parent
         profile: NoteEditorProfile.profile
         webChannel: channel
+        // The web channel's script and the page's opening of it go in as the
+        // document is created: no fetches, and the channel's first round trip
+        // runs while the editor's bundle compiles. They are in place before
+        // the first navigation.
+        property bool scriptsSet: false
+        Component.onCompleted: {
+            userScripts.collection = [
+                { sourceUrl: "qrc:///qtwebchannel/qwebchannel.js",
+                  injectionPoint: WebEngineScript.DocumentCreation, worldId: WebEngineScript.MainWorld },
+                { sourceUrl: Qt.resolvedUrl("channel.js"),
+                  injectionPoint: WebEngineScript.DocumentCreation, worldId: WebEngineScript.MainWorld }
+            ]
+            scriptsSet = true
+        }
         backgroundColor: "transparent"
         settings.localContentCanAccessRemoteUrls: false
         settings.localContentCanAccessFileUrls: true
@@ -48,7 +62,7 @@ Item {
         settings.errorPageEnabled: false
         settings.focusOnNavigationEnabled: false
         settings.autoLoadIconsForPage: false
-        url: root.bridge ? root.bridge.pageUrl : ""
+        url: root.bridge && scriptsSet ? root.bridge.pageUrl : ""
 
         onNavigationRequested: request => {
             if (!root.bridge || !root.bridge.allowNavigation(request.url, request.isMainFrame))

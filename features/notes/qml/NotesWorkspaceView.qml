@@ -31,7 +31,8 @@ Item {
             NoteEditorBridge {
                 id: bridge
                 notes: Notes
-                commands: commands
+                // Qualified: unqualified, the bridge would find its own property first.
+                commands: root.commands
                 noteID: workspace.selectedID
                 labels: {
                     const table = {}

@@ -9,6 +9,8 @@ Item {
     height: 300
 
     NotesWorkspaceView { id: view; anchors.fill: parent; richEditor: false }
+    // The editor plugin is not importable here, so its page fails to open.
+    NotesWorkspaceView { id: rich; anchors.fill: parent; visible: false; editorFolder: "/nonexistent" }
 
     TestCase {
         name: "NotesWorkspaceView"
@@ -40,6 +42,13 @@ Item {
             mouseClick(findChild(view, "backdrop"), 5, 5)
             compare(ws.dialog, "")
             verify(!AppModel.transientInteraction)
+        }
+
+        // The page's bridge reports to the toolbar's commands: a page that
+        // cannot open shows its error instead of a blank editor.
+        function test_pageFailureReachesTheToolbar() {
+            rich.workspace.newNote()
+            tryVerify(() => rich.commands.error.length > 0)
         }
     }
 }
