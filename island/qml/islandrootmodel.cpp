@@ -140,7 +140,8 @@ IslandRootModel::IslandRootModel(AppModel& model, Clock& clock, Shell shell, QOb
         connect(&model, signal, this, changedSignal);
     connect(&model.hudState(), &HudState::hudChanged, this, changedSignal);
     connect(&model.media(), &MediaState::mediaChanged, this, changedSignal);
-    connect(&m_panel, &PanelState::changed, this, &IslandRootModel::changed);
+    connect(&m_panel, &PanelState::changed, this, &IslandRootModel::announce);
+    m_face = face();
 }
 
 IslandRootModel::~IslandRootModel() = default;
@@ -151,7 +152,17 @@ void IslandRootModel::modelChanged()
 {
     runHooks();
     ++m_revision;
+    announce();
+}
+
+void IslandRootModel::announce()
+{
     Q_EMIT changed();
+    const QString now = face();
+    if (now != m_face) {
+        m_face = now;
+        Q_EMIT faceChanged();
+    }
 }
 
 void IslandRootModel::runHooks()

@@ -28,7 +28,9 @@ class IslandRootModel final : public QObject {
     // Bindings that call the invokables below read this, so they follow
     // every change of the model.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    Q_PROPERTY(QString face READ face NOTIFY changed)
+    // Its own signal, sent only when the face differs: a face that creates
+    // views which touch the model must not re-run the face's bindings.
+    Q_PROPERTY(QString face READ face NOTIFY faceChanged)
     // {file, leastTitle, leastSymbol, key}
     Q_PROPERTY(QVariantMap faceInfo READ faceInfo NOTIFY changed)
     Q_PROPERTY(QString compactFace READ compactFace NOTIFY changed)
@@ -117,6 +119,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void faceChanged();
 
 private:
     class Operations;
@@ -130,6 +133,8 @@ private:
     std::unique_ptr<Operations> m_ops;
     std::unique_ptr<PanelActions> m_actions;
     int m_revision = 0;
+    QString m_face;
+    void announce();
     bool m_wasExpanded = false;
     QString m_lastTab;
     bool m_wasTransient = false;
