@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QUuid>
 #include <cmath>
+#include <unistd.h>
 
 namespace tarvio {
 
@@ -208,6 +209,21 @@ bool NoteEditorBridge::allowedPageUrl(const QUrl& url, const QString& folder)
 bool NoteEditorBridge::allowedRequest(const QUrl& url, const QString& folder)
 {
     return allowedNoteEditorRequest(url, folder);
+}
+
+bool NoteEditorBridge::engineCanStartWith(bool root, const QByteArray& disableSandbox, const QByteArray& chromiumFlags)
+{
+    return !root || !disableSandbox.isEmpty() || chromiumFlags.split(' ').contains("--no-sandbox");
+}
+
+bool NoteEditorBridge::engineCanStart()
+{
+    const bool can = engineCanStartWith(::geteuid() == 0, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                    qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+    if (!can)
+        qWarning("The note editor stays closed: its web engine does not run as root with its sandbox on "
+                 "(QTWEBENGINE_DISABLE_SANDBOX=1 turns the sandbox off)");
+    return can;
 }
 
 bool NoteEditorBridge::allowNavigation(const QUrl& url, bool mainFrame) const

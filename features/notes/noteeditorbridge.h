@@ -122,12 +122,16 @@ public:
 
     // The folder the page may read; sub-resources and navigation stay in it.
     static bool allowedPageUrl(const QUrl& url, const QString& folder);
-    // Every request of the page: its folder, and the channel's own script.
+    // Every request of the page: files in its folder.
     static bool allowedRequest(const QUrl& url, const QString& folder);
     static QString direction(const QString& locale) { return locale == QLatin1String("ar") ? "rtl" : "ltr"; }
     // The page's folder among the program's resources, in the build tree or
     // installed; empty when there is none.
     static QString installedPageFolder();
+    // Whether the web engine will start in this process: as root it refuses
+    // to run with its sandbox on and ends the whole program.
+    Q_INVOKABLE static bool engineCanStart();
+    static bool engineCanStartWith(bool root, const QByteArray& disableSandbox, const QByteArray& chromiumFlags);
 
     Q_INVOKABLE bool allowNavigation(const QUrl& url, bool mainFrame) const;
     Q_INVOKABLE void synchronize();

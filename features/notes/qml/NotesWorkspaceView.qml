@@ -45,6 +45,10 @@ Item {
             Component.onCompleted: {
                 if (root.editorFolder.length > 0)
                     bridge.pageFolder = root.editorFolder
+                if (!bridge.engineCanStart()) {
+                    bridge.loadFailed()
+                    return
+                }
                 try {
                     page.editor = Qt.createQmlObject('import Tarvio.NoteEditor; RichNoteEditor { anchors.fill: parent }', page, "RichNoteEditor")
                     page.editor.bridge = bridge
