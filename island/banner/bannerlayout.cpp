@@ -66,7 +66,20 @@ BannerLayout BannerLayout::forBanner(const IslandBanner& b, const Inputs& in, co
         return out;
     }
     if (b.isPomodoroCompletion) {
-        out.width = std::min(taken > 0 ? taken : std::max(370.0, base), maxWidth);
+        // The card's buttons sit in one row under the texts; our labels run
+        // wider than the activity's width allows, so the card grows to hold
+        // them instead of cutting the last one off.
+        double actions = 0;
+        if (!buttons.isEmpty()) {
+            QList<double> labels = buttons;
+            if (bannerrules::hasPrimary(b))
+                labels.first() = measure.width(pomodoroPrimaryMark + tr(*b.primaryTitle), 12, W::semibold);
+            actions = 16 + 54 + 16 + 8 * double(labels.size() - 1);
+            for (double w : labels)
+                actions += w + 24;
+            actions = std::ceil(actions);
+        }
+        out.width = std::min(std::max(taken > 0 ? taken : std::max(370.0, base), actions), maxWidth);
         out.contentHeight = 105;
         return out;
     }

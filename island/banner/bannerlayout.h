@@ -11,6 +11,10 @@ namespace tarvio {
 
 class AppModel;
 
+// The mark before the Pomodoro card's first action (PomodoroCompletionBanner.qml
+// draws the same), measured with its label.
+inline const QString pomodoroPrimaryMark = QStringLiteral("\u25B6\uFE0E ");
+
 // The island surface's size for one banner: `width` wide, and either
 // `fixedHeight` tall (caps lock) or `contentHeight` below the top spacer.
 struct BannerLayout {

@@ -74,7 +74,8 @@ Item {
                 model: BannerFace.actions
                 delegate: NativeIslandAction {
                     required property var modelData
-                    // The next phase starts with a play mark.
+                    // The next phase starts with a play mark; the banner's
+                    // layout measures the same mark to size the card.
                     text: (modelData.which === 0 ? "\u25B6\uFE0E " : "") + modelData.title
                     prominent: modelData.which === 0
                     tint: "#0a84ff"

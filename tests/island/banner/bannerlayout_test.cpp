@@ -103,6 +103,14 @@ std::vector<Case> cases()
         IslandBanner pomodoro = withButtons(2);
         pomodoro.isPomodoroCompletion = true;
         out.push_back({"PomodoroFloating", pomodoro, floating(), {}, layout({}, 370, 105)});
+        // Over a live timer the card takes the activity's width, and grows
+        // when the two actions need more: 16 + 54 + 16 + 8 + (76 + 24) + (112 + 24).
+        pomodoro.replacingActivityWidth = 290;
+        const QHash<QString, double> wide = {{pomodoroPrimaryMark + "P", 76}, {"S", 112}};
+        out.push_back({"PomodoroActionsFitTheActivity", pomodoro, floating(),
+                       {{pomodoroPrimaryMark + "P", 40}, {"S", 60}}, layout({}, 290, 105)});
+        out.push_back({"PomodoroGrowsForItsActions", pomodoro, floating(), wide, layout({}, 330, 105)});
+        out.push_back({"PomodoroGrowsAtMostToTheScreen", pomodoro, floating(300), wide, layout({}, 268, 105)});
     }
     {
         IslandBanner caps;
