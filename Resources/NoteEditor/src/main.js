@@ -62,7 +62,7 @@ function sendChange() {
   post({ type: 'change', noteID, revision, json, text: extractText(json) })
 }
 
-function makeEditor(content) {
+function makeEditor(content, parseOptions) {
   if (editor) editor.destroy()
   lastState = ''
   const element = document.getElementById('editor')
@@ -83,6 +83,7 @@ function makeEditor(content) {
       TaskItem.configure({ nested: true }),
     ],
     content,
+    parseOptions,
     editorProps: {
       attributes: { 'aria-label': label('Note editor') },
       handleKeyDown: (view, event) => {
@@ -119,7 +120,9 @@ function load(payload) {
   closeFind()
   // The HTML of an old note is parsed into the schema (an inert document),
   // never put into the page as markup.
-  makeEditor(payload.json && typeof payload.json === 'object' ? payload.json : String(payload.html || '<p></p>'))
+  // Its spaces are the note's text: HTML would fold them away.
+  if (payload.json && typeof payload.json === 'object') makeEditor(payload.json)
+  else makeEditor(String(payload.html || '<p></p>'), { preserveWhitespace: 'full' })
 }
 
 function command(payload) {
