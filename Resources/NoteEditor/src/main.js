@@ -8,6 +8,7 @@ import Highlight from '@tiptap/extension-highlight'
 import { TaskList, TaskItem } from '@tiptap/extension-list'
 import { extractText } from './extract.js'
 import { allowedLink } from './links.js'
+import { FindMatch, findMatchKey } from './findmatch.js'
 
 Error.stackTraceLimit = stackTraceLimit
 
@@ -81,6 +82,7 @@ function makeEditor(content, parseOptions) {
       Highlight,
       TaskList,
       TaskItem.configure({ nested: true }),
+      FindMatch,
     ],
     content,
     parseOptions,
@@ -171,6 +173,7 @@ function openFind() {
 
 function closeFind() {
   findBar.hidden = true
+  if (editor) editor.view.dispatch(editor.state.tr.setMeta(findMatchKey, null))
 }
 
 function findNextMatch() {
@@ -185,7 +188,8 @@ function findNextMatch() {
   if (!matches.length) return
   const after = editor.state.selection.to
   const from = matches.find(p => p >= after) ?? matches[0]
-  editor.chain().setTextSelection({ from, to: from + query.length }).scrollIntoView().run()
+  const to = from + query.length
+  editor.chain().setTextSelection({ from, to }).setMeta(findMatchKey, { from, to }).scrollIntoView().run()
 }
 
 findNext.addEventListener('click', findNextMatch)
