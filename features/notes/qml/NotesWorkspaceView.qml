@@ -622,22 +622,29 @@ Item {
                     text: Kit.tr("Enter an http, https or mailto link.")
                     color: "orange"; font: Kit.font(10); textFormat: Text.PlainText
                 }
-                Row {
+                Item {
                     width: parent.width
-                    spacing: 8
-                    NativeIslandAction { text: Kit.tr("Cancel"); onClicked: workspace.dismissDialog() }
+                    height: linkSave.implicitHeight
+                    Row {
+                        spacing: 8
+                        NativeIslandAction { objectName: "cancelLink"; text: Kit.tr("Cancel"); onClicked: workspace.dismissDialog() }
+                        NativeIslandAction {
+                            visible: commands.link.length > 0
+                            text: Kit.tr("Remove link")
+                            onClicked: { commands.apply("link", ""); workspace.dismissDialog() }
+                        }
+                    }
                     NativeIslandAction {
-                        visible: commands.link.length > 0
-                        text: Kit.tr("Remove link")
-                        onClicked: { commands.apply("link", ""); workspace.dismissDialog() }
+                        id: linkSave
+                        objectName: "saveLink"
+                        anchors.right: parent.right
+                        prominent: true; tint: "white"
+                        text: Kit.tr("Save")
+                        onClicked: saveLink()
                     }
                 }
-                NativeIslandAction {
-                    anchors.right: parent.right
-                    prominent: true; tint: "white"
-                    text: Kit.tr("Save")
-                    onClicked: saveLink()
-                }
+                // The address is typed at once, also after a link request from the page.
+                onVisibleChanged: if (visible) linkField.forceActiveFocus()
             }
 
             // Deletion confirmation.

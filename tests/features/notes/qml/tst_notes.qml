@@ -85,6 +85,32 @@ Item {
             }
         }
 
+        // The link editor takes the typing as it opens; Return saves a
+        // good address and keeps a refused one with its hint; Save shares
+        // the row of Cancel.
+        function test_theLinkEditorTakesTheTyping() {
+            const ws = view.workspace
+            ws.newNote()
+            const cases = [
+                {address: "ftp://example.org", open: true},
+                {address: "  https://example.org ", open: false},
+            ]
+            for (const c of cases) {
+                ws.openLink("")
+                const field = findChild(view, "linkField")
+                tryVerify(() => field.activeFocus)
+                typeText(c.address)
+                keyClick(Qt.Key_Return)
+                compare(ws.dialog === "link", c.open, c.address)
+                compare(ws.invalidLink, c.open, c.address)
+                ws.dismissDialog()
+            }
+            ws.openLink("")
+            const y = name => findChild(view, name).mapToItem(view, 0, 0).y
+            compare(y("saveLink"), y("cancelLink"))
+            ws.dismissDialog()
+        }
+
         // The page's bridge reports to the toolbar's commands: a page that
         // cannot open shows its error instead of a blank editor.
         function test_pageFailureReachesTheToolbar() {
