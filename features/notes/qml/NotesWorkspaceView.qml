@@ -505,7 +505,7 @@ Item {
             id: card
             objectName: "dialogCard"
             anchors.centerIn: parent
-            width: Math.min(root.width - 8, 350) - 8
+            width: Math.min(root.width - 8, 350)
 
             // Reminder editor.
             Column {

@@ -79,6 +79,7 @@ Item {
             for (const open of [() => ws.openDeletion(), () => ws.openReminder(), () => ws.openLink("")]) {
                 open()
                 const card = findChild(view, "dialogCard")
+                compare(card.width, 350) // the workspace's width less 8, at most 350
                 mouseClick(card, card.width / 2, 20)
                 verify(ws.dialog.length > 0)
                 ws.dismissDialog()
