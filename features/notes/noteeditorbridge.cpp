@@ -34,6 +34,7 @@ void NoteEditorCommands::apply(const QString& format, const QString& value)
 {
     if (!m_editor || m_noteID.isEmpty() || !formats().contains(format))
         return;
+    Q_EMIT m_editor->keyboardWanted();
     m_editor->call(QStringLiteral("command"),
                    {{"noteID", m_noteID}, {"command", format}, {"value", value}});
 }

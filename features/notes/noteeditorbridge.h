@@ -151,6 +151,9 @@ Q_SIGNALS:
     // scriptStarted(callID, result === true).
     void runScript(const QString& script, int callID);
     void focusRequested();
+    // A command is on its way: the web view takes the keyboard, so that
+    // what the command opens (the find field) gets the typing.
+    void keyboardWanted();
     void linkRequested();
 
 private:

@@ -8,6 +8,7 @@ import Highlight from '@tiptap/extension-highlight'
 import { TaskList, TaskItem } from '@tiptap/extension-list'
 import { extractText } from './extract.js'
 import { allowedLink } from './links.js'
+import { FindMatch, findMatchKey } from './findmatch.js'
 
 Error.stackTraceLimit = stackTraceLimit
 
@@ -62,7 +63,7 @@ function sendChange() {
   post({ type: 'change', noteID, revision, json, text: extractText(json) })
 }
 
-function makeEditor(content) {
+function makeEditor(content, parseOptions) {
   if (editor) editor.destroy()
   lastState = ''
   const element = document.getElementById('editor')
@@ -81,8 +82,10 @@ function makeEditor(content) {
       Highlight,
       TaskList,
       TaskItem.configure({ nested: true }),
+      FindMatch,
     ],
     content,
+    parseOptions,
     editorProps: {
       attributes: { 'aria-label': label('Note editor') },
       handleKeyDown: (view, event) => {
@@ -119,7 +122,9 @@ function load(payload) {
   closeFind()
   // The HTML of an old note is parsed into the schema (an inert document),
   // never put into the page as markup.
-  makeEditor(payload.json && typeof payload.json === 'object' ? payload.json : String(payload.html || '<p></p>'))
+  // Its spaces are the note's text: HTML would fold them away.
+  if (payload.json && typeof payload.json === 'object') makeEditor(payload.json)
+  else makeEditor(String(payload.html || '<p></p>'), { preserveWhitespace: 'full' })
 }
 
 function command(payload) {
@@ -168,6 +173,7 @@ function openFind() {
 
 function closeFind() {
   findBar.hidden = true
+  if (editor) editor.view.dispatch(editor.state.tr.setMeta(findMatchKey, null))
 }
 
 function findNextMatch() {
@@ -182,7 +188,8 @@ function findNextMatch() {
   if (!matches.length) return
   const after = editor.state.selection.to
   const from = matches.find(p => p >= after) ?? matches[0]
-  editor.chain().setTextSelection({ from, to: from + query.length }).scrollIntoView().run()
+  const to = from + query.length
+  editor.chain().setTextSelection({ from, to }).setMeta(findMatchKey, { from, to }).scrollIntoView().run()
 }
 
 findNext.addEventListener('click', findNextMatch)

@@ -94,6 +94,7 @@ Item {
                 root.Window.window.requestActivate()
             web.forceActiveFocus()
         }
+        function onKeyboardWanted() { web.forceActiveFocus() }
     }
     Component.onCompleted: register()
 }

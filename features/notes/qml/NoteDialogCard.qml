@@ -10,6 +10,8 @@ Rectangle {
     color: Qt.rgba(0.095, 0.095, 0.095, 1)
     border.color: UiStyle.white(0.13)
     border.width: 0.7
+    // Clicks on the card itself stay here: only the backdrop closes it.
+    MouseArea { anchors.fill: parent }
     Column {
         id: column
         x: 16

@@ -10,6 +10,41 @@ Item {
     id: root
     readonly property color blue: "#0a84ff"
 
+    // Menus in the island's dark look, their entries short enough for the
+    // longest menu to fit in the panel.
+    component NoteMenu: Menu {
+        padding: 5
+        background: Rectangle {
+            implicitWidth: 180
+            color: Qt.rgba(0.16, 0.16, 0.17, 0.98)
+            radius: 8
+            border.width: 0.7
+            border.color: UiStyle.white(0.14)
+        }
+    }
+    component NoteMenuItem: MenuItem {
+        id: entry
+        implicitHeight: 24
+        contentItem: Text {
+            leftPadding: 8
+            text: entry.text
+            font: Kit.font(13)
+            color: entry.enabled ? "white" : UiStyle.white(0.35)
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        background: Rectangle {
+            radius: 4
+            color: entry.highlighted ? UiStyle.settingsAccent : "transparent"
+        }
+    }
+    component NoteMenuSeparator: MenuSeparator {
+        topPadding: 4
+        bottomPadding: 4
+        contentItem: Rectangle { implicitHeight: 1; color: UiStyle.white(0.12) }
+    }
+
     // Off where no web view can run (tests of the sidebar and dialogs).
     property bool richEditor: true
     // Empty: the page installed beside the program.
@@ -123,20 +158,20 @@ Item {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: moreMenu.popup()
                     }
-                    Menu {
+                    NoteMenu {
                         id: moreMenu
-                        MenuItem {
+                        NoteMenuItem {
                             objectName: "trashToggle"
                             text: Kit.tr(workspace.showDeleted ? "Notes" : "Trash")
                             onTriggered: workspace.toggleTrash()
                         }
-                        MenuSeparator {}
-                        MenuItem {
+                        NoteMenuSeparator {}
+                        NoteMenuItem {
                             text: Kit.tr("Copy text")
                             enabled: workspace.selectedID.length > 0
                             onTriggered: workspace.copyText()
                         }
-                        MenuItem {
+                        NoteMenuItem {
                             text: Kit.tr("Find in note")
                             enabled: workspace.selectedID.length > 0 && !workspace.showDeleted
                             onTriggered: commands.apply("find")
@@ -366,29 +401,29 @@ Item {
                         Accessible.name: Kit.tr("Delete note")
                         onClicked: workspace.openDeletion()
                     }
-                    Menu {
+                    NoteMenu {
                         id: styleMenu
-                        MenuItem { text: Kit.tr("Text"); onTriggered: commands.apply("paragraph") }
-                        MenuItem { text: Kit.tr("Heading 1"); onTriggered: commands.apply("heading1") }
-                        MenuItem { text: Kit.tr("Heading 2"); onTriggered: commands.apply("heading") }
-                        MenuItem { text: Kit.tr("Heading 3"); onTriggered: commands.apply("heading3") }
-                        MenuSeparator {}
-                        MenuItem { text: Kit.tr("Quote"); onTriggered: commands.apply("quote") }
-                        MenuItem { text: Kit.tr("Code block"); onTriggered: commands.apply("codeBlock") }
+                        NoteMenuItem { text: Kit.tr("Text"); onTriggered: commands.apply("paragraph") }
+                        NoteMenuItem { text: Kit.tr("Heading 1"); onTriggered: commands.apply("heading1") }
+                        NoteMenuItem { text: Kit.tr("Heading 2"); onTriggered: commands.apply("heading") }
+                        NoteMenuItem { text: Kit.tr("Heading 3"); onTriggered: commands.apply("heading3") }
+                        NoteMenuSeparator {}
+                        NoteMenuItem { text: Kit.tr("Quote"); onTriggered: commands.apply("quote") }
+                        NoteMenuItem { text: Kit.tr("Code block"); onTriggered: commands.apply("codeBlock") }
                     }
-                    Menu {
+                    NoteMenu {
                         id: insertMenu
-                        MenuItem { text: Kit.tr("Strikethrough"); onTriggered: commands.apply("strike") }
-                        MenuItem { text: Kit.tr("Highlight"); onTriggered: commands.apply("highlight") }
-                        MenuItem { text: Kit.tr("Inline code"); onTriggered: commands.apply("code") }
-                        MenuSeparator {}
-                        MenuItem { text: Kit.tr("Bulleted list"); onTriggered: commands.apply("bullet") }
-                        MenuItem { text: Kit.tr("Numbered list"); onTriggered: commands.apply("ordered") }
-                        MenuItem { text: Kit.tr("Checklist"); onTriggered: commands.apply("checklist") }
-                        MenuSeparator {}
-                        MenuItem { text: Kit.tr("Link"); onTriggered: workspace.openLink(commands.link) }
-                        MenuItem { text: Kit.tr("Divider"); onTriggered: commands.apply("divider") }
-                        MenuItem { text: Kit.tr("Find in note"); onTriggered: commands.apply("find") }
+                        NoteMenuItem { text: Kit.tr("Strikethrough"); onTriggered: commands.apply("strike") }
+                        NoteMenuItem { text: Kit.tr("Highlight"); onTriggered: commands.apply("highlight") }
+                        NoteMenuItem { text: Kit.tr("Inline code"); onTriggered: commands.apply("code") }
+                        NoteMenuSeparator {}
+                        NoteMenuItem { text: Kit.tr("Bulleted list"); onTriggered: commands.apply("bullet") }
+                        NoteMenuItem { text: Kit.tr("Numbered list"); onTriggered: commands.apply("ordered") }
+                        NoteMenuItem { text: Kit.tr("Checklist"); onTriggered: commands.apply("checklist") }
+                        NoteMenuSeparator {}
+                        NoteMenuItem { text: Kit.tr("Link"); onTriggered: workspace.openLink(commands.link) }
+                        NoteMenuItem { text: Kit.tr("Divider"); onTriggered: commands.apply("divider") }
+                        NoteMenuItem { text: Kit.tr("Find in note"); onTriggered: commands.apply("find") }
                     }
                 }
 
@@ -468,9 +503,9 @@ Item {
         }
         NoteDialogCard {
             id: card
+            objectName: "dialogCard"
             anchors.centerIn: parent
-            width: Math.min(root.width - 8, 350) - 8
-            MouseArea { width: card.width - 32; height: 1 }
+            width: Math.min(root.width - 8, 350)
 
             // Reminder editor.
             Column {
@@ -498,13 +533,19 @@ Item {
                         id: dateField
                         objectName: "reminderDateField"
                         width: 150
-                        text: Qt.formatDateTime(workspace.reminderDate, "yyyy-MM-dd HH:mm")
+                        // Set, not bound: putting a refused date back would end a binding.
+                        function show() { text = Qt.formatDateTime(workspace.reminderDate, "yyyy-MM-dd HH:mm") }
+                        Component.onCompleted: show()
+                        Connections {
+                            target: workspace
+                            function onReminderDateChanged() { dateField.show() }
+                        }
+                        onVisibleChanged: if (visible) show()
                         onEditingFinished: {
                             const d = Date.fromLocaleString(Qt.locale(), text, "yyyy-MM-dd HH:mm")
                             if (!isNaN(d.getTime()) && d > new Date())
                                 workspace.reminderDate = d
-                            else
-                                text = Qt.formatDateTime(workspace.reminderDate, "yyyy-MM-dd HH:mm")
+                            show()
                         }
                     }
                 }
@@ -581,22 +622,29 @@ Item {
                     text: Kit.tr("Enter an http, https or mailto link.")
                     color: "orange"; font: Kit.font(10); textFormat: Text.PlainText
                 }
-                Row {
+                Item {
                     width: parent.width
-                    spacing: 8
-                    NativeIslandAction { text: Kit.tr("Cancel"); onClicked: workspace.dismissDialog() }
+                    height: linkSave.implicitHeight
+                    Row {
+                        spacing: 8
+                        NativeIslandAction { objectName: "cancelLink"; text: Kit.tr("Cancel"); onClicked: workspace.dismissDialog() }
+                        NativeIslandAction {
+                            visible: commands.link.length > 0
+                            text: Kit.tr("Remove link")
+                            onClicked: { commands.apply("link", ""); workspace.dismissDialog() }
+                        }
+                    }
                     NativeIslandAction {
-                        visible: commands.link.length > 0
-                        text: Kit.tr("Remove link")
-                        onClicked: { commands.apply("link", ""); workspace.dismissDialog() }
+                        id: linkSave
+                        objectName: "saveLink"
+                        anchors.right: parent.right
+                        prominent: true; tint: "white"
+                        text: Kit.tr("Save")
+                        onClicked: saveLink()
                     }
                 }
-                NativeIslandAction {
-                    anchors.right: parent.right
-                    prominent: true; tint: "white"
-                    text: Kit.tr("Save")
-                    onClicked: saveLink()
-                }
+                // The address is typed at once, also after a link request from the page.
+                onVisibleChanged: if (visible) linkField.forceActiveFocus()
             }
 
             // Deletion confirmation.

@@ -131,17 +131,19 @@ TEST_F(NoteEditorPageTest, EditsAndFormattingComeBackAsValidDocuments)
 
 TEST_F(NoteEditorPageTest, LegacyNoteOpensAsHtmlAndItsFirstEditStoresADocument)
 {
-    const QUuid id = notes.createNote("Old <b>note</b>");
+    // Leading, doubled and tabbed spaces are the note's text too.
+    const QUuid id = notes.createNote("  Old <b>note</b>  and\tmore");
     open(id);
     TARVIO_ASSERT_SOON(!scripts.isEmpty(), 5000);
-    EXPECT_TRUE(scripts.last().contains("\"html\":\"<p>Old &lt;b&gt;note&lt;/b&gt;</p>\""));
+    EXPECT_TRUE(scripts.last().contains("\"html\":\"<p>  Old &lt;b&gt;note&lt;/b&gt;  and\\tmore</p>\""))
+        << scripts.last().toStdString();
     QMetaObject::invokeMethod(view, "runJavaScript",
                               Q_ARG(QString, kSelectAll));
     QTest::qWait(300);
     command("italic");
     TARVIO_ASSERT_SOON(stored(id).editorDocument.has_value(), 10000);
-    // The markup-looking text stays text.
-    EXPECT_EQ(stored(id).text, "Old <b>note</b>");
+    // The markup-looking text stays text, its spaces as they were.
+    EXPECT_EQ(stored(id).text, "  Old <b>note</b>  and\tmore");
     EXPECT_TRUE(notedocument::valid(*stored(id).editorDocument));
 }
 

@@ -44,6 +44,74 @@ Item {
             verify(!AppModel.transientInteraction)
         }
 
+        function typeText(text) {
+            for (const c of text)
+                keyClick(c)
+        }
+
+        // A typed date the field refuses is put back; after that the field
+        // still shows each date the presets or a new opening propose.
+        function test_reminderFieldFollowsTheDateAfterARefusal() {
+            const ws = view.workspace
+            ws.newNote()
+            ws.openReminder()
+            const field = findChild(view, "reminderDateField")
+            const shown = () => Qt.formatDateTime(ws.reminderDate, "yyyy-MM-dd HH:mm")
+            compare(field.text, shown())
+            field.forceActiveFocus()
+            field.selectAll()
+            typeText("2001-01-01 10:00")
+            keyClick(Qt.Key_Return)
+            compare(field.text, shown())
+            ws.presetTomorrow()
+            compare(field.text, shown())
+            ws.dismissDialog()
+            ws.openReminder()
+            compare(field.text, shown())
+            ws.dismissDialog()
+        }
+
+        // Only the dimmed backdrop closes a dialog: a click on the card's
+        // own text leaves it open.
+        function test_theCardKeepsItsDialogOnAClick() {
+            const ws = view.workspace
+            ws.newNote()
+            for (const open of [() => ws.openDeletion(), () => ws.openReminder(), () => ws.openLink("")]) {
+                open()
+                const card = findChild(view, "dialogCard")
+                compare(card.width, 350) // the workspace's width less 8, at most 350
+                mouseClick(card, card.width / 2, 20)
+                verify(ws.dialog.length > 0)
+                ws.dismissDialog()
+            }
+        }
+
+        // The link editor takes the typing as it opens; Return saves a
+        // good address and keeps a refused one with its hint; Save shares
+        // the row of Cancel.
+        function test_theLinkEditorTakesTheTyping() {
+            const ws = view.workspace
+            ws.newNote()
+            const cases = [
+                {address: "ftp://example.org", open: true},
+                {address: "  https://example.org ", open: false},
+            ]
+            for (const c of cases) {
+                ws.openLink("")
+                const field = findChild(view, "linkField")
+                tryVerify(() => field.activeFocus)
+                typeText(c.address)
+                keyClick(Qt.Key_Return)
+                compare(ws.dialog === "link", c.open, c.address)
+                compare(ws.invalidLink, c.open, c.address)
+                ws.dismissDialog()
+            }
+            ws.openLink("")
+            const y = name => findChild(view, name).mapToItem(view, 0, 0).y
+            compare(y("saveLink"), y("cancelLink"))
+            ws.dismissDialog()
+        }
+
         // The page's bridge reports to the toolbar's commands: a page that
         // cannot open shows its error instead of a blank editor.
         function test_pageFailureReachesTheToolbar() {
