@@ -60,29 +60,18 @@ Column {
                 textFormat: Text.PlainText
             }
         }
-        IslandPressButton {
+        // The header's action control, so it widens to its title and
+        // shares the header's hover.
+        HoverAction {
             id: close
             objectName: "closePalette"
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.name: Kit.tr("Close palette")
+            symbol: "xmark"
+            title: Kit.tr("Close palette")
+            accent: root.accent
             onClicked: IslandRootModel.actions.closePalette()
-            contentItem: Item {
-                implicitWidth: 24
-                implicitHeight: 24
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: UiStyle.alpha(root.accent, close.hovered ? 0.28 : 0.18)
-                }
-                Symbol {
-                    anchors.centerIn: parent
-                    name: "xmark"
-                    size: 10
-                    color: root.accent
-                }
-            }
         }
     }
 

@@ -80,6 +80,10 @@ Rectangle {
                 objectName: "homeAddMenu"
                 property var entries: []
                 y: -height - 6
+                // Kept inside the island's window, which is no taller than
+                // the panel: over a short grid the menu would open above it,
+                // out of sight.
+                margins: 6
                 padding: 5
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 onClosed: AppModel.transientInteraction = false

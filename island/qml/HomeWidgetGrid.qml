@@ -11,10 +11,12 @@ Item {
     property real baseHeight: 146
     property real spacing: 10
     property bool editing: false
-    readonly property var layout: {
-        void HomeCards.revision
-        return HomeCards.placements(root.widgets, root.columns, root.width, root.baseHeight, root.spacing)
-    }
+    // Card sizes change under HomeCards.revision. The revision is read in
+    // the condition because the compiled binding drops a bare "void" read,
+    // and the grid then kept its old frames after a resize.
+    readonly property var layout: HomeCards.revision < 0
+        ? ({ frames: [], height: 0 })
+        : HomeCards.placements(root.widgets, root.columns, root.width, root.baseHeight, root.spacing)
 
     implicitWidth: 820
     implicitHeight: layout.height

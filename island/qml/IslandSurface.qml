@@ -16,10 +16,9 @@ Item {
     // Smooth outline edges; costs an offscreen pass while the size changes.
     property bool antialiased: true
 
-    readonly property var look: {
-        void IslandRootModel.revision
-        return IslandRootModel.surfaceLook(surface.panel)
-    }
+    // Read in the condition: the compiled binding drops a bare "void" read,
+    // and the surface then kept its look until it was rebuilt.
+    readonly property var look: IslandRootModel.revision < 0 ? undefined : IslandRootModel.surfaceLook(surface.panel)
     readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
 
     layer.enabled: antialiased && width > 0 && height > 0

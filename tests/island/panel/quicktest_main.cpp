@@ -1,5 +1,6 @@
 // Qt Quick Test runner for the open panel's views (qml/tst_*.qml), over a
 // model on in-memory defaults.
+#include "island/header/headerviewmodel.h"
 #include "island/qml/islandrootmodel.h"
 #include "model/appmodel.h"
 #include "platform/fake/fakeclock.h"
@@ -29,8 +30,10 @@ public Q_SLOTS:
         static UiKit kit(clock);
         static AppModel model(domains, clock, folder.paths());
         static IslandRootModel root(model, clock);
+        static HeaderViewModel header(model, *root.panel(), clock, {});
         QmlInstance<AppModel>::set(&model);
         QmlInstance<IslandRootModel>::set(&root);
+        QmlInstance<HeaderViewModel>::set(&header);
         installUiKit(*engine, kit);
     }
 };

@@ -225,6 +225,19 @@ TEST_F(IslandRootTest, OpenPanelShowsTheActiveTab)
     shoot("root-open-panel");
 }
 
+TEST_F(IslandRootTest, SurfaceFollowsItsLookSettingsAtOnce)
+{
+    show(QSize(200, 34));
+    QQuickItem* backing = find("backing");
+    ASSERT_TRUE(backing);
+    const auto glass = [&] { return backing->property("look").toMap().value(QStringLiteral("glass")).toBool(); };
+    const bool before = glass();
+    EXPECT_EQ(before, model.settings().liquidTouch);
+    // Same size, new look: the surface redraws without waiting for a resize.
+    model.updateSettings([](TarvioSettings& s) { s.liquidTouch = !s.liquidTouch; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glass() != before; }, 1000));
+}
+
 TEST_F(IslandRootTest, BeginHomeEditingInItsOrder)
 {
     QStringList seen;

@@ -81,6 +81,17 @@ Item {
             tryVerify(() => find("homeCell_weather").width > find("homeCell_shelf").width * 1.9)
         }
 
+        function test_cellTakesItsNewSizeAtOnce() {
+            enterEditing()
+            const shelf = find("homeCell_shelf")
+            const single = shelf.width
+            const low = shelf.height
+            mouseClick(find("homeSize_shelf_1")) // one column more
+            tryVerify(() => shelf.width > single * 1.9)
+            mouseClick(find("homeSize_shelf_3")) // one row more
+            tryVerify(() => shelf.height > low * 1.9)
+        }
+
         function test_dragPutsTheCardBeforeTheTarget() {
             enterEditing()
             drag("homeDrag_camera", "homeDrop_media")

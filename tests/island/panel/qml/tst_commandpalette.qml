@@ -62,7 +62,14 @@ Item {
                 keyClick(c)
             compare(rows(palette), [], "the music tab is found under Media, not its title")
 
-            mouseClick(findChild(palette, "closePalette"))
+            // The close control widens to its title like a header action.
+            const close = findChild(palette, "closePalette")
+            compare(close.width, 30)
+            mouseMove(close, 15, 15)
+            tryCompare(close, "width", 144)
+            compare(close.title, "Close palette")
+            compare(IslandRootModel.panel.hoveredHeaderAction, "Close palette")
+            mouseClick(close, 15, 15)
             compare(AppModel.commandPaletteOpen, false)
             AppModel.openPalette()
             compare(AppModel.commandQuery, "", "opening again starts empty")
