@@ -20,9 +20,9 @@ Item {
 
     // The step's target in this item's coordinates, or undefined.
     readonly property var target: {
-        void FeatureTourTargets.revision
-        void root.width
-        void root.height
+        // Read in a condition: the compiled binding drops bare "void" reads.
+        if (FeatureTourTargets.revision < 0 || root.width < 0 || root.height < 0)
+            return undefined
         if (root.notes)
             return undefined
         const r = FeatureTourTargets.sceneRect(FeatureTour.target)

@@ -11,18 +11,11 @@ Item {
     objectName: "islandFaces"
     property bool renderingActive: false
     readonly property string face: IslandRootModel.face
-    readonly property var backingShape: {
-        void IslandRootModel.revision
-        return IslandRootModel.backing(width, height)
-    }
-    readonly property var fade: {
-        void IslandRootModel.revision
-        return IslandRootModel.crossFade(width, height)
-    }
-    readonly property real morphProgress: {
-        void IslandRootModel.revision
-        return IslandRootModel.morphProgress(height)
-    }
+    // The revision is read in a condition: the compiled bindings drop a bare
+    // "void" read, and with it their updates.
+    readonly property var backingShape: IslandRootModel.revision < 0 ? undefined : IslandRootModel.backing(width, height)
+    readonly property var fade: IslandRootModel.revision < 0 ? undefined : IslandRootModel.crossFade(width, height)
+    readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(height)
 
     // The surface behind every face; it follows the window frame as is.
     IslandSurface {

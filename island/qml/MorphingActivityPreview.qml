@@ -25,11 +25,8 @@ Item {
     }
 
     property int tick: 0
-    readonly property var face: {
-        void MorphHost.revision
-        void root.tick
-        return MorphHost.activityFace(root.activity)
-    }
+    // Read in a condition: the compiled binding drops a bare "void" read.
+    readonly property var face: MorphHost.revision < 0 || root.tick < 0 ? undefined : MorphHost.activityFace(root.activity)
 
     Timer {
         interval: 1000

@@ -23,11 +23,8 @@ Item {
     }
 
     property int tick: 0
-    readonly property var face: {
-        void MorphHost.revision
-        void root.tick
-        return MorphHost.awakeFace()
-    }
+    // Read in a condition: the compiled binding drops a bare "void" read.
+    readonly property var face: MorphHost.revision < 0 || root.tick < 0 ? undefined : MorphHost.awakeFace()
 
     Timer {
         interval: 1000

@@ -22,10 +22,8 @@ Item {
         hasLiveActivity: MorphHost.hasLiveActivity
     }
 
-    readonly property var face: {
-        void MorphHost.revision
-        return MorphHost.keyboardFace()
-    }
+    // Read in a condition: the compiled binding drops a bare "void" read.
+    readonly property var face: MorphHost.revision < 0 ? undefined : MorphHost.keyboardFace()
 
     FullHitButton {
         anchors.fill: parent
