@@ -374,6 +374,10 @@ void SettingsWindow::present(bool inTaskbar)
         show();
         m_shell.shown();
     }
+    // A minimised window stays "visible" to Qt, and raising it does not
+    // bring it back; without a taskbar entry nothing else would.
+    if (windowStates() & Qt::WindowMinimized)
+        setWindowStates(windowStates() & ~Qt::WindowMinimized);
     raise();
     requestActivate();
 }

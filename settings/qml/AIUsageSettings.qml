@@ -19,6 +19,7 @@ Rectangle {
         font: Kit.font(11)
         color: UiStyle.white(0.55)
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         textFormat: Text.PlainText
     }
     component Divider: Rectangle {

@@ -31,6 +31,7 @@ Rectangle {
     component CardText: Column {
         spacing: 3
         Text {
+            objectName: "cardTitle"
             width: parent.width
             text: Kit.tr(root.card.id)
             font: Kit.font(12, Font.DemiBold)
@@ -38,6 +39,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
         }
         Text {
@@ -48,6 +50,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 5
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
         }
     }

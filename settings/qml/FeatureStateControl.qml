@@ -40,8 +40,8 @@ T.AbstractButton {
             radius: height / 2
             color: UiStyle.grey(0.22)
             Rectangle {
-                x: 2
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "knob"
+                anchors { left: parent.left; leftMargin: 2; verticalCenter: parent.verticalCenter }
                 width: 23
                 height: 16
                 radius: 8

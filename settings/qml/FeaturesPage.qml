@@ -18,7 +18,7 @@ Column {
         width: root.width
         spacing: 6
         Text {
-            x: 4
+            anchors { left: parent.left; leftMargin: 4 }
             text: Kit.tr(section.title)
             font: Kit.font(10, Font.Medium)
             color: UiStyle.white(0.55)
@@ -45,8 +45,7 @@ Column {
         implicitHeight: Math.max(46, texts.implicitHeight + 18)
         Rectangle {
             id: icon
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             width: 22
             height: 22
             radius: 6
@@ -59,9 +58,10 @@ Column {
                       verticalCenter: parent.verticalCenter }
             spacing: 1
             Text { width: parent.width; text: Kit.tr(row.title); font: Kit.font(12); color: "white"
-                   wrapMode: Text.Wrap; textFormat: Text.PlainText }
+                   wrapMode: Text.Wrap; horizontalAlignment: Text.AlignLeft; textFormat: Text.PlainText }
             Text { width: parent.width; visible: row.detail.length > 0; text: Kit.tr(row.detail); font: Kit.font(11)
-                   color: UiStyle.white(0.55); wrapMode: Text.Wrap; textFormat: Text.PlainText }
+                   color: UiStyle.white(0.55); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignLeft
+                   textFormat: Text.PlainText }
         }
         Row {
             id: controlSlot
@@ -83,8 +83,7 @@ Column {
                 width: parent ? parent.width : 0
                 Rectangle {
                     visible: suggestion.index > 0
-                    x: 44
-                    width: parent.width - 44
+                    anchors { left: parent.left; leftMargin: 44; right: parent.right }
                     height: 0.5
                     color: UiStyle.white(0.1)
                 }
@@ -129,6 +128,7 @@ Column {
         font: Kit.font(11, Font.Medium)
         color: UiStyle.white(0.55)
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         textFormat: Text.PlainText
     }
 

@@ -45,6 +45,7 @@ Rectangle {
             font: Kit.font(12)
             color: UiStyle.white(0.55)
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
         }
         ProgressBar {

@@ -53,6 +53,7 @@ Item {
                 font: Kit.font(12)
                 color: "white"
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
             }
             Text {
@@ -65,6 +66,7 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
             }
         }

@@ -22,7 +22,7 @@ Column {
         Row {
             id: header
             objectName: "sectionHeader"
-            x: 4
+            anchors { left: parent.left; leftMargin: 4 }
             spacing: 4
             Text {
                 text: Kit.tr(root.title)

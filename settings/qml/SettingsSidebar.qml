@@ -46,6 +46,7 @@ Rectangle {
                 padding: 0
                 background: null
                 color: "white"
+                horizontalAlignment: TextInput.AlignLeft
                 placeholderText: Kit.tr("Search")
                 placeholderTextColor: UiStyle.white(0.4)
                 font: Kit.font(12)
@@ -82,8 +83,9 @@ Rectangle {
 
                     Text {
                         id: headingText
+                        objectName: rowItem.isHeading ? "sidebarHeading." + rowItem.modelData.text : ""
                         visible: rowItem.isHeading
-                        x: 14
+                        anchors { left: parent.left; leftMargin: 14 }
                         y: 16
                         text: Kit.tr(rowItem.modelData.text)
                         font: Kit.font(9, Font.Bold)
@@ -167,7 +169,8 @@ Rectangle {
                 height: resultsHeading.implicitHeight + 17
                 Text {
                     id: resultsHeading
-                    x: 14
+                    objectName: "sidebarResultsHeading"
+                    anchors { left: parent.left; leftMargin: 14 }
                     y: 12
                     text: Kit.tr("Settings results")
                     font: Kit.font(9, Font.Bold)
@@ -197,11 +200,13 @@ Rectangle {
                                       verticalCenter: parent.verticalCenter }
                             spacing: 3
                             Text {
+                                objectName: "resultTitle"
                                 width: parent.width
                                 text: Kit.tr(result.modelData.title)
                                 font: Kit.font(11, Font.Medium)
                                 color: "white"
                                 elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                                 textFormat: Text.PlainText
                             }
                             Text {
@@ -210,6 +215,7 @@ Rectangle {
                                 font: Kit.font(9)
                                 color: UiStyle.white(0.55)
                                 elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                                 textFormat: Text.PlainText
                             }
                         }
@@ -259,9 +265,11 @@ Rectangle {
                         width: parent.width - 37
                         spacing: 1
                         Text {
+                            width: parent.width
                             text: Kit.tr(footerRow.title)
                             font: footerRow.support ? Kit.font(11) : Kit.font(12, Font.DemiBold)
                             color: "white"
+                            horizontalAlignment: Text.AlignLeft
                             textFormat: Text.PlainText
                         }
                         Text {
@@ -272,6 +280,7 @@ Rectangle {
                             color: UiStyle.white(0.55)
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
+                            horizontalAlignment: Text.AlignLeft
                             textFormat: Text.PlainText
                         }
                     }

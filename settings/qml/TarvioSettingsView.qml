@@ -76,6 +76,7 @@ Rectangle {
                     text: SettingsShell.headerTitle
                     font: Kit.font(20, Font.DemiBold)
                     color: "white"
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                 }
                 Text {
@@ -86,6 +87,7 @@ Rectangle {
                     font: Kit.font(12)
                     color: UiStyle.white(0.55)
                     wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                 }
             }
@@ -137,6 +139,7 @@ Rectangle {
                 font: Kit.font(11)
                 color: SettingsPalette.named("orange")
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
             }
         }

@@ -174,6 +174,22 @@ TEST_F(SettingsWindowTest, SizedFromItsScreenAndKeptWhenClosed)
         window->grabWindow().save(QString::fromLocal8Bit(out));
 }
 
+TEST_F(SettingsWindowTest, OpeningAMinimisedWindowBringsItBack)
+{
+    showAndWait();
+    // given the user minimised it (it stays visible to Qt, but unmapped)
+    window->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isExposed(); }, 5000));
+    ASSERT_TRUE(window->isVisible());
+
+    // when something opens the settings again
+    window->present(true);
+
+    // then the window is on screen, no longer minimised
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isExposed(); }, 5000));
+    EXPECT_FALSE(window->windowStates() & Qt::WindowMinimized);
+}
+
 TEST_F(SettingsWindowTest, RecordsOneCombinationThroughTheKeyboard)
 {
     model.setSettingsPage(QStringLiteral("Keyboard shortcuts"));
