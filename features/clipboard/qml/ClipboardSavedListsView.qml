@@ -219,12 +219,15 @@ Item {
                     acceptedButtons: Qt.LeftButton
                     onTapped: ClipboardSavedLists.copyItem(saved.index)
                 }
+                // Taken on press, so the island's own menu stays shut.
                 TapHandler {
                     acceptedButtons: Qt.RightButton
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: (point) => savedMenu.popup(saved, point.position.x, point.position.y)
                 }
                 ClipboardMenu {
                     id: savedMenu
+                    objectName: "savedMenu"
                     entries: [
                         { title: Kit.tr("Copy"), action: "copy" },
                         { title: Kit.tr("Remove from list"), action: "remove", destructive: true }

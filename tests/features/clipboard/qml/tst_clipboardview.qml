@@ -9,6 +9,14 @@ Rectangle {
     height: 320
     color: "black"
 
+    // The island's own menu opens from a right click anywhere on it.
+    TapHandler {
+        id: islandMenu
+        property int opened: 0
+        acceptedButtons: Qt.RightButton
+        onTapped: ++opened
+    }
+
     Loader {
         id: loader
         x: 10
@@ -145,6 +153,28 @@ Rectangle {
             verify(entryNamed(lists, "menu_save:0"))
             keyClick(Qt.Key_Return)
             compare(ClipFixture.listItems(0), ["https://example.com/article?id=7&utm_source=news&fbclid=abc"])
+        }
+
+        function test_a_right_click_opens_only_the_rows_menu() {
+            ClipFixture.addList("Snippets", ["ssh deploy@build.example.net"])
+            standardClips()
+            islandMenu.opened = 0
+            const r = row(3)
+            mouseClick(r, 40, r.height / 2, Qt.RightButton)
+            const menu = findChild(r, "rowMenu")
+            tryVerify(() => menu.opened)
+            compare(islandMenu.opened, 0, "the island's menu would cover the row's")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible)
+
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const saved = findChild(tc.view, "saved_0")
+            verify(saved)
+            mouseClick(saved, 40, saved.height / 2, Qt.RightButton)
+            const savedMenu = findChild(saved, "savedMenu")
+            tryVerify(() => savedMenu.opened)
+            compare(islandMenu.opened, 0)
         }
 
         function test_name_editor_keeps_open_on_a_blank_name() {
