@@ -298,6 +298,9 @@ Item {
         x: plusButton.width - width + 8
         y: plusButton.height + 6
         width: 260
+        // A bare template popup has no size of its own: without this its
+        // surface is empty and the list shows through the editor.
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 13
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         onClosed: ClipboardSavedLists.closeEditor()

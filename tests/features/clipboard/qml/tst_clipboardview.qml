@@ -177,6 +177,27 @@ Rectangle {
             compare(islandMenu.opened, 0)
         }
 
+        function test_the_name_editor_is_drawn_around_its_field_and_save() {
+            ClipFixture.addList("Snippets", ["ssh deploy@build.example.net"])
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const lists = findChild(tc.view, "savedListsView")
+            mouseClick(findChild(lists, "renameListButton"))
+            const editor = findChild(lists, "nameEditor")
+            tryVerify(() => editor.opened)
+            // The surface covers everything it holds, so the list under it
+            // does not show through.
+            const save = findChild(lists, "saveNameButton")
+            const bottom = save.mapToItem(editor.background, 0, save.height).y
+            verify(editor.background.height >= bottom,
+                   "background " + editor.background.height + " ends above Save at " + bottom)
+            keyClick(Qt.Key_End)
+            type(" 2")
+            mouseClick(save)
+            tryVerify(() => !editor.visible)
+            compare(ClipboardSavedLists.selectedName, "Snippets 2")
+        }
+
         function test_name_editor_keeps_open_on_a_blank_name() {
             ClipboardTab.showingSavedLists = true
             waitForRendering(surface)
