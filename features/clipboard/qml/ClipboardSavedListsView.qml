@@ -130,6 +130,10 @@ Item {
                 contentItem: Row {
                     spacing: 5
                     Text {
+                        objectName: "listName"
+                        // A long name ends in an ellipsis before the chevron
+                        // rather than running under the list's buttons.
+                        width: Math.min(implicitWidth, chooser.availableWidth - chevron.width - 5)
                         text: ClipboardSavedLists.selectedName
                         font: Kit.font(11, Font.DemiBold)
                         color: UiStyle.white(0.88)
@@ -138,7 +142,7 @@ Item {
                         maximumLineCount: 1
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Symbol { name: "chevron.down"; size: 8; color: UiStyle.white(0.88); anchors.verticalCenter: parent.verticalCenter }
+                    Symbol { id: chevron; name: "chevron.down"; size: 8; color: UiStyle.white(0.88); anchors.verticalCenter: parent.verticalCenter }
                 }
                 PointingCursor {}
             }

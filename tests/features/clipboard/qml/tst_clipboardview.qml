@@ -198,6 +198,18 @@ Rectangle {
             compare(ClipboardSavedLists.selectedName, "Snippets 2")
         }
 
+        function test_a_long_list_name_stops_short_of_the_list_buttons() {
+            ClipFixture.addList("\u{1F4CB}".repeat(60), [])
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const lists = findChild(tc.view, "savedListsView")
+            const name = findChild(lists, "listName")
+            const rename = findChild(lists, "renameListButton")
+            verify(name.mapToItem(lists, name.width, 0).x <= rename.mapToItem(lists, 0, 0).x,
+                   "the name runs under the rename button")
+            verify(name.truncated)
+        }
+
         function test_name_editor_keeps_open_on_a_blank_name() {
             ClipboardTab.showingSavedLists = true
             waitForRendering(surface)
