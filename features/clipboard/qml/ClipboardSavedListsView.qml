@@ -148,6 +148,7 @@ Item {
             }
             ClipboardMenu {
                 id: listMenu
+                objectName: "listMenu"
                 entries: ClipboardSavedLists.listMenu.map((title, i) => ({ title: title, action: "" + i }))
                 onChosen: action => ClipboardSavedLists.choose(parseInt(action))
             }

@@ -210,6 +210,21 @@ Rectangle {
             verify(name.truncated)
         }
 
+        function test_the_list_chooser_shows_a_long_name_with_its_count() {
+            ClipFixture.addList("Everything I keep copying from the weekly planning notes", ["a", "b"])
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const lists = findChild(tc.view, "savedListsView")
+            mouseClick(findChild(lists, "listChooser"))
+            const menu = findChild(lists, "listMenu")
+            tryVerify(() => menu.opened)
+            const entry = menu.itemAt(0)
+            compare(entry.text, "Everything I keep copying from the weekly planning notes (2)")
+            verify(entry.contentItem.implicitWidth <= entry.contentItem.width,
+                   "the name and count need " + entry.contentItem.implicitWidth + " of " + entry.contentItem.width)
+            verify(menu.width <= lists.width)
+        }
+
         function test_name_editor_keeps_open_on_a_blank_name() {
             ClipboardTab.showingSavedLists = true
             waitForRendering(surface)
