@@ -53,8 +53,10 @@ Item {
         acceptedButtons: Qt.LeftButton
         onTapped: row.selected()
     }
+    // Taken on press, so the island's own menu under the panel stays shut.
     TapHandler {
         acceptedButtons: Qt.RightButton
+        gesturePolicy: TapHandler.WithinBounds
         onTapped: (point) => {
             menu.entries = row.menuEntries
             menu.popup(row, point.position.x, point.position.y)

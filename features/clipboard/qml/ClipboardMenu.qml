@@ -11,6 +11,19 @@ Menu {
     property var entries: []
     signal chosen(string action)
 
+    // As wide as its longest entry, within the panel: list names are as
+    // long as their owner made them.
+    function fittedWidth(menu, least) {
+        let widest = least
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i)
+            if (item)
+                widest = Math.max(widest, item.implicitWidth + menu.leftPadding + menu.rightPadding)
+        }
+        return Math.min(widest, 420)
+    }
+
+    width: fittedWidth(root, 200)
     padding: 5
     // Lists open beside the menu, as on the desktop.
     cascade: true
@@ -27,6 +40,7 @@ Menu {
         height: 26
         contentItem: Text {
             leftPadding: 8
+            elide: Text.ElideRight
             text: opener.text
             font: Kit.font(12)
             color: "white"
@@ -88,6 +102,7 @@ Menu {
             onTriggered: root.chosen(entryAction)
             contentItem: Text {
                 leftPadding: 8
+                elide: Text.ElideRight
                 text: entry.text
                 font: Kit.font(12)
                 color: entry.destructive ? "#ff453a" : "white"
@@ -112,6 +127,7 @@ Menu {
             id: sub
             property var entries: []
             objectName: "submenu"
+            width: root.fittedWidth(sub, 180)
             padding: 5
             background: Rectangle {
                 implicitWidth: 180
@@ -130,6 +146,7 @@ Menu {
                     onTriggered: root.chosen(modelData.action)
                     contentItem: Text {
                         leftPadding: 8
+                        elide: Text.ElideRight
                         text: listEntry.text
                         font: Kit.font(12)
                         color: "white"

@@ -130,6 +130,10 @@ Item {
                 contentItem: Row {
                     spacing: 5
                     Text {
+                        objectName: "listName"
+                        // A long name ends in an ellipsis before the chevron
+                        // rather than running under the list's buttons.
+                        width: Math.min(implicitWidth, chooser.availableWidth - chevron.width - 5)
                         text: ClipboardSavedLists.selectedName
                         font: Kit.font(11, Font.DemiBold)
                         color: UiStyle.white(0.88)
@@ -138,12 +142,13 @@ Item {
                         maximumLineCount: 1
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Symbol { name: "chevron.down"; size: 8; color: UiStyle.white(0.88); anchors.verticalCenter: parent.verticalCenter }
+                    Symbol { id: chevron; name: "chevron.down"; size: 8; color: UiStyle.white(0.88); anchors.verticalCenter: parent.verticalCenter }
                 }
                 PointingCursor {}
             }
             ClipboardMenu {
                 id: listMenu
+                objectName: "listMenu"
                 entries: ClipboardSavedLists.listMenu.map((title, i) => ({ title: title, action: "" + i }))
                 onChosen: action => ClipboardSavedLists.choose(parseInt(action))
             }
@@ -219,12 +224,15 @@ Item {
                     acceptedButtons: Qt.LeftButton
                     onTapped: ClipboardSavedLists.copyItem(saved.index)
                 }
+                // Taken on press, so the island's own menu stays shut.
                 TapHandler {
                     acceptedButtons: Qt.RightButton
+                    gesturePolicy: TapHandler.WithinBounds
                     onTapped: (point) => savedMenu.popup(saved, point.position.x, point.position.y)
                 }
                 ClipboardMenu {
                     id: savedMenu
+                    objectName: "savedMenu"
                     entries: [
                         { title: Kit.tr("Copy"), action: "copy" },
                         { title: Kit.tr("Remove from list"), action: "remove", destructive: true }
@@ -295,6 +303,9 @@ Item {
         x: plusButton.width - width + 8
         y: plusButton.height + 6
         width: 260
+        // A bare template popup has no size of its own: without this its
+        // surface is empty and the list shows through the editor.
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 13
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         onClosed: ClipboardSavedLists.closeEditor()

@@ -9,6 +9,14 @@ Rectangle {
     height: 320
     color: "black"
 
+    // The island's own menu opens from a right click anywhere on it.
+    TapHandler {
+        id: islandMenu
+        property int opened: 0
+        acceptedButtons: Qt.RightButton
+        onTapped: ++opened
+    }
+
     Loader {
         id: loader
         x: 10
@@ -145,6 +153,76 @@ Rectangle {
             verify(entryNamed(lists, "menu_save:0"))
             keyClick(Qt.Key_Return)
             compare(ClipFixture.listItems(0), ["https://example.com/article?id=7&utm_source=news&fbclid=abc"])
+        }
+
+        function test_a_right_click_opens_only_the_rows_menu() {
+            ClipFixture.addList("Snippets", ["ssh deploy@build.example.net"])
+            standardClips()
+            islandMenu.opened = 0
+            const r = row(3)
+            mouseClick(r, 40, r.height / 2, Qt.RightButton)
+            const menu = findChild(r, "rowMenu")
+            tryVerify(() => menu.opened)
+            compare(islandMenu.opened, 0, "the island's menu would cover the row's")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible)
+
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const saved = findChild(tc.view, "saved_0")
+            verify(saved)
+            mouseClick(saved, 40, saved.height / 2, Qt.RightButton)
+            const savedMenu = findChild(saved, "savedMenu")
+            tryVerify(() => savedMenu.opened)
+            compare(islandMenu.opened, 0)
+        }
+
+        function test_the_name_editor_is_drawn_around_its_field_and_save() {
+            ClipFixture.addList("Snippets", ["ssh deploy@build.example.net"])
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const lists = findChild(tc.view, "savedListsView")
+            mouseClick(findChild(lists, "renameListButton"))
+            const editor = findChild(lists, "nameEditor")
+            tryVerify(() => editor.opened)
+            // The surface covers everything it holds, so the list under it
+            // does not show through.
+            const save = findChild(lists, "saveNameButton")
+            const bottom = save.mapToItem(editor.background, 0, save.height).y
+            verify(editor.background.height >= bottom,
+                   "background " + editor.background.height + " ends above Save at " + bottom)
+            keyClick(Qt.Key_End)
+            type(" 2")
+            mouseClick(save)
+            tryVerify(() => !editor.visible)
+            compare(ClipboardSavedLists.selectedName, "Snippets 2")
+        }
+
+        function test_a_long_list_name_stops_short_of_the_list_buttons() {
+            ClipFixture.addList("\u{1F4CB}".repeat(60), [])
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const lists = findChild(tc.view, "savedListsView")
+            const name = findChild(lists, "listName")
+            const rename = findChild(lists, "renameListButton")
+            verify(name.mapToItem(lists, name.width, 0).x <= rename.mapToItem(lists, 0, 0).x,
+                   "the name runs under the rename button")
+            verify(name.truncated)
+        }
+
+        function test_the_list_chooser_shows_a_long_name_with_its_count() {
+            ClipFixture.addList("Everything I keep copying from the weekly planning notes", ["a", "b"])
+            ClipboardTab.showingSavedLists = true
+            waitForRendering(surface)
+            const lists = findChild(tc.view, "savedListsView")
+            mouseClick(findChild(lists, "listChooser"))
+            const menu = findChild(lists, "listMenu")
+            tryVerify(() => menu.opened)
+            const entry = menu.itemAt(0)
+            compare(entry.text, "Everything I keep copying from the weekly planning notes (2)")
+            verify(entry.contentItem.implicitWidth <= entry.contentItem.width,
+                   "the name and count need " + entry.contentItem.implicitWidth + " of " + entry.contentItem.width)
+            verify(menu.width <= lists.width)
         }
 
         function test_name_editor_keeps_open_on_a_blank_name() {
