@@ -2,6 +2,8 @@
 
 #include "platform/base/saturating.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -134,6 +136,11 @@ void ParloController::paste(const QString& text)
 {
     if (m_store && !text.isNull())
         m_store->setScript(text);
+}
+
+void ParloController::pasteFromPasteboard()
+{
+    paste(QGuiApplication::clipboard()->text());
 }
 
 bool ParloController::handleKey(int key, int modifiers)

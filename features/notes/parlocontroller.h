@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void smaller();
     Q_INVOKABLE void larger();
     Q_INVOKABLE void paste(const QString& text);
+    // "Paste": the pasteboard's plain text replaces the script; none, nothing.
+    Q_INVOKABLE void pasteFromPasteboard();
     // What a key does while prompting; true when it is consumed.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
     // Watches the island window's keys while the tab is shown.

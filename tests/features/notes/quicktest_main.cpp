@@ -12,6 +12,8 @@
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -45,6 +47,8 @@ public Q_SLOTS:
         QmlInstance<ParloStore>::set(&parlo);
         QmlInstance<NoteReminderService>::set(&reminders);
         installUiKit(*engine, kit);
+        // Nothing on the pasteboard until a test copies something.
+        QGuiApplication::clipboard()->clear();
     }
 };
 
