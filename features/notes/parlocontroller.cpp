@@ -14,7 +14,7 @@ ParloController::ParloController(QObject* parent) : QObject(parent) {}
 ParloController::~ParloController()
 {
     if (m_window)
-        m_window->removeEventFilter(this);
+        qApp->removeEventFilter(this);
 }
 
 void ParloController::setStore(ParloStore* store)
@@ -174,11 +174,14 @@ void ParloController::attach(QWindow* window)
 {
     if (m_window == window)
         return;
+    // On the application, installed after the island's own key handling, so
+    // the tab sees the island window's keys first (Escape restarts here
+    // instead of closing the panel).
     if (m_window)
-        m_window->removeEventFilter(this);
+        qApp->removeEventFilter(this);
     m_window = window;
     if (m_window)
-        m_window->installEventFilter(this);
+        qApp->installEventFilter(this);
 }
 
 bool ParloController::eventFilter(QObject* watched, QEvent* event)

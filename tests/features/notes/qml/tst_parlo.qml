@@ -41,8 +41,10 @@ Item {
             verify(c.playing)
             keyClick(Qt.Key_Up, Qt.ShiftModifier)
             compare(Parlo.speed, 35)
+            const reached = appKeys.seen
             keyClick(Qt.Key_Escape)
             verify(!c.playing)
+            compare(appKeys.seen, reached) // kept from the island's own Escape
             compare(findChild(host.view, "speedReadout").text, "35 pt/s")
 
             // Editing lets the keys through to the editor.
@@ -50,6 +52,7 @@ Item {
             verify(c.editing)
             keyClick(Qt.Key_Space)
             verify(!c.playing)
+            verify(appKeys.seen > reached)
         }
 
         // Paste with nothing on the pasteboard leaves the script and its
