@@ -168,9 +168,18 @@ bool LocalTodoStore::restore(const LocalTodoArchive& archive)
         return false;
     }
     if (m_unreadable) {
-        // Set aside what could not be read, once, before it is replaced.
-        if (!m_defaults.contains(unreadableKey))
-            m_defaults.setValue(unreadableKey, *m_unreadable);
+        // Set aside what could not be read before it is replaced; a value set
+        // aside earlier stays, so a later one takes the next free key.
+        for (int n = 1;; ++n) {
+            const QString aside = n == 1 ? unreadableKey : unreadableKey + QLatin1Char('.') + QString::number(n);
+            const std::optional<DefaultsValue> held = m_defaults.value(aside);
+            if (!held) {
+                m_defaults.setValue(aside, *m_unreadable);
+                break;
+            }
+            if (*held == *m_unreadable)
+                break;
+        }
         m_unreadable.reset();
     }
     m_defaults.setValue(key, DefaultsValue::data(QByteArray::fromStdString(encoded)));

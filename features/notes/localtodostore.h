@@ -52,7 +52,7 @@ class LocalTodoStore : public QObject {
 public:
     static inline const QString key = QStringLiteral("tarvio.todos.archive");
     // A stored value that could not be read is kept here before the first
-    // save replaces it.
+    // save replaces it; later ones under this key followed by ".2", ".3", …
     static inline const QString unreadableKey = QStringLiteral("tarvio.todos.archive.unreadable");
     static QString saveFailedMessage() { return QStringLiteral("The tasks could not be saved."); }
 

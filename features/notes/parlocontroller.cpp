@@ -2,6 +2,8 @@
 
 #include "platform/base/saturating.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -12,7 +14,7 @@ ParloController::ParloController(QObject* parent) : QObject(parent) {}
 ParloController::~ParloController()
 {
     if (m_window)
-        m_window->removeEventFilter(this);
+        qApp->removeEventFilter(this);
 }
 
 void ParloController::setStore(ParloStore* store)
@@ -136,6 +138,11 @@ void ParloController::paste(const QString& text)
         m_store->setScript(text);
 }
 
+void ParloController::pasteFromPasteboard()
+{
+    paste(QGuiApplication::clipboard()->text());
+}
+
 bool ParloController::handleKey(int key, int modifiers)
 {
     if (m_editing || !m_store)
@@ -167,11 +174,14 @@ void ParloController::attach(QWindow* window)
 {
     if (m_window == window)
         return;
+    // On the application, installed after the island's own key handling, so
+    // the tab sees the island window's keys first (Escape restarts here
+    // instead of closing the panel).
     if (m_window)
-        m_window->removeEventFilter(this);
+        qApp->removeEventFilter(this);
     m_window = window;
     if (m_window)
-        m_window->installEventFilter(this);
+        qApp->installEventFilter(this);
 }
 
 bool ParloController::eventFilter(QObject* watched, QEvent* event)

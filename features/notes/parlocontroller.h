@@ -49,9 +49,12 @@ public:
     Q_INVOKABLE void smaller();
     Q_INVOKABLE void larger();
     Q_INVOKABLE void paste(const QString& text);
+    // "Paste": the pasteboard's plain text replaces the script; none, nothing.
+    Q_INVOKABLE void pasteFromPasteboard();
     // What a key does while prompting; true when it is consumed.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
-    // Watches the island window's keys while the tab is shown.
+    // Watches the island window's keys while the tab is shown, ahead of the
+    // application's other key handlers.
     Q_INVOKABLE void attach(QWindow* window);
     // The tab goes: pause, stop watching, write the script now.
     Q_INVOKABLE void disappear();

@@ -36,6 +36,46 @@ Item {
         }
     }
 
+    // One menu for every row; it ends with the recovery submenu when there
+    // are deleted tasks.
+    Menu {
+        id: rowMenu
+        objectName: "rowMenu"
+        property string taskId
+        property bool taskCompleted
+        MenuItem {
+            text: Kit.tr(rowMenu.taskCompleted ? "Mark incomplete" : "Mark complete")
+            onTriggered: Todos.toggleTask(rowMenu.taskId)
+        }
+        MenuItem { text: Kit.tr("Copy"); onTriggered: Todos.copyTask(rowMenu.taskId) }
+        MenuItem { text: Kit.tr("Delete"); onTriggered: Todos.deleteTask(rowMenu.taskId) }
+    }
+    Menu {
+        id: rowRecent
+        title: Kit.tr("Recently deleted tasks")
+        Instantiator {
+            model: Todos.deletedTasks
+            delegate: MenuItem {
+                text: model.title
+                onTriggered: Todos.recoverTask(model.taskId)
+            }
+            onObjectAdded: (index, object) => rowRecent.insertItem(index, object)
+            onObjectRemoved: (index, object) => rowRecent.removeItem(object)
+        }
+    }
+    readonly property int rowMenuFixedCount: 3
+
+    function openRowMenu(taskId, completed) {
+        rowMenu.taskId = taskId
+        rowMenu.taskCompleted = completed
+        const recovery = Todos.deletedTasks.count > 0
+        if (recovery && rowMenu.count === rowMenuFixedCount)
+            rowMenu.addMenu(rowRecent)
+        else if (!recovery && rowMenu.count > rowMenuFixedCount)
+            rowMenu.takeMenu(rowMenuFixedCount)
+        rowMenu.popup()
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
@@ -115,7 +155,7 @@ Item {
             spacing: 6
             boundsBehavior: Flickable.StopAtBounds
             model: Todos.activeTasks
-            delegate: TodoRow { width: list.width; recoveryMenu: recoveryPopup; store: Todos }
+            delegate: TodoRow { id: row; width: list.width; store: Todos; onMenuRequested: root.openRowMenu(row.taskId, row.completed) }
             footer: Column {
                 width: list.width
                 spacing: 6
@@ -160,7 +200,7 @@ Item {
                 }
                 Repeater {
                     model: root.completedExpanded ? Todos.completedTasks : null
-                    delegate: TodoRow { width: list.width; recoveryMenu: recoveryPopup; store: Todos }
+                    delegate: TodoRow { id: row; width: list.width; store: Todos; onMenuRequested: root.openRowMenu(row.taskId, row.completed) }
                 }
             }
         }

@@ -148,7 +148,7 @@ Item {
                     NativeIslandAction {
                         objectName: "pasteButton"
                         text: Kit.tr("Paste")
-                        onClicked: { editor.selectAll(); editor.paste() }
+                        onClicked: controller.pasteFromPasteboard()
                     }
                     Text {
                         anchors.right: parent.right

@@ -3,12 +3,12 @@ import QtQuick
 import QtQuick.Controls
 import Tarvio.Ui
 
-// One task of the to-do tab: a click toggles it, the context menu copies,
-// deletes and brings back deleted tasks.
+// One task of the to-do tab: a click toggles it; a secondary click asks the
+// tab for the row menu.
 Rectangle {
     id: task
-    property Menu recoveryMenu
     property QtObject store
+    signal menuRequested()
     readonly property color teal: "#40c8e0"
     required property string taskId
     required property string title
@@ -49,24 +49,9 @@ Rectangle {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
-                rowMenu.popup()
+                task.menuRequested()
             else
                 task.store.toggleTask(task.taskId)
-        }
-    }
-    Menu {
-        id: rowMenu
-        MenuItem {
-            text: Kit.tr(task.completed ? "Mark incomplete" : "Mark complete")
-            onTriggered: task.store.toggleTask(task.taskId)
-        }
-        MenuItem { text: Kit.tr("Copy"); onTriggered: task.store.copyTask(task.taskId) }
-        MenuItem { text: Kit.tr("Delete"); onTriggered: task.store.deleteTask(task.taskId) }
-        MenuItem {
-            visible: task.store.deletedTasks.count > 0
-            height: visible ? implicitHeight : 0
-            text: Kit.tr("Recently deleted tasks") + " …"
-            onTriggered: if (task.recoveryMenu) task.recoveryMenu.popup()
         }
     }
 }

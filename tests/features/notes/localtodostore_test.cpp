@@ -111,6 +111,13 @@ TEST_F(LocalTodoStoreTest, LoadsStoredValuesAndSetsAsideUnreadableOnes)
     EXPECT_EQ(*defaults.dataValue(LocalTodoStore::key), damaged); // nothing written at start
     EXPECT_TRUE(fresh->add("new"));
     EXPECT_EQ(*defaults.dataValue(LocalTodoStore::unreadableKey), damaged);
+
+    // A second damaged value is kept beside the first, not dropped.
+    const QByteArray damagedAgain = "{not json";
+    defaults.setData(LocalTodoStore::key, damagedAgain);
+    EXPECT_TRUE(make()->add("newer"));
+    EXPECT_EQ(*defaults.dataValue(LocalTodoStore::unreadableKey), damaged);
+    EXPECT_EQ(defaults.dataValue(LocalTodoStore::unreadableKey + ".2").value_or("<none>"), damagedAgain);
 }
 
 TEST_F(LocalTodoStoreTest, CopyGoesPastTheHistory)

@@ -12,7 +12,11 @@
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -21,6 +25,24 @@ Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 
 using namespace tarvio;
+
+// Stands for the island's application-wide key handling: counts the key
+// presses that reach it.
+class AppKeyWitness : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int seen READ seen)
+public:
+    int seen() const { return m_seen; }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && qobject_cast<QWindow*>(watched))
+            ++m_seen;
+        return false;
+    }
+
+private:
+    int m_seen = 0;
+};
 
 class NotesSetup : public QObject {
     Q_OBJECT
@@ -45,6 +67,12 @@ public Q_SLOTS:
         QmlInstance<ParloStore>::set(&parlo);
         QmlInstance<NoteReminderService>::set(&reminders);
         installUiKit(*engine, kit);
+        static AppKeyWitness appKeys;
+        static const bool watching = (qApp->installEventFilter(&appKeys), true);
+        Q_UNUSED(watching);
+        engine->rootContext()->setContextProperty(QStringLiteral("appKeys"), &appKeys);
+        // Nothing on the pasteboard until a test copies something.
+        QGuiApplication::clipboard()->clear();
     }
 };
 

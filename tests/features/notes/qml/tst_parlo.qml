@@ -9,6 +9,7 @@ Item {
     property Item view: null
 
     Component { id: parloView; ParloView { anchors.fill: parent } }
+    TextEdit { id: clipSource; visible: false }
 
     TestCase {
         name: "ParloView"
@@ -40,8 +41,10 @@ Item {
             verify(c.playing)
             keyClick(Qt.Key_Up, Qt.ShiftModifier)
             compare(Parlo.speed, 35)
+            const reached = appKeys.seen
             keyClick(Qt.Key_Escape)
             verify(!c.playing)
+            compare(appKeys.seen, reached) // kept from the island's own Escape
             compare(findChild(host.view, "speedReadout").text, "35 pt/s")
 
             // Editing lets the keys through to the editor.
@@ -49,6 +52,28 @@ Item {
             verify(c.editing)
             keyClick(Qt.Key_Space)
             verify(!c.playing)
+            verify(appKeys.seen > reached)
+        }
+
+        // Paste with nothing on the pasteboard leaves the script and its
+        // selection alone; with text it replaces the whole script.
+        function test_pasteReplacesOnlyWithText() {
+            Parlo.script = "old words"
+            host.view = parloView.createObject(host)
+            waitForRendering(host.view)
+            mouseClick(findChild(host.view, "editButton"))
+            const editor = findChild(host.view, "scriptEditor")
+            editor.cursorPosition = 3
+            mouseClick(findChild(host.view, "pasteButton"))
+            compare(Parlo.script, "old words")
+            compare(editor.selectedText, "")
+
+            clipSource.text = "new script"
+            clipSource.selectAll()
+            clipSource.copy()
+            mouseClick(findChild(host.view, "pasteButton"))
+            compare(Parlo.script, "new script")
+            compare(editor.text, "new script")
         }
     }
 }

@@ -41,5 +41,32 @@ Item {
             compare(Todos.deletedTasks.count, 1)
             verify(Todos.empty)
         }
+
+        // A row's menu ends with the deleted tasks themselves, one level down.
+        function test_rowMenuOffersTheDeletedTasks() {
+            while (Todos.deletedTasks.count > 0)
+                Todos.recoverTask(Todos.deletedTasks.get(0).id)
+            add("keep")
+            add("gone")
+            const menu = findChild(view, "rowMenu")
+            const rowAt = i => findChild(view, "taskList").itemAtIndex(i)
+            waitForRendering(view)
+            mouseClick(rowAt(0), 10, 10, Qt.RightButton)
+            tryVerify(() => menu.opened)
+            compare(menu.count, 3) // nothing to bring back yet
+            menu.close()
+
+            Todos.deleteTask(Todos.activeTasks.get(Todos.activeTasks.count - 1).id)
+            mouseClick(rowAt(0), 10, 10, Qt.RightButton)
+            tryVerify(() => menu.opened)
+            compare(menu.count, 4)
+            const recent = menu.menuAt(3)
+            compare(recent.itemAt(0).text, "gone")
+            recent.itemAt(0).triggered()
+            tryVerify(() => Todos.activeTasks.get(Todos.activeTasks.count - 1).title === "gone")
+            menu.close()
+            while (Todos.activeTasks.count > 0)
+                Todos.deleteTask(Todos.activeTasks.get(0).id)
+        }
     }
 }
