@@ -5,6 +5,9 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -73,11 +76,14 @@ protected:
         QElapsedTimer timer;
         timer.start();
         std::optional<List> last;
-        while (timer.elapsed() < 5000) {
+        // Paced, so the captures leave the window manager time to react on a
+        // busy machine, and patient for the same reason.
+        while (timer.elapsed() < 15000) {
             List now = X11WindowList().capture();
             if (done(now) && last && *last == now)
                 return now;
             last = std::move(now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ADD_FAILURE() << "the window manager never reached the expected state";
         return last.value_or(List{});
