@@ -55,6 +55,25 @@ bool editingText(QWindow* window)
 
 } // namespace
 
+bool islandPopupOpen(QWindow* window)
+{
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    QQuickItem* content = quick ? quick->contentItem() : nullptr;
+    if (!content)
+        return false;
+    // Open popups live as items on the window's overlay layer.
+    for (QQuickItem* layer : content->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem* item : layer->childItems()) {
+            const QObject* popup = item->parent();
+            if (item->isVisible() && !(popup && popup->inherits("QQuickToolTip")))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool KeyRouter::localKeyDown(QWindow* window, const QKeyEvent& e)
 {
     LocalKeyPress press;
@@ -77,7 +96,7 @@ bool KeyRouter::localKeyDown(QWindow* window, const QKeyEvent& e)
     press.editingText = editingText(window);
 
     LocalKeyState state;
-    state.menusTracking = m_context.menusTracking && m_context.menusTracking();
+    state.menusTracking = (m_context.menusTracking && m_context.menusTracking()) || islandPopupOpen(island);
     state.isExpanded = m_model.isExpanded();
     state.activeTab = m_model.activeTab();
     state.commandPaletteOpen = m_model.commandPaletteOpen();

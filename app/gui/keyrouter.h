@@ -13,6 +13,10 @@ namespace tarvio {
 
 class AppModel;
 
+// Whether a menu or popover of the window's own is open (tooltips aside):
+// those take Escape themselves, as a menu of the system would.
+bool islandPopupOpen(QWindow* window);
+
 // The island's own keys: watches every key press of the application and
 // turns the ones the local key rules claim into island actions.
 class KeyRouter final : public QObject {
