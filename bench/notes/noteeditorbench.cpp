@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    // The bare view alone varies by 20 ms run to run, so the medians need many rounds.
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
 
     QTemporaryDir dir;
     QFile empty(dir.filePath("empty.html"));
