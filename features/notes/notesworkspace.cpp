@@ -54,7 +54,14 @@ void NotesWorkspace::setNotes(QuickNotes* notes)
         disconnect(m_notes, nullptr, this, nullptr);
     m_notes = notes;
     if (m_notes) {
-        connect(m_notes, &QuickNotes::notesChanged, this, &NotesWorkspace::refresh);
+        connect(m_notes, &QuickNotes::notesChanged, this, [this] {
+            if (m_selectWhenLoaded && !m_notes->notes().isEmpty()) {
+                m_selectWhenLoaded = false;
+                if (selectedID().isEmpty())
+                    selectFirst();
+            }
+            refresh();
+        });
         connect(m_notes, &QuickNotes::selectedNoteChanged, this, &NotesWorkspace::refresh);
     }
     Q_EMIT notesChanged();
@@ -235,10 +242,14 @@ void NotesWorkspace::appear()
     m_reminderDate = now().addSecs(3600);
     if (selectedID().isEmpty())
         selectFirst();
+    // The notes are read after start-up; a tab opened before they arrive
+    // opens the first of them, as it would have found them already there.
+    m_selectWhenLoaded = selectedID().isEmpty() && m_notes && m_notes->notes().isEmpty();
 }
 
 void NotesWorkspace::disappear()
 {
+    m_selectWhenLoaded = false;
     if (m_notes)
         m_notes->flushPendingSave();
     Q_EMIT transientInteraction(false);

@@ -108,6 +108,8 @@ private:
     QPointer<QuickNotes> m_notes;
     QString m_query;
     bool m_showDeleted = false;
+    // Shown before the stored notes were read: the first to arrive opens.
+    bool m_selectWhenLoaded = false;
     bool m_showReminder = false;
     bool m_showLink = false;
     std::optional<QUuid> m_pendingDeletion;

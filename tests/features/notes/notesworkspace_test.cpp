@@ -118,3 +118,25 @@ TEST_F(NotesWorkspaceTest, ProposalsAndWidths)
 }
 
 } // namespace
+
+// The tab can show before the stored notes are read: the first note to
+// arrive then opens, as if it had been there; a later arrival does not.
+TEST_F(NotesWorkspaceTest, ShownBeforeTheNotesAreReadOpensTheFirstToArrive)
+{
+    workspace.appear();
+    EXPECT_TRUE(workspace.selectedID().isEmpty());
+    const QUuid a = notes.createNote("Read from disk");
+    EXPECT_EQ(workspace.selectedID(), storedform::uuidString(a));
+
+    notes.setSelectedNoteID(std::nullopt);
+    notes.createNote("Made later");
+    EXPECT_TRUE(workspace.selectedID().isEmpty());
+
+    // Hidden again before anything arrived: nothing opens by itself.
+    QuickNotes empty{clock, island, {}};
+    workspace.setNotes(&empty);
+    workspace.appear();
+    workspace.disappear();
+    empty.createNote("While hidden");
+    EXPECT_TRUE(workspace.selectedID().isEmpty());
+}
