@@ -26,13 +26,7 @@ Menu {
     }
     onClosed: menuState.closed(menuState.pointerInWindow(menu.parent ? menu.parent.Window.window : null))
     padding: 5
-    background: Rectangle {
-        implicitWidth: 160
-        color: Qt.rgba(0.16, 0.16, 0.17, 0.98)
-        radius: 8
-        border.width: 0.7
-        border.color: UiStyle.white(0.14)
-    }
+    background: MenuSurface { implicitWidth: 160 }
     Instantiator {
         model: menu.entries
         delegate: MenuItem {

@@ -56,13 +56,7 @@ Item {
         onAboutToShow: entries = root.items.slice()
         onClosed: menuState.closed(menuState.pointerInWindow(root.Window.window))
         padding: 5
-        background: Rectangle {
-            implicitWidth: 180
-            color: Qt.rgba(0.16, 0.16, 0.17, 0.98)
-            radius: 8
-            border.width: 0.7
-            border.color: UiStyle.white(0.14)
-        }
+        background: MenuSurface {}
         Repeater {
             model: menu.entries
             delegate: MenuItem {

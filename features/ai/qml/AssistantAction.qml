@@ -80,13 +80,7 @@ T.AbstractButton {
         id: menu
         objectName: "actionMenu"
         padding: 5
-        background: Rectangle {
-            implicitWidth: 170
-            color: Qt.rgba(0.16, 0.16, 0.17, 0.98)
-            radius: 8
-            border.width: 0.7
-            border.color: UiStyle.white(0.14)
-        }
+        background: MenuSurface { implicitWidth: 170 }
         Repeater {
             model: root.entries
             delegate: MenuItem {

@@ -14,13 +14,7 @@ Item {
     // longest menu to fit in the panel.
     component NoteMenu: Menu {
         padding: 5
-        background: Rectangle {
-            implicitWidth: 180
-            color: Qt.rgba(0.16, 0.16, 0.17, 0.98)
-            radius: 8
-            border.width: 0.7
-            border.color: UiStyle.white(0.14)
-        }
+        background: MenuSurface {}
     }
     component NoteMenuItem: MenuItem {
         id: entry
