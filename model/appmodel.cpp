@@ -42,6 +42,7 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
     if (onSettingsChange)
         onSettingsChange();
     media().settingsChanged(old);
+    notifySettingsWatches(old);
 
     if (m_settingsWritesHeld)
         m_settingsWritePending = true;
@@ -50,6 +51,23 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
 
     if (onLayoutChange)
         onLayoutChange();
+}
+
+IslandContext::SettingsWatch AppModel::watchSettings(std::function<void(const TarvioSettings& old)> changed)
+{
+    auto watch = std::make_shared<std::function<void(const TarvioSettings&)>>(std::move(changed));
+    m_settingsWatches.push_back(watch);
+    return watch;
+}
+
+void AppModel::notifySettingsWatches(const TarvioSettings& old)
+{
+    // A watcher may add or drop watches while it runs: walk a copy.
+    const auto watches = m_settingsWatches;
+    for (const auto& weak : watches)
+        if (auto watch = weak.lock(); watch && *watch)
+            (*watch)(old);
+    std::erase_if(m_settingsWatches, [](const auto& weak) { return weak.expired(); });
 }
 
 void AppModel::storeSettings()

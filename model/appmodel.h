@@ -104,8 +104,9 @@ public:
     // normalises and publishes it, lets the clipboard and the media state
     // react, stores the record under "tarvio.settings" and calls the
     // settings and layout callbacks.
-    void updateSettings(const std::function<void(TarvioSettings&)>& change);
+    void updateSettings(const std::function<void(TarvioSettings&)>& change) override;
     void updateSettings(const TarvioSettings& replacement);
+    SettingsWatch watchSettings(std::function<void(const TarvioSettings& old)> changed) override;
     // A continuous edit (a slider drag) publishes every step, but the store
     // waits: held writes make one write when the hold ends, or at
     // flushSettingsWrite (quit).
@@ -327,11 +328,14 @@ public:
     bool isAttachedToEdge() const;
 
     bool isExpanded() const override { return m_isExpanded; }
-    bool collapsingExpanded() const { return m_collapsingExpanded; }
+    bool collapsingExpanded() const override { return m_collapsingExpanded; }
+    void stopCollapse() override;
+    void closePanel() override { setExpanded(false); }
+    void openSettings() override;
     bool islandHidden() const { return m_islandHidden; }
     // The shell hides the island (mirroring, full screen) and shows it again.
     void setIslandHidden(bool hidden);
-    IslandTab activeTab() const { return m_activeTab; }
+    IslandTab activeTab() const override { return m_activeTab; }
     QString activeTabRaw() const { return rawValue(m_activeTab); }
     void setActiveTab(IslandTab tab) override;
     bool commandPaletteOpen() const { return m_commandPaletteOpen; }
@@ -347,26 +351,27 @@ public:
     // The previews and the pill open and close these themselves.
     void setKeyboardUnlockOpen(bool open);
     void setOtherActivityHover(std::optional<MiniActivity> activity);
+    void closeActivityPreview(MiniActivity activity) override;
     bool anyPreviewOpen() const { return m_mediaHoverOpen || m_keyboardUnlockOpen || m_otherActivityHover.has_value(); }
     bool isPinned() const { return m_isPinned; }
     void setPinned(bool pinned);
     bool transientInteraction() const { return m_transientInteraction; }
-    void setTransientInteraction(bool on);
+    void setTransientInteraction(bool on) override;
     bool pointerInsidePanel() const { return m_pointerInsidePanel; }
     bool hoveringMiniBadge() const { return m_hoveringMiniBadge; }
     void setHoveringMiniBadge(bool on);
     bool hoverClosePending() const { return m_pendingHoverClose.has_value(); }
     bool hoverTaskActive() const { return m_hoverTask.isActive(); }
 
-    bool onboardingOpen() const { return m_onboardingOpen; }
+    bool onboardingOpen() const override { return m_onboardingOpen; }
     void setOnboardingOpen(bool open);
     bool notchApproach() const { return m_notchApproach; }
     void setNotchApproach(bool on);
     const NotchGeometry& notchGeometry() const { return m_notchGeometry; }
     void setNotchGeometry(const NotchGeometry& geometry);
-    std::optional<PomodoroCompletion> pomodoroCompletion() const { return m_pomodoroCompletion; }
+    std::optional<PomodoroCompletion> pomodoroCompletion() const override { return m_pomodoroCompletion; }
     QString pomodoroCompletionRaw() const;
-    void setPomodoroCompletion(std::optional<PomodoroCompletion> completion);
+    void setPomodoroCompletion(std::optional<PomodoroCompletion> completion) override;
 
     // Banners. showBanner drops, shows or queues; dismissBanner takes the
     // banner on screen away and shows the next waiting one.
@@ -377,18 +382,20 @@ public:
     Q_INVOKABLE void openIslandFromBanner();
     // Runs the primary (0) or secondary (1) action of the banner on screen.
     Q_INVOKABLE void triggerBannerAction(int which);
-    const std::optional<IslandBanner>& banner() const { return m_banner; }
+    const std::optional<IslandBanner>& banner() const override { return m_banner; }
+    void clearBanner() override;
     bool hasBanner() const { return m_banner.has_value(); }
     QVariantMap bannerMap() const { return m_banner ? m_banner->toVariantMap() : QVariantMap(); }
     const QList<IslandBanner>& pendingBanners() const { return m_pendingBanners; }
-    int pendingBannerCount() const { return int(m_pendingBanners.size()); }
+    int pendingBannerCount() const override { return int(m_pendingBanners.size()); }
     bool bannerTimerActive() const { return m_bannerTask.isActive(); }
     // Seconds the banner's appearance and disappearance take (0 without motion).
     Q_INVOKABLE double bannerAnimationSeconds() const;
 
     // Live activities and widths.
-    const LiveActivityInputs& liveActivityInputs() const { return m_liveInputs; }
-    void updateLiveActivityInputs(const std::function<void(LiveActivityInputs&)>& change);
+    const LiveActivityInputs& liveActivityInputs() const override { return m_liveInputs; }
+    void updateLiveActivityInputs(const std::function<void(LiveActivityInputs&)>& change) override;
+    double bannerActivityWidth() const override;
     // Media, clips or another borrowed reading changed: re-announce the
     // derived values when they differ.
     void refreshIslandLayout();
@@ -563,6 +570,8 @@ private:
     bool m_settingsWritesHeld = false;
     bool m_settingsWritePending = false;
     void storeSettings();
+    std::vector<std::weak_ptr<std::function<void(const TarvioSettings&)>>> m_settingsWatches;
+    void notifySettingsWatches(const TarvioSettings& old);
 
     // ---- Clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
     // Each feature's rules live in its own class; the model owns them and

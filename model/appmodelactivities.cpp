@@ -413,4 +413,10 @@ FontDesign AppModel::interfaceFont() const { return interfaceFontDesign(m_settin
 
 SrgbColor AppModel::accent() const { return accentColor(m_settings); }
 
+double AppModel::bannerActivityWidth() const
+{
+    const double base = isAttachedToEdge() ? m_notchGeometry.notchWidth : NotchGeometry::floatingWidth;
+    return base + (hasLiveActivity() ? NotchGeometry::liveActivityExtension : 0.0) + extraMiniBadgeWidth();
+}
+
 } // namespace tarvio

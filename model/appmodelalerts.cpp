@@ -73,12 +73,8 @@ AppModel::AlertsPtr AppModel::makeAlerts(AppModel& m)
             },
         .batteryBannerShown = [&m] { return m.m_banner && m.m_banner->isBattery; },
         .collapsingExpanded = [&m] { return m.m_collapsingExpanded; },
-        .stopCollapse =
-            [&m] {
-                m.m_expandedCollapseTask.cancel();
-                m.setCollapsingExpanded(false);
-            },
-        .closePanel = [&m] { m.setExpanded(false); },
+        .stopCollapse = [&m] { m.stopCollapse(); },
+        .closePanel = [&m] { m.closePanel(); },
     });
 
     a->system = std::make_unique<SystemAlerts>(m.m_clock, m, SystemAlerts::Host{

@@ -25,6 +25,12 @@ void AppModel::setBanner(std::optional<IslandBanner> banner)
     Q_EMIT bannerChanged();
 }
 
+void AppModel::clearBanner()
+{
+    m_bannerTask.cancel();
+    setBanner(std::nullopt);
+}
+
 double AppModel::bannerAnimationSeconds() const { return m_settings.reduceMotion ? 0.0 : kBannerAnimation; }
 
 void AppModel::showBanner(IslandBanner banner, bool forceCompact)

@@ -45,12 +45,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
     f->services = &m.m_services;
-    auto closePreview = [&m](MiniActivity activity) {
-        return [&m, activity] {
-            if (m.m_otherActivityHover == activity)
-                m.setOtherActivityHover(std::nullopt);
-        };
-    };
 
     f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
         .pasteboard = [&m] { return m.m_services.pasteboard; },
@@ -94,17 +88,13 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 });
                 m.setPomodoroCompletion(t.completion);
             },
-        .bannerActivityWidth =
-            [&m] {
-                return (m.isAttachedToEdge() ? m.m_notchGeometry.notchWidth : 170.0) + (m.hasLiveActivity() ? 120.0 : 0.0)
-                     + m.extraMiniBadgeWidth();
-            },
-        .closeTimerPreview = closePreview(MiniActivity::timer),
+        .bannerActivityWidth = [&m] { return m.bannerActivityWidth(); },
+        .closeTimerPreview = [&m] { m.closeActivityPreview(MiniActivity::timer); },
     });
 
     f->awake = std::make_unique<KeepAwakeState>(m.m_clock, m, KeepAwakeState::Host{
         .service = [f] { return f->services->keepAwake; },
-        .closeAwakePreview = closePreview(MiniActivity::awake),
+        .closeAwakePreview = [&m] { m.closeActivityPreview(MiniActivity::awake); },
         .changed =
             [&m, f] {
                 const bool awake = f->awake->isAwake();
@@ -134,16 +124,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
             [&m] {
                 m.hudState().hideDisplays();
             },
-        .clearBanner =
-            [&m] {
-                m.m_bannerTask.cancel();
-                m.setBanner(std::nullopt);
-            },
-        .openSettings =
-            [&m] {
-                if (m.onOpenSettings)
-                    m.onOpenSettings();
-            },
+        .clearBanner = [&m] { m.clearBanner(); },
+        .openSettings = [&m] { m.openSettings(); },
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 

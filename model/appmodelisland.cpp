@@ -117,6 +117,24 @@ void AppModel::setOtherActivityHover(std::optional<MiniActivity> activity)
     Q_EMIT previewsChanged();
 }
 
+void AppModel::closeActivityPreview(MiniActivity activity)
+{
+    if (m_otherActivityHover == activity)
+        setOtherActivityHover(std::nullopt);
+}
+
+void AppModel::stopCollapse()
+{
+    m_expandedCollapseTask.cancel();
+    setCollapsingExpanded(false);
+}
+
+void AppModel::openSettings()
+{
+    if (onOpenSettings)
+        onOpenSettings();
+}
+
 void AppModel::setPinned(bool pinned)
 {
     if (m_isPinned == pinned)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/geometry/notchgeometry.h"
 #include "model/miniactivity.h"
 
 #include <optional>
@@ -13,8 +14,8 @@ double heightGain(std::optional<MiniActivity> activity);
 // The closed island: the notch while hanging from the top edge, else the
 // floating pill of 170 x 34.
 struct ClosedSize {
-    double width = 170;
-    double height = 34;
+    double width = NotchGeometry::floatingWidth;
+    double height = NotchGeometry::floatingHeight;
 };
 ClosedSize closedSize(bool attached, double notchWidth, double notchHeight);
 

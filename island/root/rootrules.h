@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/islandappearance.h"
+#include "model/geometry/notchgeometry.h"
 #include "model/miniactivity.h"
 
 #include <QList>
@@ -95,8 +96,8 @@ double morphProgress(const RootState& s, double height);
 struct ExpandedSizeInput {
     double screenWidth = 0;
     double screenHeight = 0;
-    double notchWidth = 170;
-    double notchHeight = 30;
+    double notchWidth = NotchGeometry::plainNotchWidth;
+    double notchHeight = NotchGeometry::plainNotchHeight;
     bool attached = true;
     double contentHeight = 0;
     double panelWidth = 820;

@@ -171,6 +171,24 @@ TEST_F(AppModelSettings, UpdatePublishesBeforeCallbacksAndWorksWithoutHooks)
     EXPECT_EQ(bare.settings(), replacement);
 }
 
+TEST_F(AppModelSettings, WatchesSeeTheOldRecordUntilDropped)
+{
+    QList<double> seen;
+    IslandContext::SettingsWatch kept = model.watchSettings([&](const TarvioSettings& old) {
+        seen.append(old.panelWidth);
+        EXPECT_EQ(model.settings().panelWidth, 700); // published before the watch runs
+    });
+    // A watch that drops itself while running is safe.
+    IslandContext::SettingsWatch once;
+    once = model.watchSettings([&](const TarvioSettings&) { once.reset(); });
+    const double before = model.settings().panelWidth;
+    model.updateSettings([](TarvioSettings& s) { s.panelWidth = 700; });
+    EXPECT_FALSE(once);
+    kept.reset();
+    model.updateSettings([](TarvioSettings& s) { s.panelWidth = 720; });
+    EXPECT_EQ(seen, QList<double>{before});
+}
+
 TEST_F(AppModelSettings, StoresTheWholeRecordAsCompactJsonData)
 {
     model.updateSettings([](TarvioSettings& s) { s.panelWidth = 700; });
