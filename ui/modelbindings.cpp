@@ -1,6 +1,6 @@
 #include "ui/modelbindings.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/system/hudstate.h"
 #include "model/localizer.h"
 #include "model/settingsfields.h"

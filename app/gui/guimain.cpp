@@ -8,7 +8,7 @@
 #include "features/tools/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "platform/linux/portalcolorsampler.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/clipboard/clipboardimagestore.h"
 #include "features/clipboard/clipboardocr.h"
 #include "features/clipboard/clipboardpreviews.h"

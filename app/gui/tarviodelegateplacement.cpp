@@ -3,7 +3,7 @@
 #include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "island/fileshelf.h"
 
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
 #include "features/calls/calendar.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "island/qml/featuretourview.h"
 
 #include "island/header/headerrules.h"
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 #include "island/tour/tourlayout.h"
 #include "island/tour/toursteps.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 
 #include <QQmlEngine>

@@ -8,7 +8,7 @@
 #include "island/home/mediacard.h"
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/contentrecords.h"
 #include "model/homewidgetgrid.h"
 #include "model/localizer.h"

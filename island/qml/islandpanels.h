@@ -5,7 +5,7 @@
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"
 #include "ui/quicksettings.h"
 #include "ui/volumepanel.h"

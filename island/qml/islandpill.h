@@ -1,7 +1,7 @@
 #pragma once
 
 #include "island/pill/pillviewmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"
 
 #include <QtQml/qqml.h>

@@ -5,11 +5,11 @@
 #include "features/tools/stopwatch.h"
 #include "island/root/notchsilhouette.h"
 #include "island/root/surfacelook.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 
 #include <QFile>
 #include <QPainterPathStroker>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "island/morph/morphhost.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "island/morph/morphlayout.h"
 #include "ui/qmlinstance.h"
 

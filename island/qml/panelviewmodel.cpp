@@ -2,12 +2,12 @@
 
 #include "features/media/mediastate.h"
 #include "island/fileshelf.h"
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 #include "island/panel/panellayout.h"
 #include "island/panel/shelfrules.h"
 #include "island/panel/tabcontent.h"
 #include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "ui/modelbindings.h"
 
 #include "features/system/hudstate.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeoutputaudio.h"

@@ -5,7 +5,7 @@
 #include "features/tools/stopwatch.h"
 #include "island/header/headerviewmodel.h"
 #include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"
 #include "platform/fake/memorydefaults.h"

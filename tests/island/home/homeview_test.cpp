@@ -5,7 +5,7 @@
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"

@@ -3,7 +3,7 @@
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
 #include "island/fileshelf.h"
 #include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakefilemanager.h"
 #include "platform/fake/memorydefaults.h"

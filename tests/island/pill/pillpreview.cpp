@@ -4,7 +4,7 @@
 // card-stopwatch, card-recognition, card-awake.
 #include "island/pill/pillviewmodel.h"
 #include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"

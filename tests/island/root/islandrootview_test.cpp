@@ -5,7 +5,7 @@
 #include "island/banner/bannerview.h"
 #include "island/qml/islandrootmodel.h"
 #include "features/system/hudstate.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

@@ -2,7 +2,7 @@
 // over a model on in-memory defaults.
 #include "island/header/headerviewmodel.h"
 #include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

@@ -1,6 +1,6 @@
 // The island's reaction to what is playing: previews that close when the
 // source goes and the layout that moves with the music activity.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "features/media/mediastate.h"
 

@@ -1,6 +1,6 @@
 // The model's system readings and alerts: the objects that own their rules,
 // the state they borrow from the model and the duties of the tick.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "features/system/batteryalerts.h"
 #include "features/system/batterystatus.h"

@@ -16,7 +16,7 @@
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakebrightness.h"
 #include "platform/fake/fakecamerausage.h"
 #include "platform/fake/fakeclock.h"
@@ -30,7 +30,7 @@
 #include "platform/fake/fakescreenlock.h"
 #include "platform/fake/fakesoundplayer.h"
 #include "platform/fake/memorydefaults.h"
-#include "tests/model/loggedservices.h"
+#include "tests/island/state/loggedservices.h"
 #include "tests/support/tempfolder.h"
 
 #include <memory>

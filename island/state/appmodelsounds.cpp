@@ -1,6 +1,6 @@
 // Alert sounds: the category's choice from the settings, played through
 // the sound player.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "platform/soundplayer.h"
 

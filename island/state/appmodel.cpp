@@ -1,4 +1,4 @@
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "model/localjsonarchive.h"

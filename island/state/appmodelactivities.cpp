@@ -1,6 +1,6 @@
 // Live activities, island widths, the panel's content height and the home
 // grid values.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "model/localizer.h"

@@ -1,5 +1,5 @@
 // The banner queue: showing, queueing, presenting and dismissing banners.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "features/timer/focustimer.h"
 

@@ -1,6 +1,6 @@
 // The model's start-up sequence, its content file and the state that
 // start-up reads from the user defaults.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "model/localjsonarchive.h"

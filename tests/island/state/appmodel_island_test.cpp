@@ -1,4 +1,4 @@
-#include "tests/model/islandrig.h"
+#include "tests/island/state/islandrig.h"
 
 #include "features/system/hudstate.h"
 

@@ -1,8 +1,8 @@
 // Opening, closing and hovering of the island.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/system/hudstate.h"
-#include "island/onboarding.h"
-#include "model/services/textinsertion.h"
+#include "island/state/onboarding.h"
+#include "island/state/textinsertion.h"
 
 #include <QPointer>
 #include <algorithm>

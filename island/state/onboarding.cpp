@@ -1,4 +1,4 @@
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 
 #include "model/localizer.h"
 #include "platform/defaults.h"

@@ -1,4 +1,4 @@
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "features/media/mediastate.h"

@@ -1,5 +1,5 @@
 // The 0.5 s tick: each owner's periodic work in a fixed order.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "features/calls/meetingalerts.h"

@@ -1,8 +1,8 @@
 #include "features/clipboard/clipboardhistory.h"
 #include <nlohmann/json.hpp>
 #include "features/media/mediastate.h"
-#include "model/appmodel.h"
-#include "tests/model/modelrig.h"
+#include "island/state/appmodel.h"
+#include "tests/island/state/modelrig.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "platform/linux/jsonfiledefaults.h"

@@ -1,4 +1,4 @@
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 #include <nlohmann/json.hpp>
 
 #include "features/system/breakreminders.h"

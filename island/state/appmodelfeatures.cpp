@@ -1,6 +1,6 @@
 // The model's clipboard, shelf, notes, timer, keep-awake, media and
 // onboarding: the feature objects and the state they borrow.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/system/hudstate.h"
 
 #include "features/clipboard/clipboardhistory.h"
@@ -8,7 +8,7 @@
 #include "features/timer/focustimer.h"
 #include "features/system/keepawakestate.h"
 #include "features/tools/stopwatch.h"
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 #include "features/notes/quicknotes.h"
 #include "features/notes/notereminders.h"
 #include "features/media/mediastate.h"

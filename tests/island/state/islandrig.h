@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Start-up migration of the stored settings and of the earlier product's
 // defaults keys.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include <nlohmann/json.hpp>
 #include "platform/base/saturating.h"
 

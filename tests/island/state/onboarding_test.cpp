@@ -1,5 +1,5 @@
 // Onboarding: the feature tour, the update banner and the permission guide.
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/memorydefaults.h"
 
