@@ -4,7 +4,7 @@
 #include "app/gui/menubarmark.h"
 #include "app/gui/singleinstance.h"
 #include "app/gui/tarviodelegate.h"
-#include "island/qml/islandpanels.h"
+#include "island/root/islandpanels.h"
 #include "features/tools/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "platform/linux/portalcolorsampler.h"

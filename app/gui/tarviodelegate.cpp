@@ -1,9 +1,9 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/appmodelisland.h"
-#include "island/qml/islandguide.h"
+#include "island/guide/islandguide.h"
 #include "island/whatsnew/releasenotes.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "island/header/headerviewmodel.h"
 #include "island/banner/bannerview.h"
 #include "island/gestures/islandswipes.h"

@@ -47,7 +47,7 @@ protected:
     {
         server.compositor = false; // the visible shape then follows the surface
         panel.setClock(&clock);
-        panel.setSource(QUrl::fromLocalFile(test::sourceDir() + QStringLiteral("/island/qml/IslandRoot.qml")));
+        panel.setSource(QUrl::fromLocalFile(test::sourceDir() + QStringLiteral("/island/root/IslandRoot.qml")));
         ASSERT_TRUE(panel.rootObject());
         panel.create();
     }

@@ -4,7 +4,7 @@
 // TARVIO_SHOTS_DIR=<folder> saves both states as PNGs.
 #include "island/guide/permissionguide.h"
 #include "island/state/onboarding.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepermissions.h"

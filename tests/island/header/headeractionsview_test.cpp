@@ -4,7 +4,7 @@
 #include "features/system/keepawakestate.h"
 #include "features/tools/stopwatch.h"
 #include "island/header/headerviewmodel.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"

@@ -4,7 +4,7 @@
 #include "features/media/mediaremoteservice.h"
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepowersource.h"

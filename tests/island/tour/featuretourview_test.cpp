@@ -1,6 +1,6 @@
 // The tour's card over the model: what the step shows and what its buttons
 // do to the tour, the tab, the palette and the stored keys.
-#include "island/qml/featuretourview.h"
+#include "island/tour/featuretourview.h"
 #include "island/state/onboarding.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"

@@ -2,7 +2,7 @@
 // buttons take clicks, also when the card is short and its body scrolls.
 #include "island/whatsnew/releasenotes.h"
 #include "island/state/onboarding.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

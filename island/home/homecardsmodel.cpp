@@ -1,4 +1,4 @@
-#include "island/qml/homecardsmodel.h"
+#include "island/home/homecardsmodel.h"
 
 #include "features/calls/calendar.h"
 #include "features/media/mediastate.h"

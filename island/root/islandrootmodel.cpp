@@ -1,4 +1,4 @@
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 
 #include "features/calls/calendar.h"
 #include "features/system/hudstate.h"

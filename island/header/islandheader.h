@@ -2,7 +2,7 @@
 
 #include "features/tools/stopwatch.h"
 #include "island/header/headerviewmodel.h"
-#include "island/qml/islandpanels.h"
+#include "island/root/islandpanels.h"
 #include "ui/qmlinstance.h"
 
 #include <QtQml/qqml.h>

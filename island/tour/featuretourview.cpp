@@ -1,4 +1,4 @@
-#include "island/qml/featuretourview.h"
+#include "island/tour/featuretourview.h"
 
 #include "island/header/headerrules.h"
 #include "island/state/onboarding.h"

@@ -1,4 +1,4 @@
-#include "island/qml/panelviewmodel.h"
+#include "island/panel/panelviewmodel.h"
 
 #include "features/media/mediastate.h"
 #include "island/fileshelf.h"
@@ -6,7 +6,7 @@
 #include "island/panel/panellayout.h"
 #include "island/panel/shelfrules.h"
 #include "island/panel/tabcontent.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "model/localizer.h"
 
