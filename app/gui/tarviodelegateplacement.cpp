@@ -4,7 +4,7 @@
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
 #include "island/state/appmodel.h"
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "island/panel/panelviewmodel.h"
 
 #include "features/media/mediastate.h"
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 #include "island/state/onboarding.h"
 #include "island/panel/panellayout.h"
 #include "island/panel/shelfrules.h"

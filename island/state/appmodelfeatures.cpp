@@ -4,7 +4,7 @@
 #include "features/system/hudstate.h"
 
 #include "features/clipboard/clipboardhistory.h"
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 #include "features/timer/focustimer.h"
 #include "features/system/keepawakestate.h"
 #include "features/tools/stopwatch.h"

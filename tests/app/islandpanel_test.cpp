@@ -2,7 +2,7 @@
 #include "app/gui/islandpanel.h"
 
 #include "app/shell/panelframemover.h"
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 #include "model/fake/fakeislandcontext.h"
 #include "model/tarviosettings.h"
 #include "platform/fake/fakeclock.h"

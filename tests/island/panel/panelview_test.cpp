@@ -1,7 +1,7 @@
 // The open panel as the island window shows it: header and tab bar, the
 // tab's view or least form, the palette, a header popover under its action
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "features/clipboard/clipboardhistory.h"
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 
 #include "model/contentfileloader.h"
 #include "platform/storedform.h"

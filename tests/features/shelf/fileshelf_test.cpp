@@ -1,5 +1,5 @@
 // The shelf against plain state, a temporary folder and the fake clock.
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "tests/support/tempfolder.h"

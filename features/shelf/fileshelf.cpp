@@ -1,4 +1,4 @@
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 
 #include "platform/clock.h"
 
