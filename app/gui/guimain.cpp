@@ -70,12 +70,12 @@
 #include "platform/linux/x11compositor.h"
 #include "features/timer/qml/timerqml.h"
 #include "settings/shortcutrecorder.h"
-#include "ui/modelbindings.h"
+#include "app/gui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
 #include "ui/qmlinstance.h"
 #include "ui/symbols.h"
-#include "ui/quicksettings.h"
-#include "ui/volumepanel.h"
+#include "island/panel/quicksettings.h"
+#include "features/system/qml/volumepanel.h"
 #include "ui/uikit.h"
 
 #include <QApplication>

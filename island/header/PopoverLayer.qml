@@ -1,6 +1,7 @@
 import QtQuick
 import Tarvio.Ui as Ui
 import Tarvio.Island
+import Tarvio.System as Sys
 
 // The header popover that wins by priority, under the action that
 // published its bounds; the pointer over it keeps it open.
@@ -73,7 +74,7 @@ Item {
         id: volumeComponent
         PopoverCard {
             implicitHeight: 42 + 24
-            Ui.VolumePanel {
+            Sys.VolumePanel {
                 x: 12
                 y: 12
                 width: parent.width - 24

@@ -7,8 +7,8 @@
 #include "features/system/screenlockstate.h"
 #include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"
-#include "ui/quicksettings.h"
-#include "ui/volumepanel.h"
+#include "island/panel/quicksettings.h"
+#include "features/system/qml/volumepanel.h"
 
 #include <QtQml/qqml.h>
 

@@ -14,7 +14,12 @@
 #include <QFile>
 #include <QPainterPathStroker>
 #include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+
+// The island's views show other areas' views from their own modules; every
+// program that shows the island links this file, so the modules come with it.
+Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
 
 namespace tarvio {
 

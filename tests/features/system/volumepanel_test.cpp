@@ -1,4 +1,4 @@
-#include "ui/volumepanel.h"
+#include "features/system/qml/volumepanel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.Island
 
 // The quick-settings tab: on/off tiles in four categories, each bound to one
 // settings switch, and a way to the full settings window.

@@ -1,9 +1,9 @@
 // Renders every component of the interface kit, in its states, to one PNG:
 //   tarvio_ui_gallery out.png
 #include "platform/linux/qtclock.h"
-#include "ui/quicksettings.h"
+#include "island/panel/quicksettings.h"
 #include "ui/uikit.h"
-#include "ui/volumepanel.h"
+#include "features/system/qml/volumepanel.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -15,6 +15,8 @@
 #include <map>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
 
 namespace {
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
+import Tarvio.System
 
 // Mute, volume, percentage and the output-device menu on one glass capsule.
 Item {

@@ -2,12 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Tarvio.Ui
+import Tarvio.Island as Island
+import Tarvio.System as Sys
 
 // Every component of the kit in its states, for a person to look at.
 Window {
     id: win
-    required property VolumePanelModel volumePanel
-    required property QuickSettingsModel quickSettings
+    required property Sys.VolumePanelModel volumePanel
+    required property Island.QuickSettingsModel quickSettings
     width: 1320
     height: 1010
     visible: true
@@ -198,7 +200,7 @@ Window {
 
         Section {
             title: "Volume panel"
-            VolumePanel { width: 340; panel: win.volumePanel }
+            Sys.VolumePanel { width: 340; panel: win.volumePanel }
         }
 
         Section {
@@ -224,8 +226,8 @@ Window {
                 Column { spacing: 4; IslandSwitch { isOn: false } Caption { text: "off" } }
                 Column { spacing: 4; IslandSwitch { isOn: true } Caption { text: "on" } }
                 Column { spacing: 4; IslandSwitch { isOn: true; enabled: false } Caption { text: "disabled" } }
-                Column { spacing: 4; QuickSettingsSwitch { isOn: false } Caption { text: "quick off" } }
-                Column { spacing: 4; QuickSettingsSwitch { isOn: true } Caption { text: "quick on" } }
+                Column { spacing: 4; Island.QuickSettingsSwitch { isOn: false } Caption { text: "quick off" } }
+                Column { spacing: 4; Island.QuickSettingsSwitch { isOn: true } Caption { text: "quick on" } }
             }
             Row {
                 spacing: 18
@@ -288,7 +290,7 @@ Window {
                 width: 560; height: 330
                 color: "black"
                 radius: 16
-                QuickSettingsView {
+                Island.QuickSettingsView {
                     anchors.fill: parent
                     anchors.margins: 14
                     quickSettings: win.quickSettings

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/quicksettings.h"
+#include "island/panel/quicksettings.h"
 #include "ui/uikit.h"
-#include "ui/volumepanel.h"
+#include "features/system/qml/volumepanel.h"
 #include "platform/outputaudio.h"
 #include "platform/outputdevices.h"
 

@@ -1,4 +1,4 @@
-#include "ui/volumepanel.h"
+#include "features/system/qml/volumepanel.h"
 
 #include "platform/base/saturating.h"
 #include "ui/symbols.h"

@@ -1,4 +1,4 @@
-#include "ui/quicksettings.h"
+#include "island/panel/quicksettings.h"
 
 #include "model/settingsfields.h"
 

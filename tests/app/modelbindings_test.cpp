@@ -1,4 +1,4 @@
-#include "ui/modelbindings.h"
+#include "app/gui/modelbindings.h"
 
 #include "features/system/hudstate.h"
 #include "island/state/appmodel.h"
