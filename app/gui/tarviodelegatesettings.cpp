@@ -9,7 +9,7 @@
 #include "settings/pages/settingspagesqml.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
-#include "features/calls/calendar.h"
+#include "features/info/calendar.h"
 #include "island/state/appmodel.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "island/home/homecardsmodel.h"
 
-#include "features/calls/calendar.h"
+#include "features/info/calendar.h"
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/timer/focustimer.h"

@@ -1,6 +1,6 @@
 #include "island/root/islandrootmodel.h"
 
-#include "features/calls/calendar.h"
+#include "features/info/calendar.h"
 #include "features/system/hudstate.h"
 #include "features/tools/stopwatch.h"
 #include "island/root/notchsilhouette.h"
