@@ -1,6 +1,6 @@
 // The settings record stored as data in the defaults.
 #include "fuzz/fuzzsupport.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/memorydefaults.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "settings/controls/alertsoundrow.h"
 #include "settings/controls/settingsbindings.h"
 #include "settings/settingswindow.h"

@@ -1,8 +1,8 @@
 #include "settings/settingswindow.h"
 
 #include "settings/controls/settingsguide.h"
-#include "island/onboarding.h"
-#include "model/appmodel.h"
+#include "island/state/onboarding.h"
+#include "island/state/appmodel.h"
 #include "model/extrapreferences.h"
 #include "model/localizer.h"
 #include "model/settingsfields.h"

@@ -4,7 +4,7 @@
 #include "settings/pages/settingspagetable.h"
 #include "settings/pages/settingsreset.h"
 #include "settings/pages/settingssidebar.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
 #include "settings/shortcutrecorder.h"
 
 #include "settings/shortcutrecording.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 
 #include <QCoreApplication>

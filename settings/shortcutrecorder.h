@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/globalshortcut.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "app/gui/appmodelisland.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/system/hudstate.h"
 #include "island/banner/bannerlayout.h"
 

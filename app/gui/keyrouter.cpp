@@ -1,7 +1,7 @@
 #include "app/gui/keyrouter.h"
 
 #include "app/shell/localkeys.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/contentrecords.h"
 
 #include <QGuiApplication>

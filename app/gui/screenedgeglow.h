@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/clock.h"
 #include "platform/screens.h"
 #include "platform/windowserver.h"

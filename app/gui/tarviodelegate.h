@@ -4,7 +4,7 @@
 #include "app/shell/recoverywatchdog.h"
 #include "app/shell/visibilityrules.h"
 #include "app/shell/windowsampler.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/clock.h"
 #include "platform/frameticks.h"
 #include "platform/hotkeys.h"

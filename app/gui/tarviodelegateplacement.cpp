@@ -3,8 +3,8 @@
 #include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
-#include "model/appmodel.h"
-#include "island/fileshelf.h"
+#include "island/state/appmodel.h"
+#include "features/shelf/fileshelf.h"
 
 #include <QPointer>
 

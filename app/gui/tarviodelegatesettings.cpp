@@ -9,8 +9,8 @@
 #include "settings/pages/settingspagesqml.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
-#include "features/calls/calendar.h"
-#include "model/appmodel.h"
+#include "features/info/calendar.h"
+#include "island/state/appmodel.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

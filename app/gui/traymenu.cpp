@@ -1,7 +1,7 @@
 #include "app/gui/traymenu.h"
 
 #include "app/shell/shortcuttext.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "ui/symbols.h"
 

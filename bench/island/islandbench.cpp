@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     const int rounds = option("--rounds", QStringLiteral("8")).toInt();
     const long serverPid = option("--xserver-pid", QStringLiteral("0")).toLong();
     const QString rootQml =
-        option("--root", QStringLiteral(TARVIO_SOURCE_DIR "/island/qml/IslandRoot.qml"));
+        option("--root", QStringLiteral(TARVIO_SOURCE_DIR "/island/root/IslandRoot.qml"));
 
     auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) {

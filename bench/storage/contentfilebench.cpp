@@ -2,7 +2,7 @@
 // write, fsync and rename of the same bytes; how long the GUI thread is
 // held by a save; start and quit of the model beside an empty file.
 #include "bench/storage/benchsupport.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/archiveerror.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

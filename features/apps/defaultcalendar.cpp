@@ -1,6 +1,6 @@
 #include "features/apps/defaultcalendar.h"
 
-#include "features/media/mediastate.h"
+#include "features/apps/desktopid.h"
 
 #include <QPointer>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "features/apps/desktopapplications.h"
 
-#include "features/media/mediastate.h"
+#include "features/apps/desktopid.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/calls/calendar.h"
+#include "features/info/calendar.h"
 
 #include <functional>
 

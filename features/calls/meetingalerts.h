@@ -2,7 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/islandbanner.h"
-#include "features/calls/calendar.h"
+#include "features/info/calendar.h"
 #include "model/tarviosettings.h"
 #include "platform/clock.h"
 

@@ -134,19 +134,6 @@ void LyricsOffsets::store(const QString& trackKey, double seconds)
     m_defaults.setValue(recentKey, DefaultsValue::array(order));
 }
 
-bool isPlainDesktopId(const QString& id)
-{
-    if (id.isEmpty() || id.size() > 255 || id.contains(QLatin1String("..")))
-        return false;
-    if (id.front() == QLatin1Char('.') || id.front() == QLatin1Char('-'))
-        return false;
-    return std::all_of(id.begin(), id.end(), [](QChar c) {
-        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('_')
-            || c == QLatin1Char('-') || c == QLatin1Char('+');
-    });
-}
-
 MediaState::MediaState(Clock& clock, Defaults& defaults, IslandContext& island, Services services, Host host,
                        QObject* parent)
     : QObject(parent), m_clock(clock), m_defaults(defaults), m_island(island), m_services(services),

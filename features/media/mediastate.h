@@ -93,10 +93,6 @@ private:
     Defaults& m_defaults;
 };
 
-// An identifier a player reported that may name an installed desktop entry:
-// a plain file stem, never a path.
-bool isPlainDesktopId(const QString& id);
-
 // What is playing, its lyrics and the paused-media expiry, from the Now
 // Playing reports; the transport controls. Main thread.
 class MediaState : public QObject {

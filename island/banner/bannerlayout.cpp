@@ -1,7 +1,7 @@
 #include "island/banner/bannerlayout.h"
 
 #include "island/banner/bannerrules.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "island/banner/bannerlinks.h"
 #include "island/banner/bannerrules.h"
 #include "island/banner/greeting.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "features/system/hudstate.h"
 #include "features/windows/spacesservice.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "island/guide/permissionguide.h"
 
-#include "island/onboarding.h"
+#include "island/state/onboarding.h"
 #include "island/root/rootrules.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/permissions.h"
 #include "platform/settingspanes.h"

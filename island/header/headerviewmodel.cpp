@@ -9,7 +9,7 @@
 #include "island/header/popoverrules.h"
 #include "island/root/panelstate.h"
 #include "island/root/rootrules.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/colorsampler.h"
 #include "platform/pasteboard.h"

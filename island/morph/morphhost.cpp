@@ -5,7 +5,7 @@
 #include "features/system/keepawakestate.h"
 #include "features/timer/focustimer.h"
 #include "island/morph/morphvalues.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 
 #include <QLoggingCategory>

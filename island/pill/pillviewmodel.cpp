@@ -8,7 +8,7 @@
 #include "island/pill/activitycard.h"
 #include "island/pill/badgerules.h"
 #include "island/pill/pillrules.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"

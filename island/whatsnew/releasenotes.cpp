@@ -1,7 +1,7 @@
 #include "island/whatsnew/releasenotes.h"
 
-#include "island/onboarding.h"
-#include "model/appmodel.h"
+#include "island/state/onboarding.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/storedform.h"
 

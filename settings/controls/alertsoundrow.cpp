@@ -1,7 +1,7 @@
 #include "settings/controls/alertsoundrow.h"
 
 #include "model/alertsoundcatalog.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/filechooser.h"
 

@@ -1,6 +1,6 @@
 #include "settings/controls/settingsbindings.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/settingsfields.h"
 
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #include "settings/pages/settingssidebar.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
 #include "platform/defaults.h"

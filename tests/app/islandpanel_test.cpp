@@ -2,7 +2,7 @@
 #include "app/gui/islandpanel.h"
 
 #include "app/shell/panelframemover.h"
-#include "island/fileshelf.h"
+#include "features/shelf/fileshelf.h"
 #include "model/fake/fakeislandcontext.h"
 #include "model/tarviosettings.h"
 #include "platform/fake/fakeclock.h"
@@ -47,7 +47,7 @@ protected:
     {
         server.compositor = false; // the visible shape then follows the surface
         panel.setClock(&clock);
-        panel.setSource(QUrl::fromLocalFile(test::sourceDir() + QStringLiteral("/island/qml/IslandRoot.qml")));
+        panel.setSource(QUrl::fromLocalFile(test::sourceDir() + QStringLiteral("/island/root/IslandRoot.qml")));
         ASSERT_TRUE(panel.rootObject());
         panel.create();
     }

@@ -1,4 +1,4 @@
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include <nlohmann/json.hpp>
 #include "model/settingsfields.h"
 #include "platform/fake/fakeclock.h"

@@ -13,7 +13,7 @@
 #include "platform/fake/fakeworkspace.h"
 #include "settings/shortcutrecorder.h"
 #include "settings/shortcutrecording.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakewindowserver.h"
 #include "platform/fake/memorydefaults.h"

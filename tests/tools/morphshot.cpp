@@ -6,7 +6,7 @@
 #include "features/timer/qml/timerqml.h"
 #include "island/morph/morphhost.h"
 #include "island/morph/morphvalues.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"
 #include "platform/fake/memorydefaults.h"

@@ -1,7 +1,7 @@
 #include "features/ai/qml/aiusageview.h"
 
 #include "features/ai/qml/aiusagetext.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/islandtab.h"
 #include "platform/base/saturating.h"
 

@@ -1,7 +1,7 @@
 #include "features/ai/qml/assistantview.h"
 
 #include "features/ai/assistant/aicontroller.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/pasteboard.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "features/clipboard/clipboardimagestore.h"
 #include "features/clipboard/clipboardlinks.h"
 #include "features/clipboard/clipboardpreviews.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/clock.h"
 #include "platform/pasteboard.h"

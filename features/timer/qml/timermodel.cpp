@@ -6,7 +6,7 @@
 #include "features/timer/focustimer.h"
 #include "features/timer/timerrules.h"
 #include "features/timer/weekdays.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/companions.h"
 #include "model/localizer.h"
 

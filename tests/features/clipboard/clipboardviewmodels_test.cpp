@@ -1,6 +1,6 @@
 #include "features/clipboard/qml/clipboardviewmodels.h"
 #include "features/clipboard/clipboardpreviews.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

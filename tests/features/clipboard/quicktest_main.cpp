@@ -4,7 +4,7 @@
 #include "features/clipboard/clipboardpreviews.h"
 #include "features/clipboard/qml/clipboardpreviewprovider.h"
 #include "features/clipboard/qml/clipboardsingletons.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 

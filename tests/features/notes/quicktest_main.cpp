@@ -4,7 +4,7 @@
 #include "features/notes/notereminderservice.h"
 #include "features/notes/parlostore.h"
 #include "features/notes/quicknotes.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakenotifications.h"
 #include "platform/fake/memorydefaults.h"

@@ -6,7 +6,7 @@
 #include "features/notes/notesworkspace.h"
 #include "features/notes/parlostore.h"
 #include "features/notes/quicknotes.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakenotifications.h"
 #include "platform/fake/memorydefaults.h"

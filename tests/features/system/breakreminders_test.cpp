@@ -1,6 +1,6 @@
 #include "features/system/breakreminders.h"
 #include "platform/storedform.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>
 

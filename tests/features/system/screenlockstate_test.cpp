@@ -1,6 +1,6 @@
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "features/system/systemalerts.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "features/timer/focustimer.h"
 #include "features/timer/qml/timermodel.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

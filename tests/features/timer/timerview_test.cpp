@@ -1,6 +1,6 @@
 // The tab's view loaded as the tab host loads it, driven through its buttons.
 #include "features/timer/qml/timerqml.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

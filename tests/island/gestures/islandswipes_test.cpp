@@ -1,6 +1,6 @@
 #include "island/gestures/islandswipes.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakescrollmonitor.h"
 #include "platform/fake/memorydefaults.h"

@@ -1,8 +1,8 @@
 // The permission guide's view-model: its two states from the platform's
 // answer, kept current while it shows, and the keys its buttons leave.
 #include "island/guide/permissionguide.h"
-#include "island/onboarding.h"
-#include "model/appmodel.h"
+#include "island/state/onboarding.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakesettingspanes.h"

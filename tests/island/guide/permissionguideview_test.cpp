@@ -3,9 +3,9 @@
 // under the notch, and each button does what it says.
 // TARVIO_SHOTS_DIR=<folder> saves both states as PNGs.
 #include "island/guide/permissionguide.h"
-#include "island/onboarding.h"
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/onboarding.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakesettingspanes.h"

@@ -7,7 +7,7 @@
 #include "features/tools/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "island/root/panelstate.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakecolorsampler.h"
 #include "platform/fake/fakekeepawake.h"

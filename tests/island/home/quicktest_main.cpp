@@ -1,7 +1,7 @@
 // Qt Quick Test runner for the home view (qml/tst_*.qml) over a model on
 // in-memory defaults; the rig puts the settings back between cases.
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

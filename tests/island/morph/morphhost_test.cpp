@@ -5,7 +5,7 @@
 #include "features/system/keepawakestate.h"
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"
 #include "platform/fake/memorydefaults.h"

@@ -1,9 +1,9 @@
 // The open panel as the island window shows it: header and tab bar, the
 // tab's view or least form, the palette, a header popover under its action
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
-#include "island/fileshelf.h"
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "features/shelf/fileshelf.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakefilemanager.h"
 #include "platform/fake/memorydefaults.h"

@@ -3,8 +3,8 @@
 // Scenes: rest, clock, approach, music, timer, overflow, card-timer,
 // card-stopwatch, card-recognition, card-awake.
 #include "island/pill/pillviewmodel.h"
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakekeepawake.h"

@@ -2,7 +2,7 @@
 // pill, the badges and the card's clicks do to the model.
 #include "island/pill/pillviewmodel.h"
 #include "features/tools/stopwatch.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepasteboard.h"
 #include "platform/fake/memorydefaults.h"

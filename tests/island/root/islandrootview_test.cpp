@@ -3,9 +3,9 @@
 // and the context menu. TARVIO_SHOTS_DIR=<folder> saves each face as a PNG.
 #include "island/banner/bannerlayout.h"
 #include "island/banner/bannerview.h"
-#include "island/qml/islandrootmodel.h"
+#include "island/root/islandrootmodel.h"
 #include "features/system/hudstate.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

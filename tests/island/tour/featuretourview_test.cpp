@@ -1,8 +1,8 @@
 // The tour's card over the model: what the step shows and what its buttons
 // do to the tour, the tab, the palette and the stored keys.
-#include "island/qml/featuretourview.h"
-#include "island/onboarding.h"
-#include "model/appmodel.h"
+#include "island/tour/featuretourview.h"
+#include "island/state/onboarding.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

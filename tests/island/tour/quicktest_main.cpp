@@ -1,8 +1,8 @@
 // Qt Quick Test runner for the feature tour over the open panel (qml/tst_*.qml),
 // over a model on in-memory defaults.
 #include "island/header/headerviewmodel.h"
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

@@ -1,8 +1,8 @@
 // The release notes: the six pages, the way through them and what each
 // button does to the model.
 #include "island/whatsnew/releasenotes.h"
-#include "island/onboarding.h"
-#include "model/appmodel.h"
+#include "island/state/onboarding.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "Resources/tarvioresources.h"

@@ -1,9 +1,9 @@
 // The release notes card in a window: what each page shows, and that its
 // buttons take clicks, also when the card is short and its body scrolls.
 #include "island/whatsnew/releasenotes.h"
-#include "island/onboarding.h"
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/state/onboarding.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

@@ -2,7 +2,7 @@
 // check marks, what each item does, and importing a file.
 #include "settings/controls/alertsoundrow.h"
 #include "platform/fake/fakefilechooser.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // combined switches and the pointer switch; and a drag's held write.
 #include "settings/controls/settingsbindings.h"
 #include "model/geometry/islandmetrics.h"
-#include "tests/model/modelrig.h"
+#include "tests/island/state/modelrig.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

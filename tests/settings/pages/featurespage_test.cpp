@@ -1,6 +1,6 @@
 #include "settings/pages/featurespage.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakesettingspanes.h"

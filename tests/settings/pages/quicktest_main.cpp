@@ -1,6 +1,6 @@
 // Qt Quick Test runner for the sidebar and the Features page (qml/tst_*.qml),
 // over a model on in-memory defaults.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/memorydefaults.h"

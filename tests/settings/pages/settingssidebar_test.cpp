@@ -1,6 +1,6 @@
 #include "settings/pages/settingssidebar.h"
 
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"

@@ -1,6 +1,6 @@
 // Qt Quick Test runner for the settings controls (tst_*.qml) over a model on
 // fakes, with the window's shell, bindings and alert-sound rows published.
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakeworkspace.h"

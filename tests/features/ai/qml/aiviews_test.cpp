@@ -2,7 +2,7 @@
 #include "features/ai/qml/aiusagetext.h"
 #include "features/ai/qml/aiusageview.h"
 #include "features/ai/qml/assistantview.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakehttptransport.h"
 #include "platform/fake/fakepasteboard.h"

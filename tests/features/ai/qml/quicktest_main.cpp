@@ -8,7 +8,7 @@
 #include "features/ai/usage/codexusageservice.h"
 #include "features/ai/usage/quotaalerts.h"
 #include "features/ai/usage/usageledger.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakehttptransport.h"
 #include "platform/fake/fakepasteboard.h"

@@ -4,7 +4,7 @@
 #include "features/timer/characterpainter.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/qml/timerqml.h"
-#include "model/appmodel.h"
+#include "island/state/appmodel.h"
 #include "model/companions.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"

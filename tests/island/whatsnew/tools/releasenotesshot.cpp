@@ -2,8 +2,8 @@
 // panel, placed as the panel's overlay places it, to look at them:
 //   tarvio_release_notes_shot out.png <page 1-6> [character] [panel height]
 #include "island/whatsnew/releasenotes.h"
-#include "island/qml/islandrootmodel.h"
-#include "model/appmodel.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "ui/qmlinstance.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "island/pill/pillviewmodel.h"
+#include "island/state/appmodel.h"
+#include "ui/qmlinstance.h"
+
+#include <QtQml/qqml.h>
+
+namespace tarvio {
+
+// The pill's view-model as the IslandPill singleton of Tarvio.Island; the
+// composition root sets the instance with its services. An engine whose root
+// set only the model (a view tested on its own) gets one without services.
+struct IslandPillSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::PillViewModel)
+    QML_NAMED_ELEMENT(IslandPill)
+    QML_SINGLETON
+public:
+    static PillViewModel* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        if (!QmlInstance<PillViewModel>::get())
+            if (AppModel* model = QmlInstance<AppModel>::get())
+                return new PillViewModel(*model, {}, qml);
+        return QmlInstance<PillViewModel>::create(qml, js);
+    }
+};
+
+} // namespace tarvio

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "features/media/mediastate.h"
+#include "features/notes/quicknotes.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
+#include "features/system/screenlockstate.h"
+#include "island/state/appmodel.h"
+#include "ui/qmlinstance.h"
+#include "island/panel/quicksettings.h"
+#include "features/system/qml/volumepanel.h"
+
+#include <QtQml/qqml.h>
+
+namespace tarvio {
+
+// The expanded island's panels as singletons of Tarvio.Island; the
+// composition root builds them and sets the instances.
+// The model as the island's views see it, set with QmlInstance<AppModel>::set.
+struct IslandAppModelSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::AppModel)
+    QML_NAMED_ELEMENT(AppModel)
+    QML_SINGLETON
+public:
+    static AppModel* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<AppModel>::create(qml, js); }
+};
+
+struct QuickSettingsSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::QuickSettingsModel)
+    QML_NAMED_ELEMENT(QuickSettings)
+    QML_SINGLETON
+public:
+    static QuickSettingsModel* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlInstance<QuickSettingsModel>::create(qml, js);
+    }
+};
+
+struct VolumePanelSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::VolumePanelModel)
+    QML_NAMED_ELEMENT(VolumePanel)
+    QML_SINGLETON
+public:
+    static VolumePanelModel* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlInstance<VolumePanelModel>::create(qml, js);
+    }
+};
+
+// The features' states, each set with QmlInstance<T>::set.
+// A part of the model for a view shown without the program's instances
+// (a window tested on its own): taken from the model singleton.
+template <typename T, typename Part>
+T* modelPart(QQmlEngine* qml, QJSEngine* js, Part part)
+{
+    if (!QmlInstance<T>::get())
+        if (AppModel* model = QmlInstance<AppModel>::get()) {
+            T* p = &part(*model);
+            QJSEngine::setObjectOwnership(p, QJSEngine::CppOwnership);
+            return p;
+        }
+    return QmlInstance<T>::create(qml, js);
+}
+
+struct MediaSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::MediaState)
+    QML_NAMED_ELEMENT(Media)
+    QML_SINGLETON
+public:
+    static MediaState* create(QQmlEngine* qml, QJSEngine* js) { return modelPart<MediaState>(qml, js, [](AppModel& m) -> MediaState& { return m.media(); }); }
+};
+
+struct HudSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::HudState)
+    QML_NAMED_ELEMENT(Hud)
+    QML_SINGLETON
+public:
+    static HudState* create(QQmlEngine* qml, QJSEngine* js) { return modelPart<HudState>(qml, js, [](AppModel& m) -> HudState& { return m.hudState(); }); }
+};
+
+struct CameraSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::CameraState)
+    QML_NAMED_ELEMENT(Camera)
+    QML_SINGLETON
+public:
+    static CameraState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<CameraState>::create(qml, js); }
+};
+
+struct ScreenLockSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::ScreenLockState)
+    QML_NAMED_ELEMENT(ScreenLock)
+    QML_SINGLETON
+public:
+    static ScreenLockState* create(QQmlEngine* qml, QJSEngine* js)
+    {
+        return QmlInstance<ScreenLockState>::create(qml, js);
+    }
+};
+
+struct NotesSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::QuickNotes)
+    QML_NAMED_ELEMENT(Notes)
+    QML_SINGLETON
+public:
+    static QuickNotes* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<QuickNotes>::create(qml, js); }
+};
+
+} // namespace tarvio

@@ -1,0 +1,718 @@
+#pragma once
+
+#include "model/islandcontext.h"
+#include "model/islandtab.h"
+#include "model/islandbanner.h" // island state, banners, live activities
+#include "island/state/islandinputs.h"
+#include "model/islandappearance.h"
+#include "model/geometry/islandmetrics.h"
+#include "model/islandmotion.h"
+#include "model/miniactivity.h"
+#include "model/alertsoundcatalog.h"
+#include "model/contentfileloader.h"
+#include "model/contentfilewriter.h"
+#include "model/contentrecords.h"
+#include "model/inflight.h"
+#include "features/system/batterystatus.h"
+#include "model/tarviosettings.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/defaults.h"
+#include "platform/soundplayer.h"
+#include "platform/inputaudio.h"
+#include "platform/activeapplication.h"
+
+#include <QObject>
+#include <QVariant>
+#include <functional>
+#include <vector>
+#include <memory>
+#include <map>
+
+namespace tarvio {
+
+template <typename T>
+class LocalJSONArchive;
+class ApplicationCatalog;
+class ArtworkDecoder;
+class Brightness;
+class CameraUsage;
+class MediaRemoteService;
+class MediaState;
+class NoteReminderScheduler;
+class OutputAudio;
+class Pasteboard;
+class ScreenLock;
+class SyncedLyrics;
+class TextInsertionTarget;
+class ClipboardHistory;     // clipboard, shelf, notes, timer, keep-awake, onboarding
+class ClipboardImageStore;
+class ClipboardOCR;
+class FileShelf;
+class FocusTimer;
+class KeepAwake;
+class KeepAwakeState;
+class Onboarding;
+class QuickNotes;
+class Stopwatch;
+class BatteryAlerts; // system readings and alerts
+class BreakReminders;
+class CameraState;
+class FocusStatus;
+class HomeCalendar;
+class HudState;
+class IdleTime;
+class MeetingAlertPanel;
+class MeetingAlerts;
+class MicrophoneMute;
+class PowerSource;
+class ScreenLockState;
+class SpacesService;
+class SystemAlerts;
+struct BatteryReading;
+struct MediaSnapshot;
+
+// The one model object: the settings record, the content, the island's state
+// and the live activities. Lives on the main thread; takes its collaborators
+// in the constructor so tests run it against fakes.
+class AppModel : public QObject, public IslandContext {
+    Q_OBJECT
+
+public:
+    AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    Defaults& defaults() const { return m_defaults.standard(); }
+    Clock& clock() const { return m_clock; }
+    const AppPaths& paths() const { return m_paths; }
+
+    // Callbacks the application shell installs once at launch.
+    std::function<void()> onLayoutChange;
+    std::function<void()> onSettingsChange;
+    std::function<void()> onOpenSettings;
+    std::function<void()> onArrangeHome;
+    std::function<void(BatteryScreenGlowPolicy::Tone)> onBatteryScreenGlow;
+    // After the duties of every tick: the shell's periodic checks ride on
+    // the tick's wake-up instead of a timer of their own.
+    std::function<void()> onTick;
+
+    // ---- Settings ---------------------------------------------------------
+
+    const TarvioSettings& settings() const override { return m_settings; }
+
+    // The only write path after start-up: applies the change to a copy,
+    // normalises and publishes it, lets the clipboard and the media state
+    // react, stores the record under "tarvio.settings" and calls the
+    // settings and layout callbacks.
+    void updateSettings(const std::function<void(TarvioSettings&)>& change) override;
+    void updateSettings(const TarvioSettings& replacement);
+    SettingsWatch watchSettings(std::function<void(const TarvioSettings& old)> changed) override;
+    // A continuous edit (a slider drag) publishes every step, but the store
+    // waits: held writes make one write when the hold ends, or at
+    // flushSettingsWrite (quit).
+    void holdSettingsWrites(bool hold);
+    bool settingsWritesHeld() const { return m_settingsWritesHeld; }
+    void flushSettingsWrite();
+
+    // Start-up read of the stored record (with its migration and the tab-name
+    // fix); publishes without side effects and without callbacks.
+    void loadSettings();
+
+    // The tabs the panel offers now; never empty.
+    QList<IslandTab> visibleTabs() const;
+
+    static constexpr auto settingsKey = "tarvio.settings";
+    // Where a stored record that cannot be decoded is kept before a fresh
+    // record replaces it.
+    static constexpr auto unreadableSettingsKey = "tarvio.settings.unreadable";
+    static constexpr auto migratedDefaultsKey = "tarvio.migratedDefaults";
+    static constexpr auto migratedStorageKeysKey = "tarvio.migratedStorageKeys";
+    static constexpr auto bundleIdentifier = kDefaultsDomain;
+
+    // One-time copy of the earlier domain's keys into the standard domain;
+    // only for the application's own identifier.
+    static void migrateLegacyDefaults(DefaultsDomains& domains, const QString& runningIdentifier = bundleIdentifier);
+    static void migrateLegacyDefaults(const Defaults& from, Defaults& to);
+    // One-time copy of the earlier key prefix to the current one.
+    static void migrateBrandKeys(Defaults& defaults);
+    // The record to start with; never fails. Writes back a record older than
+    // the current layout; keeps an unreadable one under the side key.
+    static TarvioSettings restoredSettings(Defaults& defaults);
+    // Earlier raw value of the tools tab.
+    static void fixTabNames(TarvioSettings& settings);
+
+    // ---- Start-up, content, tick, sounds ----
+public:
+    // Platform services. Any may be null: that source then reports nothing.
+    struct Services {
+        OutputAudio* outputAudio = nullptr;
+        SoundPlayer* soundPlayer = nullptr;
+        Brightness* brightness = nullptr;
+        InputAudio* inputAudio = nullptr;
+        Pasteboard* pasteboard = nullptr;
+        ActiveApplication* activeApplication = nullptr;
+        CameraUsage* cameraUsage = nullptr;
+        ScreenLock* screenLock = nullptr;
+        MediaRemoteService* media = nullptr;
+        SyncedLyrics* lyrics = nullptr;
+        ArtworkDecoder* artwork = nullptr;
+        ApplicationCatalog* applications = nullptr;
+        NoteReminderScheduler* noteReminders = nullptr;
+        TextInsertionTarget* textInsertion = nullptr;
+        // Without the image store images are not captured, without OCR
+        // nothing is recognised, without keep-awake every start is refused.
+        KeepAwake* keepAwake = nullptr;
+        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder(paths)
+        ClipboardOCR* clipboardOCR = nullptr;
+        // System readings and alerts; the power source's change notices ask
+        // for battery readings.
+        PowerSource* powerSource = nullptr;
+        IdleTime* idleTime = nullptr;
+        FocusStatus* focusStatus = nullptr;
+        SpacesService* spaces = nullptr;
+        HomeCalendar* calendar = nullptr;
+        MeetingAlertPanel* meetingPanel = nullptr;
+        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
+        std::function<void()> openCalendar;
+        std::function<void()> takeLockPhoto;
+        std::function<void()> cancelRecognitionIfListening;
+        // The content file is read on a thread while start-up goes on.
+        bool readContentInBackground = false;
+    };
+
+    AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent = nullptr);
+    Services& services() { return m_services; }
+
+    // The start-up sequence, once, right after construction and before the
+    // shell installs its callbacks.
+    void start();
+    bool started() const { return m_started; }
+
+    // Content (clips, shelf, notes) and the content file.
+    const QList<Clip>& clips() const;
+    const QList<ShelfItem>& shelf() const;
+    const QList<QuickNote>& notes() const;
+    void setClips(QList<Clip> clips);
+    void setShelf(QList<ShelfItem> shelf);
+    void setNotes(QList<QuickNote> notes);
+    std::optional<QUuid> selectedNoteID() const;
+    void setSelectedNoteID(std::optional<QUuid> id);
+    static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
+    void save() override;
+    // At quit, after the last save: the content is left for the end of the
+    // process to reclaim rather than freed record by record as the model
+    // goes, which for ten thousand notes is most of quit. Everything else
+    // is torn down as usual.
+    void keepContentUntilExit();
+    void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
+
+
+    // The tick and the output-audio observation run from start() on.
+    int tickCount() const { return m_tickCount; }
+    bool screenIsLocked() const override;
+    static constexpr double tickPeriod = 0.5;
+    static constexpr double audioPeriod = 0.25;
+
+    // Alert sounds.
+    void playAlertSound(AlertSoundCategory category, bool preview = false) override;
+    void setAlertSound(AlertSoundCategory category, const QString& choice);
+
+    // What is playing; AppModel::applyMedia adds the island's reaction to
+    // a report: previews close when the source goes, the layout moves.
+    MediaState& media();
+    const MediaState& media() const;
+    void applyMedia(const MediaSnapshot& snapshot);
+
+Q_SIGNALS:
+    void contentChanged();
+    void selectedNoteChanged();
+    void focusStatisticsChanged();
+    void timerChanged();
+
+private:
+    void tick();
+    void pollBattery(bool slowPass);
+    void prepareDataFolder();
+    void openContentFile();
+    void useContentFile(ContentFileRead read);
+    void setNoteSaveError(std::optional<QString> text);
+
+    Services m_services;
+    bool m_started = false;
+    std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
+    std::unique_ptr<ContentFileWriter> m_contentWriter;
+    std::unique_ptr<ContentFileLoader> m_contentLoader;
+    ClockTask m_tickTimer;
+    ClockTask m_audioTimer;
+    void startAudioObservation();
+    int m_tickCount = 0;
+    SoundPlayer::SoundId m_activeAlertSound = 0;
+    // ---- end of start-up, content, tick, sounds ----
+
+public:
+
+    // ---- Island state, banners, live activities ----
+    // Presentation state of the island: open, close and hover with their
+    // delays, the banner queue, the live activities and the layout numbers
+    // the shell and the views read. Main thread only.
+    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(bool collapsingExpanded READ collapsingExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(bool islandHidden READ islandHidden NOTIFY islandHiddenChanged)
+    Q_PROPERTY(QString activeTab READ activeTabRaw NOTIFY activeTabChanged)
+    Q_PROPERTY(bool commandPaletteOpen READ commandPaletteOpen NOTIFY commandPaletteChanged)
+    Q_PROPERTY(QString commandQuery READ commandQuery WRITE setCommandQuery NOTIFY commandPaletteChanged)
+    Q_PROPERTY(bool mediaHoverOpen READ mediaHoverOpen NOTIFY previewsChanged)
+    Q_PROPERTY(bool collapsingMediaPreview READ collapsingMediaPreview NOTIFY previewsChanged)
+    Q_PROPERTY(bool mediaPreviewMixerOpen READ mediaPreviewMixerOpen WRITE setMediaPreviewMixerOpen NOTIFY previewsChanged)
+    Q_PROPERTY(bool keyboardUnlockOpen READ keyboardUnlockOpen NOTIFY previewsChanged)
+    Q_PROPERTY(QString otherActivityHover READ otherActivityHoverRaw NOTIFY previewsChanged)
+    Q_PROPERTY(bool isPinned READ isPinned WRITE setPinned NOTIFY holdChanged)
+    Q_PROPERTY(bool transientInteraction READ transientInteraction WRITE setTransientInteraction NOTIFY holdChanged)
+    Q_PROPERTY(bool hovering READ pointerInsidePanel NOTIFY hoveringChanged)
+    Q_PROPERTY(bool hoveringMiniBadge READ hoveringMiniBadge WRITE setHoveringMiniBadge NOTIFY hoveringChanged)
+    Q_PROPERTY(bool hasBanner READ hasBanner NOTIFY bannerChanged)
+    Q_PROPERTY(QVariantMap banner READ bannerMap NOTIFY bannerChanged)
+    Q_PROPERTY(int pendingBannerCount READ pendingBannerCount NOTIFY bannerChanged)
+    Q_PROPERTY(bool onboardingOpen READ onboardingOpen NOTIFY islandFlagsChanged)
+    Q_PROPERTY(bool notchApproach READ notchApproach NOTIFY islandFlagsChanged)
+    Q_PROPERTY(QString pomodoroCompletion READ pomodoroCompletionRaw NOTIFY pomodoroCompletionChanged)
+    Q_PROPERTY(QString selectedMiniActivity READ selectedMiniActivityRaw NOTIFY miniSelectionChanged)
+    Q_PROPERTY(bool miniOverflowExpanded READ miniOverflowExpanded NOTIFY miniSelectionChanged)
+    // Derived values: computed on every read, announced when one changes.
+    Q_PROPERTY(bool isAttachedToEdge READ isAttachedToEdge NOTIFY islandLayoutChanged)
+    Q_PROPERTY(bool hasLiveActivity READ hasLiveActivity NOTIFY islandLayoutChanged)
+    Q_PROPERTY(bool musicActivityVisible READ musicActivityVisible NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList miniActivities READ miniActivitiesRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QString activeMiniActivity READ activeMiniActivityRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList extraMiniActivities READ extraMiniActivitiesRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList displayedMiniActivities READ displayedMiniActivitiesRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double extraMiniBadgeWidth READ extraMiniBadgeWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double compactActivitySurfaceWidth READ compactActivitySurfaceWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double collapsedIslandWidth READ collapsedIslandWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double compactActivityPreviewWidth READ compactActivityPreviewWidth NOTIFY islandLayoutChanged)
+    Q_PROPERTY(double expandedContentHeight READ expandedContentHeight NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QStringList homeWidgets READ homeWidgetsRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(int homeColumnCount READ homeColumnCountInt NOTIFY islandLayoutChanged)
+    Q_PROPERTY(Qt::LayoutDirection contentDirection READ contentDirection NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QString interfaceFont READ interfaceFontRaw NOTIFY islandLayoutChanged)
+    Q_PROPERTY(QString accent READ accentName NOTIFY islandLayoutChanged)
+    // Plain published values other parts drive.
+    Q_PROPERTY(bool timerStarted READ timerStarted NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool pomodoro READ pomodoro NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool timerIsBreak READ timerIsBreak NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool isAwake READ isAwake NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(bool screenRecordingActive READ screenRecordingActive NOTIFY liveActivityInputsChanged)
+    Q_PROPERTY(QString meetingName READ meetingName NOTIFY liveActivityInputsChanged)
+
+public:
+    IslandHooks& islandHooks() { return m_islandHooks; }
+
+    // Opening and closing. A null tab toggles (open on the default tab);
+    // a tab opens on it. Hidden tabs are refused, the settings tab opens the
+    // settings window.
+    void toggleExpanded(std::optional<IslandTab> tab) override;
+    Q_INVOKABLE void toggleExpanded(const QString& tabRaw = QString());
+    void openIslandTool(IslandTab tab);
+    Q_INVOKABLE void openPalette();
+    Q_INVOKABLE void hideIsland();
+
+    // Hover input in screen space (y up); the location may be unknown.
+    void pointerChanged(bool inside, bool fromTopEdge, std::optional<ScreenPoint> location);
+    Q_INVOKABLE void hoverChanged(bool inside) { pointerChanged(inside, false, std::nullopt); }
+    // The shell's periodic pointer report.
+    void pointerMoved(bool insidePanel, std::optional<ScreenPoint> location, bool recordActivity);
+    // The tick's idle collapse: closes an open panel the pointer rested on
+    // without activity for the idle timeout. True when it closed.
+    bool collapseIfIdle();
+    ScreenRect closedHoverZone(bool includeActivity) const;
+    bool isAttachedToEdge() const;
+
+    bool isExpanded() const override { return m_isExpanded; }
+    bool collapsingExpanded() const override { return m_collapsingExpanded; }
+    void stopCollapse() override;
+    void closePanel() override { setExpanded(false); }
+    void openSettings() override;
+    bool islandHidden() const { return m_islandHidden; }
+    // The shell hides the island (mirroring, full screen) and shows it again.
+    void setIslandHidden(bool hidden);
+    IslandTab activeTab() const override { return m_activeTab; }
+    QString activeTabRaw() const { return rawValue(m_activeTab); }
+    void setActiveTab(IslandTab tab) override;
+    bool commandPaletteOpen() const { return m_commandPaletteOpen; }
+    QString commandQuery() const { return m_commandQuery; }
+    void setCommandQuery(const QString& query);
+    bool mediaHoverOpen() const { return m_mediaHoverOpen; }
+    bool collapsingMediaPreview() const { return m_collapsingMediaPreview; }
+    bool mediaPreviewMixerOpen() const { return m_mediaPreviewMixerOpen; }
+    void setMediaPreviewMixerOpen(bool open);
+    bool keyboardUnlockOpen() const { return m_keyboardUnlockOpen; }
+    std::optional<MiniActivity> otherActivityHover() const { return m_otherActivityHover; }
+    QString otherActivityHoverRaw() const { return m_otherActivityHover ? rawValue(*m_otherActivityHover) : QString(); }
+    // The previews and the pill open and close these themselves.
+    void setKeyboardUnlockOpen(bool open);
+    void setOtherActivityHover(std::optional<MiniActivity> activity);
+    void closeActivityPreview(MiniActivity activity) override;
+    bool anyPreviewOpen() const { return m_mediaHoverOpen || m_keyboardUnlockOpen || m_otherActivityHover.has_value(); }
+    bool isPinned() const { return m_isPinned; }
+    void setPinned(bool pinned);
+    bool transientInteraction() const { return m_transientInteraction; }
+    void setTransientInteraction(bool on) override;
+    bool pointerInsidePanel() const { return m_pointerInsidePanel; }
+    bool hoveringMiniBadge() const { return m_hoveringMiniBadge; }
+    void setHoveringMiniBadge(bool on);
+    bool hoverClosePending() const { return m_pendingHoverClose.has_value(); }
+    bool hoverTaskActive() const { return m_hoverTask.isActive(); }
+
+    bool onboardingOpen() const override { return m_onboardingOpen; }
+    void setOnboardingOpen(bool open);
+    bool notchApproach() const { return m_notchApproach; }
+    void setNotchApproach(bool on);
+    const NotchGeometry& notchGeometry() const { return m_notchGeometry; }
+    void setNotchGeometry(const NotchGeometry& geometry);
+    std::optional<PomodoroCompletion> pomodoroCompletion() const override { return m_pomodoroCompletion; }
+    QString pomodoroCompletionRaw() const;
+    void setPomodoroCompletion(std::optional<PomodoroCompletion> completion) override;
+
+    // Banners. showBanner drops, shows or queues; dismissBanner takes the
+    // banner on screen away and shows the next waiting one.
+    void showBanner(IslandBanner banner, bool forceCompact = false) override;
+    Q_INVOKABLE void dismissBanner() override;
+    void presentNextPendingBanner();
+    void removeBanner(const QUuid& id);
+    Q_INVOKABLE void openIslandFromBanner();
+    // Runs the primary (0) or secondary (1) action of the banner on screen.
+    Q_INVOKABLE void triggerBannerAction(int which);
+    const std::optional<IslandBanner>& banner() const override { return m_banner; }
+    void clearBanner() override;
+    bool hasBanner() const { return m_banner.has_value(); }
+    QVariantMap bannerMap() const { return m_banner ? m_banner->toVariantMap() : QVariantMap(); }
+    const QList<IslandBanner>& pendingBanners() const { return m_pendingBanners; }
+    int pendingBannerCount() const override { return int(m_pendingBanners.size()); }
+    bool bannerTimerActive() const { return m_bannerTask.isActive(); }
+    // Seconds the banner's appearance and disappearance take (0 without motion).
+    Q_INVOKABLE double bannerAnimationSeconds() const;
+
+    // Live activities and widths.
+    const LiveActivityInputs& liveActivityInputs() const override { return m_liveInputs; }
+    void updateLiveActivityInputs(const std::function<void(LiveActivityInputs&)>& change) override;
+    double bannerActivityWidth() const override;
+    // Media, clips or another borrowed reading changed: re-announce the
+    // derived values when they differ.
+    void refreshIslandLayout();
+    // Re-announces derived values, then onLayoutChange.
+    void layoutChanged() override;
+    bool timerStarted() const { return m_liveInputs.timerStarted; }
+    bool pomodoro() const { return m_liveInputs.pomodoro; }
+    bool timerIsBreak() const { return m_liveInputs.timerIsBreak; }
+    bool isAwake() const { return m_liveInputs.isAwake; }
+    bool screenRecordingActive() const { return m_liveInputs.screenRecordingActive; }
+    QString meetingName() const { return m_liveInputs.meetingName; }
+
+    bool musicActivityVisible() const;
+    bool hasLiveActivity() const;
+    QList<MiniActivity> miniActivities() const;
+    std::optional<MiniActivity> activeMiniActivity() const;
+    QList<MiniActivity> extraMiniActivities() const;
+    QList<MiniActivity> displayedMiniActivities() const;
+    QStringList miniActivitiesRaw() const;
+    QString activeMiniActivityRaw() const;
+    QStringList extraMiniActivitiesRaw() const;
+    QStringList displayedMiniActivitiesRaw() const;
+    MiniActivity selectedMiniActivity() const { return m_selectedMiniActivity; }
+    QString selectedMiniActivityRaw() const { return rawValue(m_selectedMiniActivity); }
+    const QList<MiniActivity>& extraMiniOrder() const { return m_extraMiniOrder; }
+    bool miniOverflowExpanded() const { return m_miniOverflowExpanded; }
+    double extraMiniBadgeWidth() const;
+    double compactActivitySurfaceWidth() const;
+    double collapsedIslandWidth() const;
+    double compactActivityPreviewWidth() const;
+    double expandedContentHeight() const;
+    void selectMiniActivity(MiniActivity activity);
+    Q_INVOKABLE void selectMiniActivity(const QString& raw);
+    Q_INVOKABLE void toggleMiniOverflow();
+    void showMiniActivityControls(MiniActivity activity);
+    Q_INVOKABLE void showMiniActivityControls(const QString& raw);
+    Q_INVOKABLE void clearInactiveMiniActivityControls();
+    void compactActivityClicked(MiniActivity activity);
+    Q_INVOKABLE void compactActivityClicked(const QString& raw);
+
+    // Home grid and appearance.
+    QList<HomeWidget> homeWidgets() const;
+    QStringList homeWidgetsRaw() const;
+    HomeWidgetSize widgetSize(HomeWidget widget) const;
+    Q_INVOKABLE QVariantMap widgetSize(const QString& raw) const;
+    qint64 homeColumnCount() const;
+    int homeColumnCountInt() const { return int(homeColumnCount()); }
+    void setWidget(HomeWidget widget, bool enabled);
+    Q_INVOKABLE void setWidget(const QString& raw, bool enabled);
+    Q_INVOKABLE void moveWidget(const QString& source, const QString& target);
+    // One stepper press (-1, 0 or +1 each) on the card's stored size.
+    void resizeWidget(HomeWidget widget, int columnStep, int rowStep);
+    Qt::LayoutDirection contentDirection() const;
+    FontDesign interfaceFont() const;
+    QString interfaceFontRaw() const { return rawValue(interfaceFont()); }
+    SrgbColor accent() const;
+    QString accentName() const { return accent().name(); }
+
+Q_SIGNALS:
+    void expandedChanged();
+    void islandHiddenChanged();
+    void activeTabChanged();
+    void commandPaletteChanged();
+    void previewsChanged();
+    void holdChanged();
+    void hoveringChanged();
+    void bannerChanged();
+    void islandFlagsChanged();
+    void pomodoroCompletionChanged();
+    void miniSelectionChanged();
+    void islandLayoutChanged();
+    void liveActivityInputsChanged();
+
+public:
+    // Set directly by the shell: the start tab at launch and home arranging
+    // open the panel without the toggle's side effects.
+    void setExpanded(bool expanded);
+    void setCommandPaletteOpen(bool open);
+    void setBanner(std::optional<IslandBanner> banner);
+    // The clipboard tab's search text; digits copy among the clips it matches.
+    QString clipboardQuery() const;
+    void setClipboardQuery(const QString& query);
+    Q_PROPERTY(QString clipboardQuery READ clipboardQuery WRITE setClipboardQuery NOTIFY clipboardQueryChanged)
+Q_SIGNALS:
+    void clipboardQueryChanged();
+
+private:
+    void setCollapsingExpanded(bool on);
+    void setMediaHoverOpen(bool open);
+    void setCollapsingMediaPreview(bool on);
+    void setPointerInsidePanel(bool inside);
+    void setSelectedMiniActivity(MiniActivity activity);
+    void setMiniOverflowExpanded(bool expanded);
+    void resetPreviews();
+    double settleTime(IslandMotionPhase phase) const;
+    double previewGrace() const;
+    double monotonicNow() const;
+    void startHoverOpen(bool topEdge, std::optional<MiniActivity> hoverActivity,
+                        std::optional<MiniActivity> startingActivity);
+    void startHoverClose(double delay);
+    void presentBanner(IslandBanner banner);
+    bool miniActivityLive(MiniActivity activity) const;
+
+    struct IslandLayoutSnapshot {
+        QList<MiniActivity> live;
+        std::optional<MiniActivity> active;
+        QList<MiniActivity> extras;
+        QList<MiniActivity> displayed;
+        bool musicVisible = false;
+        bool attached = false;
+        double badgeWidth = 0;
+        IslandMetrics::Widths widths;
+        double contentHeight = 0;
+        QList<HomeWidget> home;
+        qint64 columns = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        FontDesign font = FontDesign::standard;
+        SrgbColor accent;
+        bool operator==(const IslandLayoutSnapshot&) const = default;
+    };
+    IslandLayoutSnapshot islandLayoutSnapshot() const;
+
+    IslandHooks m_islandHooks;
+    bool m_isExpanded = false;
+    bool m_collapsingExpanded = false;
+    bool m_islandHidden = false;
+    IslandTab m_activeTab = IslandTab::home;
+    bool m_commandPaletteOpen = false;
+    QString m_commandQuery;
+    bool m_mediaHoverOpen = false;
+    bool m_collapsingMediaPreview = false;
+    bool m_mediaPreviewMixerOpen = false;
+    bool m_keyboardUnlockOpen = false;
+    std::optional<MiniActivity> m_otherActivityHover;
+    bool m_isPinned = false;
+    bool m_transientInteraction = false;
+    std::optional<IslandBanner> m_banner;
+    QList<IslandBanner> m_pendingBanners;
+    bool m_onboardingOpen = false;
+    bool m_notchApproach = false;
+    std::optional<PomodoroCompletion> m_pomodoroCompletion;
+    NotchGeometry m_notchGeometry;
+    MiniActivity m_selectedMiniActivity = MiniActivity::music;
+    QList<MiniActivity> m_extraMiniOrder;
+    bool m_miniOverflowExpanded = false;
+    LiveActivityInputs m_liveInputs;
+
+    std::optional<QUuid> m_pendingHoverClose;
+    bool m_pointerInsidePanel = false;
+    double m_lastPointerActivity = 0;
+    double m_hoverCloseGraceUntil = 0;
+    bool m_hoveringMiniBadge = false;
+    ClockTask m_hoverTask;
+    ClockTask m_expandedCollapseTask;
+    ClockTask m_mediaCollapseTask;
+    ClockTask m_bannerTask;
+    IslandLayoutSnapshot m_publishedLayout;
+    // Settings changes move widths and heights.
+    QMetaObject::Connection m_islandSettingsWatch =
+        connect(this, &AppModel::settingsChanged, this, &AppModel::refreshIslandLayout);
+    // ---- end of island state ----
+
+Q_SIGNALS:
+    void settingsChanged();
+
+private:
+    DefaultsDomains& m_defaults;
+    Clock& m_clock;
+    AppPaths m_paths;
+
+    TarvioSettings m_settings;
+    bool m_settingsWritesHeld = false;
+    bool m_settingsWritePending = false;
+    void storeSettings();
+    std::vector<std::weak_ptr<std::function<void(const TarvioSettings&)>>> m_settingsWatches;
+    void notifySettingsWatches(const TarvioSettings& old);
+
+    // ---- Clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
+    // Each feature's rules live in its own class; the model owns them and
+    // lends them its state. Declared last so that every other member exists
+    // when they are made.
+public:
+    ClipboardHistory& clipboardHistory();
+    FileShelf& fileShelf();
+    QuickNotes& quickNotes();
+    FocusTimer& focusTimer();
+    KeepAwakeState& keepAwakeState();
+    Stopwatch& stopwatch();
+    Onboarding& onboarding();
+    ClipboardImageStore* clipboardImages();
+
+    void addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier = std::nullopt,
+                 const std::optional<QString>& sourceName = std::nullopt);
+    void copyClip(const Clip& clip);
+    void togglePin(const Clip& clip);
+    void deleteClip(const Clip& clip);
+    Q_INVOKABLE void clearClips();
+    void trimClips();
+    void addFiles(const QList<QUrl>& urls);
+    Q_INVOKABLE void beginFileDrop();
+    QUuid createNote(const QString& text);
+    void deliverNoteReminder(const QUuid& id, const QDateTime& at);
+    void openNote(const QUuid& id);
+    Q_INVOKABLE void startTimer();
+    Q_INVOKABLE void pauseTimer();
+    Q_INVOKABLE void resetTimer();
+    Q_INVOKABLE void extendTimer();
+    Q_INVOKABLE void setTimerDuration(double minutes);
+    void completeTimer();
+    Q_INVOKABLE void startOrOpenPomodoro();
+    void startAwake(const std::optional<QDateTime>& until, bool notify);
+    Q_INVOKABLE void stopAwake();
+    Q_INVOKABLE void showWhatsNewIfNeeded();
+    Q_INVOKABLE void replayFeatureTour();
+    Q_INVOKABLE void dismissWhatsNew();
+    Q_INVOKABLE void showReleaseNotes();
+    void showPermissionGuideAfterGreeting();
+    // The launch's step once it knows whether input can be synthesised: the
+    // release notes, or the permission guide while it was never answered;
+    // both wait for the greeting's time when a greeting shows.
+    void decideOnboarding(bool accessibilityTrusted);
+    bool whatsNewOpen() const;
+    bool releaseNotesOpen() const;
+    QString settingsPage() const;
+    void setSettingsPage(const QString& page);
+
+    // The home grid enters its edit mode when this becomes true.
+    bool homeEditingRequested() const { return m_homeEditingRequested; }
+    void setHomeEditingRequested(bool requested);
+    // Raw values of the actions whose global shortcut could not be registered.
+    const QStringList& globalShortcutFailures() const { return m_globalShortcutFailures; }
+    void setGlobalShortcutFailures(const QStringList& failures);
+
+    Q_PROPERTY(QString settingsPage READ settingsPage WRITE setSettingsPage NOTIFY featuresChanged)
+    Q_PROPERTY(bool whatsNewOpen READ whatsNewOpen NOTIFY featuresChanged)
+    Q_PROPERTY(bool releaseNotesOpen READ releaseNotesOpen NOTIFY featuresChanged)
+    Q_PROPERTY(bool homeEditingRequested READ homeEditingRequested WRITE setHomeEditingRequested NOTIFY
+                   homeEditingRequestedChanged)
+    Q_PROPERTY(QStringList globalShortcutFailures READ globalShortcutFailures NOTIFY globalShortcutFailuresChanged)
+
+Q_SIGNALS:
+    void featuresChanged(); // drop target, guides, keep-awake start
+    void homeEditingRequestedChanged();
+    void globalShortcutFailuresChanged();
+
+private:
+    bool m_homeEditingRequested = false;
+    QStringList m_globalShortcutFailures;
+
+public:
+    struct Features; // defined with the features' wiring
+
+private:
+    using FeaturesPtr = std::unique_ptr<Features, void (*)(Features*)>;
+    static FeaturesPtr makeFeatures(AppModel& model);
+    FeaturesPtr m_features = makeFeatures(*this);
+    // ---- end of clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
+
+    // ---- System readings and alerts ----
+    // Battery, volume and brightness displays, caps lock, camera and Space
+    // banners, meetings, break reminders, microphone mute and screen lock;
+    // each in its own class, owned here.
+    Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
+    Q_PROPERTY(bool cameraMirrorVisible READ cameraMirrorVisible WRITE setCameraMirrorVisible NOTIFY
+                   cameraMirrorVisibleChanged)
+
+public:
+    BatteryAlerts& batteryAlerts();
+    HudState& hudState();
+    const HudState& hudState() const;
+    SystemAlerts& systemAlerts();
+    MeetingAlerts& meetingAlerts();
+    BreakReminders& breakReminders();
+    MicrophoneMute& microphoneMute();
+    ScreenLockState& screenLockState();
+    CameraState& camera();
+    // The island's own camera mirror is on screen: a camera that starts
+    // then raises no camera-in-use alert.
+    bool cameraMirrorVisible() const { return m_cameraMirrorVisible; }
+    void setCameraMirrorVisible(bool visible);
+
+    std::optional<BatteryReading> battery() const;
+    QVariantMap batteryMap() const;
+    Q_INVOKABLE void updateBattery();
+    Q_INVOKABLE void previewBatteryAlert();
+    // Media keys: true when the key is handled here and must not reach the system.
+    Q_INVOKABLE bool handleSystemHUDKey(int key);
+    Q_INVOKABLE void hudPointerChanged(bool inside);
+    Q_INVOKABLE void toggleMute();
+    Q_INVOKABLE void setVolume(double level);
+    Q_INVOKABLE void setBrightness(double level);
+    Q_INVOKABLE void previewVolumeHUD();
+    Q_INVOKABLE void previewBrightnessHUD();
+    Q_INVOKABLE void showCapsLockHUD(bool isOn);
+    Q_INVOKABLE void showSpaceChangeAlert(bool preview = false);
+    Q_INVOKABLE void previewCameraAlert();
+    Q_INVOKABLE void previewMeetingAlert(bool fullscreen);
+    Q_INVOKABLE QString meetingElapsed() const;
+    Q_INVOKABLE void toggleMicrophone();
+    Q_INVOKABLE void lockScreen();
+    Q_INVOKABLE void previewScreenLockIsland(bool locked);
+    Q_INVOKABLE void previewScreenLockSound(bool locked);
+
+Q_SIGNALS:
+    void batteryChanged();
+    void cameraMirrorVisibleChanged();
+
+public:
+    struct Alerts; // defined with the alerts' wiring
+
+private:
+    void observePowerSource();
+    using AlertsPtr = std::unique_ptr<Alerts, void (*)(Alerts*)>;
+    static AlertsPtr makeAlerts(AppModel& model);
+    AlertsPtr m_alerts = makeAlerts(*this);
+    bool m_cameraMirrorVisible = false;
+    // ---- end of system readings and alerts ----
+};
+
+} // namespace tarvio

@@ -1,0 +1,236 @@
+// The model's clipboard, shelf, notes, timer, keep-awake, media and
+// onboarding: the feature objects and the state they borrow.
+#include "island/state/appmodel.h"
+#include "features/system/hudstate.h"
+
+#include "features/clipboard/clipboardhistory.h"
+#include "features/shelf/fileshelf.h"
+#include "features/timer/focustimer.h"
+#include "features/system/keepawakestate.h"
+#include "features/tools/stopwatch.h"
+#include "island/state/onboarding.h"
+#include "features/notes/quicknotes.h"
+#include "features/notes/notereminders.h"
+#include "features/media/mediastate.h"
+
+#include <QCoreApplication>
+
+namespace tarvio {
+
+struct AppModel::Features {
+    const Services* services = nullptr; // the model's
+    std::unique_ptr<ClipboardHistory> clipboard;
+    std::unique_ptr<FileShelf> shelf;
+    std::unique_ptr<QuickNotes> notes;
+    std::unique_ptr<FocusTimer> timer;
+    std::unique_ptr<KeepAwakeState> awake;
+    std::unique_ptr<Stopwatch> stopwatch;
+    std::unique_ptr<Onboarding> onboarding;
+    std::unique_ptr<MediaState> media;
+};
+
+namespace {
+
+void deleteFeatures(AppModel::Features* f) { delete f; }
+
+std::optional<QString> present(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+} // namespace
+
+AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
+{
+    FeaturesPtr owner(new Features, &deleteFeatures);
+    Features* f = owner.get();
+    f->services = &m.m_services;
+
+    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
+        .pasteboard = [&m] { return m.m_services.pasteboard; },
+        .activeApplication = [&m] { return m.m_services.activeApplication; },
+        .images = [f] { return f->services->clipboardImages; },
+        .ocr = [f] { return f->services->clipboardOCR; },
+    });
+
+    f->shelf = std::make_unique<FileShelf>(m.m_clock, m, FileShelf::Host{
+        .activeTab = [&m] { return m.m_activeTab; },
+        .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
+        .changed = [&m] { Q_EMIT m.featuresChanged(); },
+    });
+
+    f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
+        .reconcileReminders =
+            [&m](const QList<QuickNote>& notes) {
+                if (m.m_services.noteReminders)
+                    m.m_services.noteReminders->reconcile(notes);
+            },
+    });
+
+    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
+        .activity =
+            [&m] {
+                TimerState t;
+                t.started = m.m_liveInputs.timerStarted;
+                t.pomodoro = m.m_liveInputs.pomodoro;
+                t.isBreak = m.m_liveInputs.timerIsBreak;
+                t.focusAlreadyCounted = m.m_liveInputs.focusAlreadyCounted;
+                t.completion = m.m_pomodoroCompletion;
+                return t;
+            },
+        .setActivity =
+            [&m](const TimerState& t) {
+                m.updateLiveActivityInputs([&t](LiveActivityInputs& in) {
+                    in.timerStarted = t.started;
+                    in.pomodoro = t.pomodoro;
+                    in.timerIsBreak = t.isBreak;
+                    in.focusAlreadyCounted = t.focusAlreadyCounted;
+                });
+                m.setPomodoroCompletion(t.completion);
+            },
+        .bannerActivityWidth = [&m] { return m.bannerActivityWidth(); },
+        .closeTimerPreview = [&m] { m.closeActivityPreview(MiniActivity::timer); },
+    });
+
+    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, m, KeepAwakeState::Host{
+        .service = [f] { return f->services->keepAwake; },
+        .closeAwakePreview = [&m] { m.closeActivityPreview(MiniActivity::awake); },
+        .changed =
+            [&m, f] {
+                const bool awake = f->awake->isAwake();
+                m.updateLiveActivityInputs([awake](LiveActivityInputs& in) { in.isAwake = awake; });
+                Q_EMIT m.featuresChanged();
+            },
+    });
+
+    // The live activities read the stopwatch through the model's inputs.
+    f->stopwatch = std::make_unique<Stopwatch>(m.m_clock, m.defaults());
+    QObject::connect(f->stopwatch.get(), &Stopwatch::changed, &m, [&m, f] {
+        const Stopwatch& sw = *f->stopwatch;
+        m.updateLiveActivityInputs([&sw](LiveActivityInputs& in) {
+            in.stopwatchStarted = sw.started();
+            in.stopwatchElapsed = sw.elapsed();
+        });
+    });
+
+    f->onboarding = std::make_unique<Onboarding>(m.defaults(), m, Onboarding::Host{
+        .applicationVersion = [] { return present(QCoreApplication::applicationVersion()); },
+        .onboardingOpen = [&m] { return m.m_onboardingOpen; },
+        .setOnboardingOpen = [&m](bool open) { m.setOnboardingOpen(open); },
+        .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
+        .setCommandPaletteOpen = [&m](bool open) { m.setCommandPaletteOpen(open); },
+        .setExpanded = [&m](bool open) { m.setExpanded(open); },
+        .hideLevelDisplays =
+            [&m] {
+                m.hudState().hideDisplays();
+            },
+        .clearBanner = [&m] { m.clearBanner(); },
+        .openSettings = [&m] { m.openSettings(); },
+        .changed = [&m] { Q_EMIT m.featuresChanged(); },
+    });
+
+    const Services& services = m.m_services;
+    f->media = std::make_unique<MediaState>(
+        m.m_clock, m.defaults(), m,
+        MediaState::Services{services.media, services.lyrics, services.artwork, services.applications},
+        MediaState::Host{
+            .apply = [&m](const MediaSnapshot& snapshot) { m.applyMedia(snapshot); },
+            .pausedMediaExpired =
+                [&m] {
+                    m.setMediaHoverOpen(false);
+                    m.refreshIslandLayout();
+                    if (m.onLayoutChange)
+                        m.onLayoutChange();
+                },
+            .lyricsArrived =
+                [&m] {
+                    if (m.isExpanded() && m.activeTab() == IslandTab::music && m.onLayoutChange)
+                        m.onLayoutChange();
+                },
+        });
+
+    QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
+    QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
+    QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
+    QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
+    QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
+
+    return owner;
+}
+
+ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; }
+FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
+QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
+FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
+KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
+Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
+Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
+MediaState& AppModel::media() { return *m_features->media; }
+const MediaState& AppModel::media() const { return *m_features->media; }
+
+ClipboardImageStore* AppModel::clipboardImages() { return m_services.clipboardImages; }
+
+void AppModel::addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier,
+                       const std::optional<QString>& sourceName)
+{
+    clipboardHistory().addClip(text, sourceBundleIdentifier, sourceName);
+}
+void AppModel::copyClip(const Clip& clip) { clipboardHistory().copyClip(clip); }
+void AppModel::togglePin(const Clip& clip) { clipboardHistory().togglePin(clip); }
+void AppModel::deleteClip(const Clip& clip) { clipboardHistory().deleteClip(clip); }
+void AppModel::clearClips() { clipboardHistory().clearClips(); }
+void AppModel::trimClips() { clipboardHistory().trimClips(); }
+void AppModel::addFiles(const QList<QUrl>& urls) { fileShelf().addFiles(urls); }
+void AppModel::beginFileDrop() { fileShelf().beginFileDrop(); }
+QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
+void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
+void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
+void AppModel::startTimer() { focusTimer().startTimer(); }
+void AppModel::pauseTimer() { focusTimer().pauseTimer(); }
+void AppModel::resetTimer() { focusTimer().resetTimer(); }
+void AppModel::extendTimer() { focusTimer().extendTimer(); }
+void AppModel::setTimerDuration(double minutes) { focusTimer().setTimerDuration(minutes); }
+void AppModel::completeTimer() { focusTimer().completeTimer(); }
+void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
+void AppModel::startAwake(const std::optional<QDateTime>& until, bool notify) { keepAwakeState().startAwake(until, notify); }
+void AppModel::stopAwake() { keepAwakeState().stopAwake(); }
+void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
+void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
+void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }
+void AppModel::showReleaseNotes() { onboarding().showReleaseNotes(); }
+void AppModel::showPermissionGuideAfterGreeting() { onboarding().showPermissionGuideAfterGreeting(); }
+bool AppModel::whatsNewOpen() const { return m_features->onboarding->whatsNewOpen(); }
+bool AppModel::releaseNotesOpen() const { return m_features->onboarding->releaseNotesOpen(); }
+QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
+void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
+
+const QList<Clip>& AppModel::clips() const { return m_features->clipboard->clips(); }
+const QList<ShelfItem>& AppModel::shelf() const { return m_features->shelf->shelf(); }
+const QList<QuickNote>& AppModel::notes() const { return m_features->notes->notes(); }
+void AppModel::setClips(QList<Clip> clips) { m_features->clipboard->setClips(std::move(clips)); }
+void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(std::move(shelf)); }
+void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
+std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
+void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
+QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
+void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
+
+void AppModel::setHomeEditingRequested(bool requested)
+{
+    if (m_homeEditingRequested == requested)
+        return;
+    m_homeEditingRequested = requested;
+    Q_EMIT homeEditingRequestedChanged();
+}
+
+void AppModel::setGlobalShortcutFailures(const QStringList& failures)
+{
+    if (m_globalShortcutFailures == failures)
+        return;
+    m_globalShortcutFailures = failures;
+    Q_EMIT globalShortcutFailuresChanged();
+}
+
+} // namespace tarvio

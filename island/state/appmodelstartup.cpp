@@ -1,0 +1,221 @@
+// The model's start-up sequence, its content file and the state that
+// start-up reads from the user defaults.
+#include "island/state/appmodel.h"
+
+#include "features/clipboard/clipboardhistory.h"
+#include "model/localjsonarchive.h"
+#include "features/notes/notereminders.h"
+#include "features/notes/quicknotes.h"
+#include "features/system/breakreminders.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
+#include "platform/outputaudio.h"
+#include "features/system/microphones.h"
+#include "features/system/screenlockstate.h"
+#include "features/timer/focustimer.h"
+#include "features/tools/stopwatch.h"
+#include "platform/privatefile.h"
+#include "platform/storedform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+
+namespace tarvio {
+
+AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_defaults(defaults), m_clock(clock), m_paths(std::move(paths))
+{
+    observePowerSource();
+}
+
+void AppModel::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    migrateLegacyDefaults(m_defaults);
+    migrateBrandKeys(defaults());
+    focusTimer().loadStatistics();
+    stopwatch().restore();
+    prepareDataFolder();
+    std::optional<ContentFileRead> content;
+    if (m_services.readContentInBackground)
+        openContentFile();
+    else
+        content = readContentFile(m_paths.contentFile(), m_clock.now());
+    loadSettings();
+    breakReminders().loadNextDates();
+    if (content)
+        useContentFile(std::move(*content));
+
+    // Minutes come from the record, already clamped to a finite range.
+    const double minutes = m_settings.timerDurationMinutes * 60;
+    focusTimer().setValues(minutes, minutes, focusTimer().end());
+    Q_EMIT timerChanged();
+
+    FocusStatistics stats = focusTimer().statistics();
+    if (stats.lastFocusDay && stats.today >= 1) {
+        const QString day = FocusTimer::focusDayKey(*stats.lastFocusDay);
+        if (!stats.history.count(day)) {
+            stats.history[day] = stats.today;
+            focusTimer().setStatistics(stats);
+        }
+    }
+
+    camera().start();
+    screenLockState().start();
+
+    QPointer<AppModel> self(this);
+    m_tickTimer.repeat(m_clock, tickPeriod, [self] {
+        if (self)
+            self->tick();
+    });
+    startAudioObservation();
+    if (OutputAudio* audio = m_services.outputAudio) {
+        // A backend that reports every change makes the periodic read
+        // unnecessary; it runs again as soon as the reports stop.
+        audio->setChangeHandler([self] {
+            if (self)
+                self->hudState().observeOutputAudio();
+        });
+        audio->setWatchingHandler([self](bool watching) {
+            if (!self)
+                return;
+            if (watching)
+                self->m_audioTimer.cancel();
+            else
+                self->startAudioObservation();
+            self->hudState().observeOutputAudio();
+        });
+    }
+
+    updateBattery();
+    hudState().observeOutputAudio();
+    hudState().observeBrightness();
+    microphoneMute().refreshDevices(false);
+
+    if (m_services.noteReminders && m_localArchive)
+        m_services.noteReminders->reconcile(notes());
+}
+
+
+void AppModel::startAudioObservation()
+{
+    QPointer<AppModel> self(this);
+    m_audioTimer.repeat(m_clock, audioPeriod, [self] {
+        if (self)
+            self->hudState().observeOutputAudio();
+    });
+}
+
+void AppModel::prepareDataFolder()
+{
+    // A failure shows later, as the save error of the content file.
+    ensurePrivateFolder(m_paths.dataFolder());
+
+    const QString current = m_paths.contentFile();
+    const QString earlier = m_paths.earlierDataFolder() + QStringLiteral("/data.json");
+    const QFileInfo currentInfo(current);
+    if (currentInfo.exists() || currentInfo.isSymLink() || !QFileInfo(earlier).isFile())
+        return;
+    // Copied, never moved: the earlier product may still be installed.
+    QFile legacy(earlier);
+    if (!legacy.open(QIODevice::ReadOnly))
+        return;
+    writePrivateFile(current, legacy.readAll());
+}
+
+void AppModel::openContentFile()
+{
+    m_contentLoader = std::make_unique<ContentFileLoader>(m_paths.contentFile(), m_clock.now(),
+                                                          [this](ContentFileRead read) { useContentFile(std::move(read)); });
+}
+
+void AppModel::useContentFile(ContentFileRead read)
+{
+    m_localArchive = std::move(read.archive);
+    if (read.aside)
+        showBanner(damagedContentBanner(*read.aside));
+    m_contentWriter = std::make_unique<ContentFileWriter>(m_paths.contentFile(), m_localArchive->value());
+    m_contentWriter->onWritten = [this](const std::optional<ArchiveError>& error) {
+        setNoteSaveError(error ? std::optional<QString>(error->description()) : std::nullopt);
+    };
+
+    // Read at start-up: the lists hold only what came in while it was read.
+    const bool replaced = m_contentLoader && m_contentLoader->replaced;
+    const StoredData added{clips(), shelf(), notes()};
+    if (const auto& stored = m_localArchive->value(); stored && !replaced) {
+        const StoredData merged = mergeAddedWhileReading(*stored, added);
+        setClips(merged.clips);
+        setShelf(merged.shelf);
+        setNotes(merged.notes);
+    }
+    if (const auto& error = m_localArchive->readError())
+        setNoteSaveError(error->description());
+    if (!m_contentLoader)
+        return;
+    if (!added.clips.isEmpty())
+        trimClips();
+    if (m_services.noteReminders)
+        m_services.noteReminders->reconcile(notes());
+    if (m_contentLoader->saveAsked || replaced)
+        save();
+}
+
+// ---- Content ----------------------------------------------------------------
+
+void AppModel::setNoteSaveError(std::optional<QString> text) { quickNotes().setNoteSaveError(std::move(text)); }
+
+void AppModel::save()
+{
+    // While the file is read, what is added is kept for the merge; at quit
+    // (no event loop) the read is waited for, then written once.
+    if (m_contentLoader && !m_localArchive) {
+        m_contentLoader->saveAsked = true;
+        if (QThread::currentThread()->loopLevel() == 0)
+            m_contentLoader->wait();
+        return;
+    }
+    // Before start-up nothing was read, so nothing may be written over.
+    if (!m_localArchive)
+        return;
+    if (const auto& error = m_localArchive->readError())
+        return setNoteSaveError(error->description());
+    m_contentWriter->save(StoredData{clips(), shelf(), notes()});
+}
+
+void AppModel::keepContentUntilExit()
+{
+    if (m_contentWriter)
+        m_contentWriter->keepUntilExit();
+    // Shared with the feature lists, the views' rows and the writer's copy:
+    // the last reference is this one.
+    keepUntilExit(StoredData{clips(), shelf(), notes()});
+    if (m_localArchive && m_localArchive->value())
+        keepUntilExit(*m_localArchive->value());
+}
+
+void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf,
+                             QList<QuickNote> notes)
+{
+    clipboardHistory().cancelCaptures();
+    if (m_contentLoader && !m_localArchive)
+        m_contentLoader->replaced = true;
+    updateSettings(settings);
+    setClips(std::move(clips));
+    setShelf(std::move(shelf));
+    setNotes(std::move(notes));
+    const QList<QuickNote> active = activeNotes(this->notes());
+    setSelectedNoteID(active.isEmpty() ? std::nullopt : std::optional<QUuid>(active.first().id));
+    if (m_services.noteReminders)
+        m_services.noteReminders->reconcile(this->notes());
+    save();
+    if (onLayoutChange)
+        onLayoutChange();
+}
+
+} // namespace tarvio

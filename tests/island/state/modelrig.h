@@ -1,0 +1,148 @@
+#pragma once
+
+// One model for every model test: every service faked, in a temporary
+// folder, on the fake clock. make() builds it, start() runs the start-up
+// sequence. Reads of some services are written into a shared log, so a test
+// can check their order.
+#include "features/apps/fakeapplicationcatalog.h"
+#include "features/calls/fakecalendar.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "features/clipboard/fakeclipboardimages.h"
+#include "features/media/mediastate.h"
+#include "features/notes/quicknotes.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
+#include "features/system/screenlockstate.h"
+#include "features/media/fakemediaremoteservice.h"
+#include "features/notes/fakenotereminders.h"
+#include "features/windows/spacesservice.h"
+#include "island/state/appmodel.h"
+#include "platform/fake/fakebrightness.h"
+#include "platform/fake/fakecamerausage.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakedesktops.h"
+#include "platform/fake/fakefocusstatus.h"
+#include "platform/fake/fakeidletime.h"
+#include "platform/fake/fakeinputaudio.h"
+#include "platform/fake/fakeoutputaudio.h"
+#include "platform/fake/fakepasteboard.h"
+#include "platform/fake/fakepowersource.h"
+#include "platform/fake/fakescreenlock.h"
+#include "platform/fake/fakesoundplayer.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/island/state/loggedservices.h"
+#include "tests/support/tempfolder.h"
+
+#include <memory>
+#include <vector>
+
+namespace tarvio::test {
+
+struct ModelRig {
+    ModelRig()
+        : spaces(desktops), loggedOutput(output, &log), loggedInput(input, &log), loggedLock(lock, &log),
+          loggedCamera(camera, &log), loggedBrightness(brightness, &log), loggedReminders(reminders, &log),
+          loggedPower(power, &log), loggedMedia(media, &log), loggedLyrics(lyrics, &log)
+    {
+        brightness.setLevel(0.5);
+    }
+
+    AppModel& make()
+    {
+        AppModel::Services s;
+        s.outputAudio = &loggedOutput;
+        s.soundPlayer = &sounds;
+        s.brightness = &loggedBrightness;
+        s.inputAudio = &loggedInput;
+        s.pasteboard = &pasteboard;
+        s.cameraUsage = &loggedCamera;
+        s.screenLock = &loggedLock;
+        s.media = &loggedMedia;
+        s.lyrics = &loggedLyrics;
+        s.artwork = &artwork;
+        s.applications = &applications;
+        s.noteReminders = &loggedReminders;
+        s.powerSource = &loggedPower;
+        if (withImages)
+            s.clipboardImages = &images;
+        s.idleTime = &idle;
+        s.focusStatus = &focus;
+        s.spaces = &spaces;
+        s.calendar = &calendar;
+        s.meetingPanel = &panel;
+        s.openURL = [this](const QUrl& url) { opened.push_back(url); };
+        s.openCalendar = [this] { ++calendarOpened; };
+        s.takeLockPhoto = [this] { ++photos; };
+        s.cancelRecognitionIfListening = [this] { ++recognitionCancels; };
+        model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
+        model->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
+        return *model;
+    }
+    AppModel& start()
+    {
+        if (!model)
+            make();
+        model->start();
+        return *model;
+    }
+    MemoryDefaults& defaults() { return domains.memoryStandard(); }
+
+    // Every category plays a sound, so a test can see which one rang.
+    void allSoundsOn()
+    {
+        for (const char* c : {"battery", "everythingElse", "timers"})
+            model->updateSettings([c](TarvioSettings& s) { s.alertSounds[QString::fromLatin1(c)] = QStringLiteral("Ping"); });
+    }
+    // Alert sounds only (the lock and unlock sounds are others).
+    int soundCount() const
+    {
+        int n = 0;
+        for (const auto& play : sounds.plays())
+            n += play.what == QLatin1String("Ping");
+        return n;
+    }
+    QString bannerTitle() const { return model->banner() ? model->banner()->title : QString(); }
+
+    Log log;
+    TempFolder folder;
+    MemoryDefaultsDomains domains;
+    FakeClock clock;
+    FakeOutputAudio output;
+    FakeSoundPlayer sounds;
+    FakeBrightness brightness;
+    FakeInputAudio input;
+    FakePasteboard pasteboard;
+    FakeCameraUsage camera;
+    FakeScreenLock lock;
+    FakePowerSource power;
+    FakeIdleTime idle;
+    FakeFocusStatus focus;
+    FakeDesktops desktops;
+    DesktopSpaces spaces;
+    FakeCalendar calendar;
+    FakeMeetingPanel panel;
+    FakeMediaService media;
+    FakeLyrics lyrics;
+    FakeArtwork artwork;
+    FakeApplications applications;
+    FakeNoteReminders reminders;
+    LoggedOutputAudio loggedOutput;
+    LoggedInputAudio loggedInput;
+    LoggedScreenLock loggedLock;
+    LoggedCameraUsage loggedCamera;
+    LoggedBrightness loggedBrightness;
+    LoggedNoteReminders loggedReminders;
+    LoggedPowerSource loggedPower;
+    LoggedMediaService loggedMedia;
+    LoggedLyrics loggedLyrics;
+    // Off by default: without a store, copied images are not captured.
+    bool withImages = false;
+    FakeClipboardImageStore images;
+    std::vector<QUrl> opened;
+    int calendarOpened = 0, photos = 0, recognitionCancels = 0;
+    std::vector<BatteryScreenGlowPolicy::Tone> glows;
+    std::unique_ptr<AppModel> model;
+};
+
+
+} // namespace tarvio::test
