@@ -3,7 +3,7 @@
 #include "model/islandcontext.h"
 #include "model/islandtab.h"
 #include "model/islandbanner.h" // island state, banners, live activities
-#include "island/state/islandinputs.h"
+#include "model/islandinputs.h"
 #include "model/islandappearance.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/islandmotion.h"
