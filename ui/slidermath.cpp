@@ -7,35 +7,44 @@
 
 namespace tarvio {
 
+namespace slidertrack {
+
+double usableWidth(double width, double knob) { return std::max(width - knob, 1.0); }
+
+double fraction(double value, double lower, double upper, double ifNaN)
+{
+    const double f = (value - lower) / std::max(upper - lower, 0.001);
+    return std::isnan(f) ? ifNaN : std::clamp(f, 0.0, 1.0);
+}
+
+double positionAt(double x, double width, double knob, double ifNaN)
+{
+    const double f = (x - knob / 2) / usableWidth(width, knob);
+    return std::isnan(f) ? ifNaN : std::clamp(f, 0.0, 1.0);
+}
+
+double clamped(double value, double lower, double upper)
+{
+    if (std::isnan(value) || value < lower)
+        return lower;
+    return value > upper ? upper : value;
+}
+
+} // namespace slidertrack
+
 namespace slider {
 
-double usableWidth(double width) { return std::max(width - kKnob, 1.0); }
+double usableWidth(double width) { return slidertrack::usableWidth(width, kKnob); }
 
-double fraction(double shown, double lower, double upper)
-{
-    const double f = (shown - lower) / std::max(upper - lower, 0.001);
-    if (std::isnan(f) || f > 1)
-        return 1;
-    return f < 0 ? 0 : f;
-}
+double fraction(double shown, double lower, double upper) { return slidertrack::fraction(shown, lower, upper, 1); }
 
 double valueAt(double x, double width, double lower, double upper, double step)
 {
-    const double t = (x - kKnob / 2) / usableWidth(width);
-    double p = t;
-    if (std::isnan(t) || t >= 1)
-        p = 1;
-    else if (t < 0)
-        p = 0;
-    const double raw = lower + (upper - lower) * p;
+    const double raw = lower + (upper - lower) * slidertrack::positionAt(x, width, kKnob, 1);
     double stepped = raw;
     if (step > 0 && std::isfinite(step))
         stepped = std::round(raw / step) * step; // std::round: halves away from zero
-    if (std::isnan(stepped) || stepped < lower)
-        stepped = lower;
-    if (stepped > upper)
-        stepped = upper;
-    return stepped;
+    return slidertrack::clamped(stepped, lower, upper);
 }
 
 QString accessibilityValue(double value, double lower, double upper)

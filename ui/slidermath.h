@@ -8,6 +8,19 @@
 
 namespace tarvio {
 
+// The track maths every slider shares: a knob of `knob` width travels the
+// track less the knob, its centre under the pointer.
+namespace slidertrack {
+// Width minus the knob, at least 1.
+double usableWidth(double width, double knob);
+// Where `value` sits in the range, 0...1; `ifNaN` where that is not a number.
+double fraction(double value, double lower, double upper, double ifNaN);
+// The part of the track under a pointer at x, 0...1; `ifNaN` as above.
+double positionAt(double x, double width, double knob, double ifNaN);
+// Kept within lower...upper; NaN reads as lower.
+double clamped(double value, double lower, double upper);
+} // namespace slidertrack
+
 // The maths of the thin island slider, in its own coordinates.
 namespace slider {
 inline constexpr double kKnob = 12.0;

@@ -1,13 +1,10 @@
 #include "platform/linux/portalcolorsampler.h"
 
 #include "platform/clock.h"
+#include "platform/linux/portalrequest.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -16,7 +13,6 @@
 #include <QPixmap>
 #include <QRasterWindow>
 #include <QScreen>
-#include <QUuid>
 
 #include <memory>
 
@@ -26,15 +22,11 @@ namespace tarvio {
 
 namespace {
 
-constexpr auto portalService = "org.freedesktop.portal.Desktop";
-constexpr auto portalPath = "/org/freedesktop/portal/desktop";
 constexpr auto screenshotInterface = "org.freedesktop.portal.Screenshot";
-constexpr auto requestInterface = "org.freedesktop.portal.Request";
 
-// One pick through the portal: listens for the request's Response before
-// the call, falls back to the overlay when the call fails, answers once.
+// One pick through the portal: falls back to the overlay when the call
+// fails, gives up after the answer limit, answers once.
 class PortalPick final : public QObject {
-    Q_OBJECT
 public:
     PortalPick(Clock& clock, std::function<void(std::optional<SampledColor>)> done)
         : m_clock(clock)
@@ -42,50 +34,27 @@ public:
     {
     }
 
-    void listen(const QString& path)
-    {
-        if (m_paths.contains(path))
-            return;
-        m_paths << path;
-        QDBusConnection::sessionBus().connect(QString::fromLatin1(portalService), path,
-                                              QString::fromLatin1(requestInterface), QStringLiteral("Response"), this,
-                                              SLOT(response(uint, QVariantMap)));
-    }
     void start()
     {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        const QString token = QStringLiteral("tarvio") + QUuid::createUuid().toString(QUuid::Id128);
-        QString sender = bus.baseService().mid(1);
-        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-        listen(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
         m_limit.start(m_clock, PortalColorSampler::answerLimit, [this] {
             qCInfo(lcColorSampler) << "the colour picker did not answer in time";
             finish(std::nullopt);
         });
-
-        QVariantMap options;
-        options.insert(QStringLiteral("handle_token"), token);
-        QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-                                                           QString::fromLatin1(screenshotInterface),
-                                                           QStringLiteral("PickColor"));
-        call << QString() << options;
-        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-            w->deleteLater();
-            const QDBusPendingReply<QDBusObjectPath> reply = *w;
-            if (reply.isError()) {
-                qCInfo(lcColorSampler) << "no colour picker portal:" << reply.error().name();
+        m_request = PortalRequest::send(
+            QString::fromLatin1(screenshotInterface), QStringLiteral("PickColor"), {QString()}, {}, 2000,
+            [this](uint code, const QVariantMap& results) {
+                m_request = nullptr;
+                finish(PortalColorSampler::colorFromResponse(code, results));
+            },
+            [this](const QString& error) {
+                m_request = nullptr;
+                qCInfo(lcColorSampler) << "no colour picker portal:" << error;
                 m_limit.cancel();
                 auto* overlay = new OverlayColorSampler(this);
                 overlay->sample([this](std::optional<SampledColor> c) { finish(c); });
-                return;
-            }
-            listen(reply.value().path());
-        });
+            },
+            this);
     }
-
-public Q_SLOTS:
-    void response(uint code, const QVariantMap& results) { finish(PortalColorSampler::colorFromResponse(code, results)); }
 
 private:
     void finish(std::optional<SampledColor> color)
@@ -94,17 +63,15 @@ private:
             return;
         auto done = std::exchange(m_done, nullptr);
         m_limit.cancel();
-        for (const QString& p : m_paths)
-            QDBusConnection::sessionBus().disconnect(QString::fromLatin1(portalService), p,
-                                                     QString::fromLatin1(requestInterface), QStringLiteral("Response"),
-                                                     this, SLOT(response(uint, QVariantMap)));
+        if (m_request)
+            std::exchange(m_request, nullptr)->cancel();
         deleteLater();
         done(color);
     }
 
     Clock& m_clock;
     std::function<void(std::optional<SampledColor>)> m_done;
-    QStringList m_paths;
+    PortalRequest* m_request = nullptr;
     ClockTask m_limit;
 };
 
@@ -241,4 +208,3 @@ void OverlayColorSampler::finish(std::optional<SampledColor> color)
 
 } // namespace tarvio
 
-#include "portalcolorsampler.moc"

@@ -1,14 +1,10 @@
 #include "platform/linux/portalfilechooser.h"
+#include "platform/linux/portalrequest.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFileDialog>
 #include <QLoggingCategory>
 #include <QUrl>
-#include <QUuid>
 
 #include <memory>
 
@@ -18,47 +14,7 @@ namespace tarvio {
 
 namespace {
 
-constexpr auto portalService = "org.freedesktop.portal.Desktop";
-constexpr auto portalPath = "/org/freedesktop/portal/desktop";
 constexpr auto chooserInterface = "org.freedesktop.portal.FileChooser";
-constexpr auto requestInterface = "org.freedesktop.portal.Request";
-
-// Receives the portal's one Response signal and answers once.
-class PortalRequest final : public QObject {
-    Q_OBJECT
-public:
-    explicit PortalRequest(std::function<void(QStringList)> done) : m_done(std::move(done)) {}
-
-    bool listen(const QString& path)
-    {
-        if (m_paths.contains(path))
-            return true;
-        m_paths << path;
-        return QDBusConnection::sessionBus().connect(QString::fromLatin1(portalService), path,
-                                                     QString::fromLatin1(requestInterface), QStringLiteral("Response"),
-                                                     this, SLOT(response(uint, QVariantMap)));
-    }
-    void finish(QStringList paths)
-    {
-        if (!m_done)
-            return;
-        auto done = std::move(m_done);
-        m_done = nullptr;
-        for (const QString& p : m_paths)
-            QDBusConnection::sessionBus().disconnect(QString::fromLatin1(portalService), p,
-                                                     QString::fromLatin1(requestInterface), QStringLiteral("Response"),
-                                                     this, SLOT(response(uint, QVariantMap)));
-        deleteLater();
-        done(std::move(paths));
-    }
-
-public Q_SLOTS:
-    void response(uint code, const QVariantMap& results) { finish(PortalFileChooser::pathsFromResponse(code, results)); }
-
-private:
-    std::function<void(QStringList)> m_done;
-    QStringList m_paths;
-};
 
 } // namespace
 
@@ -100,36 +56,23 @@ void PortalFileChooser::ask(const Request& request, bool multiple, std::function
         chooseWithDialog(request, multiple, std::move(done));
         return;
     }
-    // The request's object path is known before the call, so the answer
-    // cannot come before we listen.
-    const QString token = QStringLiteral("tarvio") + QUuid::createUuid().toString(QUuid::Id128);
-    QString sender = bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString expected = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-
-    auto* pending = new PortalRequest(std::move(done));
-    pending->listen(expected);
-
+    // One answer, from the portal or from the dialog that stands in for it.
+    auto answer = std::make_shared<std::function<void(QStringList)>>(std::move(done));
+    auto once = [answer](QStringList paths) {
+        if (*answer)
+            std::exchange(*answer, nullptr)(std::move(paths));
+    };
     QVariantMap options;
-    options.insert(QStringLiteral("handle_token"), token);
     options.insert(QStringLiteral("modal"), true);
     options.insert(QStringLiteral("multiple"), multiple);
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-                                                       QString::fromLatin1(chooserInterface), QStringLiteral("OpenFile"));
-    call << QString() << request.title << options;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 10000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, pending, request, multiple](QDBusPendingCallWatcher* w) {
-                w->deleteLater();
-                const QDBusPendingReply<QDBusObjectPath> reply = *w;
-                if (reply.isError()) {
-                    qCInfo(lcFileChooser) << "no file chooser portal:" << reply.error().name();
-                    // Hand the answer to the dialog instead.
-                    chooseWithDialog(request, multiple, [pending](QStringList paths) { pending->finish(std::move(paths)); });
-                    return;
-                }
-                pending->listen(reply.value().path());
-            });
+    PortalRequest::send(
+        QString::fromLatin1(chooserInterface), QStringLiteral("OpenFile"), {QString(), request.title}, options, 10000,
+        [once](uint code, const QVariantMap& results) { once(pathsFromResponse(code, results)); },
+        [this, request, multiple, once](const QString& error) {
+            qCInfo(lcFileChooser) << "no file chooser portal:" << error;
+            chooseWithDialog(request, multiple, once);
+        },
+        this);
 }
 
 void PortalFileChooser::chooseWithDialog(const Request& request, bool multiple, std::function<void(QStringList)> done)
@@ -156,4 +99,3 @@ void PortalFileChooser::chooseWithDialog(const Request& request, bool multiple, 
 
 } // namespace tarvio
 
-#include "portalfilechooser.moc"

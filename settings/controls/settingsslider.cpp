@@ -1,4 +1,5 @@
 #include "settings/controls/settingsslider.h"
+#include "ui/slidermath.h"
 
 #include "platform/base/saturating.h"
 
@@ -75,11 +76,7 @@ double snapped(double value, double lower, double upper, double step)
     double v = value;
     if (step > 0 && std::isfinite(step))
         v = lower + std::round((value - lower) / step) * step; // std::round: halves away from zero
-    if (std::isnan(v) || v < lower)
-        v = lower;
-    if (v > upper)
-        v = upper;
-    return v;
+    return slidertrack::clamped(v, lower, upper);
 }
 
 std::optional<double> adjusted(double value, int direction, double step, double lower, double upper, bool enabled)
@@ -92,13 +89,7 @@ std::optional<double> adjusted(double value, int direction, double step, double 
     return next;
 }
 
-double knobFraction(double value, double lower, double upper)
-{
-    const double f = (value - lower) / std::max(upper - lower, 0.001);
-    if (std::isnan(f))
-        return 0;
-    return std::clamp(f, 0.0, 1.0);
-}
+double knobFraction(double value, double lower, double upper) { return slidertrack::fraction(value, lower, upper, 0); }
 
 double knobLeft(double value, double lower, double upper, double width)
 {
@@ -112,11 +103,7 @@ double fillWidth(double value, double lower, double upper, double width)
 
 double valueAt(double x, double lower, double upper, double width)
 {
-    const double usable = std::max(width - kKnobWidth, 1.0);
-    double f = (x - kKnobWidth / 2) / usable;
-    if (std::isnan(f))
-        f = 0;
-    return lower + (upper - lower) * std::clamp(f, 0.0, 1.0);
+    return lower + (upper - lower) * slidertrack::positionAt(x, width, kKnobWidth, 0);
 }
 
 } // namespace settingsslider
