@@ -9,6 +9,8 @@
 #include "platform/permissions.h"
 #include "platform/windowserver.h"
 #include "platform/workspace.h"
+#include "settings/pages/settingspage.h"
+#include "settings/pages/settingssidebar.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
+
+#include <algorithm>
 
 #ifndef TARVIO_PROJECT_URL
 #define TARVIO_PROJECT_URL "https://code.orbiquellanta.com/applications/tarvio"
@@ -39,35 +43,26 @@ QUrl moduleFile(const char* name)
     return QFile::exists(QLatin1Char(':') + url.path()) ? url : QUrl();
 }
 
-// Per-page reset where no page table is given: the `extra` keys the page shows.
+// Per-page reset where no page table is given: the `extra` fields among the
+// page's reset fields.
 std::optional<QString> restoreExtraKeys(const QString& page, TarvioSettings& record)
 {
     static const TarvioSettings defaults;
-    const auto it = ExtraPreferences::pageKeys().find(page);
-    if (it == ExtraPreferences::pageKeys().end())
-        return std::nullopt;
-    for (const QString& key : it->second)
-        if (const SettingsField* field = settingsField(("extra." + key).toStdString()))
-            copySetting(record, defaults, *field);
+    if (const SettingsPageDescriptor* descriptor = findSettingsPageDescriptor(page))
+        for (const SettingsField* field : descriptor->resetFields)
+            if (field->inExtra())
+                copySetting(record, defaults, *field);
     return std::nullopt;
 }
 
-} // namespace
-
-const QStringList& SettingsShell::sidebarOrder()
+bool hasExtraResetFields(const QString& page)
 {
-    static const QStringList order{
-        QStringLiteral("Features"), QStringLiteral("General"), QStringLiteral("Appearance"), QStringLiteral("Behavior"),
-        QStringLiteral("Home"), QStringLiteral("Tabs"), QStringLiteral("Knock"), QStringLiteral("Lock Screen & Privacy"),
-        QStringLiteral("Notifications"), QStringLiteral("Calls & messages"), QStringLiteral("Now playing"),
-        QStringLiteral("Weather"), QStringLiteral("Calendar"), QStringLiteral("Stocks"), QStringLiteral("Clipboard"),
-        QStringLiteral("Quick Search"), QStringLiteral("Timer"), QStringLiteral("Capture & files"),
-        QStringLiteral("Activity"), QStringLiteral("AI usage"), QStringLiteral("Terminal"), QStringLiteral("Parlo"),
-        QStringLiteral("Windows & spaces"), QStringLiteral("Pointer"), QStringLiteral("Desktop pet"),
-        QStringLiteral("Displays"), QStringLiteral("Battery"), QStringLiteral("Connections"), QStringLiteral("Caffeine"),
-        QStringLiteral("Permissions"), QStringLiteral("About")};
-    return order;
+    const SettingsPageDescriptor* descriptor = findSettingsPageDescriptor(page);
+    return descriptor
+        && std::ranges::any_of(descriptor->resetFields, [](const SettingsField* f) { return f->inExtra(); });
 }
+
+} // namespace
 
 QUrl SettingsShell::projectPage(const QString& path)
 {
@@ -80,11 +75,11 @@ SettingsShell::SettingsShell(AppModel& model, Services services, Pages pages, QO
     : QObject(parent), m_model(model), m_services(std::move(services)), m_pages(std::move(pages))
 {
     if (!m_pages.hasResetKeys)
-        m_pages.hasResetKeys = [](const QString& p) { return ExtraPreferences::pageKeys().contains(p); };
+        m_pages.hasResetKeys = hasExtraResetFields;
     if (!m_pages.restore)
         m_pages.restore = restoreExtraKeys;
     if (!m_pages.sidebarPages)
-        m_pages.sidebarPages = [] { return sidebarOrder(); };
+        m_pages.sidebarPages = [] { return sidebar::pageOrder(); };
     m_shownPage = page();
     m_shownTitle = windowTitle();
     m_shownGuide = guideOpen();
@@ -136,7 +131,7 @@ void SettingsShell::setPage(const QString& page) { m_model.setSettingsPage(page)
 QString SettingsShell::headerTitle() const
 {
     const QString p = page();
-    return tr(p == QLatin1String("Lock Screen & Privacy") ? QStringLiteral("Lock Screen") : p);
+    return tr(settingsPageTitle(p));
 }
 
 QString SettingsShell::headerDetail() const

@@ -72,8 +72,6 @@ public:
         std::function<QStringList()> sidebarPages;
     };
 
-    // The sidebar's fixed order of listed pages.
-    static const QStringList& sidebarOrder();
     // The project's https pages, set at build time.
     static QUrl projectPage(const QString& path = QString());
     static QUrl supportPage();

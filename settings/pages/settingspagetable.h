@@ -1,54 +1,15 @@
 #pragma once
 
+#include "settings/pages/settingspage.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace tarvio {
 
-// The settings window's pages. A page is known everywhere by its id, its
-// English title ("Lock Screen & Privacy"); the enum names them in C++.
-enum class SettingsPage {
-    features,
-    general,
-    appearance,
-    behavior,
-    home,
-    tabs,
-    lockScreen,
-    knock,
-    notifications,
-    callsAndMessages,
-    nowPlaying,
-    stocks,
-    weather,
-    calendar,
-    activity,
-    aiUsage,
-    terminal,
-    clipboard,
-    quickSearch,
-    timer,
-    captureAndFiles,
-    parlo,
-    pointer,
-    desktopPet,
-    windowsAndSpaces,
-    displays,
-    connections,
-    battery,
-    caffeine,
-    permissions,
-    about,
-    filesAndNotes,
-    quickTools,
-    aiConnection,
-    keyboardShortcuts,
-    language,
-    privacy,
-};
-
-// One page of the table, or one card of the Features page. Texts are English
+// One page as the sidebar and the header show it, or one card of the
+// Features page. Texts are English
 // and translated where they are shown; `color` names a system colour.
 struct SettingsPageEntry {
     QString id;
@@ -61,8 +22,8 @@ struct SettingsPageEntry {
     bool operator==(const SettingsPageEntry&) const = default;
 };
 
-// The 37 pages in table order (the enum's order). Not grouped by section:
-// the sidebar imposes its own order.
+// The 37 pages in table order (the enum's order), from their descriptors.
+// Not grouped by section: the sidebar imposes its own order.
 const QList<SettingsPageEntry>& settingsPageTable();
 const SettingsPageEntry& settingsPageEntry(SettingsPage page);
 // The first row with that id; nullptr for any other text.
@@ -75,8 +36,9 @@ std::optional<SettingsPage> settingsPageFromId(const QString& id);
 // The page the window opens on.
 inline constexpr SettingsPage kInitialSettingsPage = SettingsPage::features;
 
-// Header and sidebar title of a page: its id, except "Lock Screen & Privacy"
-// reads "Lock Screen". The window title keeps the full id.
+// Header and sidebar title of a page: its id unless its descriptor gives a
+// shorter one ("Lock Screen"); any other text as it is. The window title
+// keeps the full id.
 QString settingsPageTitle(const QString& id);
 
 // The dark-appearance value of a named system colour ("mint", "indigo"),

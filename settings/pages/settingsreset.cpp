@@ -3,6 +3,7 @@
 #include "model/alertsound.h"
 #include "model/globalshortcut.h"
 #include "model/islandtab.h"
+#include "settings/pages/settingspage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,58 +56,66 @@ json encodedObject(const TarvioSettings& settings)
 
 const std::map<QString, QStringList>& SettingsReset::keys()
 {
-    static const std::map<QString, QStringList> table = {
-        {QStringLiteral("General"), {"greeting", "language", "timeFormat", "menuBarTabs", "automaticRestartOnHang", "emergencyQuitShortcut", "globalShortcuts"}},
-        {QStringLiteral("Appearance"), {"accent", "panelWidth", "panelHeight", "dynamicHeight", "idlePillScale", "closedHeightAdjustment", "verticalOffset", "liquidTouch", "panelTransparency", "edgeHighlight", "systemLiquidGlass", "liquidGlassPreset", "monochromeGlass", "monochromeUI", "closedPillClock", "customPanelFill", "customPanelFillColor", "customPanelFillStyle", "customPanelFillColor2", "customPanelFillOpacity", "customPanelFillAngle", "customPanelBottomShade", "customIslandFill", "customIslandFillColor", "customIslandFillStyle", "customIslandFillColor2", "customIslandFillOpacity", "customIslandFillAngle", "customIslandBottomShade", "textScale", "fontStyle", "reduceMotion", "animationFeel", "animationSpeed", "customSprings", "openResponse", "openDamping", "closeResponse", "closeDamping", "hoverResponse", "hoverDamping", "contentResponse", "contentDamping", "hideHardwareNotch"}},
-        {QStringLiteral("Behavior"), {"closeOnMouseExit", "hoverCloseDelay", "hoverOpenDelay", "requireDoubleClick", "idleTimeoutSeconds", "hideInFullscreen", "revealInFullscreen", "fullscreenHideMode", "hideDuringScreenCapture", "hideDuringScreenMirroring", "hideWhenMenuOverlaps", "swipeToOpen", "fileDropPreview", "hideUntilHover", "minimalInterface", "minimalScale", "minimalTabs", "openOnHover", "openOnTopEdgeHover", "showInDock"}},
-        {QStringLiteral("Home"), {"homeWidgetOrder", "homeWidgetSizes", "homeColumns", "homeCardWidth", "homeCardHeight", "homeMusic", "homeFocus", "homeVolume"}},
-        {QStringLiteral("Tabs"), {"hiddenTabs", "defaultTab", "shortcutSelection"}},
-        {QStringLiteral("Lock Screen & Privacy"), {"lockScreenIslands", "lockScreenPhotos", "lockScreenSoundOnLock", "lockScreenSoundOnUnlock", "cameraAlerts"}},
-        {QStringLiteral("Notifications"), {"showVolumeHUD", "showBrightnessHUD", "capsLockHUD", "downloadAlerts", "caffeineAlerts", "bannerDuration", "alertSounds", "spaceChangeAlerts", "batteryAlerts", "chargingAlerts", "fullChargeAlerts", "diskInstallAlerts", "cameraAlerts"}},
-        {QStringLiteral("Now playing"), {"mediaDetection", "showArtwork", "ambientArtwork", "syncedLyrics", "longMediaControls", "mediaActivity", "mediaPreviewOnHover", "hidePausedMedia"}},
-        {QStringLiteral("Timer"), {"timerDurationMinutes", "timerSound", "pomodoroWork", "pomodoroBreak", "pomodoroLongBreak", "pomodoroLongBreakEvery", "pomodoroCharacter", "lookAwayRemindersEnabled", "lookAwayReminderMinutes", "standRemindersEnabled", "standReminderMinutes", "waterRemindersEnabled", "waterReminderMinutes"}},
-        {QStringLiteral("Clipboard"), {"clipboardEnabled", "clipboardLimit", "clipboardRetentionDays", "clipboardOCR"}},
-        {QStringLiteral("Displays"), {"placement", "displayID"}},
-        {QStringLiteral("Battery"), {"batteryAlerts", "fullChargeAlerts", "chargingAlerts", "batteryScreenGlow", "batteryThreshold", "fullChargeThreshold"}},
-        {QStringLiteral("Windows & spaces"), {"spaceChangeAlerts"}},
-        {QStringLiteral("Capture & files"), {"diskInstallAlerts"}},
-        {QStringLiteral("Keyboard shortcuts"), {"globalShortcuts"}},
-        {QStringLiteral("Language"), {"language"}},
-    };
+    static const std::map<QString, QStringList> table = [] {
+        std::map<QString, QStringList> keys;
+        for (const SettingsPageDescriptor& page : settingsPages())
+            for (const SettingsField* field : page.resetFields)
+                if (!field->inExtra())
+                    keys[page.id].append(QString::fromLatin1(field->key.data(), qsizetype(field->key.size())));
+        return keys;
+    }();
     return table;
 }
 
 bool SettingsReset::hasResettableKeys(const QString& page)
 {
-    return keys().count(page) > 0 || ExtraPreferences::pageKeys().count(page) > 0;
+    const SettingsPageDescriptor* descriptor = findSettingsPageDescriptor(page);
+    return descriptor && !descriptor->resetFields.isEmpty();
 }
 
 TarvioSettings SettingsReset::restore(const QString& page, const TarvioSettings& current)
 {
     json object = encodedObject(current);
+    const SettingsPageDescriptor* descriptor = findSettingsPageDescriptor(page);
+    if (!descriptor)
+        return TarvioSettings::fromJson(json::parse(object.dump()));
     const json defaults = encodedObject(TarvioSettings());
 
-    if (const auto it = keys().find(page); it != keys().end())
-        for (const QString& key : it->second)
-            copyKey(defaults, object, key.toStdString());
+    json extra = objectAt(object, "extra");
+    const json defaultExtra = objectAt(defaults, "extra");
+    bool extraChanged = false;
+    for (const SettingsField* field : descriptor->resetFields) {
+        const std::string key(field->key);
+        if (field->inExtra()) {
+            copyKey(defaultExtra, extra, key);
+            extraChanged = true;
+        } else {
+            copyKey(defaults, object, key);
+        }
+    }
+    if (extraChanged)
+        object["extra"] = extra;
 
-    if (page == QLatin1String("General")) {
-        // Every hot key back to its default but the window ones, which keep
-        // the user's bindings.
+    switch (descriptor->resetRule) {
+    case SettingsResetRule::none:
+        break;
+    case SettingsResetRule::keepWindowHotKeys: {
         json bindings = objectAt(object, "globalShortcuts");
         const json userBindings = objectAt(encodedObject(current), "globalShortcuts");
         for (const QString& action : windowActions())
             copyKey(userBindings, bindings, action.toStdString());
         object["globalShortcuts"] = bindings;
+        break;
     }
-    if (page == QLatin1String("Windows & spaces")) {
+    case SettingsResetRule::windowHotKeys: {
         json bindings = objectAt(object, "globalShortcuts");
         const json defaultBindings = objectAt(defaults, "globalShortcuts");
         for (const QString& action : windowActions())
             copyKey(defaultBindings, bindings, action.toStdString());
         object["globalShortcuts"] = bindings;
+        break;
     }
-    if (page == QLatin1String("Timer")) {
+    case SettingsResetRule::timerHotKeyAndSound: {
         json bindings = objectAt(object, "globalShortcuts");
         const auto defaultBindings = defaults.find("globalShortcuts");
         const std::string pomodoro = rawValue(GlobalShortcutAction::pomodoro).toStdString();
@@ -118,17 +127,13 @@ TarvioSettings SettingsReset::restore(const QString& page, const TarvioSettings&
         json sounds = objectAt(object, "alertSounds");
         sounds[rawValue(AlertSoundCategory::timers).toStdString()] = "Glass";
         object["alertSounds"] = sounds;
+        break;
     }
-    if (const auto it = ExtraPreferences::pageKeys().find(page); it != ExtraPreferences::pageKeys().end()) {
-        json extra = objectAt(object, "extra");
-        const json defaultExtra = objectAt(defaults, "extra");
-        for (const QString& key : it->second)
-            copyKey(defaultExtra, extra, key.toStdString());
-        object["extra"] = extra;
     }
-    if (page == QLatin1String("AI usage") || page == QLatin1String("Terminal")) {
-        const std::string tab =
-            rawValue(page == QLatin1String("Terminal") ? IslandTab::terminal : IslandTab::usage).toStdString();
+
+    if (descriptor->resetTab) {
+        // Out of the hidden tabs, and back at their end if the defaults hide it.
+        const std::string tab = rawValue(*descriptor->resetTab).toStdString();
         json hidden = json::array();
         for (const json& entry : listAt(object, "hiddenTabs"))
             if (!(entry.is_string() && entry.get<std::string>() == tab))

@@ -8,18 +8,20 @@
 
 namespace tarvio {
 
-// Puts one settings page back to its defaults on values alone: the page's
-// keys take the default record's values in the record's JSON form, a few
-// keys get finer rules, and everything the page does not show stays.
+// Puts one settings page back to its defaults on values alone: the reset
+// fields of the page's descriptor take the default record's values in the
+// record's JSON form, the descriptor's reset rule and tab give a few keys
+// finer rules, and everything the page does not show stays.
 class SettingsReset {
 public:
     SettingsReset() = delete;
 
-    // Page id to the settings record's JSON keys the page owns (16 pages).
+    // Page id to the settings record's JSON keys among the page's reset
+    // fields (16 pages); the `extra` ones are left out.
     static const std::map<QString, QStringList>& keys();
 
-    // Whether the page has anything to reset: keys here or in the extra
-    // record's page keys. The window shows its Restore section then.
+    // Whether the page has reset fields, of the record or of its `extra`.
+    // The window shows its Restore section then.
     static bool hasResettableKeys(const QString& page);
 
     // A new record with the page's settings at their defaults; `current` is

@@ -26,7 +26,8 @@ public:
 
     SettingsSearchIndex() = delete;
 
-    // The 130 searchable settings; their order is the order of results.
+    // The 130 searchable settings of the pages' descriptors, by rank; their
+    // order is the order of results.
     static const QList<SettingsSearchEntry>& entries();
 
     // Every entry whose title, page or a keyword, as "<English> <translation>"

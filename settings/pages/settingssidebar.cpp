@@ -4,7 +4,7 @@
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
 #include "platform/defaults.h"
-#include "settings/pages/featureswitches.h"
+#include "settings/pages/settingspage.h"
 
 #include <algorithm>
 
@@ -14,82 +14,58 @@ namespace sidebar {
 
 const QStringList& neverListedPages()
 {
-    static const QStringList pages = {"Files & notes", "Quick tools", "AI connection",
-                                      "Keyboard shortcuts", "Language", "Privacy"};
+    static const QStringList pages = [] {
+        QStringList ids;
+        for (const SettingsPageDescriptor& page : settingsPages())
+            if (!page.listed())
+                ids.append(page.id);
+        return ids;
+    }();
     return pages;
 }
 
+namespace {
+
+// The listed pages' descriptors in sidebar order.
+const QList<const SettingsPageDescriptor*>& listedPages()
+{
+    static const QList<const SettingsPageDescriptor*> listed = [] {
+        QList<const SettingsPageDescriptor*> out;
+        for (const SettingsPageDescriptor& page : settingsPages())
+            if (page.listed())
+                out.append(&page);
+        std::stable_sort(out.begin(), out.end(),
+                         [](const auto* a, const auto* b) { return a->sidebarPlace < b->sidebarPlace; });
+        return out;
+    }();
+    return listed;
+}
+
+} // namespace
+
 const QStringList& pageOrder()
 {
-    static const QStringList order = {
-        "Features",    "General",         "Appearance", "Behavior",         "Home",       "Tabs",
-        "Knock",       "Lock Screen & Privacy", "Notifications", "Calls & messages", "Now playing", "Weather",
-        "Calendar",    "Stocks",          "Clipboard",  "Quick Search",     "Timer",      "Capture & files",
-        "Activity",    "AI usage",        "Terminal",   "Parlo",            "Windows & spaces", "Pointer",
-        "Desktop pet", "Displays",        "Battery",    "Connections",      "Caffeine",   "Permissions",
-        "About",
-    };
+    static const QStringList order = [] {
+        QStringList ids;
+        for (const SettingsPageDescriptor* page : listedPages())
+            ids.append(page->id);
+        return ids;
+    }();
     return order;
 }
 
 bool isPageEnabled(const QString& id, const TarvioSettings& s)
 {
-    const ExtraPreferences& e = s.extra;
-    const auto tabShown = [&s](IslandTab tab) { return !s.hiddenTabs.contains(rawValue(tab)); };
-    if (id == QLatin1String("Knock"))
-        return e.knockEnabled;
-    if (id == QLatin1String("Lock Screen & Privacy"))
-        return s.lockScreenIslands || s.lockScreenPhotos;
-    if (id == QLatin1String("Calls & messages"))
-        return e.incomingCalls || e.meetingActivity;
-    if (id == QLatin1String("Now playing"))
-        return s.mediaDetection;
-    if (id == QLatin1String("Weather"))
-        return homeWidgetOn(s, HomeWidget::weather);
-    if (id == QLatin1String("Calendar"))
-        return homeWidgetOn(s, HomeWidget::calendar);
-    if (id == QLatin1String("Clipboard"))
-        return s.clipboardEnabled;
-    if (id == QLatin1String("Timer"))
-        return tabShown(IslandTab::focus);
-    if (id == QLatin1String("Quick Search"))
-        return tabShown(IslandTab::quickSearch);
-    if (id == QLatin1String("Stocks"))
-        return tabShown(IslandTab::stocks);
-    if (id == QLatin1String("Activity"))
-        return e.activityEnabled;
-    if (id == QLatin1String("AI usage"))
-        return tabShown(IslandTab::usage);
-    if (id == QLatin1String("Terminal"))
-        return tabShown(IslandTab::terminal);
-    if (id == QLatin1String("Parlo"))
-        return tabShown(IslandTab::parlo);
-    if (id == QLatin1String("Windows & spaces"))
-        return e.windowSnap || e.windowSnapKeyboard || s.spaceChangeAlerts;
-    if (id == QLatin1String("Pointer"))
-        return pointerEffectsOn(s);
-    if (id == QLatin1String("Desktop pet"))
-        return e.desktopPet;
-    if (id == QLatin1String("Connections"))
-        return e.connectionAlerts;
-    return true;
+    const SettingsPageDescriptor* page = findSettingsPageDescriptor(id);
+    return !page || page->enabled(s);
 }
 
 QList<SettingsPageEntry> pages(const TarvioSettings& settings, bool showAll)
 {
     QList<SettingsPageEntry> kept;
-    for (const SettingsPageEntry& page : settingsPageTable()) {
-        if (neverListedPages().contains(page.id))
-            continue;
-        if (showAll || isPageEnabled(page.id, settings))
-            kept.append(page);
-    }
-    const auto position = [](const SettingsPageEntry& page) {
-        const qsizetype i = pageOrder().indexOf(page.id);
-        return i < 0 ? pageOrder().size() : i;
-    };
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&](const SettingsPageEntry& a, const SettingsPageEntry& b) { return position(a) < position(b); });
+    for (const SettingsPageDescriptor* page : listedPages())
+        if (showAll || page->enabled(settings))
+            kept.append(settingsPageEntry(page->page));
     return kept;
 }
 

@@ -17,14 +17,14 @@ struct TarvioSettings;
 // The sidebar's rules, on the settings record alone.
 namespace sidebar {
 
-// The pages only search results lead to.
+// The pages only search results lead to, in table order.
 const QStringList& neverListedPages();
 // The fixed order of the 31 listed pages.
 const QStringList& pageOrder();
 // Whether the page's feature is on; pages without a feature test always are.
 bool isPageEnabled(const QString& id, const TarvioSettings& settings);
-// The listed pages: table rows minus the never-listed ones and, unless
-// `showAll`, those whose feature is off; in the sidebar order.
+// The listed pages minus, unless `showAll`, those whose feature is off; in
+// the sidebar order.
 QList<SettingsPageEntry> pages(const TarvioSettings& settings, bool showAll);
 
 inline constexpr int maxResults = 40;
