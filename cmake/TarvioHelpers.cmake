@@ -46,6 +46,46 @@ function(tarvio_add_qml_module target)
     QML_FILES ${ARG_SINGLETONS} ${ARG_QML_FILES})
 endfunction()
 
+# Precompiled headers for the tests: GoogleTest, the standard library and
+# the Qt Core types every test file includes, parsed once for all test files
+# (they reuse the header of one small carrier library). Measured with GCC 12
+# the header only pays where it stays small: a larger one (Qt, the JSON
+# library) costs more to load into each source than it saves, so the
+# libraries build without. GCC falls back to the plain headers (with a
+# warning, -Winvalid-pch) where a target's flags differ; clang refuses such a
+# header outright, so the fuzz build (clang) goes without.
+option(TARVIO_PCH "Precompile the headers common to the tests" ON)
+set(TARVIO_TEST_PCH <functional> <memory> <optional> <vector> <QObject> <QString> <QVariant> <gtest/gtest.h>)
+
+# tarvio_use_test_pch(target [libraries it links...])
+#   A target whose libraries define macros of the C library (-pthread defines
+#   _REENTRANT) cannot use the shared header: it gets its own.
+function(tarvio_use_test_pch target)
+  if(NOT TARVIO_PCH OR TARVIO_FUZZ OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      get_target_property(options ${lib} INTERFACE_COMPILE_OPTIONS)
+      if(options MATCHES "-pthread|_REENTRANT")
+        target_precompile_headers(${target} PRIVATE ${TARVIO_TEST_PCH})
+        return()
+      endif()
+    endif()
+  endforeach()
+  if(NOT TARGET tarvio_test_pch)
+    set(stub ${PROJECT_BINARY_DIR}/tests/pch.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// Carries the precompiled header of the tests.\n")
+    endif()
+    add_library(tarvio_test_pch OBJECT ${stub})
+    target_compile_options(tarvio_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    target_link_libraries(tarvio_test_pch PRIVATE Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
+    target_precompile_headers(tarvio_test_pch PRIVATE ${TARVIO_TEST_PCH})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM tarvio_test_pch)
+endfunction()
+
 # tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [NOMAIN] [OWN_DISPLAY] [ALONE] [TIMEOUT s]
 #                 [LABELS ...] [SOURCES ...])
 #   The test file's cases, registered with CTest one by one. The files of a
@@ -135,6 +175,7 @@ function(_tarvio_test_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_link_libraries(${target} PRIVATE tarvio_testsupport GTest::gtest GTest::gmock ${ARGN})
+  tarvio_use_test_pch(${target} ${ARGN})
 endfunction()
 
 function(_tarvio_link_test_groups)
