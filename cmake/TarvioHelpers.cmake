@@ -46,41 +46,161 @@ function(tarvio_add_qml_module target)
     QML_FILES ${ARG_SINGLETONS} ${ARG_QML_FILES})
 endfunction()
 
-# tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [OWN_DISPLAY] [LABELS ...])
-#   A GoogleTest executable named after its path (tests/model/foo_test.cpp ->
-#   test_model_foo), registered with CTest. GUI tests get a QGuiApplication.
+# Precompiled headers for the tests: GoogleTest, the standard library and
+# the Qt Core types every test file includes, parsed once for all test files
+# (they reuse the header of one small carrier library). Measured with GCC 12
+# the header only pays where it stays small: a larger one (Qt, the JSON
+# library) costs more to load into each source than it saves, so the
+# libraries build without. GCC falls back to the plain headers (with a
+# warning, -Winvalid-pch) where a target's flags differ; clang refuses such a
+# header outright, so the fuzz build (clang) goes without.
+option(TARVIO_PCH "Precompile the headers common to the tests" ON)
+set(TARVIO_TEST_PCH <functional> <memory> <optional> <vector> <QObject> <QString> <QVariant> <gtest/gtest.h>)
+
+# tarvio_use_test_pch(target [libraries it links...])
+#   A target whose libraries define macros of the C library (-pthread defines
+#   _REENTRANT) cannot use the shared header: it gets its own.
+function(tarvio_use_test_pch target)
+  if(NOT TARVIO_PCH OR TARVIO_FUZZ OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      get_target_property(options ${lib} INTERFACE_COMPILE_OPTIONS)
+      if(options MATCHES "-pthread|_REENTRANT")
+        target_precompile_headers(${target} PRIVATE ${TARVIO_TEST_PCH})
+        return()
+      endif()
+    endif()
+  endforeach()
+  if(NOT TARGET tarvio_test_pch)
+    set(stub ${PROJECT_BINARY_DIR}/tests/pch.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// Carries the precompiled header of the tests.\n")
+    endif()
+    add_library(tarvio_test_pch OBJECT ${stub})
+    target_compile_options(tarvio_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    target_link_libraries(tarvio_test_pch PRIVATE Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
+    target_precompile_headers(tarvio_test_pch PRIVATE ${TARVIO_TEST_PCH})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM tarvio_test_pch)
+endfunction()
+
+# tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [NOMAIN] [OWN_DISPLAY] [ALONE] [TIMEOUT s]
+#                 [LABELS ...] [SOURCES ...])
+#   The test file's cases, registered with CTest one by one. The files of a
+#   folder that share a kind of main (GUI tests get a QGuiApplication), labels
+#   and time-out are linked into one executable, tests_<folder>[_gui...]:
+#   one link instead of one per file. Each case still runs in a process of
+#   its own, so the files do not share state at run time.
+#   The file's target test_<path> (tests/model/foo_test.cpp -> test_model_foo)
+#   is then an object library; add_dependencies, compile definitions and
+#   resources may be added to it as to any target.
+#   NOMAIN (the file has its own main), OWN_DISPLAY (an X server of its own
+#   per run), SOURCES and ALONE (the test is referred to by name, as a test
+#   or through its executable file) keep an executable test_<path> of their
+#   own, registered as one CTest test of that name.
 function(tarvio_add_test source)
-  cmake_parse_arguments(ARG "GUI;NOMAIN;OWN_DISPLAY" "TIMEOUT" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NOMAIN;OWN_DISPLAY;ALONE" "TIMEOUT" "LIBS;LABELS;SOURCES" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   string(REGEX REPLACE "_test\\.cpp$" "" stem ${rel})
   string(REGEX REPLACE "\\.cpp$" "" stem ${stem})
   string(REPLACE "/" "_" stem ${stem})
   set(target test_${stem})
-  add_executable(${target} ${source} ${ARG_SOURCES})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  target_link_libraries(${target} PRIVATE tarvio_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
-  if(NOT ARG_NOMAIN)
-    if(ARG_GUI)
-      target_link_libraries(${target} PRIVATE tarvio_testmain_gui)
-    else()
-      target_link_libraries(${target} PRIVATE tarvio_testmain)
-    endif()
-  endif()
-  if(ARG_OWN_DISPLAY)
-    # Tests that watch the whole desktop get an X server of their own, so
-    # windows of tests running beside them never show up.
-    add_test(NAME ${target} COMMAND env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS
-      ${PROJECT_SOURCE_DIR}/scripts/with-test-session $<TARGET_FILE:${target}>)
-  else()
-    add_test(NAME ${target} COMMAND ${target})
-  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "TARVIO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TARVIO_BINARY_DIR=${PROJECT_BINARY_DIR}")
-  if(ARG_LABELS)
-    set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
+  set(env "TARVIO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TARVIO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+
+  if(ARG_NOMAIN OR ARG_OWN_DISPLAY OR ARG_SOURCES OR ARG_ALONE)
+    add_executable(${target} ${source} ${ARG_SOURCES})
+    _tarvio_test_target(${target} ${ARG_LIBS})
+    if(NOT ARG_NOMAIN)
+      if(ARG_GUI)
+        target_link_libraries(${target} PRIVATE tarvio_testmain_gui)
+      else()
+        target_link_libraries(${target} PRIVATE tarvio_testmain)
+      endif()
+    endif()
+    if(ARG_OWN_DISPLAY)
+      # Tests that watch the whole desktop get an X server of their own, so
+      # windows of tests running beside them never show up.
+      add_test(NAME ${target} COMMAND env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS
+        ${PROJECT_SOURCE_DIR}/scripts/with-test-session $<TARGET_FILE:${target}>)
+    else()
+      add_test(NAME ${target} COMMAND ${target})
+    endif()
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+    if(ARG_LABELS)
+      set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    return()
   endif()
+
+  add_library(${target} OBJECT ${source})
+  _tarvio_test_target(${target} ${ARG_LIBS})
+
+  # The executable this file joins.
+  file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" group "tests_${dir}")
+  set(main ${PROJECT_SOURCE_DIR}/tests/support/testmain.cpp)
+  if(ARG_GUI)
+    string(APPEND group "_gui")
+    set(main ${PROJECT_SOURCE_DIR}/tests/support/testmain_gui.cpp)
+  endif()
+  foreach(label ${ARG_LABELS})
+    string(APPEND group "_${label}")
+  endforeach()
+  if(NOT ARG_TIMEOUT EQUAL 120)
+    string(APPEND group "_t${ARG_TIMEOUT}")
+  endif()
+  get_property(groups DIRECTORY PROPERTY TARVIO_TEST_GROUPS)
+  if(NOT group IN_LIST groups)
+    set_property(DIRECTORY APPEND PROPERTY TARVIO_TEST_GROUPS ${group})
+    set_property(DIRECTORY PROPERTY TARVIO_TEST_${group}_MAIN ${main})
+    set_property(DIRECTORY PROPERTY TARVIO_TEST_${group}_TIMEOUT ${ARG_TIMEOUT})
+    set_property(DIRECTORY PROPERTY TARVIO_TEST_${group}_LABELS "${ARG_LABELS}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY TARVIO_TEST_${group}_FILES ${target})
+  get_property(deferred DIRECTORY PROPERTY TARVIO_TEST_DEFERRED)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY TARVIO_TEST_DEFERRED TRUE)
+    # After the folder's last line, when every file of it is known.
+    cmake_language(DEFER CALL _tarvio_link_test_groups)
+  endif()
+endfunction()
+
+# Flags, libraries and the precompiled header of a test file's target.
+function(_tarvio_test_target target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_link_libraries(${target} PRIVATE tarvio_testsupport GTest::gtest GTest::gmock ${ARGN})
+  tarvio_use_test_pch(${target} ${ARGN})
+endfunction()
+
+function(_tarvio_link_test_groups)
+  include(GoogleTest)
+  get_property(groups DIRECTORY PROPERTY TARVIO_TEST_GROUPS)
+  foreach(group ${groups})
+    get_property(main DIRECTORY PROPERTY TARVIO_TEST_${group}_MAIN)
+    get_property(timeout DIRECTORY PROPERTY TARVIO_TEST_${group}_TIMEOUT)
+    get_property(labels DIRECTORY PROPERTY TARVIO_TEST_${group}_LABELS)
+    get_property(files DIRECTORY PROPERTY TARVIO_TEST_${group}_FILES)
+    add_executable(${group} ${main})
+    target_link_libraries(${group} PRIVATE ${files} GTest::gtest Qt6::Core)
+    if(main MATCHES "_gui\\.cpp$")
+      target_link_libraries(${group} PRIVATE Qt6::Gui)
+    endif()
+    # One value per property: the discovered tests' properties pass through
+    # a list, where a semicolon inside a value would split it.
+    set(properties TIMEOUT ${timeout} ENVIRONMENT "TARVIO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+      ENVIRONMENT_MODIFICATION "TARVIO_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+    if(labels)
+      list(APPEND properties LABELS "${labels}")
+    endif()
+    # Listed when CTest runs, not at build time: listing starts the Qt
+    # application, which the build must not need a display for.
+    gtest_discover_tests(${group} TEST_PREFIX "${group}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ${properties})
+  endforeach()
 endfunction()
