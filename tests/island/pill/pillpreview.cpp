@@ -3,6 +3,7 @@
 // Scenes: rest, clock, approach, music, timer, overflow, card-timer,
 // card-stopwatch, card-recognition, card-awake.
 #include "island/pill/pillviewmodel.h"
+#include "features/system/keepawakestate.h"
 #include "tests/island/state/areamodules.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
