@@ -14,7 +14,7 @@ IslandFlags islandFlags(const AppModel& m)
         .collapsingMediaPreview = m.collapsingMediaPreview(),
         .onboardingOpen = m.onboardingOpen(),
         .banner = m.banner().has_value(),
-        .hud = m.hudState().hudShowing(),
+        .hud = m.levelDisplayShowing(),
         .mediaHoverOpen = m.mediaHoverOpen(),
         .keyboardUnlockOpen = m.keyboardUnlockOpen(),
         .otherActivityHover = m.otherActivityHover().has_value(),
@@ -31,7 +31,7 @@ IslandFlags islandFlags(const AppModel& m)
     };
 }
 
-PlacementState placementState(const AppModel& m)
+PlacementState placementState(const AppModel& m, const HudState& hud)
 {
     PlacementState s;
     s.isExpanded = m.isExpanded();
@@ -46,8 +46,8 @@ PlacementState placementState(const AppModel& m)
         b.hasCapsLockState = banner->capsLockState.has_value();
         s.banner = b;
     }
-    s.volumeHUD = m.hudState().volumeHUD().has_value();
-    s.brightnessHUD = m.hudState().brightnessHUD().has_value();
+    s.volumeHUD = hud.volumeHUD().has_value();
+    s.brightnessHUD = hud.brightnessHUD().has_value();
     s.mediaHoverOpen = m.mediaHoverOpen();
     s.mediaPreviewMixerOpen = m.mediaPreviewMixerOpen();
     s.keyboardUnlockOpen = m.keyboardUnlockOpen();

@@ -9,6 +9,7 @@
 #include "features/tools/stopwatch.h"
 #include "platform/linux/portalcolorsampler.h"
 #include "island/state/appmodel.h"
+#include "island/state/systemarea.h"
 #include "features/clipboard/clipboardimagestore.h"
 #include "features/clipboard/clipboardocr.h"
 #include "features/clipboard/clipboardpreviews.h"
@@ -20,6 +21,11 @@
 #include "features/notes/qml/notesqml.h"
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/spacesservice.h"
+#include "features/calls/callsmodule.h"
+#include "features/system/hudstate.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/microphones.h"
+#include "features/system/systemmodule.h"
 #include "platform/apppaths.h"
 #include "platform/storedform.h"
 #include "platform/linux/backlightbrightness.h"
@@ -206,31 +212,20 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DefaultCalendarLauncher calendarApp(applications, clock);
 
     AppModel::Services services;
-    services.outputAudio = &outputAudio;
     services.soundPlayer = &soundPlayer;
-    services.brightness = &brightness;
-    services.inputAudio = &inputAudio;
     services.pasteboard = &pasteboard;
     services.activeApplication = &activeApplication;
-    services.cameraUsage = &cameraUsage;
-    services.screenLock = &screenLock;
     services.applications = &applications;
     FileClipboardImageStore clipboardImages(AppModel::clipboardImagesFolder(paths));
     AppModel* languageSource = nullptr; // the model, once it exists
     TesseractClipboardOCR clipboardOCR([&languageSource] {
         return Localizer::resolvedLanguage(languageSource ? languageSource->settings().language : QStringLiteral("system"));
     });
-    services.keepAwake = &keepAwake;
     services.clipboardImages = &clipboardImages;
     services.clipboardOCR = &clipboardOCR;
     // No calendar, meeting panel, lock photo or song recognition yet.
     DesktopSpaces spaces(desktops);
-    services.powerSource = &powerSource;
-    services.idleTime = &idleTime;
-    services.focusStatus = &focusStatus;
-    services.spaces = &spaces;
     services.readContentInBackground = true;
-    services.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     services.openCalendar = [&calendarApp] { calendarApp.open(); };
     // Note reminders: our own centre, the desktop's notification server.
     AppModel* modelForNotes = nullptr;
@@ -263,13 +258,23 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     modelForNotes = &model;
     noteReminders.setNotesSource([&model] { return model.notes(); });
     model.start();
+    CallsModule calls(clock, model, {.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                     .openCalendar = [&calendarApp] { calendarApp.open(); }});
+    calls.start();
+    calls.publish();
+    SystemModule system(clock, defaults.standard(), model,
+                        {.outputAudio = &outputAudio, .brightness = &brightness, .inputAudio = &inputAudio,
+                         .sounds = &soundPlayer, .cameraUsage = &cameraUsage, .screenLock = &screenLock,
+                         .powerSource = &powerSource, .idleTime = &idleTime, .focusStatus = &focusStatus,
+                         .keepAwake = &keepAwake, .spaces = &spaces,
+                         .dismissMeetingAlert = [&calls] { calls.dismissAlert(); }});
+    connectSystemArea(model, system);
+    system.start();
+    system.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
     QmlInstance<MediaState>::set(&model.media());
-    QmlInstance<HudState>::set(&model.hudState());
-    QmlInstance<CameraState>::set(&model.camera());
-    QmlInstance<ScreenLockState>::set(&model.screenLockState());
     QmlInstance<QuickNotes>::set(&model.quickNotes());
     QmlInstance<Stopwatch>::set(&model.stopwatch());
     // Keyboard cleaning shows as a live activity while it runs.
@@ -302,7 +307,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         notificationPreview.send();
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    PillViewModel pill(model, pillServices);
+    PillViewModel pill(model, system, calls, pillServices);
     QmlInstance<PillViewModel>::set(&pill);
     TimerModel timerModel(model);
     QmlInstance<TimerModel>::set(&timerModel);
@@ -339,7 +344,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         if (url.scheme() == QLatin1String("https"))
             QDesktopServices::openUrl(url);
     };
-    morph::MorphHost morphHost(model, morphHooks);
+    morph::MorphHost morphHost(model, system, calls, morphHooks);
     QmlInstance<morph::MorphHost>::set(&morphHost);
 
     UiKit kit(clock);
@@ -348,9 +353,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QuickSettingsModel quickSettings(quickSettingsSource);
     PulseOutputDevices outputDevices(clock);
     outputDevices.start();
-    AppModelVolumePanelBackend volumeBackend(model, &outputAudio, volumePanelDevices(outputDevices),
-                                             {[&model] { model.toggleMute(); },
-                                              [&model](double level) { model.setVolume(level); }, {}});
+    AppModelVolumePanelBackend volumeBackend(model, system.hudState(), &outputAudio, volumePanelDevices(outputDevices),
+                                             {[&system] { system.hudState().toggleMute(); },
+                                              [&system](double level) { system.hudState().setVolume(level); }, {}});
     VolumePanelModel volumePanel(volumeBackend);
     connectVolumePanel(volumePanel, volumeBackend);
     QmlInstance<QuickSettingsModel>::set(&quickSettings);
@@ -463,7 +468,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         .secureInput = [] { return false; },
         .toggleExpanded = [&model](std::optional<IslandTab> tab) { model.toggleExpanded(tab); },
         .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
-        .toggleMicrophone = [&model] { model.toggleMicrophone(); },
+        .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); },
         .listen =
             [&input](std::function<void(KnockService::Event)> fn) {
                 if (!fn) {
@@ -480,7 +485,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    TarvioDelegate delegate(model, platform, arguments);
+    TarvioDelegate delegate(model, system, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &effects, &knocks] {

@@ -57,11 +57,11 @@ void AppModelQuickSettingsSource::openSettings()
 
 // ---- Volume panel ------------------------------------------------------------
 
-AppModelVolumePanelBackend::AppModelVolumePanelBackend(AppModel& model, OutputAudio* audio, Devices devices,
+AppModelVolumePanelBackend::AppModelVolumePanelBackend(AppModel& model, HudState& hud, OutputAudio* audio, Devices devices,
                                                        ModelAudio ops, QObject* parent)
-    : QObject(parent), m_model(model), m_audio(audio), m_devices(std::move(devices)), m_ops(std::move(ops))
+    : QObject(parent), m_model(model), m_hud(hud), m_audio(audio), m_devices(std::move(devices)), m_ops(std::move(ops))
 {
-    connect(&model.hudState(), &HudState::outputAudioChanged, this, [this] {
+    connect(&hud, &HudState::outputAudioChanged, this, [this] {
         m_written.reset();
         Q_EMIT outputChanged();
     });
@@ -69,10 +69,10 @@ AppModelVolumePanelBackend::AppModelVolumePanelBackend(AppModel& model, OutputAu
 
 double AppModelVolumePanelBackend::outputVolume() const
 {
-    return m_written ? m_written->volume : m_model.hudState().outputVolume();
+    return m_written ? m_written->volume : m_hud.outputVolume();
 }
 
-bool AppModelVolumePanelBackend::outputMuted() const { return m_written ? m_written->muted : m_model.hudState().outputMuted(); }
+bool AppModelVolumePanelBackend::outputMuted() const { return m_written ? m_written->muted : m_hud.outputMuted(); }
 
 void AppModelVolumePanelBackend::publish(double volume, bool muted)
 {

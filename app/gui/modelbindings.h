@@ -14,6 +14,7 @@
 namespace tarvio {
 
 class AppModel;
+class HudState;
 class LocalizerBridge;
 class OutputAudio;
 struct TarvioSettings;
@@ -59,7 +60,7 @@ public:
     };
 
     // `audio` may be null: then writes do nothing.
-    AppModelVolumePanelBackend(AppModel& model, OutputAudio* audio, Devices devices = {}, ModelAudio ops = {},
+    AppModelVolumePanelBackend(AppModel& model, HudState& hud, OutputAudio* audio, Devices devices = {}, ModelAudio ops = {},
                                QObject* parent = nullptr);
 
     double outputVolume() const override;
@@ -84,6 +85,7 @@ private:
     void publishFromDevice();
 
     AppModel& m_model;
+    HudState& m_hud;
     OutputAudio* m_audio;
     Devices m_devices;
     ModelAudio m_ops;

@@ -18,7 +18,11 @@
 #include "island/state/appmodel.h"
 #include "island/state/onboarding.h"
 #include "features/notes/quicknotes.h"
+#include "features/system/hudstate.h"
+#include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
+#include "features/system/systemalerts.h"
+#include "features/system/systemmodule.h"
 #include "features/windows/spacesservice.h"
 #include "settings/settingswindow.h"
 #include "settings/shortcutrecording.h"
@@ -40,8 +44,9 @@ Q_LOGGING_CATEGORY(lcShell, "Shell")
 
 namespace tarvio {
 
-TarvioDelegate::TarvioDelegate(AppModel& model, Platform platform, QStringList arguments)
+TarvioDelegate::TarvioDelegate(AppModel& model, SystemModule& system, Platform platform, QStringList arguments)
     : m_model(model)
+    , m_system(system)
     , m_p(std::move(platform))
     , m_arguments(std::move(arguments))
     , m_hotKeys(*m_p.hotKeys)
@@ -53,7 +58,7 @@ TarvioDelegate::TarvioDelegate(AppModel& model, Platform platform, QStringList a
         [clock = m_p.clock] { return clock->monotonicSeconds(); });
     m_capsLockWasOn = m_p.input && m_p.input->capsLockOn();
     if (m_p.statusItems)
-        m_trayMenu = std::make_unique<TrayMenu>(*m_p.statusItems, m_model);
+        m_trayMenu = std::make_unique<TrayMenu>(*m_p.statusItems, m_model, m_system.keepAwakeState());
     KeyRouter::Context keys;
     keys.keyCode = m_p.keyCode;
     keys.islandWindow = [this]() -> QWindow* { return m_panel.get(); };
@@ -97,13 +102,13 @@ void TarvioDelegate::applicationDidFinishLaunching()
     QPointer<TarvioDelegate> self(this);
     const TarvioSettings& s = m_model.settings();
 
-    m_model.onBatteryScreenGlow = [self](BatteryScreenGlowPolicy::Tone tone) {
+    m_system.onBatteryScreenGlow = [self](BatteryScreenGlowPolicy::Tone tone) {
         if (self)
             self->showBatteryGlow(tone);
     };
     // The lock reaction sees the current value once, then every change.
     m_lastLockState = m_model.screenIsLocked();
-    connect(&m_model.screenLockState(), &ScreenLockState::screenIsLockedChanged, this, [this] {
+    connect(&m_system.screenLockState(), &ScreenLockState::screenIsLockedChanged, this, [this] {
         const bool locked = m_model.screenIsLocked();
         if (locked == m_lastLockState)
             return;
@@ -144,12 +149,12 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (fileManager)
             fileManager->reveal(paths);
     };
-    m_islandRoot = std::make_unique<IslandRootModel>(m_model, *m_p.clock, std::move(rootShell));
+    m_islandRoot = std::make_unique<IslandRootModel>(m_model, m_system, *m_p.clock, std::move(rootShell));
     QmlInstance<IslandRootModel>::set(m_islandRoot.get());
     HeaderViewModel::Hooks headerHooks;
     headerHooks.cleaner = m_p.keyboardCleaner;
     headerHooks.colorSampler = m_p.colorSampler;
-    m_header = std::make_unique<HeaderViewModel>(m_model, *m_islandRoot->panel(), *m_p.clock, std::move(headerHooks));
+    m_header = std::make_unique<HeaderViewModel>(m_model, m_system, *m_islandRoot->panel(), *m_p.clock, std::move(headerHooks));
     QmlInstance<HeaderViewModel>::set(m_header.get());
     m_bannerView = std::make_unique<BannerView>(m_model);
     QmlInstance<BannerView>::set(m_bannerView.get());
@@ -231,7 +236,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
             if (!self || on == self->m_capsLockWasOn)
                 return;
             self->m_capsLockWasOn = on;
-            self->m_model.showCapsLockHUD(on);
+            self->m_system.systemAlerts().showCapsLockHUD(on);
         });
         m_p.input->start();
     }
@@ -270,10 +275,10 @@ void TarvioDelegate::applicationDidFinishLaunching()
     decideOnboarding();
     openStartTab(m_arguments);
     if (m_arguments.contains(QStringLiteral("--preview-charging-glow"))) {
-        QPointer<AppModel> model(&m_model);
-        m_p.clock->after(5.0, [model] {
-            if (model && !model->screenIsLocked() && model->onBatteryScreenGlow)
-                model->onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::green);
+        QPointer<SystemModule> system(&m_system);
+        m_p.clock->after(5.0, [system] {
+            if (system && !system->screenIsLocked() && system->onBatteryScreenGlow)
+                system->onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::green);
         });
     }
 
@@ -426,12 +431,12 @@ void TarvioDelegate::applicationWillTerminate()
     m_model.save();
     m_model.keepContentUntilExit();
     stopBatteryGlow();
-    m_model.onBatteryScreenGlow = nullptr;
+    m_system.onBatteryScreenGlow = nullptr;
     if (m_watchdog)
         m_watchdog->stop();
     cancelFrameAnimation();
     if (m_model.isAwake())
-        m_model.stopAwake();
+        m_system.keepAwakeState().stopAwake();
     m_keys->stop();
     if (m_p.input)
         m_p.input->stop();
@@ -518,7 +523,7 @@ void TarvioDelegate::applyVisibility(const std::vector<VisibilityAction>& action
             m_model.pointerChanged(a.flag, a.fromTopEdge, a.at);
             break;
         case VisibilityAction::HudPointerChanged:
-            m_model.hudPointerChanged(a.flag);
+            m_system.hudState().hudPointerChanged(a.flag);
             break;
         case VisibilityAction::SetLevel:
             m_panel->setLevel(a.level);
@@ -580,7 +585,7 @@ void TarvioDelegate::activeSpaceChanged()
         if (self)
             self->refreshVisibility();
     });
-    m_model.showSpaceChangeAlert(false);
+    m_system.systemAlerts().showSpaceChangeAlert(false);
 }
 
 void TarvioDelegate::settingsChanged()

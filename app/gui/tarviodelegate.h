@@ -4,6 +4,7 @@
 #include "app/shell/recoverywatchdog.h"
 #include "app/shell/visibilityrules.h"
 #include "app/shell/windowsampler.h"
+#include "features/system/batterystatus.h"
 #include "island/state/appmodel.h"
 #include "platform/clock.h"
 #include "platform/frameticks.h"
@@ -35,6 +36,7 @@ class ColorSampler;
 class KeyboardCleaner;
 
 class AppModel;
+class SystemModule;
 class FileChooser;
 class IslandPanel;
 class Workspace;
@@ -88,7 +90,7 @@ public:
         std::function<void()> onPress;
     };
 
-    TarvioDelegate(AppModel& model, Platform platform, QStringList arguments);
+    TarvioDelegate(AppModel& model, SystemModule& system, Platform platform, QStringList arguments);
     ~TarvioDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -135,6 +137,7 @@ private:
     ScreenPoint pointer() const;
 
     AppModel& m_model;
+    SystemModule& m_system;
     Platform m_p;
     QStringList m_arguments;
 

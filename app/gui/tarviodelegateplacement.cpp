@@ -3,6 +3,8 @@
 #include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
+#include "features/system/hudstate.h"
+#include "features/system/systemmodule.h"
 #include "island/state/appmodel.h"
 #include "features/shelf/fileshelf.h"
 
@@ -64,7 +66,7 @@ void TarvioDelegate::updatePanelFrame(bool animated)
     const NotchGeometry geometry(*screen);
     m_model.setNotchGeometry(geometry);
 
-    const PlacementState state = placementState(m_model);
+    const PlacementState state = placementState(m_model, m_system.hudState());
     // Before the first frame there is nothing on screen to move from, and an
     // animation would make that frame the whole canvas.
     if (!m_panel->firstFrameShown())

@@ -1,6 +1,7 @@
 #include "app/gui/traymenu.h"
 
 #include "app/shell/shortcuttext.h"
+#include "features/system/keepawakestate.h"
 #include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "ui/symbols.h"
@@ -20,9 +21,10 @@ constexpr auto menuBarPrefix = "tarvio.menu-bar.";
 
 } // namespace
 
-TrayMenu::TrayMenu(StatusItems& items, AppModel& model)
+TrayMenu::TrayMenu(StatusItems& items, AppModel& model, KeepAwakeState& awake)
     : m_items(items)
     , m_model(model)
+    , m_awake(awake)
 {
 }
 
@@ -148,9 +150,9 @@ void TrayMenu::menuEntry(const QString& entry)
         m_model.openPalette();
     } else if (entry == QLatin1String("awake")) {
         if (m_model.isAwake())
-            m_model.stopAwake();
+            m_awake.stopAwake();
         else
-            m_model.startAwake(std::nullopt, true);
+            m_awake.startAwake(std::nullopt, true);
     } else if (entry == QLatin1String("settings")) {
         openSettings();
     } else if (entry == QLatin1String("updates")) {

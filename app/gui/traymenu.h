@@ -11,6 +11,7 @@
 namespace tarvio {
 
 class AppModel;
+class KeepAwakeState;
 
 // The tray: the mark with its menu (open or close the island, keep awake,
 // settings, what's new, quit) and one icon per tab the settings put there.
@@ -18,7 +19,7 @@ class AppModel;
 class TrayMenu final : public QObject {
     Q_OBJECT
 public:
-    TrayMenu(StatusItems& items, AppModel& model);
+    TrayMenu(StatusItems& items, AppModel& model, KeepAwakeState& awake);
     ~TrayMenu() override;
 
     // Brings the icons and titles in line with the settings.
@@ -37,6 +38,7 @@ private:
 
     StatusItems& m_items;
     AppModel& m_model;
+    KeepAwakeState& m_awake;
     bool m_installed = false;
     // The language and tabs the items were last made for.
     std::optional<std::pair<QString, QStringList>> m_synced;

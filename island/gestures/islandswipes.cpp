@@ -1,6 +1,5 @@
 #include "island/gestures/islandswipes.h"
 
-#include "features/system/hudstate.h"
 #include "features/windows/spacesservice.h"
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
@@ -78,7 +77,7 @@ SwipeContext IslandSwipes::context() const
     c.swipeToOpen = m.settings().swipeToOpen;
     c.pointerInNotch = IslandSwipeRecognizer::notchZone(m.notchGeometry()).contains(p.x, p.y);
     c.onboardingOpen = m.onboardingOpen();
-    c.levelHUD = m.hudState().volumeHUD().has_value() || m.hudState().brightnessHUD().has_value();
+    c.levelHUD = m.levelDisplayShowing();
     c.isExpanded = m.isExpanded();
     c.hasLiveActivity = m.hasLiveActivity();
     c.hasMusicSource = m.media().musicSource().has_value();

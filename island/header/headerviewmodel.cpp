@@ -4,6 +4,8 @@
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
+#include "features/system/screenlockstate.h"
+#include "features/system/systemmodule.h"
 #include "features/tools/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "island/header/popoverrules.h"
@@ -50,9 +52,10 @@ QString menuKindName(header::KeepAwakeMenuEntry::Kind kind)
 
 } // namespace
 
-HeaderViewModel::HeaderViewModel(AppModel& model, PanelState& panel, Clock& clock, Hooks hooks, QObject* parent)
+HeaderViewModel::HeaderViewModel(AppModel& model, SystemModule& system, PanelState& panel, Clock& clock, Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_model(model)
+    , m_system(system)
     , m_panel(panel)
     , m_clock(clock)
     , m_hooks(std::move(hooks))
@@ -60,12 +63,14 @@ HeaderViewModel::HeaderViewModel(AppModel& model, PanelState& panel, Clock& cloc
     , m_hint(clock, panel)
 {
     for (auto signal : {&AppModel::liveActivityInputsChanged, &AppModel::settingsChanged,
-                        &AppModel::islandLayoutChanged, &AppModel::batteryChanged, &AppModel::featuresChanged,
+                        &AppModel::islandLayoutChanged, &AppModel::featuresChanged,
                         &AppModel::holdChanged})
         connect(&model, signal, this, &HeaderViewModel::changed);
-    connect(&model.hudState(), &HudState::outputAudioChanged, this, &HeaderViewModel::changed);
-    connect(&model.camera(), &CameraState::cameraChanged, this, &HeaderViewModel::changed);
-    connect(&model.microphoneMute(), &MicrophoneMute::devicesChanged, this, &HeaderViewModel::changed);
+    for (auto signal : {&SystemModule::batteryChanged, &SystemModule::keepAwakeChanged})
+        connect(&system, signal, this, &HeaderViewModel::changed);
+    connect(&system.hudState(), &HudState::outputAudioChanged, this, &HeaderViewModel::changed);
+    connect(&system.camera(), &CameraState::cameraChanged, this, &HeaderViewModel::changed);
+    connect(&system.microphoneMute(), &MicrophoneMute::devicesChanged, this, &HeaderViewModel::changed);
     connect(&model.stopwatch(), &Stopwatch::changed, this, &HeaderViewModel::changed);
     connect(&panel, &PanelState::changed, this, &HeaderViewModel::changed);
     connect(&m_hint, &header::HoldHint::changed, this, &HeaderViewModel::changed);
@@ -108,7 +113,7 @@ header::HeaderInputs HeaderViewModel::inputs() const
 {
     const TarvioSettings& s = m_model.settings();
     header::HeaderInputs in;
-    in.battery = m_model.battery();
+    in.battery = m_system.battery();
     in.recognitionListening = m_hooks.recognitionListening ? m_hooks.recognitionListening()
                                                            : m_model.liveActivityInputs().recognitionListening;
     in.showStatistics = m_panel.showStatistics();
@@ -117,10 +122,10 @@ header::HeaderInputs HeaderViewModel::inputs() const
     in.pomodoro = m_model.pomodoro();
     in.timerStarted = m_model.timerStarted();
     in.screenRecordingActive = m_model.screenRecordingActive();
-    in.microphoneMuted = m_model.microphoneMute().muted();
-    in.cameraInUse = m_model.camera().cameraInUse();
+    in.microphoneMuted = m_system.microphoneMute().muted();
+    in.cameraInUse = m_system.camera().cameraInUse();
     in.cameraAlerts = s.cameraAlerts;
-    in.outputMuted = m_model.hudState().outputMuted();
+    in.outputMuted = m_system.hudState().outputMuted();
     in.isAwake = m_model.isAwake();
     in.keyboardCleaning = m_hooks.cleaner && m_hooks.cleaner->isActive();
     in.isPinned = m_model.isPinned();
@@ -160,7 +165,7 @@ QVariantMap HeaderViewModel::actionMap() const
 
 QVariantMap HeaderViewModel::battery() const
 {
-    const auto reading = m_model.battery();
+    const auto reading = m_system.battery();
     if (!reading)
         return {};
     const header::BatteryPillLook look = header::batteryPill(*reading, m_panel.showBattery(), m_panel.batteryClicked());
@@ -199,7 +204,7 @@ QVariantMap HeaderViewModel::keepAwake() const
         presets.append(QVariantMap{{QStringLiteral("minutes"), m},
                                    {QStringLiteral("title"), header::presetTitle(m, s.language)}});
     return {{QStringLiteral("title"), tr(QStringLiteral("Keep awake"))},
-            {QStringLiteral("untilLine"), header::keepAwakeUntilLine(s, m_model.keepAwakeState().awakeUntil())},
+            {QStringLiteral("untilLine"), header::keepAwakeUntilLine(s, m_system.keepAwakeState().awakeUntil())},
             {QStringLiteral("presets"), presets},
             {QStringLiteral("untilStopped"), tr(QStringLiteral("Until stopped"))},
             {QStringLiteral("scrollHeight"),
@@ -219,7 +224,7 @@ QVariantList HeaderViewModel::keepAwakeMenu() const
 QVariantMap HeaderViewModel::microphones() const
 {
     QVariantList rows;
-    for (const InputDevice& d : m_model.microphoneMute().devices()) {
+    for (const InputDevice& d : m_system.microphoneMute().devices()) {
         const header::MicrophoneRow row = header::microphoneRow(header::microphoneDevice(d));
         rows.append(QVariantMap{{QStringLiteral("id"), row.id},
                                 {QStringLiteral("name"), row.name},
@@ -271,11 +276,11 @@ void HeaderViewModel::click(const QString& id)
         pickColor();
     } else if (id == QLatin1String("microphone")) {
         m_panel.closeMenus();
-        m_model.toggleMicrophone();
+        m_system.microphoneMute().toggleMicrophone();
     } else if (id == QLatin1String("cameraAlerts")) {
         m_model.updateSettings([](TarvioSettings& s) { s.cameraAlerts = !s.cameraAlerts; });
     } else if (id == QLatin1String("volume")) {
-        m_model.toggleMute();
+        m_system.hudState().toggleMute();
     } else if (id == QLatin1String("keepAwake")) {
         keepAwakeClicked();
     } else if (id == QLatin1String("keyboard")) {
@@ -334,7 +339,7 @@ void HeaderViewModel::secondaryClick(const QString& id)
 
 void HeaderViewModel::lockClicked() { m_hint.show(QStringLiteral("Lock"), reduceMotion()); }
 
-void HeaderViewModel::lockHoldCompleted() { m_model.lockScreen(); }
+void HeaderViewModel::lockHoldCompleted() { m_system.screenLockState().lockScreen(); }
 
 void HeaderViewModel::keepAwakeClicked()
 {
@@ -345,10 +350,10 @@ void HeaderViewModel::keepAwakeClicked()
     }
     if (m_model.isAwake()) {
         m_selectAwakeWhenHeld = false;
-        m_model.stopAwake();
+        m_system.keepAwakeState().stopAwake();
     } else {
         m_selectAwakeWhenHeld = true;
-        m_model.startAwake(std::nullopt, false);
+        m_system.keepAwakeState().startAwake(std::nullopt, false);
     }
     if (m_selectAwakeWhenHeld && m_model.isAwake()) {
         m_selectAwakeWhenHeld = false;
@@ -358,24 +363,24 @@ void HeaderViewModel::keepAwakeClicked()
 
 void HeaderViewModel::keepAwakeFor(int minutes)
 {
-    m_model.startAwake(m_clock.now().addSecs(qint64(minutes) * 60), true);
+    m_system.keepAwakeState().startAwake(m_clock.now().addSecs(qint64(minutes) * 60), true);
     m_panel.closeMenus();
 }
 
 void HeaderViewModel::keepAwakeUntilStopped()
 {
-    m_model.startAwake(std::nullopt, true);
+    m_system.keepAwakeState().startAwake(std::nullopt, true);
     m_panel.closeMenus();
 }
 
 void HeaderViewModel::keepAwakeMenuChosen(const QString& kind, int minutes)
 {
     if (kind == QLatin1String("preset"))
-        m_model.startAwake(m_clock.now().addSecs(qint64(minutes) * 60), true);
+        m_system.keepAwakeState().startAwake(m_clock.now().addSecs(qint64(minutes) * 60), true);
     else if (kind == QLatin1String("untilStopped"))
-        m_model.startAwake(std::nullopt, true);
+        m_system.keepAwakeState().startAwake(std::nullopt, true);
     else if (kind == QLatin1String("stop") && m_model.isAwake())
-        m_model.stopAwake();
+        m_system.keepAwakeState().stopAwake();
 }
 
 void HeaderViewModel::resetStopwatch() { m_model.stopwatch().reset(); }

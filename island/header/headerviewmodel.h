@@ -13,6 +13,7 @@
 namespace tarvio {
 
 class AppModel;
+class SystemModule;
 class ColorSampler;
 class KeyboardCleaner;
 class PanelState;
@@ -67,7 +68,7 @@ public:
         std::function<void()> cancelRecognition;
     };
 
-    HeaderViewModel(AppModel& model, PanelState& panel, Clock& clock, Hooks hooks, QObject* parent = nullptr);
+    HeaderViewModel(AppModel& model, SystemModule& system, PanelState& panel, Clock& clock, Hooks hooks, QObject* parent = nullptr);
     ~HeaderViewModel() override;
 
     header::HeaderInputs inputs() const;
@@ -137,6 +138,7 @@ private:
     void closePanel();
 
     AppModel& m_model;
+    SystemModule& m_system;
     PanelState& m_panel;
     Clock& m_clock;
     Hooks m_hooks;

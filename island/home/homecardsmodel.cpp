@@ -3,6 +3,7 @@
 #include "features/info/calendar.h"
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
+#include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "island/home/homecards.h"
 #include "island/home/mediacard.h"
@@ -25,15 +26,17 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, QObject* parent)
     : QObject(parent)
     , m_model(model)
+    , m_system(system)
 {
-    for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged, &AppModel::batteryChanged,
+    for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
     connect(&model.media(), &MediaState::mediaChanged, this, &HomeCardsModel::bump);
-    connect(&model.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
+    connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
+    connect(&system.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
 }
 
 void HomeCardsModel::bump()
@@ -61,7 +64,7 @@ bool HomeCardsModel::reduceMotion() const { return m_model.settings().reduceMoti
 
 QVariantMap HomeCardsModel::battery() const
 {
-    const auto reading = m_model.battery();
+    const auto reading = m_system.battery();
     const auto card = homecards::batteryCard(reading ? std::optional(reading->percent) : std::nullopt,
                                              reading && reading->charging);
     return {{l1("title"), translate(QStringLiteral("Battery"))},
@@ -94,7 +97,7 @@ QVariantMap HomeCardsModel::focus() const
 
 QVariantMap HomeCardsModel::volume() const
 {
-    const double level = m_model.hudState().outputVolume();
+    const double level = m_system.hudState().outputVolume();
     return {{l1("title"), title(QStringLiteral("volume"))},
             {l1("level"), level},
             {l1("percent"), homecards::volumePercent(level)},
@@ -246,8 +249,8 @@ HomeCardsModel::~HomeCardsModel()
 HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
-        if (AppModel* model = QmlInstance<AppModel>::get()) {
-            auto* cards = new HomeCardsModel(*model, model);
+        if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
+            auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

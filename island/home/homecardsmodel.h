@@ -10,6 +10,7 @@
 namespace tarvio {
 
 class AppModel;
+class SystemModule;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -40,7 +41,7 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
-    explicit HomeCardsModel(AppModel& model, QObject* parent = nullptr);
+    HomeCardsModel(AppModel& model, SystemModule& system, QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -81,12 +82,13 @@ private:
     void bump();
 
     AppModel& m_model;
+    SystemModule& m_system;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };
 
 // The cards' model as the HomeCards singleton of Tarvio.Island. Built on
-// first use from the model singleton when the root set none.
+// first use from the model and system singletons when the root set none.
 struct HomeCardsSingleton {
     Q_GADGET
     QML_FOREIGN(tarvio::HomeCardsModel)

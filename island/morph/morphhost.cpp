@@ -2,7 +2,9 @@
 
 #include "features/tools/stopwatch.h"
 
+#include "features/calls/callsmodule.h"
 #include "features/system/keepawakestate.h"
+#include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "island/morph/morphvalues.h"
 #include "island/state/appmodel.h"
@@ -20,12 +22,13 @@ QString l1(const char* text) { return QString::fromLatin1(text); }
 
 } // namespace
 
-MorphHost::MorphHost(AppModel& model, Hooks hooks, QObject* parent)
-    : QObject(parent), m_model(model), m_hooks(std::move(hooks))
+MorphHost::MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, Hooks hooks, QObject* parent)
+    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_hooks(std::move(hooks))
 {
     for (auto signal : {&AppModel::settingsChanged, &AppModel::timerChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::islandLayoutChanged, &AppModel::featuresChanged, &AppModel::previewsChanged})
         connect(&m_model, signal, this, &MorphHost::bump);
+    connect(&system, &SystemModule::keepAwakeChanged, this, &MorphHost::bump);
 }
 
 void MorphHost::bump()
@@ -95,7 +98,7 @@ QVariantMap MorphHost::timeFace(const QString& activity) const
 
 QVariantMap MorphHost::awakeFace() const
 {
-    const KeepAwakeState& k = m_model.keepAwakeState();
+    const KeepAwakeState& k = m_system.keepAwakeState();
     const AwakeState a{k.awakeUntil(), k.awakeStarted()};
     const QDateTime now = m_model.clock().now();
     return {{l1("tint"), l1("#ffd60a")},
@@ -120,7 +123,7 @@ QVariantMap MorphHost::activityFace(const QString& raw) const
 {
     const MiniActivity activity = miniActivityFromRawValue(raw).value_or(MiniActivity::recording);
     const RecognitionState r = recognition();
-    const MeetingState m{m_model.meetingName(), m_model.meetingElapsed()};
+    const MeetingState m{m_model.meetingName(), m_calls.meetingElapsed()};
     auto text = [this](const FaceText& t) { return t.translate && !t.text.isEmpty() ? tr(t.text) : t.text; };
     return {{l1("tint"), activityTint(activity)},
             {l1("symbol"), activitySymbol(activity)},
@@ -154,11 +157,11 @@ bool MorphHost::trigger(const QString& raw, const QString& id)
     case MiniActivity::stopwatch: return timeControl(true, id);
     case MiniActivity::awake:
         if (id == QLatin1String("restart")) {
-            m_model.keepAwakeState().restartCount();
+            m_system.keepAwakeState().restartCount();
             return true;
         }
         if (id == QLatin1String("stop")) {
-            m_model.stopAwake();
+            m_system.keepAwakeState().stopAwake();
             return true;
         }
         return false;

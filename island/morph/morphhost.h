@@ -12,6 +12,8 @@
 namespace tarvio {
 
 class AppModel;
+class CallsModule;
+class SystemModule;
 
 namespace morph {
 
@@ -39,7 +41,7 @@ public:
         std::function<void(const QUrl&)> openURL;
     };
 
-    MorphHost(AppModel& model, Hooks hooks, QObject* parent = nullptr);
+    MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, Hooks hooks, QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double closedWidth() const;
@@ -80,6 +82,8 @@ private:
     bool activityControl(MiniActivity activity, const QString& id);
 
     AppModel& m_model;
+    SystemModule& m_system;
+    CallsModule& m_calls;
     Hooks m_hooks;
     int m_revision = 0;
 };

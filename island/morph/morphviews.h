@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/calls/callsmodule.h"
+#include "features/system/systemmodule.h"
 #include "island/morph/morphhost.h"
 #include "island/state/appmodel.h"
 #include "island/morph/morphlayout.h"
@@ -21,8 +23,10 @@ public:
     static morph::MorphHost* create(QQmlEngine* qml, QJSEngine* js)
     {
         if (!QmlInstance<morph::MorphHost>::get())
-            if (AppModel* model = QmlInstance<AppModel>::get())
-                return new morph::MorphHost(*model, {}, qml);
+            if (AppModel* model = QmlInstance<AppModel>::get();
+                model && QmlInstance<SystemModule>::get() && QmlInstance<CallsModule>::get())
+                return new morph::MorphHost(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(), {},
+                                            qml);
         return QmlInstance<morph::MorphHost>::create(qml, js);
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/calls/callsmodule.h"
+#include "features/system/systemmodule.h"
 #include "island/pill/pillviewmodel.h"
 #include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"
@@ -10,7 +12,8 @@ namespace tarvio {
 
 // The pill's view-model as the IslandPill singleton of Tarvio.Island; the
 // composition root sets the instance with its services. An engine whose root
-// set only the model (a view tested on its own) gets one without services.
+// set only the model and the areas (a view tested on its own) gets one
+// without services.
 struct IslandPillSingleton {
     Q_GADGET
     QML_FOREIGN(tarvio::PillViewModel)
@@ -20,8 +23,10 @@ public:
     static PillViewModel* create(QQmlEngine* qml, QJSEngine* js)
     {
         if (!QmlInstance<PillViewModel>::get())
-            if (AppModel* model = QmlInstance<AppModel>::get())
-                return new PillViewModel(*model, {}, qml);
+            if (AppModel* model = QmlInstance<AppModel>::get();
+                model && QmlInstance<SystemModule>::get() && QmlInstance<CallsModule>::get())
+                return new PillViewModel(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(), {},
+                                         qml);
         return QmlInstance<PillViewModel>::create(qml, js);
     }
 };

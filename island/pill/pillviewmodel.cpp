@@ -2,7 +2,9 @@
 
 #include "features/tools/stopwatch.h"
 
+#include "features/calls/callsmodule.h"
 #include "features/calls/meetingalerts.h"
+#include "features/system/systemmodule.h"
 #include "features/system/keepawakestate.h"
 #include "features/timer/focustimer.h"
 #include "island/pill/activitycard.h"
@@ -61,8 +63,9 @@ QString styleName(pill::CardControl::Style style)
 
 } // namespace
 
-PillViewModel::PillViewModel(AppModel& model, Services services, QObject* parent)
-    : QObject(parent), m_model(model), m_services(std::move(services))
+PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, Services services,
+                             QObject* parent)
+    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_services(std::move(services))
 {
     for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::settingsChanged, &AppModel::islandFlagsChanged, &AppModel::previewsChanged,
@@ -70,6 +73,7 @@ PillViewModel::PillViewModel(AppModel& model, Services services, QObject* parent
                         &AppModel::expandedChanged})
         connect(&m_model, signal, this, &PillViewModel::bump);
     connect(&m_model.media(), &MediaState::mediaChanged, this, &PillViewModel::bump);
+    connect(&system, &SystemModule::keepAwakeChanged, this, &PillViewModel::bump);
     m_badges = m_model.displayedMiniActivitiesRaw();
 }
 
@@ -96,8 +100,8 @@ pill::ActivityState PillViewModel::state() const
     s.timerEnd = timer.end();
     s.stopwatchStarted = in.stopwatchStarted;
     s.stopwatchElapsed = in.stopwatchElapsed;
-    s.awakeUntil = m_model.keepAwakeState().awakeUntil();
-    s.awakeStarted = m_model.keepAwakeState().awakeStarted();
+    s.awakeUntil = m_system.keepAwakeState().awakeUntil();
+    s.awakeStarted = m_system.keepAwakeState().awakeStarted();
     s.musicIsPlaying = m_model.media().musicIsPlaying();
     s.musicPosition = m_model.media().currentMusicPosition(now);
     s.musicDuration = m_model.media().musicDuration();
@@ -113,7 +117,7 @@ pill::ActivityState PillViewModel::state() const
         s.recognitionHasSongAddress = !r.songAddress.isEmpty();
     }
     s.meetingName = in.meetingName;
-    s.meetingElapsed = m_model.meetingAlerts().meetingElapsed(now);
+    s.meetingElapsed = m_calls.meetingAlerts().meetingElapsed(now);
     s.meetingHasApplication = in.meetingBundleID.has_value();
     return s;
 }
@@ -376,7 +380,7 @@ void PillViewModel::cardControl(const QString& activity, const QString& actionRa
             m_services.openApplication(*id);
         return;
     case pill::CardAction::stopAwake:
-        m_model.stopAwake();
+        m_system.keepAwakeState().stopAwake();
         closePreview();
         return;
     }

@@ -15,6 +15,8 @@
 namespace tarvio {
 
 class AppModel;
+class CallsModule;
+class SystemModule;
 
 // The closed pill, its badges and the activity card for the island's views:
 // sizes, slot contents, badge texts and what each click does. Every value is
@@ -59,7 +61,8 @@ public:
         std::function<QString()> meetingIcon;              // an image source; empty for the phone symbol
     };
 
-    explicit PillViewModel(AppModel& model, Services services = {}, QObject* parent = nullptr);
+    PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, Services services = {},
+                  QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double pillWidth() const;
@@ -117,6 +120,8 @@ private:
     void bump();
 
     AppModel& m_model;
+    SystemModule& m_system;
+    CallsModule& m_calls;
     Services m_services;
     int m_revision = 0;
     QStringList m_badges;

@@ -80,7 +80,7 @@ struct HudSingleton {
     QML_NAMED_ELEMENT(Hud)
     QML_SINGLETON
 public:
-    static HudState* create(QQmlEngine* qml, QJSEngine* js) { return modelPart<HudState>(qml, js, [](AppModel& m) -> HudState& { return m.hudState(); }); }
+    static HudState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<HudState>::create(qml, js); }
 };
 
 struct CameraSingleton {

@@ -2,6 +2,9 @@
 
 #include "features/info/calendar.h"
 #include "features/system/hudstate.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/screenlockstate.h"
+#include "features/system/systemmodule.h"
 #include "features/tools/stopwatch.h"
 #include "island/root/notchsilhouette.h"
 #include "island/root/surfacelook.h"
@@ -55,9 +58,10 @@ QString fillName(SurfaceLook::Fill fill)
 // (weather) is skipped.
 class IslandRootModel::Operations final : public PanelOperations {
 public:
-    Operations(IslandRootModel& root, AppModel& model)
+    Operations(IslandRootModel& root, AppModel& model, SystemModule& system)
         : m_root(root)
         , m_model(model)
+        , m_system(system)
     {
     }
 
@@ -76,11 +80,11 @@ public:
     void seekMusic(double seconds) override { m_model.media().seekMusic(seconds); }
     void openMediaSource() override { m_model.media().openMediaSource(); }
     void startMedia() override { m_model.media().startMedia(); }
-    void setVolume(double level) override { m_model.setVolume(level); }
-    void toggleMute() override { m_model.toggleMute(); }
-    void lockScreen() override { m_model.lockScreen(); }
-    void stopAwake() override { m_model.stopAwake(); }
-    void setCameraMirrorVisible(bool visible) override { m_model.setCameraMirrorVisible(visible); }
+    void setVolume(double level) override { m_system.hudState().setVolume(level); }
+    void toggleMute() override { m_system.hudState().toggleMute(); }
+    void lockScreen() override { m_system.screenLockState().lockScreen(); }
+    void stopAwake() override { m_system.keepAwakeState().stopAwake(); }
+    void setCameraMirrorVisible(bool visible) override { m_system.setCameraMirrorVisible(visible); }
     void toggleStopwatch() override { m_model.stopwatch().toggle(); }
     void resetStopwatch() override { m_model.stopwatch().reset(); }
     void refreshWeather(bool) override {}
@@ -123,14 +127,16 @@ public:
 private:
     IslandRootModel& m_root;
     AppModel& m_model;
+    SystemModule& m_system;
 };
 
-IslandRootModel::IslandRootModel(AppModel& model, Clock& clock, Shell shell, QObject* parent)
+IslandRootModel::IslandRootModel(AppModel& model, SystemModule& system, Clock& clock, Shell shell, QObject* parent)
     : QObject(parent)
     , m_model(model)
+    , m_system(system)
     , m_shell(std::move(shell))
     , m_panel(clock)
-    , m_ops(std::make_unique<Operations>(*this, model))
+    , m_ops(std::make_unique<Operations>(*this, model, system))
     , m_actions(std::make_unique<PanelActions>(*m_ops, m_panel))
 {
     m_wasExpanded = model.isExpanded();
@@ -143,7 +149,7 @@ IslandRootModel::IslandRootModel(AppModel& model, Clock& clock, Shell shell, QOb
                         &AppModel::holdChanged, &AppModel::featuresChanged, &AppModel::homeEditingRequestedChanged,
                         &AppModel::pomodoroCompletionChanged, &AppModel::miniSelectionChanged})
         connect(&model, signal, this, changedSignal);
-    connect(&model.hudState(), &HudState::hudChanged, this, changedSignal);
+    connect(&system.hudState(), &HudState::hudChanged, this, changedSignal);
     connect(&model.media(), &MediaState::mediaChanged, this, changedSignal);
     connect(&m_panel, &PanelState::changed, this, &IslandRootModel::announce);
     m_face = face();
@@ -151,7 +157,7 @@ IslandRootModel::IslandRootModel(AppModel& model, Clock& clock, Shell shell, QOb
 
 IslandRootModel::~IslandRootModel() = default;
 
-bool IslandRootModel::cameraMirrorVisible() const { return m_model.cameraMirrorVisible(); }
+bool IslandRootModel::cameraMirrorVisible() const { return m_system.cameraMirrorVisible(); }
 
 void IslandRootModel::modelChanged()
 {
@@ -218,8 +224,8 @@ islandroot::RootState IslandRootModel::state() const
         s.bannerIsCapsLock = banner->capsLockState.has_value();
         s.bannerIsSpaceChange = banner->isSpaceChange;
     }
-    s.volumeHUD = m.hudState().volumeHUD();
-    s.brightnessHUD = m.hudState().brightnessHUD();
+    s.volumeHUD = m_system.hudState().volumeHUD();
+    s.brightnessHUD = m_system.hudState().brightnessHUD();
     s.keyboardCleaning = m.liveActivityInputs().keyboardCleaning;
     s.active = m.activeMiniActivity();
     s.hovered = m.otherActivityHover();
@@ -419,7 +425,7 @@ void IslandRootModel::pointerChanged(bool inside)
 {
     const auto p = m_shell.mouseLocation ? m_shell.mouseLocation() : std::nullopt;
     m_model.pointerChanged(inside, false, p);
-    m_model.hudPointerChanged(inside);
+    m_system.hudState().hudPointerChanged(inside);
 }
 
 void IslandRootModel::chooseMenuEntry(const QString& action)

@@ -18,6 +18,7 @@
 namespace tarvio {
 
 class AppModel;
+class SystemModule;
 
 // The island root as its QML sees it: which face shows and how it is
 // loaded, the sizes and the backing the root computes, the surface's look,
@@ -64,7 +65,7 @@ public:
         std::function<bool(const QByteArray&)> saveCameraPhoto;
     };
 
-    IslandRootModel(AppModel& model, Clock& clock, Shell shell = {}, QObject* parent = nullptr);
+    IslandRootModel(AppModel& model, SystemModule& system, Clock& clock, Shell shell = {}, QObject* parent = nullptr);
     ~IslandRootModel() override;
 
     islandroot::RootState state() const;
@@ -128,6 +129,7 @@ private:
     QString translated(const QString& english) const;
 
     AppModel& m_model;
+    SystemModule& m_system;
     Shell m_shell;
     PanelState m_panel;
     std::unique_ptr<Operations> m_ops;

@@ -13,13 +13,11 @@
 #include "model/contentfilewriter.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
-#include "features/system/batterystatus.h"
 #include "model/tarviosettings.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/defaults.h"
 #include "platform/soundplayer.h"
-#include "platform/inputaudio.h"
 #include "platform/activeapplication.h"
 
 #include <QObject>
@@ -35,41 +33,21 @@ template <typename T>
 class LocalJSONArchive;
 class ApplicationCatalog;
 class ArtworkDecoder;
-class Brightness;
-class CameraUsage;
 class MediaRemoteService;
 class MediaState;
 class NoteReminderScheduler;
-class OutputAudio;
 class Pasteboard;
-class ScreenLock;
 class SyncedLyrics;
 class TextInsertionTarget;
-class ClipboardHistory;     // clipboard, shelf, notes, timer, keep-awake, onboarding
+class ClipboardHistory;     // clipboard, shelf, notes, timer, onboarding
 class ClipboardImageStore;
 class ClipboardOCR;
 class FileShelf;
 class FocusTimer;
-class KeepAwake;
-class KeepAwakeState;
 class Onboarding;
 class QuickNotes;
 class Stopwatch;
-class BatteryAlerts; // system readings and alerts
-class BreakReminders;
-class CameraState;
-class FocusStatus;
 class HomeCalendar;
-class HudState;
-class IdleTime;
-class MeetingAlertPanel;
-class MeetingAlerts;
-class MicrophoneMute;
-class PowerSource;
-class ScreenLockState;
-class SpacesService;
-class SystemAlerts;
-struct BatteryReading;
 struct MediaSnapshot;
 
 // The one model object: the settings record, the content, the island's state
@@ -91,7 +69,6 @@ public:
     std::function<void()> onSettingsChange;
     std::function<void()> onOpenSettings;
     std::function<void()> onArrangeHome;
-    std::function<void(BatteryScreenGlowPolicy::Tone)> onBatteryScreenGlow;
     // After the duties of every tick: the shell's periodic checks ride on
     // the tick's wake-up instead of a timer of their own.
     std::function<void()> onTick;
@@ -145,14 +122,9 @@ public:
 public:
     // Platform services. Any may be null: that source then reports nothing.
     struct Services {
-        OutputAudio* outputAudio = nullptr;
         SoundPlayer* soundPlayer = nullptr;
-        Brightness* brightness = nullptr;
-        InputAudio* inputAudio = nullptr;
         Pasteboard* pasteboard = nullptr;
         ActiveApplication* activeApplication = nullptr;
-        CameraUsage* cameraUsage = nullptr;
-        ScreenLock* screenLock = nullptr;
         MediaRemoteService* media = nullptr;
         SyncedLyrics* lyrics = nullptr;
         ArtworkDecoder* artwork = nullptr;
@@ -160,22 +132,11 @@ public:
         NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
         // Without the image store images are not captured, without OCR
-        // nothing is recognised, without keep-awake every start is refused.
-        KeepAwake* keepAwake = nullptr;
+        // nothing is recognised.
         ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder(paths)
         ClipboardOCR* clipboardOCR = nullptr;
-        // System readings and alerts; the power source's change notices ask
-        // for battery readings.
-        PowerSource* powerSource = nullptr;
-        IdleTime* idleTime = nullptr;
-        FocusStatus* focusStatus = nullptr;
-        SpacesService* spaces = nullptr;
         HomeCalendar* calendar = nullptr;
-        MeetingAlertPanel* meetingPanel = nullptr;
-        std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
         std::function<void()> openCalendar;
-        std::function<void()> takeLockPhoto;
-        std::function<void()> cancelRecognitionIfListening;
         // The content file is read on a thread while start-up goes on.
         bool readContentInBackground = false;
     };
@@ -209,9 +170,11 @@ public:
 
     // The tick and the output-audio observation run from start() on.
     int tickCount() const { return m_tickCount; }
+    // As the system area reports it (SystemHooks::screenIsLocked).
     bool screenIsLocked() const override;
+    // A volume or brightness display shows (SystemHooks::levelDisplayShowing).
+    bool levelDisplayShowing() const { return m_systemHooks.levelDisplayShowing && m_systemHooks.levelDisplayShowing(); }
     static constexpr double tickPeriod = 0.5;
-    static constexpr double audioPeriod = 0.25;
 
     // Alert sounds.
     void playAlertSound(AlertSoundCategory category, bool preview = false) override;
@@ -231,7 +194,6 @@ Q_SIGNALS:
 
 private:
     void tick();
-    void pollBattery(bool slowPass);
     void prepareDataFolder();
     void openContentFile();
     void useContentFile(ContentFileRead read);
@@ -243,8 +205,6 @@ private:
     std::unique_ptr<ContentFileWriter> m_contentWriter;
     std::unique_ptr<ContentFileLoader> m_contentLoader;
     ClockTask m_tickTimer;
-    ClockTask m_audioTimer;
-    void startAudioObservation();
     int m_tickCount = 0;
     SoundPlayer::SoundId m_activeAlertSound = 0;
     // ---- end of start-up, content, tick, sounds ----
@@ -306,6 +266,18 @@ public:
 
 public:
     IslandHooks& islandHooks() { return m_islandHooks; }
+    // The system area's level displays and screen lock, which the island's
+    // own open, close and collapse rules consult; connectSystemArea sets
+    // them. Unset: no display shows, the screen is unlocked.
+    struct SystemHooks {
+        std::function<bool()> levelDisplayShowing;
+        std::function<void()> hideLevelDisplays;
+        std::function<void()> cancelLevelDisplayDismiss;
+        // The panel opens or closes: no display, no hover, no dismiss pending.
+        std::function<void()> resetLevelDisplays;
+        std::function<bool()> screenIsLocked;
+    };
+    SystemHooks& systemHooks() { return m_systemHooks; }
 
     // Opening and closing. A null tab toggles (open on the default tab);
     // a tab opens on it. Hidden tabs are refused, the settings tab opens the
@@ -357,6 +329,9 @@ public:
     void setPinned(bool pinned);
     bool transientInteraction() const { return m_transientInteraction; }
     void setTransientInteraction(bool on) override;
+    // The screen locked: the panel, its close animation, the palette, the
+    // previews and any transient hold go at once.
+    void closeForScreenLock();
     bool pointerInsidePanel() const { return m_pointerInsidePanel; }
     bool hoveringMiniBadge() const { return m_hoveringMiniBadge; }
     void setHoveringMiniBadge(bool on);
@@ -384,6 +359,8 @@ public:
     Q_INVOKABLE void triggerBannerAction(int which);
     const std::optional<IslandBanner>& banner() const override { return m_banner; }
     void clearBanner() override;
+    // Takes the banner on screen and every waiting one away at once.
+    void clearBanners();
     bool hasBanner() const { return m_banner.has_value(); }
     QVariantMap bannerMap() const { return m_banner ? m_banner->toVariantMap() : QVariantMap(); }
     const QList<IslandBanner>& pendingBanners() const { return m_pendingBanners; }
@@ -519,6 +496,7 @@ private:
     IslandLayoutSnapshot islandLayoutSnapshot() const;
 
     IslandHooks m_islandHooks;
+    SystemHooks m_systemHooks;
     bool m_isExpanded = false;
     bool m_collapsingExpanded = false;
     bool m_islandHidden = false;
@@ -573,7 +551,7 @@ private:
     std::vector<std::weak_ptr<std::function<void(const TarvioSettings&)>>> m_settingsWatches;
     void notifySettingsWatches(const TarvioSettings& old);
 
-    // ---- Clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
+    // ---- Clipboard, shelf, notes, timer, media, onboarding ----
     // Each feature's rules live in its own class; the model owns them and
     // lends them its state. Declared last so that every other member exists
     // when they are made.
@@ -582,7 +560,6 @@ public:
     FileShelf& fileShelf();
     QuickNotes& quickNotes();
     FocusTimer& focusTimer();
-    KeepAwakeState& keepAwakeState();
     Stopwatch& stopwatch();
     Onboarding& onboarding();
     ClipboardImageStore* clipboardImages();
@@ -606,8 +583,6 @@ public:
     Q_INVOKABLE void setTimerDuration(double minutes);
     void completeTimer();
     Q_INVOKABLE void startOrOpenPomodoro();
-    void startAwake(const std::optional<QDateTime>& until, bool notify);
-    Q_INVOKABLE void stopAwake();
     Q_INVOKABLE void showWhatsNewIfNeeded();
     Q_INVOKABLE void replayFeatureTour();
     Q_INVOKABLE void dismissWhatsNew();
@@ -637,7 +612,7 @@ public:
     Q_PROPERTY(QStringList globalShortcutFailures READ globalShortcutFailures NOTIFY globalShortcutFailuresChanged)
 
 Q_SIGNALS:
-    void featuresChanged(); // drop target, guides, keep-awake start
+    void featuresChanged(); // drop target, guides
     void homeEditingRequestedChanged();
     void globalShortcutFailuresChanged();
 
@@ -652,67 +627,7 @@ private:
     using FeaturesPtr = std::unique_ptr<Features, void (*)(Features*)>;
     static FeaturesPtr makeFeatures(AppModel& model);
     FeaturesPtr m_features = makeFeatures(*this);
-    // ---- end of clipboard, shelf, notes, timer, keep-awake, media, onboarding ----
-
-    // ---- System readings and alerts ----
-    // Battery, volume and brightness displays, caps lock, camera and Space
-    // banners, meetings, break reminders, microphone mute and screen lock;
-    // each in its own class, owned here.
-    Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
-    Q_PROPERTY(bool cameraMirrorVisible READ cameraMirrorVisible WRITE setCameraMirrorVisible NOTIFY
-                   cameraMirrorVisibleChanged)
-
-public:
-    BatteryAlerts& batteryAlerts();
-    HudState& hudState();
-    const HudState& hudState() const;
-    SystemAlerts& systemAlerts();
-    MeetingAlerts& meetingAlerts();
-    BreakReminders& breakReminders();
-    MicrophoneMute& microphoneMute();
-    ScreenLockState& screenLockState();
-    CameraState& camera();
-    // The island's own camera mirror is on screen: a camera that starts
-    // then raises no camera-in-use alert.
-    bool cameraMirrorVisible() const { return m_cameraMirrorVisible; }
-    void setCameraMirrorVisible(bool visible);
-
-    std::optional<BatteryReading> battery() const;
-    QVariantMap batteryMap() const;
-    Q_INVOKABLE void updateBattery();
-    Q_INVOKABLE void previewBatteryAlert();
-    // Media keys: true when the key is handled here and must not reach the system.
-    Q_INVOKABLE bool handleSystemHUDKey(int key);
-    Q_INVOKABLE void hudPointerChanged(bool inside);
-    Q_INVOKABLE void toggleMute();
-    Q_INVOKABLE void setVolume(double level);
-    Q_INVOKABLE void setBrightness(double level);
-    Q_INVOKABLE void previewVolumeHUD();
-    Q_INVOKABLE void previewBrightnessHUD();
-    Q_INVOKABLE void showCapsLockHUD(bool isOn);
-    Q_INVOKABLE void showSpaceChangeAlert(bool preview = false);
-    Q_INVOKABLE void previewCameraAlert();
-    Q_INVOKABLE void previewMeetingAlert(bool fullscreen);
-    Q_INVOKABLE QString meetingElapsed() const;
-    Q_INVOKABLE void toggleMicrophone();
-    Q_INVOKABLE void lockScreen();
-    Q_INVOKABLE void previewScreenLockIsland(bool locked);
-    Q_INVOKABLE void previewScreenLockSound(bool locked);
-
-Q_SIGNALS:
-    void batteryChanged();
-    void cameraMirrorVisibleChanged();
-
-public:
-    struct Alerts; // defined with the alerts' wiring
-
-private:
-    void observePowerSource();
-    using AlertsPtr = std::unique_ptr<Alerts, void (*)(Alerts*)>;
-    static AlertsPtr makeAlerts(AppModel& model);
-    AlertsPtr m_alerts = makeAlerts(*this);
-    bool m_cameraMirrorVisible = false;
-    // ---- end of system readings and alerts ----
+    // ---- end of clipboard, shelf, notes, timer, media, onboarding ----
 };
 
 } // namespace tarvio

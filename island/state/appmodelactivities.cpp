@@ -2,7 +2,6 @@
 // grid values.
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
-#include "features/system/hudstate.h"
 #include "model/localizer.h"
 
 namespace tarvio {
@@ -288,7 +287,8 @@ void AppModel::showMiniActivityControls(MiniActivity activity)
     layoutChanged();
     setExpanded(false);
     setNotchApproach(false);
-    hudState().hideDisplays();
+    if (m_systemHooks.hideLevelDisplays)
+        m_systemHooks.hideLevelDisplays();
     selectMiniActivity(activity);
     setMediaHoverOpen(activity == MiniActivity::music);
     setMediaPreviewMixerOpen(false);

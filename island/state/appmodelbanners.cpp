@@ -31,6 +31,14 @@ void AppModel::clearBanner()
     setBanner(std::nullopt);
 }
 
+void AppModel::clearBanners()
+{
+    m_bannerTask.cancel();
+    m_pendingBanners.clear();
+    setBanner(std::nullopt);
+    Q_EMIT bannerChanged();
+}
+
 double AppModel::bannerAnimationSeconds() const { return m_settings.reduceMotion ? 0.0 : kBannerAnimation; }
 
 void AppModel::showBanner(IslandBanner banner, bool forceCompact)

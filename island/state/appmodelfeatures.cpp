@@ -1,12 +1,9 @@
-// The model's clipboard, shelf, notes, timer, keep-awake, media and
-// onboarding: the feature objects and the state they borrow.
+// The model's clipboard, shelf, notes, timer, media and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
-#include "features/system/hudstate.h"
 
 #include "features/clipboard/clipboardhistory.h"
 #include "features/shelf/fileshelf.h"
 #include "features/timer/focustimer.h"
-#include "features/system/keepawakestate.h"
 #include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
 #include "features/notes/quicknotes.h"
@@ -23,7 +20,6 @@ struct AppModel::Features {
     std::unique_ptr<FileShelf> shelf;
     std::unique_ptr<QuickNotes> notes;
     std::unique_ptr<FocusTimer> timer;
-    std::unique_ptr<KeepAwakeState> awake;
     std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<MediaState> media;
@@ -92,17 +88,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .closeTimerPreview = [&m] { m.closeActivityPreview(MiniActivity::timer); },
     });
 
-    f->awake = std::make_unique<KeepAwakeState>(m.m_clock, m, KeepAwakeState::Host{
-        .service = [f] { return f->services->keepAwake; },
-        .closeAwakePreview = [&m] { m.closeActivityPreview(MiniActivity::awake); },
-        .changed =
-            [&m, f] {
-                const bool awake = f->awake->isAwake();
-                m.updateLiveActivityInputs([awake](LiveActivityInputs& in) { in.isAwake = awake; });
-                Q_EMIT m.featuresChanged();
-            },
-    });
-
     // The live activities read the stopwatch through the model's inputs.
     f->stopwatch = std::make_unique<Stopwatch>(m.m_clock, m.defaults());
     QObject::connect(f->stopwatch.get(), &Stopwatch::changed, &m, [&m, f] {
@@ -122,7 +107,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .setExpanded = [&m](bool open) { m.setExpanded(open); },
         .hideLevelDisplays =
             [&m] {
-                m.hudState().hideDisplays();
+                if (m.m_systemHooks.hideLevelDisplays)
+                    m.m_systemHooks.hideLevelDisplays();
             },
         .clearBanner = [&m] { m.clearBanner(); },
         .openSettings = [&m] { m.openSettings(); },
@@ -164,7 +150,6 @@ ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; 
 FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
-KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
 Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
@@ -194,8 +179,6 @@ void AppModel::extendTimer() { focusTimer().extendTimer(); }
 void AppModel::setTimerDuration(double minutes) { focusTimer().setTimerDuration(minutes); }
 void AppModel::completeTimer() { focusTimer().completeTimer(); }
 void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
-void AppModel::startAwake(const std::optional<QDateTime>& until, bool notify) { keepAwakeState().startAwake(until, notify); }
-void AppModel::stopAwake() { keepAwakeState().stopAwake(); }
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
 void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }

@@ -1,6 +1,5 @@
 // Opening, closing and hovering of the island.
 #include "island/state/appmodel.h"
-#include "features/system/hudstate.h"
 #include "island/state/onboarding.h"
 #include "island/state/textinsertion.h"
 
@@ -151,6 +150,22 @@ void AppModel::setTransientInteraction(bool on)
     Q_EMIT holdChanged();
 }
 
+void AppModel::closeForScreenLock()
+{
+    m_expandedCollapseTask.cancel();
+    setCollapsingExpanded(false);
+    setExpanded(false);
+    setCommandPaletteOpen(false);
+    layoutChanged();
+    setMediaHoverOpen(false);
+    setMediaPreviewMixerOpen(false);
+    setKeyboardUnlockOpen(false);
+    setOtherActivityHover(std::nullopt);
+    setTransientInteraction(false);
+}
+
+bool AppModel::screenIsLocked() const { return m_systemHooks.screenIsLocked && m_systemHooks.screenIsLocked(); }
+
 void AppModel::setPointerInsidePanel(bool inside)
 {
     if (m_pointerInsidePanel == inside)
@@ -280,7 +295,8 @@ void AppModel::toggleExpanded(std::optional<IslandTab> tab)
         m_lastPointerActivity = monotonicNow();
     }
 
-    hudState().cancelDismiss();
+    if (m_systemHooks.cancelLevelDisplayDismiss)
+        m_systemHooks.cancelLevelDisplayDismiss();
     m_expandedCollapseTask.cancel();
     m_mediaCollapseTask.cancel();
     setCollapsingMediaPreview(false);
@@ -295,7 +311,8 @@ void AppModel::toggleExpanded(std::optional<IslandTab> tab)
     }
 
     resetPreviews();
-    hudState().reset();
+    if (m_systemHooks.resetLevelDisplays)
+        m_systemHooks.resetLevelDisplays();
 
     bool open;
     if (!tab) {
@@ -362,7 +379,7 @@ void AppModel::pointerChanged(bool inside, bool fromTopEdge, std::optional<Scree
     bool effectiveInside = inside;
     bool topEdge = fromTopEdge;
     const bool idle = isAttachedToEdge() && m_notchGeometry.hasNotch && !m_isExpanded && !anyPreviewOpen()
-        && !m_onboardingOpen && !m_banner && !hudState().hudShowing();
+        && !m_onboardingOpen && !m_banner && !levelDisplayShowing();
     if (idle && inside && location) {
         if (closedHoverZone(true).contains(location->x, location->y)) {
             setHoveringMiniBadge(false);
@@ -380,7 +397,7 @@ void AppModel::pointerChanged(bool inside, bool fromTopEdge, std::optional<Scree
         m_pendingHoverClose.reset();
         return;
     }
-    if (m_onboardingOpen || hudState().hudShowing())
+    if (m_onboardingOpen || levelDisplayShowing())
         return;
     m_hoverTask.cancel();
     m_pendingHoverClose.reset();
@@ -417,7 +434,7 @@ void AppModel::startHoverOpen(bool topEdge, std::optional<MiniActivity> hoverAct
     m_hoverTask.start(m_clock, wait, [this, hoverActivity, startingActivity] {
         if (m_isExpanded || m_hoveringMiniBadge)
             return;
-        if (m_banner || m_onboardingOpen || hudState().hudShowing())
+        if (m_banner || m_onboardingOpen || levelDisplayShowing())
             return;
         if (activeMiniActivity() != startingActivity)
             return;

@@ -6,12 +6,6 @@
 #include "model/localjsonarchive.h"
 #include "features/notes/notereminders.h"
 #include "features/notes/quicknotes.h"
-#include "features/system/breakreminders.h"
-#include "features/system/camerastate.h"
-#include "features/system/hudstate.h"
-#include "platform/outputaudio.h"
-#include "features/system/microphones.h"
-#include "features/system/screenlockstate.h"
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "platform/privatefile.h"
@@ -28,7 +22,6 @@ namespace tarvio {
 AppModel::AppModel(DefaultsDomains& defaults, Clock& clock, AppPaths paths, Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_defaults(defaults), m_clock(clock), m_paths(std::move(paths))
 {
-    observePowerSource();
 }
 
 void AppModel::start()
@@ -48,7 +41,6 @@ void AppModel::start()
     else
         content = readContentFile(m_paths.contentFile(), m_clock.now());
     loadSettings();
-    breakReminders().loadNextDates();
     if (content)
         useContentFile(std::move(*content));
 
@@ -66,51 +58,16 @@ void AppModel::start()
         }
     }
 
-    camera().start();
-    screenLockState().start();
-
     QPointer<AppModel> self(this);
     m_tickTimer.repeat(m_clock, tickPeriod, [self] {
         if (self)
             self->tick();
     });
-    startAudioObservation();
-    if (OutputAudio* audio = m_services.outputAudio) {
-        // A backend that reports every change makes the periodic read
-        // unnecessary; it runs again as soon as the reports stop.
-        audio->setChangeHandler([self] {
-            if (self)
-                self->hudState().observeOutputAudio();
-        });
-        audio->setWatchingHandler([self](bool watching) {
-            if (!self)
-                return;
-            if (watching)
-                self->m_audioTimer.cancel();
-            else
-                self->startAudioObservation();
-            self->hudState().observeOutputAudio();
-        });
-    }
-
-    updateBattery();
-    hudState().observeOutputAudio();
-    hudState().observeBrightness();
-    microphoneMute().refreshDevices(false);
 
     if (m_services.noteReminders && m_localArchive)
         m_services.noteReminders->reconcile(notes());
 }
 
-
-void AppModel::startAudioObservation()
-{
-    QPointer<AppModel> self(this);
-    m_audioTimer.repeat(m_clock, audioPeriod, [self] {
-        if (self)
-            self->hudState().observeOutputAudio();
-    });
-}
 
 void AppModel::prepareDataFolder()
 {

@@ -2,6 +2,7 @@
 
 #include "features/system/hudstate.h"
 #include "island/state/appmodel.h"
+#include "tests/island/state/areamodules.h"
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeoutputaudio.h"
@@ -23,10 +24,10 @@ class ModelBindings : public testing::Test {
 protected:
     ModelBindings()
     {
-        AppModel::Services services;
-        services.outputAudio = &audio;
-        model = std::make_unique<AppModel>(domains, clock, folder.paths(), services);
+        model = std::make_unique<AppModel>(domains, clock, folder.paths(), AppModel::Services{});
+        areas = std::make_unique<test::AreaModules>(*model, SystemModule::Platform{.outputAudio = &audio});
         model->start();
+        areas->start();
         model->onSettingsChange = [this] { ++settingsCallbacks; };
     }
 
@@ -43,6 +44,7 @@ protected:
     FakeClock clock;
     FakeOutputAudio audio;
     std::unique_ptr<AppModel> model;
+    std::unique_ptr<test::AreaModules> areas;
     int settingsCallbacks = 0;
 };
 
@@ -206,7 +208,7 @@ protected:
     VolumeBindings()
     {
         audio.setState(OutputAudioState{0.5, false});
-        clock.advance(AppModel::audioPeriod); // the model has read the device
+        clock.advance(SystemModule::audioPeriod); // the model has read the device
     }
 
     std::unique_ptr<AppModelVolumePanelBackend> makeBackend(AppModelVolumePanelBackend::ModelAudio ops = {})
@@ -221,7 +223,7 @@ protected:
             audio.setState(deviceStates.at(id));
             return true;
         };
-        return std::make_unique<AppModelVolumePanelBackend>(*model, &audio, devices, std::move(ops));
+        return std::make_unique<AppModelVolumePanelBackend>(*model, areas->system.hudState(), &audio, devices, std::move(ops));
     }
 
     std::vector<VolumePanelBackend::Output> deviceList{{7, QStringLiteral("Speakers")}, {9, QStringLiteral("Headset")}};
@@ -240,7 +242,7 @@ TEST_F(VolumeBindings, ReadsTheModelsOutputState)
 
     QSignalSpy changed(&panel, &VolumePanelModel::changed);
     audio.changeExternally({0.8, true});
-    clock.advance(AppModel::audioPeriod);
+    clock.advance(SystemModule::audioPeriod);
     EXPECT_DOUBLE_EQ(panel.volume(), 0.8);
     EXPECT_TRUE(panel.muted());
     EXPECT_GE(changed.count(), 1);
@@ -261,15 +263,15 @@ TEST_F(VolumeBindings, SetVolumeWritesTheDeviceAndShowsAtOnce)
     EXPECT_GE(changed.count(), 1);
 
     // The model's next reading takes over with the same value.
-    clock.advance(AppModel::audioPeriod);
-    EXPECT_DOUBLE_EQ(model->hudState().outputVolume(), 0.31);
+    clock.advance(SystemModule::audioPeriod);
+    EXPECT_DOUBLE_EQ(areas->system.hudState().outputVolume(), 0.31);
     EXPECT_DOUBLE_EQ(panel.volume(), 0.31);
 }
 
 TEST_F(VolumeBindings, VolumeAboveZeroUnmutes)
 {
     audio.changeExternally({0.4, true});
-    clock.advance(AppModel::audioPeriod);
+    clock.advance(SystemModule::audioPeriod);
     auto backend = makeBackend();
     VolumePanelModel panel(*backend);
     ASSERT_TRUE(panel.muted());
@@ -353,7 +355,7 @@ TEST_F(VolumeBindings, SwitchingOutputShowsTheNewDevice)
 
 TEST_F(VolumeBindings, WithoutDeviceServiceTheMenuIsEmpty)
 {
-    AppModelVolumePanelBackend backend(*model, &audio);
+    AppModelVolumePanelBackend backend(*model, areas->system.hudState(), &audio);
     VolumePanelModel panel(backend);
     EXPECT_TRUE(panel.outputs().isEmpty());
     EXPECT_FALSE(panel.chooseOutput(7));
@@ -414,7 +416,7 @@ protected:
 
 TEST_F(VolumeDeviceService, MenuShowsTheServicesOutputsAndFollowsChanges)
 {
-    AppModelVolumePanelBackend backend(*model, &audio, volumePanelDevices(service));
+    AppModelVolumePanelBackend backend(*model, areas->system.hudState(), &audio, volumePanelDevices(service));
     VolumePanelModel panel(backend);
     EXPECT_TRUE(panel.outputs().isEmpty()) << "nothing read before the service starts";
 
@@ -436,7 +438,7 @@ TEST_F(VolumeDeviceService, MenuShowsTheServicesOutputsAndFollowsChanges)
 
 TEST_F(VolumeDeviceService, ChoosingAnOutputSwitchesTheDefault)
 {
-    AppModelVolumePanelBackend backend(*model, &audio, volumePanelDevices(service));
+    AppModelVolumePanelBackend backend(*model, areas->system.hudState(), &audio, volumePanelDevices(service));
     VolumePanelModel panel(backend);
     service.start();
     panel.reloadOutputs();
@@ -470,7 +472,7 @@ TEST_F(VolumeDeviceService, WithoutServerTheMenuIsEmpty)
 {
     service.setState(std::nullopt);
     service.start();
-    AppModelVolumePanelBackend backend(*model, &audio, volumePanelDevices(service));
+    AppModelVolumePanelBackend backend(*model, areas->system.hudState(), &audio, volumePanelDevices(service));
     VolumePanelModel panel(backend);
     EXPECT_TRUE(panel.outputs().isEmpty());
     EXPECT_FALSE(panel.chooseOutput(3));

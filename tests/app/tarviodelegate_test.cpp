@@ -21,6 +21,7 @@
 #include "platform/fake/fakewindowlist.h"
 #include "platform/fake/fakewindowserver.h"
 #include "platform/fake/memorydefaults.h"
+#include "tests/island/state/areamodules.h"
 #include "tests/support/tempfolder.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
@@ -82,8 +83,9 @@ protected:
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         args.prepend(QStringLiteral("tarvio"));
-        delegate = std::make_unique<TarvioDelegate>(model, p, args);
+        delegate = std::make_unique<TarvioDelegate>(model, areas.system, p, args);
         delegate->applicationDidFinishLaunching();
     }
 
@@ -103,10 +105,9 @@ protected:
     AppModel model{domains, clock, folder.paths(), [this] {
                        AppModel::Services s;
                        s.soundPlayer = &sounds;
-                       s.keepAwake = &keepAwake;
-                       s.spaces = &spaces;
                        return s;
                    }()};
+    test::AreaModules areas{model, {.sounds = &sounds, .keepAwake = &keepAwake, .spaces = &spaces}};
     FakeScreens screens;
     FakeWindowServer windowServer;
     FakeInputMonitor input;
@@ -347,15 +348,15 @@ TEST_F(DelegateTest, DesktopSwitchReplacesTheIslandAndAnnouncesTheSpace)
 TEST_F(DelegateTest, LockingEndsTheGlowAndALockedBatteryEventShowsNone)
 {
     launch();
-    ASSERT_TRUE(model.onBatteryScreenGlow);
-    model.onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::green);
+    ASSERT_TRUE(areas.system.onBatteryScreenGlow);
+    areas.system.onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::green);
     QQuickWindow* glow = nullptr;
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (w != delegate->panel() && w->isVisible())
             glow = qobject_cast<QQuickWindow*>(w);
     }
     ASSERT_TRUE(glow) << "no glow window";
-    model.screenLockState().setScreenIsLocked(true);
+    areas.system.screenLockState().setScreenIsLocked(true);
     const auto visibleGlows = [&] {
         int n = 0;
         for (QWindow* w : QGuiApplication::topLevelWindows())
@@ -363,7 +364,7 @@ TEST_F(DelegateTest, LockingEndsTheGlowAndALockedBatteryEventShowsNone)
         return n;
     };
     EXPECT_EQ(visibleGlows(), 0);
-    model.onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::red);
+    areas.system.onBatteryScreenGlow(BatteryScreenGlowPolicy::Tone::red);
     EXPECT_EQ(visibleGlows(), 0);
 }
 

@@ -2,6 +2,7 @@
 // on a dark surface at the attached panel's width, to look at them:
 //   tarvio_header_shot out.png [caffeine|microphones|none] [hovered action title]
 #include "features/system/keepawakestate.h"
+#include "tests/island/state/areamodules.h"
 #include "features/system/microphones.h"
 #include "features/tools/stopwatch.h"
 #include "island/header/headerviewmodel.h"
@@ -48,24 +49,22 @@ int main(int argc, char** argv)
     input.setDevices(std::vector<InputDevice>{{"builtin", "Built-in Audio Analog Stereo", false, 0.8},
                                               {"usb", "USB Condenser Microphone with a rather long device name", true, 0},
                                               {"cam", "Webcam C920", false, 0.6}});
-    AppModel::Services services;
-    services.keepAwake = &keepAwake;
-    services.powerSource = &power;
-    services.inputAudio = &input;
-    AppModel model(defaults, clock, AppPaths::underRoot(home.path()), services);
+    AppModel model(defaults, clock, AppPaths::underRoot(home.path()), AppModel::Services{});
+    test::AreaModules areas(model, {.inputAudio = &input, .powerSource = &power, .keepAwake = &keepAwake});
     model.updateSettings([](TarvioSettings& s) {
         s.placement = QStringLiteral("edge");
         s.timeFormat = QStringLiteral("24-Hour");
     });
-    model.updateBattery();
-    model.microphoneMute().refreshDevices(false);
-    model.startAwake(clock.now().addSecs(45 * 60), false);
+    areas.system.updateBattery();
+    areas.system.microphoneMute().refreshDevices(false);
+    areas.system.keepAwakeState().startAwake(clock.now().addSecs(45 * 60), false);
     model.stopwatch().toggle();
     clock.advance(83.4);
 
-    IslandRootModel root(model, clock);
-    HeaderViewModel header(model, *root.panel(), clock, {});
+    IslandRootModel root(model, areas.system, clock);
+    HeaderViewModel header(model, areas.system, *root.panel(), clock, {});
     QmlInstance<AppModel>::set(&model);
+    areas.publish();
     QmlInstance<IslandRootModel>::set(&root);
     QmlInstance<HeaderViewModel>::set(&header);
     QmlInstance<Stopwatch>::set(&model.stopwatch());

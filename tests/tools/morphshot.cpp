@@ -2,6 +2,7 @@
 // backdrop so the black island stays visible:
 //   tarvio_morph_shot out.png [progress 0..1]
 #include "features/system/keepawakestate.h"
+#include "tests/island/state/areamodules.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/qml/timerqml.h"
 #include "island/morph/morphhost.h"
@@ -40,9 +41,8 @@ int main(int argc, char** argv)
     MemoryDefaultsDomains defaults;
     FakeClock clock;
     FakeKeepAwake keepAwake;
-    AppModel::Services services;
-    services.keepAwake = &keepAwake;
-    AppModel model(defaults, clock, AppPaths::underRoot(home.path()), services);
+    AppModel model(defaults, clock, AppPaths::underRoot(home.path()), AppModel::Services{});
+    test::AreaModules areas(model, {.keepAwake = &keepAwake});
     model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
     NotchGeometry notch = model.notchGeometry();
     notch.notchWidth = 185;
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         model.focusTimer().setTimer(t);
     }
     model.startTimer();
-    model.startAwake(clock.now().addSecs(1800), false);
+    areas.system.keepAwakeState().startAwake(clock.now().addSecs(1800), false);
     model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
         in.stopwatchStarted = clock.now();
         in.stopwatchElapsed = 83;
@@ -70,8 +70,9 @@ int main(int argc, char** argv)
         return morph::RecognitionState{false, QStringLiteral("Harbour Lights"), QStringLiteral("The Quiet Tides"),
                                        QStringLiteral("Found"), QString(), QStringLiteral("https://music.example/1")};
     };
-    morph::MorphHost host(model, hooks);
+    morph::MorphHost host(model, areas.system, areas.calls, hooks);
     QmlInstance<AppModel>::set(&model);
+    areas.publish();
     QmlInstance<morph::MorphHost>::set(&host);
     TimerModel timerModel(model);
     QmlInstance<TimerModel>::set(&timerModel);

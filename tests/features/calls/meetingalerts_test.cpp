@@ -97,7 +97,7 @@ TEST_F(MeetingAlertsTest, Snooze_ComesBackAMinuteLaterInTheFormChosenThen)
     rig.clock.advance(0.5);
     ASSERT_EQ(rig.panel.shown.size(), 1u);
     rig.panel.shown.back().snooze();
-    EXPECT_TRUE(m.meetingAlerts().snoozed("M1"));
+    EXPECT_TRUE(rig.calls->meetingAlerts().snoozed("M1"));
 
     m.updateSettings([](TarvioSettings& s) { s.calendarFullscreenAlert = false; });
     rig.clock.advance(59.5);
@@ -131,7 +131,7 @@ TEST_F(MeetingAlertsTest, TwoSnoozesDueTogether_ComeOnConsecutiveTicks)
 TEST_F(MeetingAlertsTest, Preview_IsPersistent_JoinsNothing_StoresNothing)
 {
     AppModel& m = start();
-    m.previewMeetingAlert(false);
+    rig.calls->meetingAlerts().previewMeetingAlert(false);
     ASSERT_TRUE(m.hasBanner());
     EXPECT_TRUE(m.banner()->persistent);
     EXPECT_EQ(m.banner()->primaryTitle, "Join");
@@ -140,12 +140,12 @@ TEST_F(MeetingAlertsTest, Preview_IsPersistent_JoinsNothing_StoresNothing)
     EXPECT_TRUE(rig.opened.empty());
     EXPECT_EQ(rig.calendarOpened, 0);
 
-    m.previewMeetingAlert(true);
+    rig.calls->meetingAlerts().previewMeetingAlert(true);
     ASSERT_EQ(rig.panel.shown.size(), 1u);
     EXPECT_TRUE(rig.panel.shown[0].preview);
     rig.panel.shown[0].snooze();
-    EXPECT_FALSE(m.meetingAlerts().snoozed("preview"));
-    EXPECT_TRUE(m.meetingAlerts().deliveredCalendarAlerts().empty());
+    EXPECT_FALSE(rig.calls->meetingAlerts().snoozed("preview"));
+    EXPECT_TRUE(rig.calls->meetingAlerts().deliveredCalendarAlerts().empty());
 }
 
 TEST_F(MeetingAlertsTest, Join_OpensOnlyHttpsAndMeetingClientAddresses)
@@ -178,7 +178,7 @@ TEST_F(MeetingAlertsTest, Join_OpensOnlyHttpsAndMeetingClientAddresses)
         e.end = e.start.addSecs(600);
         if (c.address)
             e.joinURL = QUrl(*c.address);
-        m.meetingAlerts().presentMeetingAlert(e, false, false);
+        local.calls->meetingAlerts().presentMeetingAlert(e, false, false);
         ASSERT_TRUE(m.hasBanner());
         EXPECT_EQ(m.banner()->primaryTitle, c.action);
         m.triggerBannerAction(0);
@@ -186,7 +186,7 @@ TEST_F(MeetingAlertsTest, Join_OpensOnlyHttpsAndMeetingClientAddresses)
         EXPECT_EQ(local.calendarOpened, c.calendar ? 1 : 0);
         EXPECT_FALSE(m.hasBanner());
 
-        m.meetingAlerts().presentMeetingAlert(e, true, false); // the full-screen join follows the same rule
+        local.calls->meetingAlerts().presentMeetingAlert(e, true, false); // the full-screen join follows the same rule
         local.panel.shown.back().join();
         EXPECT_EQ(local.opened.size(), c.opened ? 2u : 0u);
     }
@@ -201,19 +201,19 @@ TEST_F(MeetingAlertsTest, WhileLocked_NothingIsRefreshedMarkedOrShown)
     rig.calendar.next = meeting(60);
     rig.clock.advance(40);
     EXPECT_EQ(rig.calendar.refreshes, refreshes);
-    EXPECT_TRUE(m.meetingAlerts().deliveredCalendarAlerts().empty());
+    EXPECT_TRUE(rig.calls->meetingAlerts().deliveredCalendarAlerts().empty());
     rig.lock.setLocked(false);
     rig.clock.advance(1.0);
-    EXPECT_EQ(m.meetingAlerts().deliveredCalendarAlerts().count("M1"), 1u);
+    EXPECT_EQ(rig.calls->meetingAlerts().deliveredCalendarAlerts().count("M1"), 1u);
 }
 
 TEST_F(MeetingAlertsTest, Elapsed_CountsMinutesWithoutHours)
 {
     AppModel& m = start();
-    EXPECT_EQ(m.meetingElapsed(), "0:00");
+    EXPECT_EQ(rig.calls->meetingElapsed(), "0:00");
     const QDateTime started = rig.clock.now().addSecs(-3725);
     m.updateLiveActivityInputs([&](LiveActivityInputs& in) { in.meetingStarted = started; });
-    EXPECT_EQ(m.meetingElapsed(), "62:05");
+    EXPECT_EQ(rig.calls->meetingElapsed(), "62:05");
 }
 
 } // namespace

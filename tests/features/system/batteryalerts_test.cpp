@@ -76,9 +76,9 @@ TEST_F(BatteryAlertsTest, StartingLow_SeedsSilently_ThenWarnsOnTheNextReading)
 {
     AppModel& m = start(onBattery(10));
     EXPECT_FALSE(m.hasBanner());
-    ASSERT_TRUE(m.battery());
-    EXPECT_EQ(m.battery()->percent, 10);
-    EXPECT_FALSE(m.batteryAlerts().policy().lowAlerted);
+    ASSERT_TRUE(rig.system->battery());
+    EXPECT_EQ(rig.system->battery()->percent, 10);
+    EXPECT_FALSE(rig.system->batteryAlerts().policy().lowAlerted);
 
     reading(onBattery(10));
     EXPECT_EQ(rig.bannerTitle(), "Low battery");
@@ -153,15 +153,15 @@ TEST_F(BatteryAlertsTest, RequestsDuringAReading_CollapseIntoOneMore)
     AppModel& m = start(onBattery(50));
     const int before = rig.power.readCount();
     rig.power.replies().setHeld(true);
-    m.updateBattery();
-    m.updateBattery();
+    rig.system->updateBattery();
+    rig.system->updateBattery();
     rig.power.change(onBattery(49)); // the system's notice asks too
     EXPECT_EQ(rig.power.readCount(), before + 1);
     rig.power.replies().releaseAll();
     EXPECT_EQ(rig.power.readCount(), before + 2);
     rig.power.replies().releaseAll();
     EXPECT_EQ(rig.power.readCount(), before + 2);
-    EXPECT_EQ(m.battery()->percent, 49);
+    EXPECT_EQ(rig.system->battery()->percent, 49);
 }
 
 TEST_F(BatteryAlertsTest, ASourceThatReportsChanges_IsReadOnItsNoticesAndOnceAMinute)
@@ -173,7 +173,7 @@ TEST_F(BatteryAlertsTest, ASourceThatReportsChanges_IsReadOnItsNoticesAndOnceAMi
     EXPECT_EQ(rig.power.readCount(), before) << "the periodic reads rest";
     rig.power.change(onBattery(49));
     EXPECT_EQ(rig.power.readCount(), before + 1);
-    EXPECT_EQ(m.battery()->percent, 49);
+    EXPECT_EQ(rig.system->battery()->percent, 49);
     rig.clock.advance(10);
     EXPECT_EQ(rig.power.readCount(), before + 2) << "the minute's read, for a notice that went unheard";
 
@@ -186,8 +186,8 @@ TEST_F(BatteryAlertsTest, NoBattery_PublishesNone)
 {
     AppModel& m = start(onBattery(50));
     reading(std::nullopt);
-    EXPECT_FALSE(m.battery());
-    EXPECT_TRUE(m.batteryMap().isEmpty());
+    EXPECT_FALSE(rig.system->battery());
+    EXPECT_TRUE(rig.system->batteryMap().isEmpty());
 }
 
 } // namespace

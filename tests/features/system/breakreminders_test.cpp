@@ -23,7 +23,7 @@ protected:
     }
     std::optional<QDateTime> next(const char* kind) const
     {
-        const auto& dates = rig.model->breakReminders().nextDates();
+        const auto& dates = rig.system->breakReminders().nextDates();
         const auto it = dates.find(QString::fromLatin1(kind));
         return it == dates.end() ? std::nullopt : std::optional<QDateTime>(it->second);
     }
@@ -91,7 +91,7 @@ TEST_F(BreakRemindersTest, QuietConditions_PostponeByOneInterval)
         c.quiet(local);
         local.clock.advance(5);
         EXPECT_FALSE(m.hasBanner());
-        const auto& dates = m.breakReminders().nextDates();
+        const auto& dates = local.system->breakReminders().nextDates();
         ASSERT_TRUE(dates.count("lookAway"));
         EXPECT_EQ(dates.at("lookAway"), local.clock.now().addSecs(20 * 60));
     }
@@ -126,7 +126,7 @@ TEST_F(BreakRemindersTest, SwitchingOff_RemovesOnlyThatKey_AllOffRemovesAll)
     m.updateSettings([](TarvioSettings& s) { s.lookAwayRemindersEnabled = false; });
     rig.clock.advance(0.5);
     EXPECT_FALSE(d.value(lookAwayKey));
-    EXPECT_TRUE(m.breakReminders().nextDates().empty());
+    EXPECT_TRUE(rig.system->breakReminders().nextDates().empty());
 }
 
 TEST(BreakReminderInterval, MinutesAreClampedAndNonFiniteIsTwenty)

@@ -42,12 +42,12 @@ TEST_P(HudKeyTest, KeyChangesTheLevelAndShowsIt)
     }
     if (c.panelOpen)
         openPanel();
-    EXPECT_EQ(m.handleSystemHUDKey(c.key), c.handled);
+    EXPECT_EQ(rig.system->hudState().handleSystemHUDKey(c.key), c.handled);
     EXPECT_EQ(rig.output.state(), c.after);
-    EXPECT_EQ(m.hudState().volumeHUD(), c.shown);
+    EXPECT_EQ(rig.system->hudState().volumeHUD(), c.shown);
     if (c.handled) {
-        EXPECT_DOUBLE_EQ(m.hudState().outputVolume(), c.after.volume);
-        EXPECT_EQ(m.hudState().outputMuted(), c.after.muted);
+        EXPECT_DOUBLE_EQ(rig.system->hudState().outputVolume(), c.after.volume);
+        EXPECT_EQ(rig.system->hudState().outputMuted(), c.after.muted);
     }
 }
 
@@ -76,76 +76,76 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HudStateTest, BrightnessKeys_StepFromTheKnownLevel_PassThroughWithoutBacklight)
 {
     AppModel& m = start();
-    EXPECT_TRUE(m.handleSystemHUDKey(HudState::brightnessUp));
-    EXPECT_TRUE(m.handleSystemHUDKey(HudState::brightnessUp)); // before the next sample
+    EXPECT_TRUE(rig.system->hudState().handleSystemHUDKey(HudState::brightnessUp));
+    EXPECT_TRUE(rig.system->hudState().handleSystemHUDKey(HudState::brightnessUp)); // before the next sample
     EXPECT_DOUBLE_EQ(*rig.brightness.level(), 0.625);
-    EXPECT_EQ(m.hudState().brightnessHUD(), 0.625);
+    EXPECT_EQ(rig.system->hudState().brightnessHUD(), 0.625);
 
     test::ModelRig none;
     none.brightness.setLevel(std::nullopt);
     AppModel& bare = none.start();
-    EXPECT_FALSE(bare.handleSystemHUDKey(HudState::brightnessDown));
+    EXPECT_FALSE(none.system->hudState().handleSystemHUDKey(HudState::brightnessDown));
 }
 
 TEST_F(HudStateTest, Display_StaysWhileHovered_LeavesAfterTheLeaveDelay)
 {
     AppModel& m = start();
-    m.handleSystemHUDKey(HudState::volumeUp);
+    rig.system->hudState().handleSystemHUDKey(HudState::volumeUp);
     rig.clock.advance(1.0);
-    m.hudPointerChanged(true);
+    rig.system->hudState().hudPointerChanged(true);
     rig.clock.advance(10);
-    ASSERT_TRUE(m.hudState().volumeHUD());
+    ASSERT_TRUE(rig.system->hudState().volumeHUD());
 
-    m.hudPointerChanged(false);
+    rig.system->hudState().hudPointerChanged(false);
     rig.clock.advance(0.5);
-    m.hudPointerChanged(true); // back within the leave delay
+    rig.system->hudState().hudPointerChanged(true); // back within the leave delay
     rig.clock.advance(5);
-    ASSERT_TRUE(m.hudState().volumeHUD());
+    ASSERT_TRUE(rig.system->hudState().volumeHUD());
 
-    m.hudPointerChanged(false);
+    rig.system->hudState().hudPointerChanged(false);
     rig.clock.advance(0.69);
-    EXPECT_TRUE(m.hudState().volumeHUD());
+    EXPECT_TRUE(rig.system->hudState().volumeHUD());
     rig.clock.advance(0.02);
-    EXPECT_FALSE(m.hudState().volumeHUD());
-    EXPECT_FALSE(m.hudState().hudHovered());
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
+    EXPECT_FALSE(rig.system->hudState().hudHovered());
 }
 
 TEST_F(HudStateTest, PointerWithoutDisplay_IsNotHovering)
 {
     AppModel& m = start();
-    m.hudPointerChanged(true);
-    EXPECT_FALSE(m.hudState().hudHovered());
+    rig.system->hudState().hudPointerChanged(true);
+    EXPECT_FALSE(rig.system->hudState().hudHovered());
 }
 
 TEST_F(HudStateTest, BrightnessReplacesVolume_AndRestartsTheDisplayTime)
 {
     AppModel& m = start();
-    m.handleSystemHUDKey(HudState::volumeUp);
+    rig.system->hudState().handleSystemHUDKey(HudState::volumeUp);
     rig.clock.advance(1.0);
-    m.hudState().showBrightnessHUD(0.3);
-    EXPECT_FALSE(m.hudState().volumeHUD());
+    rig.system->hudState().showBrightnessHUD(0.3);
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
     rig.clock.advance(1.6);
-    EXPECT_EQ(m.hudState().brightnessHUD(), 0.3);
+    EXPECT_EQ(rig.system->hudState().brightnessHUD(), 0.3);
     rig.clock.advance(0.2);
-    EXPECT_FALSE(m.hudState().brightnessHUD());
+    EXPECT_FALSE(rig.system->hudState().brightnessHUD());
 }
 
 TEST_F(HudStateTest, SampledBrightness_ShowsQualifyingChangesAfterTheSettleDelay)
 {
     AppModel& m = start();
-    ASSERT_EQ(m.hudState().lastBrightness(), 0.5); // first sample, nothing shown
-    EXPECT_FALSE(m.hudState().brightnessHUD());
+    ASSERT_EQ(rig.system->hudState().lastBrightness(), 0.5); // first sample, nothing shown
+    EXPECT_FALSE(rig.system->hudState().brightnessHUD());
 
     rig.brightness.setLevel(0.504);
     rig.clock.advance(2.0);
-    EXPECT_FALSE(m.hudState().brightnessHUD());
+    EXPECT_FALSE(rig.system->hudState().brightnessHUD());
 
     rig.brightness.setLevel(0.509); // 0.005 from the last sample, at the next tick
     rig.clock.advance(0.5);
-    EXPECT_FALSE(m.hudState().brightnessHUD());
+    EXPECT_FALSE(rig.system->hudState().brightnessHUD());
     rig.clock.advance(0.35);
-    ASSERT_TRUE(m.hudState().brightnessHUD());
-    EXPECT_DOUBLE_EQ(*m.hudState().brightnessHUD(), 0.509);
+    ASSERT_TRUE(rig.system->hudState().brightnessHUD());
+    EXPECT_DOUBLE_EQ(*rig.system->hudState().brightnessHUD(), 0.509);
 }
 
 TEST_F(HudStateTest, NewerSample_ReplacesAPendingDisplay)
@@ -155,11 +155,11 @@ TEST_F(HudStateTest, NewerSample_ReplacesAPendingDisplay)
     rig.clock.advance(0.5); // tick samples 0.6: display due at 0.85
     rig.clock.advance(0.1);
     rig.brightness.setLevel(0.7);
-    m.hudState().handleBrightnessSample(0.7); // due at 0.95
+    rig.system->hudState().handleBrightnessSample(0.7); // due at 0.95
     rig.clock.advance(0.3);
-    EXPECT_FALSE(m.hudState().brightnessHUD());
+    EXPECT_FALSE(rig.system->hudState().brightnessHUD());
     rig.clock.advance(0.05);
-    EXPECT_EQ(m.hudState().brightnessHUD(), 0.7);
+    EXPECT_EQ(rig.system->hudState().brightnessHUD(), 0.7);
 }
 
 TEST_F(HudStateTest, PowerConnected_KeepsBrightnessQuietForThreeSeconds)
@@ -170,10 +170,10 @@ TEST_F(HudStateTest, PowerConnected_KeepsBrightnessQuietForThreeSeconds)
     rig.power.change(BatteryStatus{50, true, true, std::nullopt});
     rig.brightness.setLevel(0.8);
     rig.clock.advance(2.5);
-    EXPECT_FALSE(m.hudState().brightnessHUD());
+    EXPECT_FALSE(rig.system->hudState().brightnessHUD());
     rig.brightness.setLevel(0.3);
     rig.clock.advance(1.0); // sampled after the quiet time
-    EXPECT_EQ(m.hudState().brightnessHUD(), 0.3);
+    EXPECT_EQ(rig.system->hudState().brightnessHUD(), 0.3);
 }
 
 TEST_F(HudStateTest, PreviewWithPanelOpen_ClosesIt_AndALaterPreviewReplacesTheFirst)
@@ -181,35 +181,35 @@ TEST_F(HudStateTest, PreviewWithPanelOpen_ClosesIt_AndALaterPreviewReplacesTheFi
     AppModel& m = start();
     openPanel();
     ASSERT_TRUE(m.isExpanded());
-    m.previewVolumeHUD();
+    rig.system->hudState().previewVolumeHUD();
     EXPECT_FALSE(m.isExpanded());
     rig.clock.advance(0.2);
-    m.previewBrightnessHUD();
+    rig.system->hudState().previewBrightnessHUD();
     rig.clock.advance(0.2);
-    EXPECT_FALSE(m.hudState().volumeHUD()); // the first preview was replaced
-    EXPECT_EQ(m.hudState().brightnessHUD(), 0.5);
+    EXPECT_FALSE(rig.system->hudState().volumeHUD()); // the first preview was replaced
+    EXPECT_EQ(rig.system->hudState().brightnessHUD(), 0.5);
 }
 
 TEST_F(HudStateTest, ToggleMute_ShowsNothingWithoutADisplay_UpdatesOneThatShows)
 {
     AppModel& m = start();
-    m.toggleMute();
-    EXPECT_TRUE(m.hudState().outputMuted());
-    EXPECT_FALSE(m.hudState().volumeHUD());
+    rig.system->hudState().toggleMute();
+    EXPECT_TRUE(rig.system->hudState().outputMuted());
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
 
-    m.handleSystemHUDKey(HudState::volumeUp); // unmutes, shows
-    m.toggleMute();
-    EXPECT_EQ(m.hudState().volumeHUD(), 0.0);
+    rig.system->hudState().handleSystemHUDKey(HudState::volumeUp); // unmutes, shows
+    rig.system->hudState().toggleMute();
+    EXPECT_EQ(rig.system->hudState().volumeHUD(), 0.0);
 }
 
 TEST_F(HudStateTest, FailedWrite_LeavesThePublishedStateAlone)
 {
     AppModel& m = start({0.4, false});
     rig.output.setFailWrites(true);
-    EXPECT_TRUE(m.handleSystemHUDKey(HudState::volumeUp));
-    m.setVolume(0.9);
-    EXPECT_DOUBLE_EQ(m.hudState().outputVolume(), 0.4);
-    EXPECT_FALSE(m.hudState().volumeHUD());
+    EXPECT_TRUE(rig.system->hudState().handleSystemHUDKey(HudState::volumeUp));
+    rig.system->hudState().setVolume(0.9);
+    EXPECT_DOUBLE_EQ(rig.system->hudState().outputVolume(), 0.4);
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
 }
 
 } // namespace

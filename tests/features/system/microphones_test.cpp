@@ -33,29 +33,29 @@ TEST_F(MicrophonesTest, MixedDevices_MuteAll_ThenUnmuteRestoresEachExactly)
 {
     AppModel& m = start({mic("alsa_input.usb", "USB Mic", false), mic("alsa_input.pci", "Built-in", true)});
     // given one source the user had muted
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{true, true}));
-    EXPECT_TRUE(m.microphoneMute().muted());
+    EXPECT_TRUE(rig.system->microphoneMute().muted());
     EXPECT_EQ(rig.bannerTitle(), "Microphone muted");
     EXPECT_EQ(m.banner()->detail, "USB Mic");
-    const auto saved = m.microphoneMute().restoreRecord();
+    const auto saved = rig.system->microphoneMute().restoreRecord();
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved.at("alsa_input.usb").front().value, 0.0);
     EXPECT_EQ(saved.at("alsa_input.pci").front().value, 1.0);
 
     m.dismissBanner();
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
     // then the user's own mute survives, the other comes back on
     EXPECT_EQ(muteStates(), (std::vector{false, true}));
-    EXPECT_FALSE(m.microphoneMute().muted());
+    EXPECT_FALSE(rig.system->microphoneMute().muted());
     EXPECT_EQ(rig.bannerTitle(), "Microphone on");
-    EXPECT_TRUE(m.microphoneMute().restoreRecord().empty());
+    EXPECT_TRUE(rig.system->microphoneMute().restoreRecord().empty());
 }
 
 TEST_F(MicrophonesTest, MutedElsewhere_WithNothingSaved_UnmutesAll)
 {
     AppModel& m = start({mic("a", "A", true), mic("b", "B", true)});
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{false, false}));
     EXPECT_EQ(rig.bannerTitle(), "Microphone on");
 }
@@ -63,12 +63,12 @@ TEST_F(MicrophonesTest, MutedElsewhere_WithNothingSaved_UnmutesAll)
 TEST_F(MicrophonesTest, SecondMute_KeepsTheFirstSavedState)
 {
     AppModel& m = start({mic("a", "A", true), mic("b", "B", false)});
-    m.toggleMicrophone(); // saves a=muted, b=on
+    rig.system->microphoneMute().toggleMicrophone(); // saves a=muted, b=on
     std::vector<InputDevice> devices = *rig.input.currentDevices();
     devices[1].muted = false; // b turned on elsewhere
     rig.input.setDevices(devices);
-    m.toggleMicrophone(); // mutes b again; the record keeps the first states
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone(); // mutes b again; the record keeps the first states
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{true, false}));
 }
 
@@ -90,12 +90,12 @@ TEST_F(MicrophonesTest, NothingToMute_OrARefusingDevice_ShowsTheUnsupportedNotic
         if (c.refused)
             local.input.refuseWrites(QString::fromLatin1(c.refused));
         AppModel& m = local.start();
-        m.toggleMicrophone();
+        local.system->microphoneMute().toggleMicrophone();
         ASSERT_TRUE(m.hasBanner());
         EXPECT_EQ(m.banner()->title, "Microphone");
         EXPECT_EQ(m.banner()->symbol, "mic.badge.xmark");
         EXPECT_TRUE(m.banner()->isWarning);
-        EXPECT_FALSE(m.microphoneMute().toggleInFlight());
+        EXPECT_FALSE(local.system->microphoneMute().toggleInFlight());
     }
 }
 
@@ -104,24 +104,24 @@ TEST_F(MicrophonesTest, SecondToggleWhileRunning_DoesNothing_AndHoldsThePeriodic
     AppModel& m = start({mic("a", "A", false)});
     rig.input.replies().setHeld(true);
     const int lists = rig.input.listCount();
-    m.toggleMicrophone();
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(rig.input.listCount(), lists + 1);
     m.toggleExpanded(std::optional<IslandTab>(IslandTab::home));
     rig.clock.advance(5.0); // the tenth tick would refresh the list
     EXPECT_EQ(rig.input.listCount(), lists + 1);
     while (rig.input.replies().releaseAll() > 0) {
     }
-    EXPECT_FALSE(m.microphoneMute().toggleInFlight());
+    EXPECT_FALSE(rig.system->microphoneMute().toggleInFlight());
     EXPECT_EQ(muteStates(), (std::vector{true}));
 }
 
 TEST_F(MicrophonesTest, Muting_CancelsSongRecognitionFirst_UnmutingDoesNot)
 {
     AppModel& m = start({mic("a", "A", false)});
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(rig.recognitionCancels, 1);
-    m.toggleMicrophone();
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(rig.recognitionCancels, 1);
 }
 
@@ -129,8 +129,8 @@ TEST_F(MicrophonesTest, DamagedRestoreRecord_ReadsAsEmpty)
 {
     rig.domains.memoryStandard().setData(QString::fromLatin1(MicrophoneMute::restoreKey), "{not json");
     AppModel& m = start({mic("a", "A", true)});
-    EXPECT_TRUE(m.microphoneMute().restoreRecord().empty());
-    m.toggleMicrophone();
+    EXPECT_TRUE(rig.system->microphoneMute().restoreRecord().empty());
+    rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{false}));
 }
 

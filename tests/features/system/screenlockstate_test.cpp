@@ -36,13 +36,13 @@ protected:
 TEST_F(ScreenLockStateTest, LockCountsOnlyOnAGoodReply)
 {
     AppModel& m = start();
-    m.lockScreen();
+    rig.system->screenLockState().lockScreen();
     EXPECT_EQ(rig.lock.lockRequests(), 1);
     EXPECT_FALSE(m.hasBanner());
 
     session(false);
     rig.lock.setRefuseLock(true);
-    m.lockScreen();
+    rig.system->screenLockState().lockScreen();
     ASSERT_TRUE(m.hasBanner());
     EXPECT_EQ(m.banner()->title, "Lock screen");
     EXPECT_EQ(m.banner()->symbol, "lock.slash");
@@ -72,18 +72,18 @@ TEST_F(ScreenLockStateTest, Locking_ClosesEverythingAndTakesOnePhoto)
     EXPECT_EQ(m.pendingBannerCount(), 0);
     EXPECT_FALSE(m.isExpanded());
     EXPECT_FALSE(m.commandPaletteOpen());
-    EXPECT_FALSE(m.hudState().volumeHUD());
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
     EXPECT_EQ(namedSounds(), std::vector<QString>{"Tink"});
 }
 
 TEST_F(ScreenLockStateTest, LevelDisplays_GoAwayOnLock)
 {
     AppModel& m = start();
-    m.handleSystemHUDKey(0);
-    ASSERT_TRUE(m.hudState().volumeHUD());
+    rig.system->hudState().handleSystemHUDKey(0);
+    ASSERT_TRUE(rig.system->hudState().volumeHUD());
     session(true);
-    EXPECT_FALSE(m.hudState().volumeHUD());
-    EXPECT_FALSE(m.handleSystemHUDKey(0));
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
+    EXPECT_FALSE(rig.system->hudState().handleSystemHUDKey(0));
 }
 
 TEST_F(ScreenLockStateTest, Unlocking_PlaysPopThenWelcomesBack_OrOnlyRefreshesTheLayout)
@@ -124,8 +124,8 @@ TEST_F(ScreenLockStateTest, FirstReport_SetsTheStateWithoutReactions)
 TEST_F(ScreenLockStateTest, PreviewSound_StopsThePreviousOne)
 {
     AppModel& m = start();
-    m.previewScreenLockSound(true);
-    m.previewScreenLockSound(false);
+    rig.system->screenLockState().previewScreenLockSound(true);
+    rig.system->screenLockState().previewScreenLockSound(false);
     ASSERT_EQ(rig.sounds.plays().size(), 2u);
     EXPECT_EQ(rig.sounds.stops(), std::vector{rig.sounds.plays()[0].id});
 }

@@ -20,7 +20,7 @@ protected:
     void switchTo(int n)
     {
         rig.desktops.switchTo(n - 1);
-        rig.model->showSpaceChangeAlert(false);
+        rig.system->systemAlerts().showSpaceChangeAlert(false);
     }
     IslandBanner persistentBanner()
     {
@@ -74,7 +74,7 @@ TEST_F(SystemAlertsTest, SecondBannerWithinHalfASecond_IsDropped_ButRemembered)
     rig.clock.advance(0.1); // second read at 0.81: 0.46 s later
     rig.clock.advance(0.3);
     EXPECT_EQ(rig.bannerTitle(), "Desktop 2");
-    EXPECT_EQ(m.systemAlerts().lastSpaceIdentity(), "desktop:3");
+    EXPECT_EQ(rig.system->systemAlerts().lastSpaceIdentity(), "desktop:3");
 }
 
 TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
@@ -108,10 +108,10 @@ TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
         AppModel& m = local.start();
         c.setUp(local);
         local.desktops.switchTo(c.target);
-        m.showSpaceChangeAlert(false);
+        local.system->systemAlerts().showSpaceChangeAlert(false);
         local.clock.advance(0.4);
         EXPECT_FALSE(local.bannerTitle().startsWith("Desktop"));
-        EXPECT_EQ(m.systemAlerts().lastSpaceIdentity(), QStringLiteral("desktop:%1").arg(c.target + 1));
+        EXPECT_EQ(local.system->systemAlerts().lastSpaceIdentity(), QStringLiteral("desktop:%1").arg(c.target + 1));
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SystemAlertsTest, PersistentBanner_HoldsSpaceAndCapsLockBack)
     m.showBanner(persistentBanner());
     switchTo(2);
     rig.clock.advance(0.4);
-    m.showCapsLockHUD(true);
+    rig.system->systemAlerts().showCapsLockHUD(true);
     EXPECT_EQ(rig.bannerTitle(), "Stays");
     EXPECT_EQ(m.pendingBannerCount(), 0);
 }
@@ -135,7 +135,7 @@ TEST_F(SystemAlertsTest, FollowUp_DismissesTheSpaceBannerWhenOneSpaceIsLeft)
     rig.desktops.setState(DesktopState{1, 0});
     rig.clock.advance(0.2);
     EXPECT_FALSE(m.hasBanner());
-    EXPECT_FALSE(m.systemAlerts().spaceAlertPending());
+    EXPECT_FALSE(rig.system->systemAlerts().spaceAlertPending());
 }
 
 TEST_F(SystemAlertsTest, FollowUp_LeavesOtherBannersAlone)
@@ -158,32 +158,32 @@ TEST_F(SystemAlertsTest, Preview_ShowsTheCurrentSpaceSilently_OnlyWhenSwitchedOn
     rig.clock.advance(1.0);
     m.dismissBanner();
     const int sounds = rig.soundCount();
-    m.showSpaceChangeAlert(true);
+    rig.system->systemAlerts().showSpaceChangeAlert(true);
     EXPECT_EQ(rig.bannerTitle(), "Desktop 2");
     EXPECT_EQ(rig.soundCount(), sounds);
 
     m.dismissBanner();
     rig.clock.advance(1.0);
     m.updateSettings([](TarvioSettings& s) { s.spaceChangeAlerts = false; });
-    m.showSpaceChangeAlert(true);
+    rig.system->systemAlerts().showSpaceChangeAlert(true);
     EXPECT_FALSE(m.hasBanner());
 }
 
 TEST_F(SystemAlertsTest, CapsLock_OnAndOff_NotWhilePanelOpen)
 {
     AppModel& m = start();
-    m.showCapsLockHUD(true);
+    rig.system->systemAlerts().showCapsLockHUD(true);
     ASSERT_TRUE(m.hasBanner());
     EXPECT_EQ(m.banner()->title, "Caps Lock On");
     EXPECT_EQ(m.banner()->capsLockState, true);
     EXPECT_EQ(m.banner()->symbol, "capslock.fill");
-    m.showCapsLockHUD(false);
+    rig.system->systemAlerts().showCapsLockHUD(false);
     EXPECT_EQ(m.banner()->title, "Caps Lock Off");
     EXPECT_EQ(m.banner()->capsLockState, false);
 
     m.dismissBanner();
     m.toggleExpanded(std::optional<IslandTab>(IslandTab::home));
-    m.showCapsLockHUD(true);
+    rig.system->systemAlerts().showCapsLockHUD(true);
     EXPECT_EQ(m.pendingBannerCount(), 0);
     EXPECT_FALSE(m.hasBanner());
 }
@@ -245,10 +245,10 @@ TEST_F(SystemAlertsTest, NoWindowManager_ShowsNothingAndRemembersNothing)
 {
     AppModel& m = start();
     rig.desktops.setState(std::nullopt);
-    m.showSpaceChangeAlert(false);
+    rig.system->systemAlerts().showSpaceChangeAlert(false);
     rig.clock.advance(0.4);
     EXPECT_FALSE(m.hasBanner());
-    EXPECT_TRUE(m.systemAlerts().lastSpaceIdentity().isEmpty());
+    EXPECT_TRUE(rig.system->systemAlerts().lastSpaceIdentity().isEmpty());
 }
 
 } // namespace

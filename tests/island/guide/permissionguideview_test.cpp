@@ -11,6 +11,7 @@
 #include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
@@ -38,6 +39,7 @@ protected:
         screen.frame = {0, 0, 1512, 982};
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<PermissionGuide>::set(&guide);
     }
@@ -103,7 +105,8 @@ protected:
     FakeSettingsPanes panes;
     PermissionGuide guide{model, &permissions, &panes, clock};
     UiKit kit{clock};
-    IslandRootModel root{model, clock};
+    test::AreaModules areas{model};
+    IslandRootModel root{model, areas.system, clock};
     std::unique_ptr<QQuickView> view;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/fake/fakekeepawake.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
@@ -35,6 +36,7 @@ protected:
     {
         model.updateSettings([](TarvioSettings& s) { s.reduceMotion = true; });
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<HeaderViewModel>::set(&header);
         QmlInstance<Stopwatch>::set(&model.stopwatch());
@@ -66,11 +68,11 @@ protected:
     FakeKeepAwake keepAwake;
     AppModel model{domains, clock, folder.paths(), [this] {
                        AppModel::Services s;
-                       s.keepAwake = &keepAwake;
                        return s;
                    }()};
-    IslandRootModel root{model, clock};
-    HeaderViewModel header{model, *root.panel(), clock, {}};
+    test::AreaModules areas{model, {.keepAwake = &keepAwake}};
+    IslandRootModel root{model, areas.system, clock};
+    HeaderViewModel header{model, areas.system, *root.panel(), clock, {}};
     UiKit kit{clock};
     QQuickView view;
 };

@@ -14,6 +14,7 @@
 #include "platform/fake/fakepasteboard.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,6 @@ protected:
     AppModel::Services services()
     {
         AppModel::Services s;
-        s.keepAwake = &keepAwake;
         s.pasteboard = &pasteboard;
         return s;
     }
@@ -52,7 +52,8 @@ protected:
     AppModel model{domains, clock, folder.paths(), services()};
     PanelState panel{clock};
     QStringList calls;
-    HeaderViewModel vm{model, panel, clock, hooks()};
+    test::AreaModules areas{model, {.keepAwake = &keepAwake}};
+    HeaderViewModel vm{model, areas.system, panel, clock, hooks()};
 };
 
 TEST_F(HeaderViewModelTest, KeyboardActionShowsTheReasonWhenCleaningCannotStart)
@@ -105,7 +106,7 @@ TEST_F(HeaderViewModelTest, KeepAwakeClickTogglesAndALongPressOnlyOpensThePopove
 
     vm.click("keepAwake");
     EXPECT_TRUE(model.isAwake());
-    EXPECT_FALSE(model.keepAwakeState().awakeUntil()) << "a click keeps awake until stopped";
+    EXPECT_FALSE(areas.system.keepAwakeState().awakeUntil()) << "a click keeps awake until stopped";
     EXPECT_EQ(model.selectedMiniActivity(), MiniActivity::awake);
     EXPECT_TRUE(action("keepAwake").value("selected").toBool());
     vm.click("keepAwake");
@@ -129,8 +130,8 @@ TEST_F(HeaderViewModelTest, KeepAwakePopoverAndMenu)
     panel.setShowCaffeine(true);
     vm.keepAwakeFor(30);
     EXPECT_FALSE(panel.showCaffeine()) << "a preset closes the popover";
-    ASSERT_TRUE(model.keepAwakeState().awakeUntil());
-    EXPECT_EQ(*model.keepAwakeState().awakeUntil(), clock.now().addSecs(1800));
+    ASSERT_TRUE(areas.system.keepAwakeState().awakeUntil());
+    EXPECT_EQ(*areas.system.keepAwakeState().awakeUntil(), clock.now().addSecs(1800));
     const QVariantMap popover = vm.keepAwake();
     EXPECT_EQ(popover.value("untilLine").toString(), QStringLiteral("Until ") + clock.now().addSecs(1800).toLocalTime().toString("HH:mm"));
     EXPECT_EQ(popover.value("scrollHeight").toDouble(), 205 - model.notchGeometry().notchHeight - 62);
@@ -139,7 +140,7 @@ TEST_F(HeaderViewModelTest, KeepAwakePopoverAndMenu)
 
     panel.setShowCaffeine(true);
     vm.keepAwakeUntilStopped();
-    EXPECT_FALSE(model.keepAwakeState().awakeUntil()) << "until stopped clears the end";
+    EXPECT_FALSE(areas.system.keepAwakeState().awakeUntil()) << "until stopped clears the end";
     EXPECT_TRUE(vm.keepAwake().value("untilLine").toString().isEmpty());
     vm.keepAwakeMenuChosen("stop", 0);
     EXPECT_FALSE(model.isAwake());

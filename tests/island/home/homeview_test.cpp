@@ -10,6 +10,7 @@
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
@@ -47,7 +48,6 @@ protected:
     AppModel::Services services()
     {
         AppModel::Services s;
-        s.powerSource = &power;
         s.artwork = &artwork;
         return s;
     }
@@ -57,6 +57,7 @@ protected:
         screen.frame = {0, 0, 1512, 982};
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
     }
     void TearDown() override
@@ -126,7 +127,8 @@ protected:
     ImageArtwork artwork;
     AppModel model{domains, clock, folder.paths(), services()};
     UiKit kit{clock};
-    IslandRootModel root{model, clock};
+    test::AreaModules areas{model, {.powerSource = &power}};
+    IslandRootModel root{model, areas.system, clock};
     std::unique_ptr<QQuickView> view;
 };
 
@@ -149,9 +151,9 @@ QByteArray coverArt()
 TEST_F(HomeViewTest, EveryCardDrawsItsContentOrItsLeastForm)
 {
     power.setBattery(BatteryReading{78, true, true, std::nullopt});
-    model.updateBattery();
+    areas.system.updateBattery();
     model.setShelf({{QUuid::createUuid(), QStringLiteral("/home/me/Quarterly report.pdf"), {}}});
-    model.hudState().setOutputAudio(0.456, false);
+    areas.system.hudState().setOutputAudio(0.456, false);
     show(QStringList{"media", "weather", "calendar", "camera", "battery", "shelf", "focus", "volume", "clipboard",
                      "notes", "stopwatch", "spaces"});
     for (const QString& raw : model.homeWidgetsRaw()) {

@@ -1,5 +1,6 @@
 // Qt Quick Test runner for the home view (qml/tst_*.qml) over a model on
 // in-memory defaults; the rig puts the settings back between cases.
+#include "tests/island/state/areamodules.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
@@ -49,13 +50,15 @@ public Q_SLOTS:
         static FakeClock clock;
         static UiKit kit(clock);
         static AppModel model(domains, clock, folder.paths(), AppModel::Services{});
-        static IslandRootModel root(model, clock);
+        static test::AreaModules areas(model);
+        static IslandRootModel root(model, areas.system, clock);
         static HomeRig rig(model, root);
         static bool once = [] {
             ScreenInfo screen;
             screen.frame = {0, 0, 1512, 982};
             model.setNotchGeometry(NotchGeometry(screen));
             QmlInstance<AppModel>::set(&model);
+        areas.publish();
             QmlInstance<IslandRootModel>::set(&root);
             return true;
         }();

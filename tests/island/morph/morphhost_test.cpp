@@ -10,6 +10,7 @@
 #include "platform/fake/fakekeepawake.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -36,13 +37,13 @@ protected:
     FakeKeepAwake keepAwake;
     AppModel model{domains, clock, folder.paths(), [this] {
                        AppModel::Services s;
-                       s.keepAwake = &keepAwake;
                        return s;
                    }()};
     int cleanerStops = 0;
     RecognitionState recognition;
     QList<QUrl> opened;
-    MorphHost host{model, hooks()};
+    test::AreaModules areas{model, {.keepAwake = &keepAwake}};
+    MorphHost host{model, areas.system, areas.calls, hooks()};
 };
 
 TEST_F(MorphHostTest, StopwatchRunsStopsAndResetClosesItsControls)
@@ -96,17 +97,17 @@ TEST_F(MorphHostTest, PausedCountdownOffersResumeWhichStartsIt)
 TEST_F(MorphHostTest, AwakeRestartMovesOnlyTheStart)
 {
     EXPECT_TRUE(host.trigger("awake", "restart"));
-    EXPECT_FALSE(model.keepAwakeState().awakeStarted()) << "restart while off changes nothing";
+    EXPECT_FALSE(areas.system.keepAwakeState().awakeStarted()) << "restart while off changes nothing";
 
-    model.startAwake(clock.now().addSecs(600), false);
+    areas.system.keepAwakeState().startAwake(clock.now().addSecs(600), false);
     ASSERT_TRUE(model.isAwake());
-    const auto until = model.keepAwakeState().awakeUntil();
+    const auto until = areas.system.keepAwakeState().awakeUntil();
     clock.advance(90);
     EXPECT_EQ(host.awakeFace().value("spent").toString(), QStringLiteral("1:30"));
     EXPECT_EQ(host.awakeFace().value("clock").toString(), QStringLiteral("8:30"));
     EXPECT_TRUE(host.trigger("awake", "restart"));
-    EXPECT_EQ(model.keepAwakeState().awakeStarted(), clock.now());
-    EXPECT_EQ(model.keepAwakeState().awakeUntil(), until);
+    EXPECT_EQ(areas.system.keepAwakeState().awakeStarted(), clock.now());
+    EXPECT_EQ(areas.system.keepAwakeState().awakeUntil(), until);
     EXPECT_EQ(host.awakeFace().value("spent").toString(), QStringLiteral("0:00"));
 
     EXPECT_TRUE(host.trigger("awake", "stop"));

@@ -8,6 +8,7 @@
 #include "platform/fake/fakefilemanager.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
@@ -34,6 +35,7 @@ protected:
         screen.frame = {0, 0, 1512, 982};
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
     }
     void TearDown() override
@@ -117,7 +119,8 @@ protected:
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
     UiKit kit{clock};
     FakeFileManager fileManager;
-    IslandRootModel root{model, clock, shell()};
+    test::AreaModules areas{model};
+    IslandRootModel root{model, areas.system, clock, shell()};
     std::unique_ptr<QQuickView> view;
 
 private:

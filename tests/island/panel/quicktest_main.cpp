@@ -1,5 +1,6 @@
 // Qt Quick Test runner for the open panel's views (qml/tst_*.qml), over a
 // model on in-memory defaults.
+#include "tests/island/state/areamodules.h"
 #include "island/header/headerviewmodel.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
@@ -29,9 +30,11 @@ public Q_SLOTS:
         static FakeClock clock;
         static UiKit kit(clock);
         static AppModel model(domains, clock, folder.paths());
-        static IslandRootModel root(model, clock);
-        static HeaderViewModel header(model, *root.panel(), clock, {});
+        static test::AreaModules areas(model);
+        static IslandRootModel root(model, areas.system, clock);
+        static HeaderViewModel header(model, areas.system, *root.panel(), clock, {});
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<HeaderViewModel>::set(&header);
         installUiKit(*engine, kit);

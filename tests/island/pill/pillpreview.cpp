@@ -3,6 +3,8 @@
 // Scenes: rest, clock, approach, music, timer, overflow, card-timer,
 // card-stopwatch, card-recognition, card-awake.
 #include "island/pill/pillviewmodel.h"
+#include "features/system/keepawakestate.h"
+#include "tests/island/state/areamodules.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
@@ -74,8 +76,8 @@ int main(int argc, char** argv)
     AppModel::Services services;
     services.pasteboard = &pasteboard;
     FakeKeepAwake keepAwake;
-    services.keepAwake = &keepAwake;
     AppModel model(domains, clock, folder.paths(), services);
+    test::AreaModules areas(model, {.keepAwake = &keepAwake});
     NotchGeometry notch;
     notch.screenFrame = {0, 0, 1920, 1080};
     notch.centerX = 960;
@@ -89,7 +91,7 @@ int main(int argc, char** argv)
         r.songAddress = QUrl(QStringLiteral("https://music.example.com/1"));
         return r;
     };
-    PillViewModel pill(model, pillServices);
+    PillViewModel pill(model, areas.system, areas.calls, pillServices);
 
     const QDateTime now = clock.now();
     if (scene == QLatin1String("clock"))
@@ -120,13 +122,14 @@ int main(int argc, char** argv)
     if (scene == QLatin1String("card-recognition"))
         model.updateLiveActivityInputs([](LiveActivityInputs& in) { in.recognitionVisible = true; in.isAwake = true; });
     if (scene == QLatin1String("card-awake")) {
-        model.startAwake(now.addSecs(45 * 60), false);
+        areas.system.keepAwakeState().startAwake(now.addSecs(45 * 60), false);
         model.updateLiveActivityInputs([&](LiveActivityInputs& in) { in.stopwatchStarted = now.addSecs(-95); });
     }
 
     QmlInstance<AppModel>::set(&model);
+    areas.publish();
     QmlInstance<PillViewModel>::set(&pill);
-    IslandRootModel islandRoot(model, clock);
+    IslandRootModel islandRoot(model, areas.system, clock);
     QmlInstance<IslandRootModel>::set(&islandRoot);
     UiKit kit(clock);
 

@@ -7,6 +7,7 @@
 #include "platform/fake/fakepasteboard.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ protected:
     AppModel model{domains, clock, folder.paths(), modelServices()};
     PillViewModel::Services::Recognition recognition;
     QList<QUrl> opened;
-    PillViewModel pill{model, pillServices()};
+    test::AreaModules areas{model};
+    PillViewModel pill{model, areas.system, areas.calls, pillServices()};
 };
 
 TEST_F(PillViewModelTest, SlotClicksOpenEachActivitysPlace)

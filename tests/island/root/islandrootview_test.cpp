@@ -10,6 +10,8 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "features/system/systemalerts.h"
+#include "tests/island/state/areamodules.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
@@ -36,6 +38,7 @@ protected:
         screen.frame = {0, 0, 1512, 982};
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<BannerView>::set(&banner);
     }
@@ -108,7 +111,8 @@ protected:
     FakeClock clock;
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
     UiKit kit{clock};
-    IslandRootModel root{model, clock};
+    test::AreaModules areas{model};
+    IslandRootModel root{model, areas.system, clock};
     BannerView banner{model};
     std::unique_ptr<QQuickView> view;
 };
@@ -128,13 +132,13 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     shoot("root-attached-pill");
 
     resize({290, 30});
-    model.hudState().setVolumeHUD(0.6);
+    areas.system.hudState().setVolumeHUD(0.6);
     ASSERT_TRUE(shows("levelHud")) << "the volume display is not on the surface";
     QQuickItem* fill = find("levelFill");
     ASSERT_TRUE(fill);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fill->width() > 0; }, 2000));
     shoot("root-volume-hud");
-    model.hudState().setVolumeHUD(std::nullopt);
+    areas.system.hudState().setVolumeHUD(std::nullopt);
 
     MediaSnapshot media;
     media.bundleIdentifier = QStringLiteral("org.example.player");
@@ -188,7 +192,7 @@ TEST_F(IslandRootTest, BannerButtonsRunOnlyTheirOwnAction)
 
 TEST_F(IslandRootTest, CapsLockBannerShowsItsGlyphAlone)
 {
-    model.showCapsLockHUD(true);
+    areas.system.systemAlerts().showCapsLockHUD(true);
     ASSERT_TRUE(model.banner() && model.banner()->capsLockState);
     showCurrentBanner();
     ASSERT_TRUE(shows("capsLockGlyph"));
@@ -289,7 +293,7 @@ TEST_F(IslandRootTest, TransientEndReportsWhetherThePointerIsOverTheSurface)
     IslandRootModel::Shell shell;
     shell.mouseLocation = [] { return std::optional<ScreenPoint>(ScreenPoint{700, 970}); };
     shell.islandSurfaceFrame = [] { return std::optional<ScreenRect>(ScreenRect{671, 952, 170, 30}); };
-    IslandRootModel withWindow{model, clock, shell};
+    IslandRootModel withWindow{model, areas.system, clock, shell};
     model.setTransientInteraction(true);
     model.setTransientInteraction(false);
     EXPECT_TRUE(model.pointerInsidePanel());

@@ -211,12 +211,12 @@ TEST_F(BannerQueue, DismissingAnotherBannerLeavesTheTimerAlone)
 
 TEST_F(BannerQueue, LockedScreenDropsBanners)
 {
-    model.screenLockState().setScreenIsLocked(true);
+    rig.system->screenLockState().setScreenIsLocked(true);
     model.showBanner(banner("A"), false);
     model.showBanner(banner("B"), true);
     EXPECT_FALSE(model.hasBanner());
     EXPECT_TRUE(model.pendingBanners().isEmpty());
-    model.screenLockState().setScreenIsLocked(false);
+    rig.system->screenLockState().setScreenIsLocked(false);
     EXPECT_FALSE(model.hasBanner());
 }
 

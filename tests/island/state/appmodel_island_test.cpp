@@ -382,10 +382,10 @@ TEST_F(IslandToggle, OpeningClearsPreviewsAndHuds)
 {
     live([](LiveActivityInputs& in) { in.keyboardCleaning = true; });
     model.showMiniActivityControls(MiniActivity::keyboard);
-    model.hudState().setVolumeHUD(0.4);
+    rig.system->hudState().setVolumeHUD(0.4);
     model.toggleExpanded(std::nullopt);
     EXPECT_FALSE(model.keyboardUnlockOpen());
-    EXPECT_FALSE(model.hudState().volumeHUD());
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
 }
 
 TEST_F(IslandToggle, PublishesOnlyChanges)

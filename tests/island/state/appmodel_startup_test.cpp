@@ -24,8 +24,9 @@ TEST_F(AppModelStartup, ServicesAreStartedInTheFixedOrder)
 {
     rig.start();
 
-    EXPECT_EQ(rig.log, (Log{"camera.start", "lock.read", "battery.read", "audio.read", "brightness.read",
-                            "microphones.read", "reminders.reconcile"}));
+    // The island's own start-up first, then the system area's.
+    EXPECT_EQ(rig.log, (Log{"reminders.reconcile", "camera.start", "lock.read", "battery.read", "audio.read",
+                            "brightness.read", "microphones.read"}));
 }
 
 TEST_F(AppModelStartup, FirstStartWithNothingStored)
@@ -107,8 +108,8 @@ TEST_F(AppModelStartup, ValuesOfTheWrongTypeAreIgnored)
     EXPECT_EQ(model.focusTimer().statistics().total, 0);
     EXPECT_TRUE(model.focusTimer().statistics().history.empty());
     EXPECT_FALSE(model.focusTimer().statistics().lastFocusDay);
-    ASSERT_EQ(model.breakReminders().nextDates().size(), 1u);
-    EXPECT_EQ(model.breakReminders().nextDates().at("stand"), rig.clock.now().addSecs(600));
+    ASSERT_EQ(rig.system->breakReminders().nextDates().size(), 1u);
+    EXPECT_EQ(rig.system->breakReminders().nextDates().at("stand"), rig.clock.now().addSecs(600));
 }
 
 TEST_F(AppModelStartup, ToolsTabIsCorrectedWithoutStoringTheRecord)
@@ -121,7 +122,7 @@ TEST_F(AppModelStartup, ToolsTabIsCorrectedWithoutStoringTheRecord)
 
     AppModel& model = rig.make();
     model.onLayoutChange = [&] { ++layouts; };
-    model.start();
+    rig.start();
 
     EXPECT_EQ(model.settings().defaultTab, "Calculator");
     EXPECT_EQ(model.settings().hiddenTabs, QStringList{"Notes"});
@@ -140,7 +141,7 @@ TEST_F(AppModelStartup, ScreenLockFirstStateIsPublishedAndLaterChangesAreTransit
         s.lockScreenSoundOnUnlock = true;
         s.lockScreenPhotos = true;
     });
-    model.start();
+    rig.start();
     EXPECT_TRUE(model.screenIsLocked());
     EXPECT_TRUE(rig.sounds.plays().empty());
     EXPECT_EQ(rig.photos, 0);
@@ -160,17 +161,17 @@ TEST_F(AppModelStartup, CameraRisingEdgeShowsOneAlert)
     std::set<QUuid> alerts;
     AppModel& model = rig.make();
     model.updateSettings([](TarvioSettings& s) { s.cameraAlerts = true; });
-    model.start();
+    rig.start();
     QObject::connect(&model, &AppModel::bannerChanged, [&] {
         if (model.banner() && model.banner()->title == QStringLiteral("Camera in use"))
             alerts.insert(model.banner()->id);
     });
 
     rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
-    EXPECT_FALSE(model.camera().cameraInUse()); // handled as a task, after the current work
+    EXPECT_FALSE(rig.system->camera().cameraInUse()); // handled as a task, after the current work
     rig.clock.advance(0);
-    EXPECT_TRUE(model.camera().cameraInUse());
-    EXPECT_EQ(model.camera().cameraDeviceName(), "Integrated Camera");
+    EXPECT_TRUE(rig.system->camera().cameraInUse());
+    EXPECT_EQ(rig.system->camera().cameraDeviceName(), "Integrated Camera");
     EXPECT_EQ(alerts.size(), 1u);
 
     rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}, {"/dev/video2", "USB"}});
@@ -179,14 +180,14 @@ TEST_F(AppModelStartup, CameraRisingEdgeShowsOneAlert)
 
     rig.camera.setInUse({});
     rig.clock.advance(0);
-    EXPECT_FALSE(model.camera().cameraInUse());
-    EXPECT_EQ(model.camera().cameraDeviceName(), "");
+    EXPECT_FALSE(rig.system->camera().cameraInUse());
+    EXPECT_EQ(rig.system->camera().cameraDeviceName(), "");
 
     // The island's own mirror taking the camera is not reported.
-    model.setCameraMirrorVisible(true);
+    rig.system->setCameraMirrorVisible(true);
     rig.camera.setInUse({{"/dev/video0", "Integrated Camera"}});
     rig.clock.advance(0);
-    EXPECT_TRUE(model.camera().cameraInUse());
+    EXPECT_TRUE(rig.system->camera().cameraInUse());
     EXPECT_EQ(alerts.size(), 1u);
 }
 

@@ -70,7 +70,7 @@ TEST_F(AppModelTick, PeriodicDutiesRunOnTheirTicks)
         s.standRemindersEnabled = true;
     });
     rig.defaults().setDate("tarvio.breakReminder.next.stand", rig.clock.now().addSecs(-1));
-    model.breakReminders().loadNextDates();
+    rig.system->breakReminders().loadNextDates();
     const int brightnessAtStart = rig.brightness.readCount();
     const int listsAtStart = rig.input.listCount();
 
@@ -99,7 +99,7 @@ TEST_F(AppModelTick, InputDevicesRefreshEveryTenTicksWhileThePanelIsOpen)
     model.toggleExpanded(std::nullopt);
     ASSERT_FALSE(model.isExpanded());
     rig.input.replies().releaseAll();
-    EXPECT_TRUE(model.microphoneMute().devices().empty());
+    EXPECT_TRUE(rig.system->microphoneMute().devices().empty());
 }
 
 TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
@@ -234,44 +234,44 @@ TEST_F(AppModelTick, CopiesMadeWhileCaptureIsOffAreNeverTaken)
 TEST_F(AppModelTick, SystemAudioObservation)
 {
     rig.output.setState(OutputAudioState{0.5, false});
-    AppModel& model = start();
-    EXPECT_DOUBLE_EQ(model.hudState().outputVolume(), 0.5);
-    EXPECT_FALSE(model.hudState().volumeHUD()); // the first reading only seeds
+    start();
+    EXPECT_DOUBLE_EQ(rig.system->hudState().outputVolume(), 0.5);
+    EXPECT_FALSE(rig.system->hudState().volumeHUD()); // the first reading only seeds
 
     rig.output.setState(OutputAudioState{0.504, false});
-    rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_DOUBLE_EQ(model.hudState().outputVolume(), 0.5);
-    EXPECT_FALSE(model.hudState().volumeHUD());
+    rig.clock.advance(SystemModule::audioPeriod);
+    EXPECT_DOUBLE_EQ(rig.system->hudState().outputVolume(), 0.5);
+    EXPECT_FALSE(rig.system->hudState().volumeHUD());
 
     rig.output.setState(OutputAudioState{0.504, true});
-    rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_TRUE(model.hudState().outputMuted());
-    EXPECT_EQ(model.hudState().volumeHUD(), 0.0);
+    rig.clock.advance(SystemModule::audioPeriod);
+    EXPECT_TRUE(rig.system->hudState().outputMuted());
+    EXPECT_EQ(rig.system->hudState().volumeHUD(), 0.0);
 
     rig.output.setState(OutputAudioState{0.8, false});
-    rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_EQ(model.hudState().volumeHUD(), 0.8);
+    rig.clock.advance(SystemModule::audioPeriod);
+    EXPECT_EQ(rig.system->hudState().volumeHUD(), 0.8);
 }
 
 TEST_F(AppModelTick, AudioThatReportsItsChangesIsNotPolled)
 {
     rig.output.setState(OutputAudioState{0.5, false});
-    AppModel& model = start();
+    start();
     rig.output.setWatching(true);
     const int reads = rig.output.readCount();
-    rig.clock.advance(10 * AppModel::audioPeriod);
+    rig.clock.advance(10 * SystemModule::audioPeriod);
     EXPECT_EQ(rig.output.readCount(), reads);
 
     rig.output.changeExternally(OutputAudioState{0.8, false});
-    EXPECT_EQ(model.hudState().volumeHUD(), 0.8);
+    EXPECT_EQ(rig.system->hudState().volumeHUD(), 0.8);
 
     // Reports stopped: polling resumes and catches what went unreported.
     rig.output.setWatching(false);
     rig.output.setState(OutputAudioState{0.3, false});
-    rig.clock.advance(AppModel::audioPeriod);
-    EXPECT_DOUBLE_EQ(model.hudState().outputVolume(), 0.3);
+    rig.clock.advance(SystemModule::audioPeriod);
+    EXPECT_DOUBLE_EQ(rig.system->hudState().outputVolume(), 0.3);
     const int polled = rig.output.readCount();
-    rig.clock.advance(AppModel::audioPeriod);
+    rig.clock.advance(SystemModule::audioPeriod);
     EXPECT_GT(rig.output.readCount(), polled);
 }
 
@@ -279,7 +279,7 @@ TEST_F(AppModelTick, AHungAudioReadIsGivenUpAtItsDeadline)
 {
     start();
     rig.output.replies().setHeld(true);
-    rig.clock.advance(AppModel::audioPeriod); // this read never answers
+    rig.clock.advance(SystemModule::audioPeriod); // this read never answers
     const int reads = rig.output.readCount();
     rig.clock.advance(1.5);
     EXPECT_EQ(rig.output.readCount(), reads); // still in flight: no second read

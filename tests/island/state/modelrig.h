@@ -1,10 +1,11 @@
 #pragma once
 
 // One model for every model test: every service faked, in a temporary
-// folder, on the fake clock. make() builds it, start() runs the start-up
-// sequence. Reads of some services are written into a shared log, so a test
+// folder, on the fake clock, with the system and calls areas beside it.
+// make() builds them, start() runs the start-up sequence. Reads of some services are written into a shared log, so a test
 // can check their order.
 #include "features/apps/fakeapplicationcatalog.h"
+#include "features/calls/callsmodule.h"
 #include "features/calls/fakecalendar.h"
 #include "features/clipboard/clipboardhistory.h"
 #include "features/clipboard/fakeclipboardimages.h"
@@ -13,10 +14,12 @@
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
+#include "features/system/systemmodule.h"
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
 #include "island/state/appmodel.h"
+#include "island/state/systemarea.h"
 #include "platform/fake/fakebrightness.h"
 #include "platform/fake/fakecamerausage.h"
 #include "platform/fake/fakeclock.h"
@@ -50,32 +53,42 @@ struct ModelRig {
     AppModel& make()
     {
         AppModel::Services s;
-        s.outputAudio = &loggedOutput;
         s.soundPlayer = &sounds;
-        s.brightness = &loggedBrightness;
-        s.inputAudio = &loggedInput;
         s.pasteboard = &pasteboard;
-        s.cameraUsage = &loggedCamera;
-        s.screenLock = &loggedLock;
         s.media = &loggedMedia;
         s.lyrics = &loggedLyrics;
         s.artwork = &artwork;
         s.applications = &applications;
         s.noteReminders = &loggedReminders;
-        s.powerSource = &loggedPower;
         if (withImages)
             s.clipboardImages = &images;
-        s.idleTime = &idle;
-        s.focusStatus = &focus;
-        s.spaces = &spaces;
         s.calendar = &calendar;
-        s.meetingPanel = &panel;
-        s.openURL = [this](const QUrl& url) { opened.push_back(url); };
         s.openCalendar = [this] { ++calendarOpened; };
-        s.takeLockPhoto = [this] { ++photos; };
-        s.cancelRecognitionIfListening = [this] { ++recognitionCancels; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
-        model->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
+        calls = std::make_unique<CallsModule>(clock, *model, CallsModule::Platform{
+            .calendar = &calendar,
+            .panel = &panel,
+            .openURL = [this](const QUrl& url) { opened.push_back(url); },
+            .openCalendar = [this] { ++calendarOpened; },
+        });
+        system = std::make_unique<SystemModule>(clock, domains.standard(), *model, SystemModule::Platform{
+            .outputAudio = &loggedOutput,
+            .brightness = &loggedBrightness,
+            .inputAudio = &loggedInput,
+            .sounds = &sounds,
+            .cameraUsage = &loggedCamera,
+            .screenLock = &loggedLock,
+            .powerSource = &loggedPower,
+            .idleTime = &idle,
+            .focusStatus = &focus,
+            .keepAwake = keepAwake,
+            .spaces = &spaces,
+            .takeLockPhoto = [this] { ++photos; },
+            .cancelRecognitionIfListening = [this] { ++recognitionCancels; },
+            .dismissMeetingAlert = [this] { calls->dismissAlert(); },
+        });
+        connectSystemArea(*model, *system);
+        system->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
         return *model;
     }
     AppModel& start()
@@ -83,6 +96,8 @@ struct ModelRig {
         if (!model)
             make();
         model->start();
+        calls->start();
+        system->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
@@ -141,7 +156,11 @@ struct ModelRig {
     std::vector<QUrl> opened;
     int calendarOpened = 0, photos = 0, recognitionCancels = 0;
     std::vector<BatteryScreenGlowPolicy::Tone> glows;
+    // Set before make(); without it every keep-awake start is refused.
+    KeepAwake* keepAwake = nullptr;
     std::unique_ptr<AppModel> model;
+    std::unique_ptr<CallsModule> calls;
+    std::unique_ptr<SystemModule> system;
 };
 
 

@@ -1,5 +1,6 @@
 // Qt Quick Test runner for the feature tour over the open panel (qml/tst_*.qml),
 // over a model on in-memory defaults.
+#include "tests/island/state/areamodules.h"
 #include "island/header/headerviewmodel.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
@@ -29,7 +30,8 @@ public Q_SLOTS:
         static FakeClock clock;
         static UiKit kit(clock);
         static AppModel model(domains, clock, folder.paths());
-        static IslandRootModel root(model, clock);
+        static test::AreaModules areas(model);
+        static IslandRootModel root(model, areas.system, clock);
         static bool once = [] {
             ScreenInfo screen;
             screen.frame = {0, 0, 1512, 982};
@@ -38,8 +40,9 @@ public Q_SLOTS:
         }();
         (void)once;
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
-        static HeaderViewModel header(model, *root.panel(), clock, HeaderViewModel::Hooks{});
+        static HeaderViewModel header(model, areas.system, *root.panel(), clock, HeaderViewModel::Hooks{});
         QmlInstance<HeaderViewModel>::set(&header);
         installUiKit(*engine, kit);
     }

@@ -7,6 +7,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/island/state/areamodules.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
@@ -35,6 +36,7 @@ protected:
             s.pomodoroCharacter = QStringLiteral("Custom");
         });
         QmlInstance<AppModel>::set(&model);
+        areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<ReleaseNotes>::set(&notes);
         // The window keeps its size while the card grows from page to page.
@@ -87,7 +89,8 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
-    IslandRootModel root{model, clock};
+    test::AreaModules areas{model};
+    IslandRootModel root{model, areas.system, clock};
     ReleaseNotes notes{model, [] { return QStringLiteral("1.0.0"); }};
     UiKit kit{clock};
     QQuickView view;

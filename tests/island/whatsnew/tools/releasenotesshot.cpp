@@ -2,6 +2,7 @@
 // panel, placed as the panel's overlay places it, to look at them:
 //   tarvio_release_notes_shot out.png <page 1-6> [character] [panel height]
 #include "island/whatsnew/releasenotes.h"
+#include "tests/island/state/areamodules.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
@@ -43,9 +44,11 @@ int main(int argc, char** argv)
         s.placement = QStringLiteral("edge");
         s.pomodoroCharacter = character;
     });
-    IslandRootModel root(model, clock);
+    test::AreaModules areas(model);
+    IslandRootModel root(model, areas.system, clock);
     ReleaseNotes notes(model, [] { return QStringLiteral("1.0.0"); });
     QmlInstance<AppModel>::set(&model);
+    areas.publish();
     QmlInstance<IslandRootModel>::set(&root);
     QmlInstance<ReleaseNotes>::set(&notes);
     model.showReleaseNotes();

@@ -1,0 +1,232 @@
+#include "features/system/systemmodule.h"
+
+#include "features/system/batteryalerts.h"
+#include "features/system/breakreminders.h"
+#include "features/system/camerastate.h"
+#include "features/system/hudstate.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/microphones.h"
+#include "features/system/screenlockstate.h"
+#include "features/system/systemalerts.h"
+#include "platform/outputaudio.h"
+#include "platform/powersource.h"
+#include "ui/qmlinstance.h"
+
+namespace tarvio {
+
+SystemModule::SystemModule(Clock& clock, Defaults& defaults, IslandContext& island, Platform platform, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_platform(std::move(platform))
+{
+    IslandContext& m = island;
+
+    m_battery = std::make_unique<BatteryAlerts>(m, BatteryAlerts::Host{
+        .publish = [this](std::optional<BatteryStatus>) { Q_EMIT batteryChanged(); },
+        .powerSourceChanged = [this] { m_hud->powerSourceChanged(); },
+        .glow =
+            [this](BatteryScreenGlowPolicy::Tone tone) {
+                if (onBatteryScreenGlow)
+                    onBatteryScreenGlow(tone);
+            },
+    });
+    m_reader = std::make_unique<BatteryReader>(
+        m_clock, [this] { return m_platform.powerSource; },
+        [this](std::optional<BatteryStatus> status) { m_battery->applyBatteryStatus(status); });
+
+    m_hud = std::make_unique<HudState>(m_clock, m, HudState::Host{
+        .onboardingOpen = [&m] { return m.onboardingOpen(); },
+        .keyboardCleaning = [&m] { return m.liveActivityInputs().keyboardCleaning; },
+        .outputAudio = [this] { return m_platform.outputAudio; },
+        .brightness = [this] { return m_platform.brightness; },
+        .checkPowerSource =
+            [this](std::function<void(bool)> answer) {
+                PowerSource* source = m_platform.powerSource;
+                if (!source)
+                    return answer(false);
+                source->read([this, answer = std::move(answer)](std::optional<BatteryReading> reading) {
+                    const auto& published = m_battery->battery();
+                    // No battery at all passes the check.
+                    const bool differs = reading && (!published || published->externalPower != reading->externalPower);
+                    if (differs)
+                        m_reader->updateBattery();
+                    answer(differs);
+                });
+            },
+        .batteryBannerShown = [&m] { return m.banner() && m.banner()->isBattery; },
+        .collapsingExpanded = [&m] { return m.collapsingExpanded(); },
+        .stopCollapse = [&m] { m.stopCollapse(); },
+        .closePanel = [&m] { m.closePanel(); },
+    });
+
+    m_system = std::make_unique<SystemAlerts>(m_clock, m, SystemAlerts::Host{
+        .onboardingOpen = [&m] { return m.onboardingOpen(); },
+        .banner = [&m]() -> const std::optional<IslandBanner>& { return m.banner(); },
+        .pendingBannerCount = [&m] { return m.pendingBannerCount(); },
+        .cameraDeviceName = [this] { return m_camera->cameraDeviceName(); },
+        .spaces = [this] { return m_platform.spaces; },
+    });
+
+    m_breaks = std::make_unique<BreakReminders>(m_clock, defaults, m, BreakReminders::Host{
+        .cameraInUse = [this] { return m_camera->cameraInUse(); },
+        .screenRecordingActive = [&m] { return m.liveActivityInputs().screenRecordingActive; },
+        .idleTime = [this] { return m_platform.idleTime; },
+        .focus = [this] { return m_platform.focusStatus; },
+    });
+
+    m_microphones = std::make_unique<MicrophoneMute>(m_clock, defaults, m, MicrophoneMute::Host{
+        .input = [this] { return m_platform.inputAudio; },
+        .cancelRecognitionIfListening =
+            [this] {
+                if (m_platform.cancelRecognitionIfListening)
+                    m_platform.cancelRecognitionIfListening();
+            },
+    });
+
+    m_lock = std::make_unique<ScreenLockState>(m_clock, m, ScreenLockState::Host{
+        .screenLock = [this] { return m_platform.screenLock; },
+        .sounds = [this] { return m_platform.sounds; },
+        .takeLockPhoto =
+            [this] {
+                if (m_platform.takeLockPhoto)
+                    m_platform.takeLockPhoto();
+            },
+        .dismissMeetingAlert =
+            [this] {
+                if (m_platform.dismissMeetingAlert)
+                    m_platform.dismissMeetingAlert();
+            },
+        .dropBanners =
+            [this] {
+                if (dropBannersOnLock)
+                    dropBannersOnLock();
+            },
+        .closePanel =
+            [this] {
+                if (closeIslandOnLock)
+                    closeIslandOnLock();
+            },
+        .closeTransientViews =
+            [this, &m] {
+                m_hud->hideDisplays();
+                m.layoutChanged();
+            },
+    });
+
+    m_camera = std::make_unique<CameraState>(m_clock, m, CameraState::Host{
+        .usage = [this] { return m_platform.cameraUsage; },
+        .mirrorVisible = [this] { return m_cameraMirrorVisible; },
+        .showAlert = [this] { m_system->previewCameraAlert(); },
+    });
+
+    m_awake = std::make_unique<KeepAwakeState>(m_clock, m, KeepAwakeState::Host{
+        .service = [this] { return m_platform.keepAwake; },
+        .closeAwakePreview = [&m] { m.closeActivityPreview(MiniActivity::awake); },
+        .changed =
+            [this, &m] {
+                const bool awake = m_awake->isAwake();
+                m.updateLiveActivityInputs([awake](LiveActivityInputs& in) { in.isAwake = awake; });
+                Q_EMIT keepAwakeChanged();
+            },
+    });
+
+    m_reader->observe(m_platform.powerSource);
+}
+
+SystemModule::~SystemModule() = default;
+
+void SystemModule::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    m_breaks->loadNextDates();
+    m_camera->start();
+    m_lock->start();
+
+    m_tickTask.repeat(m_clock, tickPeriod, [this] { tick(); });
+    startAudioObservation();
+    if (OutputAudio* audio = m_platform.outputAudio) {
+        // A backend that reports every change makes the periodic read
+        // unnecessary; it runs again as soon as the reports stop.
+        std::weak_ptr<bool> alive = m_alive;
+        audio->setChangeHandler([this, alive] {
+            if (alive.lock())
+                m_hud->observeOutputAudio();
+        });
+        audio->setWatchingHandler([this, alive](bool watching) {
+            if (!alive.lock())
+                return;
+            if (watching)
+                m_audioTask.cancel();
+            else
+                startAudioObservation();
+            m_hud->observeOutputAudio();
+        });
+    }
+
+    updateBattery();
+    m_hud->observeOutputAudio();
+    m_hud->observeBrightness();
+    m_microphones->refreshDevices(false);
+}
+
+void SystemModule::startAudioObservation()
+{
+    m_audioTask.repeat(m_clock, audioPeriod, [this] { m_hud->observeOutputAudio(); });
+}
+
+void SystemModule::tick()
+{
+    ++m_tickCount;
+    const QDateTime now = m_clock.now();
+
+    if (const auto until = m_awake->awakeUntil(); until && *until <= now)
+        m_awake->stopAwake();
+
+    if (m_tickCount % 4 == 0)
+        m_reader->poll(m_tickCount % 120 == 0);
+
+    m_hud->observeBrightness();
+
+    if (m_tickCount % 10 == 0 && m_island.isExpanded())
+        m_microphones->refreshDevices(true);
+
+    m_breaks->updateBreakReminders(now);
+}
+
+void SystemModule::publish()
+{
+    QmlInstance<SystemModule>::set(this);
+    QmlInstance<HudState>::set(m_hud.get());
+    QmlInstance<CameraState>::set(m_camera.get());
+    QmlInstance<ScreenLockState>::set(m_lock.get());
+}
+
+bool SystemModule::screenIsLocked() const { return m_lock->screenIsLocked(); }
+
+std::optional<BatteryReading> SystemModule::battery() const { return m_battery->battery(); }
+
+QVariantMap SystemModule::batteryMap() const
+{
+    const auto& b = m_battery->battery();
+    if (!b)
+        return {};
+    QVariantMap map{{QStringLiteral("percent"), b->percent},
+                    {QStringLiteral("externalPower"), b->externalPower},
+                    {QStringLiteral("charging"), b->charging}};
+    if (b->remainingMinutes)
+        map.insert(QStringLiteral("remainingMinutes"), *b->remainingMinutes);
+    return map;
+}
+
+void SystemModule::updateBattery() { m_reader->updateBattery(); }
+
+void SystemModule::setCameraMirrorVisible(bool visible)
+{
+    if (m_cameraMirrorVisible == visible)
+        return;
+    m_cameraMirrorVisible = visible;
+    Q_EMIT cameraMirrorVisibleChanged();
+}
+
+} // namespace tarvio

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "features/system/batterystatus.h"
+#include "model/islandcontext.h"
+#include "platform/clock.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvio {
+
+class BatteryAlerts;
+class Brightness;
+class BreakReminders;
+class CameraState;
+class CameraUsage;
+class Defaults;
+class FocusStatus;
+class HudState;
+class IdleTime;
+class InputAudio;
+class KeepAwake;
+class KeepAwakeState;
+class MicrophoneMute;
+class OutputAudio;
+class PowerSource;
+class ScreenLock;
+class ScreenLockState;
+class SoundPlayer;
+class SpacesService;
+class SystemAlerts;
+
+// The system area: battery, volume and brightness displays, caps lock,
+// camera and Space banners, break reminders, microphone mute, screen lock
+// and keep-awake. Builds and wires the objects that own these rules, runs
+// their periodic duties on the clock and publishes them to the views.
+class SystemModule : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap battery READ batteryMap NOTIFY batteryChanged)
+    Q_PROPERTY(bool cameraMirrorVisible READ cameraMirrorVisible WRITE setCameraMirrorVisible NOTIFY
+                   cameraMirrorVisibleChanged)
+
+public:
+    // Platform services; any may be null, that source then reports nothing.
+    struct Platform {
+        OutputAudio* outputAudio = nullptr;
+        Brightness* brightness = nullptr;
+        InputAudio* inputAudio = nullptr;
+        SoundPlayer* sounds = nullptr;
+        CameraUsage* cameraUsage = nullptr;
+        ScreenLock* screenLock = nullptr;
+        // Its change notices ask for battery readings.
+        PowerSource* powerSource = nullptr;
+        IdleTime* idleTime = nullptr;
+        FocusStatus* focusStatus = nullptr;
+        // Without it every keep-awake start is refused.
+        KeepAwake* keepAwake = nullptr;
+        SpacesService* spaces = nullptr;
+        std::function<void()> takeLockPhoto;
+        std::function<void()> cancelRecognitionIfListening;
+        // The full-screen meeting alert goes when the screen locks.
+        std::function<void()> dismissMeetingAlert;
+    };
+
+    static constexpr double tickPeriod = 0.5;
+    static constexpr double audioPeriod = 0.25;
+
+    SystemModule(Clock& clock, Defaults& defaults, IslandContext& island, Platform platform, QObject* parent = nullptr);
+    ~SystemModule() override;
+
+    // Once, after the island's own start-up: stored dates, the camera and
+    // lock observation, the first readings and the periodic duties.
+    void start();
+    // The views' instances (QmlInstance<T>::set).
+    void publish();
+
+    BatteryAlerts& batteryAlerts() { return *m_battery; }
+    HudState& hudState() { return *m_hud; }
+    const HudState& hudState() const { return *m_hud; }
+    SystemAlerts& systemAlerts() { return *m_system; }
+    BreakReminders& breakReminders() { return *m_breaks; }
+    MicrophoneMute& microphoneMute() { return *m_microphones; }
+    ScreenLockState& screenLockState() { return *m_lock; }
+    CameraState& camera() { return *m_camera; }
+    KeepAwakeState& keepAwakeState() { return *m_awake; }
+    const Platform& platform() const { return m_platform; }
+
+    // The edge glow a battery alert asks for; the shell installs it.
+    std::function<void(BatteryScreenGlowPolicy::Tone)> onBatteryScreenGlow;
+    // What the island does when the screen locks, beyond the context's
+    // calls: every banner goes, then the panel with its previews and holds.
+    std::function<void()> dropBannersOnLock;
+    std::function<void()> closeIslandOnLock;
+
+    bool screenIsLocked() const;
+    std::optional<BatteryReading> battery() const;
+    QVariantMap batteryMap() const;
+    Q_INVOKABLE void updateBattery();
+    // The island's own camera mirror is on screen: a camera that starts
+    // then raises no camera-in-use alert.
+    bool cameraMirrorVisible() const { return m_cameraMirrorVisible; }
+    void setCameraMirrorVisible(bool visible);
+
+Q_SIGNALS:
+    void batteryChanged();
+    void cameraMirrorVisibleChanged();
+    // isAwake, awakeUntil or awakeStarted changed.
+    void keepAwakeChanged();
+
+private:
+    void tick();
+    void startAudioObservation();
+
+    Clock& m_clock;
+    IslandContext& m_island;
+    Platform m_platform;
+    bool m_started = false;
+    bool m_cameraMirrorVisible = false;
+    int m_tickCount = 0;
+    ClockTask m_tickTask;
+    ClockTask m_audioTask;
+    std::unique_ptr<BatteryReader> m_reader;
+    std::unique_ptr<BatteryAlerts> m_battery;
+    std::unique_ptr<HudState> m_hud;
+    std::unique_ptr<SystemAlerts> m_system;
+    std::unique_ptr<BreakReminders> m_breaks;
+    std::unique_ptr<MicrophoneMute> m_microphones;
+    std::unique_ptr<ScreenLockState> m_lock;
+    std::unique_ptr<CameraState> m_camera;
+    std::unique_ptr<KeepAwakeState> m_awake;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace tarvio
