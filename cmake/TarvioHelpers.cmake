@@ -198,6 +198,10 @@ function(_tarvio_link_test_groups)
     if(labels)
       list(APPEND properties LABELS "${labels}")
     endif()
+    # The cases of one executable share what its files share (bus names,
+    # the X selections, the focused window): one at a time, as before, while
+    # the executables run beside each other.
+    list(APPEND properties RESOURCE_LOCK ${group})
     # Listed when CTest runs, not at build time: listing starts the Qt
     # application, which the build must not need a display for.
     gtest_discover_tests(${group} TEST_PREFIX "${group}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

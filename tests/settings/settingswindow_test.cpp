@@ -334,8 +334,13 @@ TEST_F(SettingsWindowTest, BecomingActiveReadsThePermissionsAgain)
 {
     permissions.trusted = false;
     showAndWait();
+    // In a process of its own the window's first activation is also the
+    // application's: let that settle before counting what a later one reads.
+    QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 2000);
+    QCoreApplication::processEvents();
     EXPECT_GE(permissions.reads, 4); // coming on screen reads all four
-    EXPECT_EQ(calendarRefreshes, 1);
+    const int refreshesBefore = calendarRefreshes;
+    EXPECT_GE(refreshesBefore, 1);
     EXPECT_FALSE(shell.accessibilityGranted());
 
     permissions.trusted = true;
@@ -348,7 +353,7 @@ TEST_F(SettingsWindowTest, BecomingActiveReadsThePermissionsAgain)
     EXPECT_TRUE(shell.cameraGranted());
     EXPECT_FALSE(shell.microphoneGranted());
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(calendarRefreshes, 2);
+    EXPECT_EQ(calendarRefreshes, refreshesBefore + 1);
     // Going inactive reads nothing.
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_EQ(permissions.reads, before + 4);
