@@ -74,6 +74,12 @@ void ClipboardHistory::setClips(QList<Clip> clips)
     Q_EMIT clipsChanged();
 }
 
+void ClipboardHistory::contentRead(bool late, const StoredData& added)
+{
+    if (late && !added.clips.isEmpty())
+        trimClips();
+}
+
 void ClipboardHistory::setQuery(const QString& query)
 {
     if (m_query == query)

@@ -2,6 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/contentrecords.h"
+#include "model/contentsection.h"
 #include "model/inflight.h"
 #include "model/tarviosettings.h"
 
@@ -38,7 +39,7 @@ struct ClipboardRetention {
 // The clipboard history's rules: capture, dedupe, trim, retention and copy
 // back. Owns the clip list (newest first, pinned ones kept)
 // and the clipboard tab's search text. Main thread only.
-class ClipboardHistory : public QObject {
+class ClipboardHistory : public QObject, public ContentSection {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int count READ count NOTIFY clipsChanged)
@@ -93,6 +94,13 @@ public:
     // "Image" in the language and the copy time as HH:mm:ss.
     static QString imageTitle(const QDateTime& copiedAt, const QString& language);
     static int clipLimit(double setting);
+
+    // The clips in the content file.
+    void putRecords(StoredData& data) const override { data.clips = m_clips; }
+    void takeRecords(const StoredData& data) override { setClips(data.clips); }
+    // Clips copied while the file was read may now be past the limit.
+    void contentRead(bool late, const StoredData& added) override;
+    void aboutToRestore() override { cancelCaptures(); }
 
 Q_SIGNALS:
     void clipsChanged();

@@ -11,6 +11,7 @@
 #include "model/alertsoundcatalog.h"
 #include "model/contentfileloader.h"
 #include "model/contentfilewriter.h"
+#include "model/contentsection.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
 #include "features/system/batterystatus.h"
@@ -199,12 +200,15 @@ public:
     void setSelectedNoteID(std::optional<QUuid> id);
     static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
+    void addContentSection(ContentSection& section) override;
+    // Every part's records as the content file stores them.
+    StoredData content() const;
     // At quit, after the last save: the content is left for the end of the
     // process to reclaim rather than freed record by record as the model
     // goes, which for ten thousand notes is most of quit. Everything else
     // is torn down as usual.
     void keepContentUntilExit();
-    void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
+    void restoreBackup(const TarvioSettings& settings, const StoredData& content);
 
 
     // The tick and the output-audio observation run from start() on.
@@ -235,9 +239,10 @@ private:
     void prepareDataFolder();
     void openContentFile();
     void useContentFile(ContentFileRead read);
-    void setNoteSaveError(std::optional<QString> text);
+    void setContentSaveError(std::optional<QString> text);
 
     Services m_services;
+    QList<ContentSection*> m_contentSections;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::unique_ptr<ContentFileWriter> m_contentWriter;

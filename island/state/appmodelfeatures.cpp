@@ -149,6 +149,10 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 },
         });
 
+    m.addContentSection(*f->clipboard);
+    m.addContentSection(*f->shelf);
+    m.addContentSection(*f->notes);
+
     QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
     QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);

@@ -225,7 +225,7 @@ TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
     const QuickNote older = noteAt("older", 100);
     const QuickNote newer = noteAt("newer", 200);
     const QuickNote trashed = noteAt("trashed", 300, 400);
-    model.restoreBackup(restored, {textClip("c")}, {}, {older, trashed, newer});
+    model.restoreBackup(restored, {{textClip("c")}, {}, {older, trashed, newer}});
 
     EXPECT_EQ(steps, (std::vector<std::string>{"settings", "layout", "layout"}));
     // cancelled before the restored clips arrive: the late answer adds nothing
@@ -243,7 +243,7 @@ TEST_F(AppModelContent, RestoreBackup_WithOnlyTrashedNotesSelectsNothing)
 {
     AppModel& model = rig.start();
     model.setSelectedNoteID(QUuid::createUuid());
-    model.restoreBackup(TarvioSettings(), {}, {}, {noteAt("gone", 1, 2)});
+    model.restoreBackup(TarvioSettings(), {{}, {}, {noteAt("gone", 1, 2)}});
     EXPECT_FALSE(model.selectedNoteID());
 }
 
@@ -252,7 +252,7 @@ TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotW
     // Something that cannot be read at all is neither set aside nor replaced.
     ASSERT_TRUE(QDir().mkpath(contentPath()));
     AppModel& model = rig.start();
-    model.restoreBackup(TarvioSettings(), {textClip("shown")}, {}, {});
+    model.restoreBackup(TarvioSettings(), {{textClip("shown")}, {}, {}});
     EXPECT_EQ(model.clips().size(), 1);
     EXPECT_TRUE(model.quickNotes().noteSaveError());
     EXPECT_TRUE(QFileInfo(contentPath()).isDir());
@@ -411,7 +411,7 @@ TEST_F(AppModelContentInBackground, ABackupRestoredWhileReadingReplacesWhatWasRe
     AppModel& model = make();
     inEventLoop([&] {
         model.start();
-        model.restoreBackup(TarvioSettings(), {textClip("restored")}, {}, {});
+        model.restoreBackup(TarvioSettings(), {{textClip("restored")}, {}, {}});
     });
     TARVIO_ASSERT_SOON(readContent().is_object() && readContent()["clips"].size() == 1 &&
                            readContent()["clips"][0]["text"] == "restored",
