@@ -72,6 +72,7 @@
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
+#include "features/shelf/shelfmodule.h"
 #include "ui/qmlinstance.h"
 #include "ui/symbols.h"
 #include "island/panel/quicksettings.h"
@@ -262,7 +263,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     languageSource = &model;
     modelForNotes = &model;
     noteReminders.setNotesSource([&model] { return model.notes(); });
+    ShelfModule shelf(clock, model);
     model.start();
+    shelf.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
@@ -416,6 +419,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
     platform.fileManager = &fileManager;
+    platform.shelf = &shelf.shelf();
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.keyboardCleaner = &keyboardCleaner;

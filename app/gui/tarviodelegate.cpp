@@ -1,5 +1,6 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "features/shelf/fileshelf.h"
 #include "app/gui/appmodelisland.h"
 #include "island/guide/islandguide.h"
 #include "island/whatsnew/releasenotes.h"
@@ -83,8 +84,8 @@ void TarvioDelegate::chooseShelfFiles()
         QList<QUrl> urls;
         for (const QString& path : paths)
             urls << QUrl::fromLocalFile(path);
-        if (!urls.isEmpty())
-            self->m_model.addFiles(urls);
+        if (!urls.isEmpty() && self->m_p.shelf)
+            self->m_p.shelf->addFiles(urls);
         self->m_model.setTransientInteraction(false);
     });
 }

@@ -9,6 +9,7 @@
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
+#include "features/shelf/fileshelf.h"
 #include "model/contentrecords.h"
 #include "model/homewidgetgrid.h"
 #include "model/localizer.h"
@@ -25,10 +26,13 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, const FileShelf* shelf, QObject* parent)
     : QObject(parent)
     , m_model(model)
+    , m_shelf(shelf)
 {
+    if (shelf)
+        connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged, &AppModel::batteryChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
@@ -73,8 +77,9 @@ QVariantMap HomeCardsModel::battery() const
 QVariantMap HomeCardsModel::shelf() const
 {
     QStringList paths;
-    for (const ShelfItem& item : m_model.shelf())
-        paths.append(item.path);
+    if (m_shelf)
+        for (const ShelfItem& item : m_shelf->shelf())
+            paths.append(item.path);
     const auto card = homecards::shelfCard(paths);
     return {{l1("title"), translate(QStringLiteral("File shelf"))},
             {l1("count"), qint64(card.count)},
@@ -247,7 +252,7 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get()) {
-            auto* cards = new HomeCardsModel(*model, model);
+            auto* cards = new HomeCardsModel(*model, QmlInstance<FileShelf>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

@@ -10,6 +10,7 @@
 namespace tarvio {
 
 class AppModel;
+class FileShelf;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -40,7 +41,8 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
-    explicit HomeCardsModel(AppModel& model, QObject* parent = nullptr);
+    // Without a shelf the shelf card counts none.
+    HomeCardsModel(AppModel& model, const FileShelf* shelf, QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -81,6 +83,7 @@ private:
     void bump();
 
     AppModel& m_model;
+    const FileShelf* m_shelf;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };

@@ -49,7 +49,6 @@ class TextInsertionTarget;
 class ClipboardHistory;     // clipboard, shelf, notes, timer, keep-awake, onboarding
 class ClipboardImageStore;
 class ClipboardOCR;
-class FileShelf;
 class FocusTimer;
 class KeepAwake;
 class KeepAwakeState;
@@ -191,10 +190,8 @@ public:
 
     // Content (clips, shelf, notes) and the content file.
     const QList<Clip>& clips() const;
-    const QList<ShelfItem>& shelf() const;
     const QList<QuickNote>& notes() const;
     void setClips(QList<Clip> clips);
-    void setShelf(QList<ShelfItem> shelf);
     void setNotes(QList<QuickNote> notes);
     std::optional<QUuid> selectedNoteID() const;
     void setSelectedNoteID(std::optional<QUuid> id);
@@ -584,7 +581,6 @@ private:
     // when they are made.
 public:
     ClipboardHistory& clipboardHistory();
-    FileShelf& fileShelf();
     QuickNotes& quickNotes();
     FocusTimer& focusTimer();
     KeepAwakeState& keepAwakeState();
@@ -599,8 +595,6 @@ public:
     void deleteClip(const Clip& clip);
     Q_INVOKABLE void clearClips();
     void trimClips();
-    void addFiles(const QList<QUrl>& urls);
-    Q_INVOKABLE void beginFileDrop();
     QUuid createNote(const QString& text);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
     void openNote(const QUuid& id);
@@ -642,7 +636,7 @@ public:
     Q_PROPERTY(QStringList globalShortcutFailures READ globalShortcutFailures NOTIFY globalShortcutFailuresChanged)
 
 Q_SIGNALS:
-    void featuresChanged(); // drop target, guides, keep-awake start
+    void featuresChanged(); // guides, keep-awake start
     void homeEditingRequestedChanged();
     void globalShortcutFailuresChanged();
 

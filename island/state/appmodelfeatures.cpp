@@ -4,7 +4,6 @@
 #include "features/system/hudstate.h"
 
 #include "features/clipboard/clipboardhistory.h"
-#include "features/shelf/fileshelf.h"
 #include "features/timer/focustimer.h"
 #include "features/system/keepawakestate.h"
 #include "features/tools/stopwatch.h"
@@ -20,7 +19,6 @@ namespace tarvio {
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
     std::unique_ptr<ClipboardHistory> clipboard;
-    std::unique_ptr<FileShelf> shelf;
     std::unique_ptr<QuickNotes> notes;
     std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<KeepAwakeState> awake;
@@ -51,12 +49,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .activeApplication = [&m] { return m.m_services.activeApplication; },
         .images = [f] { return f->services->clipboardImages; },
         .ocr = [f] { return f->services->clipboardOCR; },
-    });
-
-    f->shelf = std::make_unique<FileShelf>(m.m_clock, m, FileShelf::Host{
-        .activeTab = [&m] { return m.m_activeTab; },
-        .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
-        .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
     f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
@@ -150,12 +142,10 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         });
 
     m.addContentSection(*f->clipboard);
-    m.addContentSection(*f->shelf);
     m.addContentSection(*f->notes);
 
     QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
-    QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
     QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
@@ -165,7 +155,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
 }
 
 ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; }
-FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 KeepAwakeState& AppModel::keepAwakeState() { return *m_features->awake; }
@@ -186,8 +175,6 @@ void AppModel::togglePin(const Clip& clip) { clipboardHistory().togglePin(clip);
 void AppModel::deleteClip(const Clip& clip) { clipboardHistory().deleteClip(clip); }
 void AppModel::clearClips() { clipboardHistory().clearClips(); }
 void AppModel::trimClips() { clipboardHistory().trimClips(); }
-void AppModel::addFiles(const QList<QUrl>& urls) { fileShelf().addFiles(urls); }
-void AppModel::beginFileDrop() { fileShelf().beginFileDrop(); }
 QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
 void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
 void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
@@ -211,10 +198,8 @@ QString AppModel::settingsPage() const { return m_features->onboarding->settings
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
 const QList<Clip>& AppModel::clips() const { return m_features->clipboard->clips(); }
-const QList<ShelfItem>& AppModel::shelf() const { return m_features->shelf->shelf(); }
 const QList<QuickNote>& AppModel::notes() const { return m_features->notes->notes(); }
 void AppModel::setClips(QList<Clip> clips) { m_features->clipboard->setClips(std::move(clips)); }
-void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(std::move(shelf)); }
 void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
 std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
 void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }

@@ -5,6 +5,7 @@
 #include "app/gui/tarviodelegate.h"
 #include "settings/shortcutrecording.h"
 #include "island/state/appmodel.h"
+#include "features/shelf/shelfmodule.h"
 #include "island/state/onboarding.h"
 #include "features/system/screenlockstate.h"
 #include "features/windows/spacesservice.h"
@@ -82,6 +83,8 @@ protected:
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
         QmlInstance<AppModel>::set(&model);
+        shelf.publish();
+        p.shelf = &shelf.shelf();
         args.prepend(QStringLiteral("tarvio"));
         delegate = std::make_unique<TarvioDelegate>(model, p, args);
         delegate->applicationDidFinishLaunching();
@@ -107,6 +110,7 @@ protected:
                        s.spaces = &spaces;
                        return s;
                    }()};
+    ShelfModule shelf{clock, model};
     FakeScreens screens;
     FakeWindowServer windowServer;
     FakeInputMonitor input;
@@ -432,7 +436,7 @@ TEST_F(DelegateTest, OutsideClickClosesThePanelUnlessAFileDropHoldsIt)
     model.toggleExpanded(std::nullopt);
     ASSERT_TRUE(model.isExpanded());
     input.move(QPointF(20, 900));
-    model.beginFileDrop();
+    shelf.shelf().beginFileDrop();
     input.press();
     EXPECT_TRUE(model.isExpanded()) << "a click during a file drop closed the panel";
     model.setTransientInteraction(false);

@@ -6,6 +6,7 @@
 #include "features/system/hudstate.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
+#include "features/shelf/shelfmodule.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"
@@ -58,6 +59,7 @@ protected:
         model.setNotchGeometry(NotchGeometry(screen));
         QmlInstance<AppModel>::set(&model);
         QmlInstance<IslandRootModel>::set(&root);
+        shelf.publish();
     }
     void TearDown() override
     {
@@ -125,6 +127,7 @@ protected:
     FakePowerSource power;
     ImageArtwork artwork;
     AppModel model{domains, clock, folder.paths(), services()};
+    ShelfModule shelf{clock, model};
     UiKit kit{clock};
     IslandRootModel root{model, clock};
     std::unique_ptr<QQuickView> view;
@@ -150,7 +153,7 @@ TEST_F(HomeViewTest, EveryCardDrawsItsContentOrItsLeastForm)
 {
     power.setBattery(BatteryReading{78, true, true, std::nullopt});
     model.updateBattery();
-    model.setShelf({{QUuid::createUuid(), QStringLiteral("/home/me/Quarterly report.pdf"), {}}});
+    shelf.shelf().setShelf({{QUuid::createUuid(), QStringLiteral("/home/me/Quarterly report.pdf"), {}}});
     model.hudState().setOutputAudio(0.456, false);
     show(QStringList{"media", "weather", "calendar", "camera", "battery", "shelf", "focus", "volume", "clipboard",
                      "notes", "stopwatch", "spaces"});

@@ -92,7 +92,7 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
     AppModel& model = rig.start();
 
     EXPECT_TRUE(model.clips().isEmpty());
-    EXPECT_TRUE(model.shelf().isEmpty());
+    EXPECT_TRUE(rig.shelf().shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
     EXPECT_FALSE(model.quickNotes().noteSaveError());
     const QStringList aside = QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
@@ -144,7 +144,7 @@ TEST_F(AppModelContent, RoundTripKeepsUpperCaseIdsAnd2001Dates)
     AppModel& model = rig.start();
     ASSERT_EQ(model.clips().size(), 1);
     EXPECT_EQ(model.clips()[0].createdAt, QDateTime(QDate(2023, 3, 8), QTime(20, 26, 40, 250), Qt::UTC));
-    EXPECT_EQ(model.shelf().size(), 1);
+    EXPECT_EQ(rig.shelf().shelf().size(), 1);
     EXPECT_EQ(model.notes().size(), 1);
 
     // Unchanged content is not written again; a change writes the whole file.
@@ -322,7 +322,7 @@ TEST_F(AppModelContentInBackground, WhatIsAddedWhileReadingJoinsTheFileAndIsWrit
         model.clipboardHistory().addClip(QStringLiteral("new"));
         model.clipboardHistory().addClip(QStringLiteral("copied again"));
         model.createNote(QStringLiteral("new note"));
-        model.addFiles({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(aFile("another.txt"))});
+        rig.shelf().addFiles({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(aFile("another.txt"))});
         // nothing is written over the file before it was read
         EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), bytes);
     });
@@ -334,7 +334,7 @@ TEST_F(AppModelContentInBackground, WhatIsAddedWhileReadingJoinsTheFileAndIsWrit
     EXPECT_EQ(model.notes()[0].text, "new note");
     EXPECT_EQ(model.notes()[1].text, "old note");
     // the file dropped again keeps one row
-    EXPECT_EQ(model.shelf().size(), 2);
+    EXPECT_EQ(rig.shelf().shelf().size(), 2);
     const json onDisk = readContent();
     EXPECT_EQ(onDisk["clips"].size(), 4u);
     EXPECT_EQ(onDisk["notes"].size(), 2u);

@@ -10,6 +10,7 @@
 #include "features/clipboard/fakeclipboardimages.h"
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
+#include "features/shelf/shelfmodule.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
@@ -75,6 +76,7 @@ struct ModelRig {
         s.takeLockPhoto = [this] { ++photos; };
         s.cancelRecognitionIfListening = [this] { ++recognitionCancels; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
+        shelfModule = std::make_unique<ShelfModule>(clock, *model);
         model->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
         return *model;
     }
@@ -86,6 +88,7 @@ struct ModelRig {
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
+    FileShelf& shelf() { return shelfModule->shelf(); }
 
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
@@ -142,6 +145,7 @@ struct ModelRig {
     int calendarOpened = 0, photos = 0, recognitionCancels = 0;
     std::vector<BatteryScreenGlowPolicy::Tone> glows;
     std::unique_ptr<AppModel> model;
+    std::unique_ptr<ShelfModule> shelfModule;
 };
 
 
