@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/contentrecords.h"
+#include "model/tarviosettings.h"
 
 #include <QString>
 #include <optional>
@@ -33,6 +34,15 @@ public:
     // The file could not be read or written (a text to show), or a write
     // went through again (nothing).
     virtual void saveErrorChanged(std::optional<QString> error) { (void)error; }
+    // A settings write, once published and before the settings callbacks
+    // and watches hear of it:
+    // limits on what the file holds apply (and are saved) first.
+    // `requested` is the record as written, before it was normalised.
+    virtual void settingsWritten(const TarvioSettings& old, const TarvioSettings& requested)
+    {
+        (void)old;
+        (void)requested;
+    }
 };
 
 } // namespace tarvio

@@ -73,6 +73,7 @@
 #include "app/gui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
 #include "features/shelf/shelfmodule.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "ui/qmlinstance.h"
 #include "ui/symbols.h"
 #include "island/panel/quicksettings.h"
@@ -212,18 +213,15 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     services.brightness = &brightness;
     services.inputAudio = &inputAudio;
     services.pasteboard = &pasteboard;
-    services.activeApplication = &activeApplication;
     services.cameraUsage = &cameraUsage;
     services.screenLock = &screenLock;
     services.applications = &applications;
-    FileClipboardImageStore clipboardImages(AppModel::clipboardImagesFolder(paths));
+    FileClipboardImageStore clipboardImages(ClipboardModule::imagesFolder(paths));
     AppModel* languageSource = nullptr; // the model, once it exists
     TesseractClipboardOCR clipboardOCR([&languageSource] {
         return Localizer::resolvedLanguage(languageSource ? languageSource->settings().language : QStringLiteral("system"));
     });
     services.keepAwake = &keepAwake;
-    services.clipboardImages = &clipboardImages;
-    services.clipboardOCR = &clipboardOCR;
     // No calendar, meeting panel, lock photo or song recognition yet.
     DesktopSpaces spaces(desktops);
     services.powerSource = &powerSource;
@@ -264,8 +262,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     modelForNotes = &model;
     noteReminders.setNotesSource([&model] { return model.notes(); });
     ShelfModule shelf(clock, model);
+    ClipboardModule clipboard(clock, paths, model,
+                              {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
+    model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
     model.start();
+    clipboard.start();
     shelf.publish();
+    clipboard.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
@@ -282,18 +285,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
     });
     PortalColorSampler colorSampler(clock);
-    ClipboardSavedListStore clipboardLists(paths.dataFolder() + QStringLiteral("/clipboard-lists.json"), clock);
-    ClipboardPreviewCache clipboardPreviews(&clipboardImages, &applications);
-    ClipboardViewModel clipboardTab(model, clipboardLists, &clipboardPreviews);
-    ClipboardSavedListsViewModel clipboardSavedLists(model, clipboardLists);
-    QmlInstance<ClipboardViewModel>::set(&clipboardTab);
-    QmlInstance<ClipboardSavedListsViewModel>::set(&clipboardSavedLists);
-    auto copyText = [&model, &clock](const QString& text) {
+    auto copyText = [&clipboard, &clock](const QString& text) {
         Clip clip;
         clip.id = QUuid::createUuid();
         clip.text = text;
         clip.createdAt = clock.now();
-        model.copyClip(clip);
+        clipboard.history().copyClip(clip);
     };
     NotesWorkspace::setCopyText(copyText);
     LocalTodoStore todos(defaults.standard(), clock, {copyText});
@@ -420,6 +417,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.workspace = &workspace;
     platform.fileManager = &fileManager;
     platform.shelf = &shelf.shelf();
+    platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.keyboardCleaner = &keyboardCleaner;
@@ -428,9 +426,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
     };
-    platform.prepareEngine = [&kit, &clipboardPreviews](QQmlEngine& engine) {
+    platform.prepareEngine = [&kit, &clipboard](QQmlEngine& engine) {
         installUiKit(engine, kit);
-        engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboardPreviews));
+        engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboard.previews()));
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // The modules loaded on demand (the note editor's web view): beside
         // the build's program, or where the install puts them.

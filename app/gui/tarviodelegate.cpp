@@ -59,6 +59,7 @@ TarvioDelegate::TarvioDelegate(AppModel& model, Platform platform, QStringList a
     keys.keyCode = m_p.keyCode;
     keys.islandWindow = [this]() -> QWindow* { return m_panel.get(); };
     keys.menusTracking = [this] { return m_trayMenu && m_trayMenu->menusTracking(); };
+    keys.clipboard = m_p.clipboard;
     m_keys = std::make_unique<KeyRouter>(m_model, std::move(keys));
 }
 

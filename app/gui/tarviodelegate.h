@@ -40,6 +40,7 @@ class IslandPanel;
 class Workspace;
 class FileManager;
 class FileShelf;
+class ClipboardHistory;
 class SettingsPanes;
 class KeyRouter;
 class SpacesService;
@@ -74,6 +75,7 @@ public:
         Workspace* workspace = nullptr;     // the settings' project pages
         FileManager* fileManager = nullptr; // reveals shelf files
         FileShelf* shelf = nullptr;         // where files dropped or chosen go
+        ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open
         // The macOS key code of a key press, for the island's own keys.
         std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;

@@ -57,6 +57,8 @@ public:
 
     const QList<Clip>& clips() const { return m_clips; }
     int count() const { return int(m_clips.size()); }
+    // Text clips and image clips.
+    std::pair<int, int> clipCounts() const;
     void setClips(QList<Clip> clips);
     // Digits copy among the clips the search text matches.
     QString query() const { return m_query; }
@@ -101,6 +103,8 @@ public:
     // Clips copied while the file was read may now be past the limit.
     void contentRead(bool late, const StoredData& added) override;
     void aboutToRestore() override { cancelCaptures(); }
+    // A changed clip limit or retention trims, then saves.
+    void settingsWritten(const TarvioSettings& old, const TarvioSettings& requested) override;
 
 Q_SIGNALS:
     void clipsChanged();

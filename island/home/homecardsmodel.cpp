@@ -10,6 +10,7 @@
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
 #include "features/shelf/fileshelf.h"
+#include "features/clipboard/clipboardhistory.h"
 #include "model/contentrecords.h"
 #include "model/homewidgetgrid.h"
 #include "model/localizer.h"
@@ -26,11 +27,15 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, const FileShelf* shelf, QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, const FileShelf* shelf, const ClipboardHistory* clipboard,
+                               QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_shelf(shelf)
+    , m_clipboard(clipboard)
 {
+    if (clipboard)
+        connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
     if (shelf)
         connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged, &AppModel::batteryChanged,
@@ -175,7 +180,8 @@ QVariantMap HomeCardsModel::card(const QString& widget) const
                     {l1("color"), QColor(islandroot::systemColor(colorName(*w)).name())}};
     homecards::LinkBody body;
     if (*w == HomeWidget::clipboard) {
-        const auto& clips = m_model.clips();
+        static const QList<Clip> none;
+        const auto& clips = m_clipboard ? m_clipboard->clips() : none;
         body = homecards::clipboardBody(clips.isEmpty() ? std::nullopt : std::optional(clips.first().text));
     } else if (*w == HomeWidget::notes) {
         const QList<QuickNote> notes = activeNotes(m_model.notes());
@@ -252,7 +258,7 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get()) {
-            auto* cards = new HomeCardsModel(*model, QmlInstance<FileShelf>::get(), model);
+            auto* cards = new HomeCardsModel(*model, QmlInstance<FileShelf>::get(), QmlInstance<ClipboardHistory>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

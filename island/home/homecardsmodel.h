@@ -11,6 +11,7 @@ namespace tarvio {
 
 class AppModel;
 class FileShelf;
+class ClipboardHistory;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -41,8 +42,9 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
-    // Without a shelf the shelf card counts none.
-    HomeCardsModel(AppModel& model, const FileShelf* shelf, QObject* parent = nullptr);
+    // Without a shelf or a history their cards show nothing stored.
+    HomeCardsModel(AppModel& model, const FileShelf* shelf, const ClipboardHistory* clipboard,
+                   QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -84,6 +86,7 @@ private:
 
     AppModel& m_model;
     const FileShelf* m_shelf;
+    const ClipboardHistory* m_clipboard;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };

@@ -46,9 +46,7 @@ class Pasteboard;
 class ScreenLock;
 class SyncedLyrics;
 class TextInsertionTarget;
-class ClipboardHistory;     // clipboard, shelf, notes, timer, keep-awake, onboarding
-class ClipboardImageStore;
-class ClipboardOCR;
+// notes, timer, keep-awake, onboarding
 class FocusTimer;
 class KeepAwake;
 class KeepAwakeState;
@@ -150,7 +148,6 @@ public:
         Brightness* brightness = nullptr;
         InputAudio* inputAudio = nullptr;
         Pasteboard* pasteboard = nullptr;
-        ActiveApplication* activeApplication = nullptr;
         CameraUsage* cameraUsage = nullptr;
         ScreenLock* screenLock = nullptr;
         MediaRemoteService* media = nullptr;
@@ -159,11 +156,8 @@ public:
         ApplicationCatalog* applications = nullptr;
         NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
-        // Without the image store images are not captured, without OCR
-        // nothing is recognised, without keep-awake every start is refused.
+        // Without keep-awake every start is refused.
         KeepAwake* keepAwake = nullptr;
-        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder(paths)
-        ClipboardOCR* clipboardOCR = nullptr;
         // System readings and alerts; the power source's change notices ask
         // for battery readings.
         PowerSource* powerSource = nullptr;
@@ -189,13 +183,10 @@ public:
     bool started() const { return m_started; }
 
     // Content (clips, shelf, notes) and the content file.
-    const QList<Clip>& clips() const;
     const QList<QuickNote>& notes() const;
-    void setClips(QList<Clip> clips);
     void setNotes(QList<QuickNote> notes);
     std::optional<QUuid> selectedNoteID() const;
     void setSelectedNoteID(std::optional<QUuid> id);
-    static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
     void addContentSection(ContentSection& section) override;
     // Every part's records as the content file stores them.
@@ -477,12 +468,6 @@ public:
     void setExpanded(bool expanded);
     void setCommandPaletteOpen(bool open);
     void setBanner(std::optional<IslandBanner> banner);
-    // The clipboard tab's search text; digits copy among the clips it matches.
-    QString clipboardQuery() const;
-    void setClipboardQuery(const QString& query);
-    Q_PROPERTY(QString clipboardQuery READ clipboardQuery WRITE setClipboardQuery NOTIFY clipboardQueryChanged)
-Q_SIGNALS:
-    void clipboardQueryChanged();
 
 private:
     void setCollapsingExpanded(bool on);
@@ -580,21 +565,12 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    ClipboardHistory& clipboardHistory();
     QuickNotes& quickNotes();
     FocusTimer& focusTimer();
     KeepAwakeState& keepAwakeState();
     Stopwatch& stopwatch();
     Onboarding& onboarding();
-    ClipboardImageStore* clipboardImages();
 
-    void addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier = std::nullopt,
-                 const std::optional<QString>& sourceName = std::nullopt);
-    void copyClip(const Clip& clip);
-    void togglePin(const Clip& clip);
-    void deleteClip(const Clip& clip);
-    Q_INVOKABLE void clearClips();
-    void trimClips();
     QUuid createNote(const QString& text);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
     void openNote(const QUuid& id);

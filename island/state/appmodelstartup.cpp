@@ -2,7 +2,6 @@
 // start-up reads from the user defaults.
 #include "island/state/appmodel.h"
 
-#include "features/clipboard/clipboardhistory.h"
 #include "model/localjsonarchive.h"
 #include "features/notes/notereminders.h"
 #include "features/notes/quicknotes.h"

@@ -1,7 +1,6 @@
 // The 0.5 s tick: each owner's periodic work in a fixed order.
 #include "island/state/appmodel.h"
 
-#include "features/clipboard/clipboardhistory.h"
 #include "features/calls/meetingalerts.h"
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
@@ -35,7 +34,6 @@ void AppModel::tick()
     if (m_tickCount % 10 == 0 && isExpanded())
         microphoneMute().refreshDevices(true);
 
-    clipboardHistory().poll(m_tickCount % 120 == 0);
     focusTimer().countDown(now);
     media().tick(now);
     breakReminders().updateBreakReminders(now);

@@ -7,6 +7,7 @@
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "features/shelf/shelfmodule.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"
@@ -60,6 +61,7 @@ protected:
         QmlInstance<AppModel>::set(&model);
         QmlInstance<IslandRootModel>::set(&root);
         shelf.publish();
+        clipboard.publish();
     }
     void TearDown() override
     {
@@ -128,6 +130,7 @@ protected:
     ImageArtwork artwork;
     AppModel model{domains, clock, folder.paths(), services()};
     ShelfModule shelf{clock, model};
+    ClipboardModule clipboard{clock, folder.paths(), model, {}};
     UiKit kit{clock};
     IslandRootModel root{model, clock};
     std::unique_ptr<QQuickView> view;
@@ -186,7 +189,7 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     Clip clip;
     clip.id = QUuid::createUuid();
     clip.text = QStringLiteral("ssh build@10.0.0.4 -p 2222");
-    model.setClips({clip});
+    clipboard.history().setClips({clip});
     show(QStringList{"media", "weather", "clipboard", "focus", "stopwatch"});
     ASSERT_TRUE(find(QStringLiteral("mediaPlaying")));
     EXPECT_FALSE(find(QStringLiteral("mediaEmpty")));

@@ -6,7 +6,7 @@
 // can check their order.
 #include "features/apps/fakeapplicationcatalog.h"
 #include "features/calls/fakecalendar.h"
-#include "features/clipboard/clipboardhistory.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "features/clipboard/fakeclipboardimages.h"
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
@@ -64,8 +64,6 @@ struct ModelRig {
         s.applications = &applications;
         s.noteReminders = &loggedReminders;
         s.powerSource = &loggedPower;
-        if (withImages)
-            s.clipboardImages = &images;
         s.idleTime = &idle;
         s.focusStatus = &focus;
         s.spaces = &spaces;
@@ -77,6 +75,10 @@ struct ModelRig {
         s.cancelRecognitionIfListening = [this] { ++recognitionCancels; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
         shelfModule = std::make_unique<ShelfModule>(clock, *model);
+        clipboardModule = std::make_unique<ClipboardModule>(
+            clock, folder.paths(), *model,
+            ClipboardModule::Platform{&pasteboard, nullptr, withImages ? &images : nullptr, nullptr, &applications});
+        model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
         model->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
         return *model;
     }
@@ -85,10 +87,12 @@ struct ModelRig {
         if (!model)
             make();
         model->start();
+        clipboardModule->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
     FileShelf& shelf() { return shelfModule->shelf(); }
+    ClipboardHistory& clipboard() { return clipboardModule->history(); }
 
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
@@ -146,6 +150,7 @@ struct ModelRig {
     std::vector<BatteryScreenGlowPolicy::Tone> glows;
     std::unique_ptr<AppModel> model;
     std::unique_ptr<ShelfModule> shelfModule;
+    std::unique_ptr<ClipboardModule> clipboardModule;
 };
 
 
