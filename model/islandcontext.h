@@ -12,6 +12,7 @@
 
 namespace tarvio {
 
+class ContentSection;
 struct TarvioSettings;
 
 // What every area asks of the island it lives in: the settings record and
@@ -74,6 +75,11 @@ public:
     virtual bool screenIsLocked() const = 0;
     // Writes the content file (clips, shelf, notes).
     virtual void save() = 0;
+
+    // ---- The content file's parts ----
+    // Each part that keeps records in the content file registers once,
+    // before start-up reads it, and outlives the island.
+    virtual void addContentSection(ContentSection& section) = 0;
 };
 
 } // namespace tarvio

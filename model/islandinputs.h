@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarvio {
 
@@ -37,6 +38,8 @@ struct IslandHooks {
     std::function<std::optional<QString>(const std::optional<QString>& bundleID)> callingAppOwner;
     // Closes the settings window if it is open.
     std::function<void()> closeSettingsWindow;
+    // Text and image clips in the history: the clipboard tab's height.
+    std::function<std::pair<int, int>()> clipCounts;
 };
 
 } // namespace tarvio

@@ -78,6 +78,8 @@
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
+#include "features/shelf/shelfmodule.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "ui/qmlinstance.h"
 #include "ui/symbols.h"
 #include "island/panel/quicksettings.h"
@@ -214,15 +216,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
     services.pasteboard = &pasteboard;
-    services.activeApplication = &activeApplication;
     services.applications = &applications;
-    FileClipboardImageStore clipboardImages(AppModel::clipboardImagesFolder(paths));
+    FileClipboardImageStore clipboardImages(ClipboardModule::imagesFolder(paths));
     AppModel* languageSource = nullptr; // the model, once it exists
     TesseractClipboardOCR clipboardOCR([&languageSource] {
         return Localizer::resolvedLanguage(languageSource ? languageSource->settings().language : QStringLiteral("system"));
     });
-    services.clipboardImages = &clipboardImages;
-    services.clipboardOCR = &clipboardOCR;
     // No calendar, meeting panel, lock photo or song recognition yet.
     DesktopSpaces spaces(desktops);
     services.readContentInBackground = true;
@@ -257,6 +256,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     languageSource = &model;
     modelForNotes = &model;
     noteReminders.setNotesSource([&model] { return model.notes(); });
+    ShelfModule shelf(clock, model);
+    ClipboardModule clipboard(clock, paths, model,
+                              {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
+    model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
     model.start();
     CallsModule calls(clock, model, {.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                      .openCalendar = [&calendarApp] { calendarApp.open(); }});
@@ -271,6 +274,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectSystemArea(model, system);
     system.start();
     system.publish();
+    clipboard.start();
+    shelf.publish();
+    clipboard.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
@@ -284,18 +290,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
     });
     PortalColorSampler colorSampler(clock);
-    ClipboardSavedListStore clipboardLists(paths.dataFolder() + QStringLiteral("/clipboard-lists.json"), clock);
-    ClipboardPreviewCache clipboardPreviews(&clipboardImages, &applications);
-    ClipboardViewModel clipboardTab(model, clipboardLists, &clipboardPreviews);
-    ClipboardSavedListsViewModel clipboardSavedLists(model, clipboardLists);
-    QmlInstance<ClipboardViewModel>::set(&clipboardTab);
-    QmlInstance<ClipboardSavedListsViewModel>::set(&clipboardSavedLists);
-    auto copyText = [&model, &clock](const QString& text) {
+    auto copyText = [&clipboard, &clock](const QString& text) {
         Clip clip;
         clip.id = QUuid::createUuid();
         clip.text = text;
         clip.createdAt = clock.now();
-        model.copyClip(clip);
+        clipboard.history().copyClip(clip);
     };
     NotesWorkspace::setCopyText(copyText);
     LocalTodoStore todos(defaults.standard(), clock, {copyText});
@@ -421,6 +421,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
     platform.fileManager = &fileManager;
+    platform.shelf = &shelf.shelf();
+    platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.keyboardCleaner = &keyboardCleaner;
@@ -429,9 +431,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
     };
-    platform.prepareEngine = [&kit, &clipboardPreviews](QQmlEngine& engine) {
+    platform.prepareEngine = [&kit, &clipboard](QQmlEngine& engine) {
         installUiKit(engine, kit);
-        engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboardPreviews));
+        engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboard.previews()));
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // The modules loaded on demand (the note editor's web view): beside
         // the build's program, or where the install puts them.

@@ -1,4 +1,5 @@
 #include "app/gui/keyrouter.h"
+#include "features/clipboard/clipboardhistory.h"
 
 #include "app/shell/localkeys.h"
 #include "island/state/appmodel.h"
@@ -101,10 +102,10 @@ bool KeyRouter::localKeyDown(QWindow* window, const QKeyEvent& e)
     state.activeTab = m_model.activeTab();
     state.commandPaletteOpen = m_model.commandPaletteOpen();
     state.visibleTabs = m_model.visibleTabs();
-    if (state.isExpanded && state.activeTab == IslandTab::clipboard) {
-        for (const Clip& clip : m_model.clips())
+    if (state.isExpanded && state.activeTab == IslandTab::clipboard && m_context.clipboard) {
+        for (const Clip& clip : m_context.clipboard->clips())
             state.clipTexts << clip.searchableText();
-        state.clipboardQuery = m_model.clipboardQuery();
+        state.clipboardQuery = m_context.clipboard->query();
     }
     const LocalKeyDecision d = decideLocalKey(press, state);
     switch (d.action) {
@@ -124,8 +125,8 @@ bool KeyRouter::localKeyDown(QWindow* window, const QKeyEvent& e)
         m_model.toggleExpanded(std::nullopt);
         break;
     case LocalKeyDecision::copyClip: {
-        const Clip clip = m_model.clips().at(d.clipIndex);
-        m_model.copyClip(clip);
+        const Clip clip = m_context.clipboard->clips().at(d.clipIndex);
+        m_context.clipboard->copyClip(clip);
         if (m_model.isExpanded())
             m_model.toggleExpanded(std::nullopt);
         break;

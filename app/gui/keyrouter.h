@@ -12,6 +12,7 @@ class QWindow;
 namespace tarvio {
 
 class AppModel;
+class ClipboardHistory;
 
 // Whether a menu or popover of the window's own is open (tooltips aside):
 // those take Escape themselves, as a menu of the system would.
@@ -29,6 +30,7 @@ public:
         KeyCodeReader keyCode;
         std::function<QWindow*()> islandWindow;  // null before it exists
         std::function<bool()> menusTracking;     // a tray menu is open
+        ClipboardHistory* clipboard = nullptr;   // without it digits copy nothing
     };
 
     KeyRouter(AppModel& model, Context context);

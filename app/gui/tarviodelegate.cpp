@@ -1,5 +1,6 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "features/shelf/fileshelf.h"
 #include "app/gui/appmodelisland.h"
 #include "island/guide/islandguide.h"
 #include "island/whatsnew/releasenotes.h"
@@ -63,6 +64,7 @@ TarvioDelegate::TarvioDelegate(AppModel& model, SystemModule& system, Platform p
     keys.keyCode = m_p.keyCode;
     keys.islandWindow = [this]() -> QWindow* { return m_panel.get(); };
     keys.menusTracking = [this] { return m_trayMenu && m_trayMenu->menusTracking(); };
+    keys.clipboard = m_p.clipboard;
     m_keys = std::make_unique<KeyRouter>(m_model, std::move(keys));
 }
 
@@ -88,8 +90,8 @@ void TarvioDelegate::chooseShelfFiles()
         QList<QUrl> urls;
         for (const QString& path : paths)
             urls << QUrl::fromLocalFile(path);
-        if (!urls.isEmpty())
-            self->m_model.addFiles(urls);
+        if (!urls.isEmpty() && self->m_p.shelf)
+            self->m_p.shelf->addFiles(urls);
         self->m_model.setTransientInteraction(false);
     });
 }

@@ -41,6 +41,8 @@ class FileChooser;
 class IslandPanel;
 class Workspace;
 class FileManager;
+class FileShelf;
+class ClipboardHistory;
 class SettingsPanes;
 class KeyRouter;
 class SpacesService;
@@ -74,6 +76,8 @@ public:
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
         FileManager* fileManager = nullptr; // reveals shelf files
+        FileShelf* shelf = nullptr;         // where files dropped or chosen go
+        ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open
         // The macOS key code of a key press, for the island's own keys.
         std::function<std::optional<quint32>(const QKeyEvent&)> keyCode;

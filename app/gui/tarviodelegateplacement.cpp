@@ -1,5 +1,6 @@
 #include "app/gui/tarviodelegate.h"
 
+#include "features/shelf/fileshelf.h"
 #include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
@@ -21,17 +22,18 @@ void TarvioDelegate::installPanelHooks()
     QPointer<TarvioDelegate> self(this);
     IslandPanel::DropHooks drops;
     drops.beginFileDrop = [self] {
-        if (self)
-            self->m_model.beginFileDrop();
+        if (self && self->m_p.shelf)
+            self->m_p.shelf->beginFileDrop();
     };
     drops.addFiles = [self](const QList<QUrl>& urls) {
-        if (self)
-            self->m_model.addFiles(urls);
+        if (self && self->m_p.shelf)
+            self->m_p.shelf->addFiles(urls);
     };
     drops.endFileDrop = [self] {
         if (!self)
             return;
-        self->m_model.fileShelf().setFileDropTargeted(false);
+        if (self->m_p.shelf)
+            self->m_p.shelf->setFileDropTargeted(false);
         self->m_model.setTransientInteraction(false);
     };
     m_panel->setDropHooks(std::move(drops));

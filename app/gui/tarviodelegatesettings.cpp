@@ -37,7 +37,7 @@ struct SettingsViews {
         , bindings(model)
         , alertSounds(model, p.fileChooser)
         , switches(bindings)
-        , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }})
+        , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }, p.clipboard})
         , features(model, &switches, p.settingsPanes,
                    {// No desktop here asks for a device grant from a program: the pane opens.
                     [](const QString& kind) {

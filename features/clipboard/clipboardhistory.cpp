@@ -74,6 +74,20 @@ void ClipboardHistory::setClips(QList<Clip> clips)
     Q_EMIT clipsChanged();
 }
 
+std::pair<int, int> ClipboardHistory::clipCounts() const
+{
+    std::pair<int, int> counts;
+    for (const Clip& clip : m_clips)
+        ++(clip.image ? counts.second : counts.first);
+    return counts;
+}
+
+void ClipboardHistory::contentRead(bool late, const StoredData& added)
+{
+    if (late && !added.clips.isEmpty())
+        trimClips();
+}
+
 void ClipboardHistory::setQuery(const QString& query)
 {
     if (m_query == query)
@@ -351,6 +365,13 @@ void ClipboardHistory::removeUnusedClipImages(const QList<Clip>& removed)
         return;
     if (ClipboardImageStore* store = m_host.images())
         store->remove(orphans);
+}
+
+void ClipboardHistory::settingsWritten(const TarvioSettings& old, const TarvioSettings& requested)
+{
+    // A NaN never compares equal, so it always counts as a change.
+    if (!(requested.clipboardLimit == old.clipboardLimit) || !(requested.clipboardRetentionDays == old.clipboardRetentionDays))
+        limitsChanged();
 }
 
 void ClipboardHistory::limitsChanged()

@@ -2,6 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/contentrecords.h"
+#include "model/contentsection.h"
 #include "model/inflight.h"
 #include "model/tarviosettings.h"
 
@@ -38,7 +39,7 @@ struct ClipboardRetention {
 // The clipboard history's rules: capture, dedupe, trim, retention and copy
 // back. Owns the clip list (newest first, pinned ones kept)
 // and the clipboard tab's search text. Main thread only.
-class ClipboardHistory : public QObject {
+class ClipboardHistory : public QObject, public ContentSection {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int count READ count NOTIFY clipsChanged)
@@ -56,6 +57,8 @@ public:
 
     const QList<Clip>& clips() const { return m_clips; }
     int count() const { return int(m_clips.size()); }
+    // Text clips and image clips.
+    std::pair<int, int> clipCounts() const;
     void setClips(QList<Clip> clips);
     // Digits copy among the clips the search text matches.
     QString query() const { return m_query; }
@@ -93,6 +96,15 @@ public:
     // "Image" in the language and the copy time as HH:mm:ss.
     static QString imageTitle(const QDateTime& copiedAt, const QString& language);
     static int clipLimit(double setting);
+
+    // The clips in the content file.
+    void putRecords(StoredData& data) const override { data.clips = m_clips; }
+    void takeRecords(const StoredData& data) override { setClips(data.clips); }
+    // Clips copied while the file was read may now be past the limit.
+    void contentRead(bool late, const StoredData& added) override;
+    void aboutToRestore() override { cancelCaptures(); }
+    // A changed clip limit or retention trims, then saves.
+    void settingsWritten(const TarvioSettings& old, const TarvioSettings& requested) override;
 
 Q_SIGNALS:
     void clipsChanged();

@@ -195,6 +195,20 @@ void QuickNotes::flushPendingSave()
     saveNow();
 }
 
+void QuickNotes::contentRead(bool, const StoredData&)
+{
+    if (m_host.reconcileReminders)
+        m_host.reconcileReminders(m_notes);
+}
+
+void QuickNotes::restored()
+{
+    const QList<QuickNote> active = activeNotes(m_notes);
+    setSelectedNoteID(active.isEmpty() ? std::nullopt : std::optional<QUuid>(active.first().id));
+    if (m_host.reconcileReminders)
+        m_host.reconcileReminders(m_notes);
+}
+
 void QuickNotes::setNoteSaveError(std::optional<QString> text)
 {
     if (text == m_noteSaveError)

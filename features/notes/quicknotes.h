@@ -2,6 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/contentrecords.h"
+#include "model/contentsection.h"
 #include "model/islandbanner.h"
 #include "model/islandtab.h"
 #include "platform/clock.h"
@@ -16,7 +17,7 @@ namespace tarvio {
 // Quick notes: create, edit with a delayed save, Trash, reminders and the
 // reminder banner. Owns the note list and the selected note. Main thread
 // only.
-class QuickNotes : public QObject {
+class QuickNotes : public QObject, public ContentSection {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY notesChanged)
     Q_PROPERTY(QString selectedNote READ selectedNoteText NOTIFY selectedNoteChanged)
@@ -40,6 +41,15 @@ public:
     const std::optional<QString>& noteSaveError() const { return m_noteSaveError; }
     QString noteSaveErrorText() const { return m_noteSaveError.value_or(QString()); }
     void setNoteSaveError(std::optional<QString> text);
+
+    // The notes in the content file; its read and write errors show as
+    // the notes' save error.
+    void putRecords(StoredData& data) const override { data.notes = m_notes; }
+    void takeRecords(const StoredData& data) override { setNotes(data.notes); }
+    void contentRead(bool late, const StoredData& added) override;
+    // A restored backup opens on its first active note.
+    void restored() override;
+    void saveErrorChanged(std::optional<QString> error) override { setNoteSaveError(std::move(error)); }
 
     // The settings' language, for the editor page's locale.
     QString language() const;

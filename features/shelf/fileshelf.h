@@ -2,6 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/contentrecords.h"
+#include "model/contentsection.h"
 #include "model/islandtab.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class Clock;
 // The shelf's rules: files are recorded by path (never copied, opened or
 // checked), newest first, without duplicates. Owns the shelf's items.
 // Main thread only.
-class FileShelf : public QObject {
+class FileShelf : public QObject, public ContentSection {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY shelfChanged)
     Q_PROPERTY(bool fileDropTargeted READ fileDropTargeted NOTIFY fileDropTargetedChanged)
@@ -33,6 +34,9 @@ public:
     const QList<ShelfItem>& shelf() const { return m_shelf; }
     int count() const { return int(m_shelf.size()); }
     void setShelf(QList<ShelfItem> shelf);
+    // The shelf's items in the content file.
+    void putRecords(StoredData& data) const override { data.shelf = m_shelf; }
+    void takeRecords(const StoredData& data) override { setShelf(data.shelf); }
 
     void addFiles(const QList<QUrl>& urls);
     void beginFileDrop();

@@ -10,6 +10,8 @@
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
+#include "features/shelf/fileshelf.h"
+#include "features/clipboard/clipboardhistory.h"
 #include "model/contentrecords.h"
 #include "model/homewidgetgrid.h"
 #include "model/localizer.h"
@@ -26,11 +28,18 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf,
+                               const ClipboardHistory* clipboard, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
+    , m_shelf(shelf)
+    , m_clipboard(clipboard)
 {
+    if (clipboard)
+        connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
+    if (shelf)
+        connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
@@ -76,8 +85,9 @@ QVariantMap HomeCardsModel::battery() const
 QVariantMap HomeCardsModel::shelf() const
 {
     QStringList paths;
-    for (const ShelfItem& item : m_model.shelf())
-        paths.append(item.path);
+    if (m_shelf)
+        for (const ShelfItem& item : m_shelf->shelf())
+            paths.append(item.path);
     const auto card = homecards::shelfCard(paths);
     return {{l1("title"), translate(QStringLiteral("File shelf"))},
             {l1("count"), qint64(card.count)},
@@ -173,7 +183,8 @@ QVariantMap HomeCardsModel::card(const QString& widget) const
                     {l1("color"), QColor(islandroot::systemColor(colorName(*w)).name())}};
     homecards::LinkBody body;
     if (*w == HomeWidget::clipboard) {
-        const auto& clips = m_model.clips();
+        static const QList<Clip> none;
+        const auto& clips = m_clipboard ? m_clipboard->clips() : none;
         body = homecards::clipboardBody(clips.isEmpty() ? std::nullopt : std::optional(clips.first().text));
     } else if (*w == HomeWidget::notes) {
         const QList<QuickNote> notes = activeNotes(m_model.notes());
@@ -250,7 +261,8 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
-            auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), model);
+            auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), QmlInstance<FileShelf>::get(),
+                                             QmlInstance<ClipboardHistory>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

@@ -11,6 +11,8 @@ namespace tarvio {
 
 class AppModel;
 class SystemModule;
+class FileShelf;
+class ClipboardHistory;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -41,7 +43,9 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
-    HomeCardsModel(AppModel& model, SystemModule& system, QObject* parent = nullptr);
+    // Without a shelf or a history their cards show nothing stored.
+    HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf, const ClipboardHistory* clipboard,
+                   QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -83,6 +87,8 @@ private:
 
     AppModel& m_model;
     SystemModule& m_system;
+    const FileShelf* m_shelf;
+    const ClipboardHistory* m_clipboard;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };

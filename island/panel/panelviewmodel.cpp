@@ -50,9 +50,10 @@ QString themeIcon(const QMimeType& mime)
 
 } // namespace
 
-PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, QObject* parent)
+PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, QObject* parent)
     : QObject(parent)
     , m_model(model)
+    , m_shelf(shelf)
     , m_root(root)
 {
     for (auto signal : {&AppModel::expandedChanged, &AppModel::activeTabChanged, &AppModel::commandPaletteChanged,
@@ -60,8 +61,10 @@ PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, QObject* 
                         &AppModel::contentChanged})
         connect(&model, signal, this, &PanelViewModel::refresh);
     connect(&model.media(), &MediaState::lyricsChanged, this, &PanelViewModel::refresh);
-    connect(&model.fileShelf(), &FileShelf::shelfChanged, this, &PanelViewModel::refresh);
-    connect(&model.fileShelf(), &FileShelf::fileDropTargetedChanged, this, &PanelViewModel::refresh);
+    if (shelf) {
+        connect(shelf, &FileShelf::shelfChanged, this, &PanelViewModel::refresh);
+        connect(shelf, &FileShelf::fileDropTargetedChanged, this, &PanelViewModel::refresh);
+    }
     connect(&root, &IslandRootModel::changed, this, &PanelViewModel::refresh);
     connect(root.panel(), &PanelState::anchorsChanged, this, &PanelViewModel::refresh);
 }
@@ -193,10 +196,17 @@ QVariantMap PanelViewModel::popover() const
             {QStringLiteral("availableHeight"), p->availableHeight}};
 }
 
+const QList<ShelfItem>& PanelViewModel::shelfList() const
+{
+    static const QList<ShelfItem> none;
+    return m_shelf ? m_shelf->shelf() : none;
+}
+
+bool PanelViewModel::shelfTargeted() const { return m_shelf && m_shelf->fileDropTargeted(); }
+
 QString PanelViewModel::shelfState() const
 {
-    const FileShelf& shelf = m_model.fileShelf();
-    switch (panel::shelfState(shelf.fileDropTargeted(), shelf.count())) {
+    switch (panel::shelfState(shelfTargeted(), int(shelfList().size()))) {
     case panel::ShelfState::drop: return QStringLiteral("drop");
     case panel::ShelfState::list: return QStringLiteral("list");
     case panel::ShelfState::empty: return QStringLiteral("empty");
@@ -207,20 +217,20 @@ QString PanelViewModel::shelfState() const
 QVariantMap PanelViewModel::shelfOutline() const
 {
     const panel::ShelfOutline o =
-        panel::shelfOutline(m_model.fileShelf().fileDropTargeted(), m_model.settings().fileDropPreview);
+        panel::shelfOutline(shelfTargeted(), m_model.settings().fileDropPreview);
     return {{QStringLiteral("opacity"), o.opacity},
             {QStringLiteral("lineWidth"), o.lineWidth},
             {QStringLiteral("dashOn"), o.dashOn},
             {QStringLiteral("dashOff"), o.dashOff}};
 }
 
-double PanelViewModel::shelfFillOpacity() const { return panel::shelfFillOpacity(m_model.fileShelf().fileDropTargeted()); }
+double PanelViewModel::shelfFillOpacity() const { return panel::shelfFillOpacity(shelfTargeted()); }
 
 QVariantList PanelViewModel::shelfItems() const
 {
     static const QMimeDatabase mimes;
     QVariantList out;
-    for (const ShelfItem& item : m_model.fileShelf().shelf()) {
+    for (const ShelfItem& item : shelfList()) {
         const QFileInfo info(item.path);
         const bool exists = info.exists();
         // By name only: the shelf never opens a file to look at it.
@@ -240,9 +250,9 @@ QVariantList PanelViewModel::shelfItems() const
 void PanelViewModel::removeShelfItem(const QString& id)
 {
     const QUuid uuid(id);
-    for (const ShelfItem& item : m_model.fileShelf().shelf()) {
+    for (const ShelfItem& item : shelfList()) {
         if (item.id == uuid) {
-            m_model.fileShelf().removeFile(item);
+            m_shelf->removeFile(item);
             return;
         }
     }
@@ -251,7 +261,7 @@ void PanelViewModel::removeShelfItem(const QString& id)
 void PanelViewModel::revealShelfItem(const QString& id)
 {
     const QUuid uuid(id);
-    for (const ShelfItem& item : m_model.fileShelf().shelf()) {
+    for (const ShelfItem& item : shelfList()) {
         if (item.id == uuid) {
             m_root.actions()->revealShelfFile(item.path, QFileInfo::exists(item.path));
             return;
@@ -262,7 +272,7 @@ void PanelViewModel::revealShelfItem(const QString& id)
 QVariantMap PanelViewModel::shelfDragData(const QString& id) const
 {
     const QUuid uuid(id);
-    for (const ShelfItem& item : m_model.fileShelf().shelf()) {
+    for (const ShelfItem& item : shelfList()) {
         if (item.id != uuid)
             continue;
         QVariantMap data;
@@ -288,7 +298,7 @@ PanelViewModel* PanelViewSingleton::create(QQmlEngine* qml, QJSEngine*)
     if (qml && !qml->imageProvider(QStringLiteral("shelficon")))
         qml->addImageProvider(QStringLiteral("shelficon"), new ShelfIconProvider);
     // It goes with the root it reads, never with an engine.
-    auto* view = new PanelViewModel(*model, *root, root);
+    auto* view = new PanelViewModel(*model, *root, QmlInstance<FileShelf>::get(), root);
     QJSEngine::setObjectOwnership(view, QJSEngine::CppOwnership);
     return view;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/contentrecords.h"
 #include "ui/qmlinstance.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 namespace tarvio {
 
 class AppModel;
+class FileShelf;
 class IslandRootModel;
 
 // The open panel as its QML sees it: the stack's insets, fill or scroll,
@@ -56,7 +58,8 @@ class PanelViewModel final : public QObject {
     Q_PROPERTY(QVariantList shelfItems READ shelfItems NOTIFY changed)
 
 public:
-    PanelViewModel(AppModel& model, IslandRootModel& root, QObject* parent = nullptr);
+    // Without a shelf the shelf tab shows none.
+    PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double notchSpacer() const;
@@ -100,6 +103,9 @@ private:
     void refresh();
 
     AppModel& m_model;
+    FileShelf* m_shelf;
+    const QList<ShelfItem>& shelfList() const;
+    bool shelfTargeted() const;
     IslandRootModel& m_root;
     int m_revision = 0;
     double m_panelWidth = 0;

@@ -1,6 +1,5 @@
 #include "island/state/appmodel.h"
 
-#include "features/clipboard/clipboardhistory.h"
 #include "model/localjsonarchive.h"
 #include "features/media/mediastate.h"
 
@@ -29,16 +28,13 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
     if (change)
         change(next);
 
-    // A NaN never compares equal, so it always counts as a change.
-    const bool clipsChanged = !(next.clipboardLimit == old.clipboardLimit)
-        || !(next.clipboardRetentionDays == old.clipboardRetentionDays);
-
+    const TarvioSettings requested = next;
     normalizeSettings(next);
     m_settings = std::move(next);
     Q_EMIT settingsChanged();
 
-    if (clipsChanged)
-        clipboardHistory().limitsChanged();
+    for (ContentSection* section : m_contentSections)
+        section->settingsWritten(old, requested);
     if (onSettingsChange)
         onSettingsChange();
     media().settingsChanged(old);

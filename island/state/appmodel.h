@@ -11,6 +11,7 @@
 #include "model/alertsoundcatalog.h"
 #include "model/contentfileloader.h"
 #include "model/contentfilewriter.h"
+#include "model/contentsection.h"
 #include "model/contentrecords.h"
 #include "model/inflight.h"
 #include "model/tarviosettings.h"
@@ -39,10 +40,7 @@ class NoteReminderScheduler;
 class Pasteboard;
 class SyncedLyrics;
 class TextInsertionTarget;
-class ClipboardHistory;     // clipboard, shelf, notes, timer, onboarding
-class ClipboardImageStore;
-class ClipboardOCR;
-class FileShelf;
+// notes, timer, onboarding
 class FocusTimer;
 class Onboarding;
 class QuickNotes;
@@ -124,17 +122,12 @@ public:
     struct Services {
         SoundPlayer* soundPlayer = nullptr;
         Pasteboard* pasteboard = nullptr;
-        ActiveApplication* activeApplication = nullptr;
         MediaRemoteService* media = nullptr;
         SyncedLyrics* lyrics = nullptr;
         ArtworkDecoder* artwork = nullptr;
         ApplicationCatalog* applications = nullptr;
         NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
-        // Without the image store images are not captured, without OCR
-        // nothing is recognised.
-        ClipboardImageStore* clipboardImages = nullptr; // a FileClipboardImageStore on clipboardImagesFolder(paths)
-        ClipboardOCR* clipboardOCR = nullptr;
         HomeCalendar* calendar = nullptr;
         std::function<void()> openCalendar;
         // The content file is read on a thread while start-up goes on.
@@ -150,22 +143,20 @@ public:
     bool started() const { return m_started; }
 
     // Content (clips, shelf, notes) and the content file.
-    const QList<Clip>& clips() const;
-    const QList<ShelfItem>& shelf() const;
     const QList<QuickNote>& notes() const;
-    void setClips(QList<Clip> clips);
-    void setShelf(QList<ShelfItem> shelf);
     void setNotes(QList<QuickNote> notes);
     std::optional<QUuid> selectedNoteID() const;
     void setSelectedNoteID(std::optional<QUuid> id);
-    static QString clipboardImagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
     void save() override;
+    void addContentSection(ContentSection& section) override;
+    // Every part's records as the content file stores them.
+    StoredData content() const;
     // At quit, after the last save: the content is left for the end of the
     // process to reclaim rather than freed record by record as the model
     // goes, which for ten thousand notes is most of quit. Everything else
     // is torn down as usual.
     void keepContentUntilExit();
-    void restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf, QList<QuickNote> notes);
+    void restoreBackup(const TarvioSettings& settings, const StoredData& content);
 
 
     // The tick and the output-audio observation run from start() on.
@@ -197,9 +188,10 @@ private:
     void prepareDataFolder();
     void openContentFile();
     void useContentFile(ContentFileRead read);
-    void setNoteSaveError(std::optional<QString> text);
+    void setContentSaveError(std::optional<QString> text);
 
     Services m_services;
+    QList<ContentSection*> m_contentSections;
     bool m_started = false;
     std::unique_ptr<LocalJSONArchive<StoredData>> m_localArchive;
     std::unique_ptr<ContentFileWriter> m_contentWriter;
@@ -452,12 +444,6 @@ public:
     void setExpanded(bool expanded);
     void setCommandPaletteOpen(bool open);
     void setBanner(std::optional<IslandBanner> banner);
-    // The clipboard tab's search text; digits copy among the clips it matches.
-    QString clipboardQuery() const;
-    void setClipboardQuery(const QString& query);
-    Q_PROPERTY(QString clipboardQuery READ clipboardQuery WRITE setClipboardQuery NOTIFY clipboardQueryChanged)
-Q_SIGNALS:
-    void clipboardQueryChanged();
 
 private:
     void setCollapsingExpanded(bool on);
@@ -556,23 +542,11 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    ClipboardHistory& clipboardHistory();
-    FileShelf& fileShelf();
     QuickNotes& quickNotes();
     FocusTimer& focusTimer();
     Stopwatch& stopwatch();
     Onboarding& onboarding();
-    ClipboardImageStore* clipboardImages();
 
-    void addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier = std::nullopt,
-                 const std::optional<QString>& sourceName = std::nullopt);
-    void copyClip(const Clip& clip);
-    void togglePin(const Clip& clip);
-    void deleteClip(const Clip& clip);
-    Q_INVOKABLE void clearClips();
-    void trimClips();
-    void addFiles(const QList<QUrl>& urls);
-    Q_INVOKABLE void beginFileDrop();
     QUuid createNote(const QString& text);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
     void openNote(const QUuid& id);
@@ -612,7 +586,7 @@ public:
     Q_PROPERTY(QStringList globalShortcutFailures READ globalShortcutFailures NOTIFY globalShortcutFailuresChanged)
 
 Q_SIGNALS:
-    void featuresChanged(); // drop target, guides
+    void featuresChanged(); // guides
     void homeEditingRequestedChanged();
     void globalShortcutFailuresChanged();
 

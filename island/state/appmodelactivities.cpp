@@ -196,9 +196,11 @@ double AppModel::expandedContentHeight() const
     content.textScale = m_settings.textScale;
     if (m_activeTab == IslandTab::home)
         content.homeGridHeight = IslandMetrics::homeGridHeight(m_settings, homeColumnCount());
-    if (m_activeTab == IslandTab::clipboard)
-        for (const Clip& clip : clips())
-            ++(clip.image ? content.imageClips : content.textClips);
+    if (m_activeTab == IslandTab::clipboard && m_islandHooks.clipCounts) {
+        const auto [text, image] = m_islandHooks.clipCounts();
+        content.textClips = text;
+        content.imageClips = image;
+    }
     return IslandMetrics::expandedContentHeight(m_settings.panelHeight, m_settings.dynamicHeight, content);
 }
 

@@ -1,8 +1,6 @@
 // The model's clipboard, shelf, notes, timer, media and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
 
-#include "features/clipboard/clipboardhistory.h"
-#include "features/shelf/fileshelf.h"
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
@@ -16,8 +14,6 @@ namespace tarvio {
 
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
-    std::unique_ptr<ClipboardHistory> clipboard;
-    std::unique_ptr<FileShelf> shelf;
     std::unique_ptr<QuickNotes> notes;
     std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<Stopwatch> stopwatch;
@@ -41,19 +37,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
     f->services = &m.m_services;
-
-    f->clipboard = std::make_unique<ClipboardHistory>(m.m_clock, m, ClipboardHistory::Host{
-        .pasteboard = [&m] { return m.m_services.pasteboard; },
-        .activeApplication = [&m] { return m.m_services.activeApplication; },
-        .images = [f] { return f->services->clipboardImages; },
-        .ocr = [f] { return f->services->clipboardOCR; },
-    });
-
-    f->shelf = std::make_unique<FileShelf>(m.m_clock, m, FileShelf::Host{
-        .activeTab = [&m] { return m.m_activeTab; },
-        .setTransientInteraction = [&m](bool on) { m.setTransientInteraction(on); },
-        .changed = [&m] { Q_EMIT m.featuresChanged(); },
-    });
 
     f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
         .reconcileReminders =
@@ -135,9 +118,8 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 },
         });
 
-    QObject::connect(f->clipboard.get(), &ClipboardHistory::clipsChanged, &m, &AppModel::contentChanged);
-    QObject::connect(f->clipboard.get(), &ClipboardHistory::queryChanged, &m, &AppModel::clipboardQueryChanged);
-    QObject::connect(f->shelf.get(), &FileShelf::shelfChanged, &m, &AppModel::contentChanged);
+    m.addContentSection(*f->notes);
+
     QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
     QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
@@ -146,8 +128,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     return owner;
 }
 
-ClipboardHistory& AppModel::clipboardHistory() { return *m_features->clipboard; }
-FileShelf& AppModel::fileShelf() { return *m_features->shelf; }
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
@@ -155,20 +135,6 @@ Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
 const MediaState& AppModel::media() const { return *m_features->media; }
 
-ClipboardImageStore* AppModel::clipboardImages() { return m_services.clipboardImages; }
-
-void AppModel::addClip(const QString& text, const std::optional<QString>& sourceBundleIdentifier,
-                       const std::optional<QString>& sourceName)
-{
-    clipboardHistory().addClip(text, sourceBundleIdentifier, sourceName);
-}
-void AppModel::copyClip(const Clip& clip) { clipboardHistory().copyClip(clip); }
-void AppModel::togglePin(const Clip& clip) { clipboardHistory().togglePin(clip); }
-void AppModel::deleteClip(const Clip& clip) { clipboardHistory().deleteClip(clip); }
-void AppModel::clearClips() { clipboardHistory().clearClips(); }
-void AppModel::trimClips() { clipboardHistory().trimClips(); }
-void AppModel::addFiles(const QList<QUrl>& urls) { fileShelf().addFiles(urls); }
-void AppModel::beginFileDrop() { fileShelf().beginFileDrop(); }
 QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
 void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
 void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
@@ -189,16 +155,10 @@ bool AppModel::releaseNotesOpen() const { return m_features->onboarding->release
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
 
-const QList<Clip>& AppModel::clips() const { return m_features->clipboard->clips(); }
-const QList<ShelfItem>& AppModel::shelf() const { return m_features->shelf->shelf(); }
 const QList<QuickNote>& AppModel::notes() const { return m_features->notes->notes(); }
-void AppModel::setClips(QList<Clip> clips) { m_features->clipboard->setClips(std::move(clips)); }
-void AppModel::setShelf(QList<ShelfItem> shelf) { m_features->shelf->setShelf(std::move(shelf)); }
 void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
 std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
 void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
-QString AppModel::clipboardQuery() const { return m_features->clipboard->query(); }
-void AppModel::setClipboardQuery(const QString& query) { m_features->clipboard->setQuery(query); }
 
 void AppModel::setHomeEditingRequested(bool requested)
 {

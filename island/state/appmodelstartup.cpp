@@ -2,7 +2,6 @@
 // start-up reads from the user defaults.
 #include "island/state/appmodel.h"
 
-#include "features/clipboard/clipboardhistory.h"
 #include "model/localjsonarchive.h"
 #include "features/notes/notereminders.h"
 #include "features/notes/quicknotes.h"
@@ -64,8 +63,9 @@ void AppModel::start()
             self->tick();
     });
 
-    if (m_services.noteReminders && m_localArchive)
-        m_services.noteReminders->reconcile(notes());
+    if (m_localArchive)
+        for (ContentSection* section : m_contentSections)
+            section->contentRead(false, {});
 }
 
 
@@ -99,33 +99,44 @@ void AppModel::useContentFile(ContentFileRead read)
         showBanner(damagedContentBanner(*read.aside));
     m_contentWriter = std::make_unique<ContentFileWriter>(m_paths.contentFile(), m_localArchive->value());
     m_contentWriter->onWritten = [this](const std::optional<ArchiveError>& error) {
-        setNoteSaveError(error ? std::optional<QString>(error->description()) : std::nullopt);
+        setContentSaveError(error ? std::optional<QString>(error->description()) : std::nullopt);
     };
 
     // Read at start-up: the lists hold only what came in while it was read.
     const bool replaced = m_contentLoader && m_contentLoader->replaced;
-    const StoredData added{clips(), shelf(), notes()};
+    const StoredData added = content();
     if (const auto& stored = m_localArchive->value(); stored && !replaced) {
         const StoredData merged = mergeAddedWhileReading(*stored, added);
-        setClips(merged.clips);
-        setShelf(merged.shelf);
-        setNotes(merged.notes);
+        for (ContentSection* section : m_contentSections)
+            section->takeRecords(merged);
     }
     if (const auto& error = m_localArchive->readError())
-        setNoteSaveError(error->description());
+        setContentSaveError(error->description());
     if (!m_contentLoader)
         return;
-    if (!added.clips.isEmpty())
-        trimClips();
-    if (m_services.noteReminders)
-        m_services.noteReminders->reconcile(notes());
+    for (ContentSection* section : m_contentSections)
+        section->contentRead(true, added);
     if (m_contentLoader->saveAsked || replaced)
         save();
 }
 
 // ---- Content ----------------------------------------------------------------
 
-void AppModel::setNoteSaveError(std::optional<QString> text) { quickNotes().setNoteSaveError(std::move(text)); }
+void AppModel::setContentSaveError(std::optional<QString> text)
+{
+    for (ContentSection* section : m_contentSections)
+        section->saveErrorChanged(text);
+}
+
+void AppModel::addContentSection(ContentSection& section) { m_contentSections.append(&section); }
+
+StoredData AppModel::content() const
+{
+    StoredData data;
+    for (const ContentSection* section : m_contentSections)
+        section->putRecords(data);
+    return data;
+}
 
 void AppModel::save()
 {
@@ -141,8 +152,8 @@ void AppModel::save()
     if (!m_localArchive)
         return;
     if (const auto& error = m_localArchive->readError())
-        return setNoteSaveError(error->description());
-    m_contentWriter->save(StoredData{clips(), shelf(), notes()});
+        return setContentSaveError(error->description());
+    m_contentWriter->save(content());
 }
 
 void AppModel::keepContentUntilExit()
@@ -151,25 +162,22 @@ void AppModel::keepContentUntilExit()
         m_contentWriter->keepUntilExit();
     // Shared with the feature lists, the views' rows and the writer's copy:
     // the last reference is this one.
-    keepUntilExit(StoredData{clips(), shelf(), notes()});
+    keepUntilExit(content());
     if (m_localArchive && m_localArchive->value())
         keepUntilExit(*m_localArchive->value());
 }
 
-void AppModel::restoreBackup(const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem> shelf,
-                             QList<QuickNote> notes)
+void AppModel::restoreBackup(const TarvioSettings& settings, const StoredData& content)
 {
-    clipboardHistory().cancelCaptures();
+    for (ContentSection* section : m_contentSections)
+        section->aboutToRestore();
     if (m_contentLoader && !m_localArchive)
         m_contentLoader->replaced = true;
     updateSettings(settings);
-    setClips(std::move(clips));
-    setShelf(std::move(shelf));
-    setNotes(std::move(notes));
-    const QList<QuickNote> active = activeNotes(this->notes());
-    setSelectedNoteID(active.isEmpty() ? std::nullopt : std::optional<QUuid>(active.first().id));
-    if (m_services.noteReminders)
-        m_services.noteReminders->reconcile(this->notes());
+    for (ContentSection* section : m_contentSections)
+        section->takeRecords(content);
+    for (ContentSection* section : m_contentSections)
+        section->restored();
     save();
     if (onLayoutChange)
         onLayoutChange();

@@ -1,7 +1,6 @@
 // The 0.5 s tick: each owner's periodic work in a fixed order.
 #include "island/state/appmodel.h"
 
-#include "features/clipboard/clipboardhistory.h"
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
 #include "features/timer/focustimer.h"
@@ -19,7 +18,6 @@ void AppModel::tick()
     if (m_tickCount % 120 == 0)
         focusTimer().rollOverDay(now);
 
-    clipboardHistory().poll(m_tickCount % 120 == 0);
     focusTimer().countDown(now);
     media().tick(now);
     if (onTick)

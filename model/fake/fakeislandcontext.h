@@ -1,6 +1,7 @@
 #pragma once
 
 // An island that records what a feature asked of it.
+#include "model/contentsection.h"
 #include "model/islandcontext.h"
 #include "model/tarviosettings.h"
 
@@ -80,6 +81,7 @@ public:
     }
     bool screenIsLocked() const override { return locked; }
     void save() override { ++saves; }
+    void addContentSection(ContentSection& section) override { sections.append(&section); }
 
     TarvioSettings record;
     std::vector<std::weak_ptr<std::function<void(const TarvioSettings&)>>> watches;
@@ -96,6 +98,7 @@ public:
     std::optional<PomodoroCompletion> completion;
     double activityWidth = 170;
     QList<std::pair<AlertSoundCategory, bool>> sounds;
+    QList<ContentSection*> sections;
 };
 
 } // namespace tarvio

@@ -1,6 +1,7 @@
 #include "settings/pages/settingssidebar.h"
 
 #include "island/state/appmodel.h"
+#include "features/clipboard/clipboardhistory.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
 #include "platform/defaults.h"
@@ -82,7 +83,8 @@ SettingsSidebarModel::SettingsSidebarModel(AppModel& model, Defaults& defaults, 
         Q_EMIT clipCountLineChanged();
     });
     connect(&m_model, &AppModel::featuresChanged, this, &SettingsSidebarModel::selectedPageChanged);
-    connect(&m_model, &AppModel::contentChanged, this, &SettingsSidebarModel::clipCountLineChanged);
+    if (m_hooks.clipboard)
+        connect(m_hooks.clipboard, &ClipboardHistory::clipsChanged, this, &SettingsSidebarModel::clipCountLineChanged);
 }
 
 QString SettingsSidebarModel::translate(const QString& english) const
@@ -160,7 +162,7 @@ QString SettingsSidebarModel::selectedPage() const
 QString SettingsSidebarModel::clipCountLine() const
 {
     QString line = translate(QStringLiteral("Saved clipboard items: %d"));
-    return line.replace(QLatin1String("%d"), QString::number(m_model.clips().size()));
+    return line.replace(QLatin1String("%d"), QString::number(m_hooks.clipboard ? m_hooks.clipboard->count() : 0));
 }
 
 void SettingsSidebarModel::selectPage(const QString& id)

@@ -11,6 +11,7 @@
 namespace tarvio {
 
 class AppModel;
+class ClipboardHistory;
 class Defaults;
 struct TarvioSettings;
 
@@ -53,6 +54,7 @@ public:
     struct Hooks {
         std::function<void()> openSupportPage; // the project page, in the browser
         std::function<void()> quit;            // the shell's quit sequence
+        const ClipboardHistory* clipboard; // the clip count line counts it; null: no clips
     };
 
     // "settings.showAllPages" is read from `defaults` and written back at

@@ -5,6 +5,7 @@
 #include "app/gui/tarviodelegate.h"
 #include "settings/shortcutrecording.h"
 #include "island/state/appmodel.h"
+#include "features/shelf/shelfmodule.h"
 #include "island/state/onboarding.h"
 #include "features/system/screenlockstate.h"
 #include "features/windows/spacesservice.h"
@@ -84,6 +85,8 @@ protected:
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
         QmlInstance<AppModel>::set(&model);
         areas.publish();
+        shelf.publish();
+        p.shelf = &shelf.shelf();
         args.prepend(QStringLiteral("tarvio"));
         delegate = std::make_unique<TarvioDelegate>(model, areas.system, p, args);
         delegate->applicationDidFinishLaunching();
@@ -108,6 +111,7 @@ protected:
                        return s;
                    }()};
     test::AreaModules areas{model, {.sounds = &sounds, .keepAwake = &keepAwake, .spaces = &spaces}};
+    ShelfModule shelf{clock, model};
     FakeScreens screens;
     FakeWindowServer windowServer;
     FakeInputMonitor input;
@@ -433,7 +437,7 @@ TEST_F(DelegateTest, OutsideClickClosesThePanelUnlessAFileDropHoldsIt)
     model.toggleExpanded(std::nullopt);
     ASSERT_TRUE(model.isExpanded());
     input.move(QPointF(20, 900));
-    model.beginFileDrop();
+    shelf.shelf().beginFileDrop();
     input.press();
     EXPECT_TRUE(model.isExpanded()) << "a click during a file drop closed the panel";
     model.setTransientInteraction(false);

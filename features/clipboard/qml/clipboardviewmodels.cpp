@@ -4,7 +4,8 @@
 #include "features/clipboard/clipboardimagestore.h"
 #include "features/clipboard/clipboardlinks.h"
 #include "features/clipboard/clipboardpreviews.h"
-#include "island/state/appmodel.h"
+#include "model/islandcontext.h"
+#include "model/tarviosettings.h"
 #include "model/localizer.h"
 #include "platform/clock.h"
 #include "platform/pasteboard.h"
@@ -125,13 +126,13 @@ QHash<int, QByteArray> ClipboardRowsModel::roleNames() const
 
 // ---- the tab ----
 
-ClipboardViewModel::ClipboardViewModel(AppModel& model, ClipboardSavedListStore& lists,
-                                       ClipboardPreviewCache* previews, QObject* parent)
-    : QObject(parent), m_model(model), m_lists(lists), m_rows(previews)
+ClipboardViewModel::ClipboardViewModel(IslandContext& island, ClipboardHistory& history, Clock& clock,
+                                       ClipboardSavedListStore& lists, ClipboardPreviewCache* previews, QObject* parent)
+    : QObject(parent), m_island(island), m_history(history), m_clock(clock), m_lists(lists), m_rows(previews)
 {
-    connect(&model, &AppModel::contentChanged, this, &ClipboardViewModel::refresh);
-    connect(&model, &AppModel::settingsChanged, this, &ClipboardViewModel::refresh);
-    connect(&model, &AppModel::clipboardQueryChanged, this, [this] {
+    connect(&history, &ClipboardHistory::clipsChanged, this, &ClipboardViewModel::refresh);
+    m_settingsWatch = island.watchSettings([this](const TarvioSettings&) { refresh(); });
+    connect(&history, &ClipboardHistory::queryChanged, this, [this] {
         refresh();
         Q_EMIT queryChanged();
     });
@@ -141,7 +142,7 @@ ClipboardViewModel::ClipboardViewModel(AppModel& model, ClipboardSavedListStore&
 
 QString ClipboardViewModel::translated(const char* english) const
 {
-    return Localizer::translate(QString::fromUtf8(english), m_model.settings().language);
+    return Localizer::translate(QString::fromUtf8(english), m_island.settings().language);
 }
 
 QList<Clip> ClipboardViewModel::filtered(const QList<Clip>& clips, const QString& query)
@@ -158,8 +159,8 @@ QList<Clip> ClipboardViewModel::filtered(const QList<Clip>& clips, const QString
 
 void ClipboardViewModel::refresh()
 {
-    const TarvioSettings& s = m_model.settings();
-    const QList<Clip> shown = filtered(m_model.clips(), query());
+    const TarvioSettings& s = m_island.settings();
+    const QList<Clip> shown = filtered(m_history.clips(), query());
     QList<ClipboardRowData> rows;
     rows.reserve(shown.size());
     for (int i = 0; i < shown.size(); ++i) {
@@ -185,14 +186,14 @@ void ClipboardViewModel::refresh()
     Q_EMIT changed();
 }
 
-QString ClipboardViewModel::query() const { return m_model.clipboardQuery(); }
-void ClipboardViewModel::setQuery(const QString& query) { m_model.setClipboardQuery(query); }
-int ClipboardViewModel::count() const { return int(m_model.clips().size()); }
-QString ClipboardViewModel::language() const { return m_model.settings().language; }
+QString ClipboardViewModel::query() const { return m_history.query(); }
+void ClipboardViewModel::setQuery(const QString& query) { m_history.setQuery(query); }
+int ClipboardViewModel::count() const { return int(m_history.clips().size()); }
+QString ClipboardViewModel::language() const { return m_island.settings().language; }
 
 bool ClipboardViewModel::clearEnabled() const
 {
-    const auto& clips = m_model.clips();
+    const auto& clips = m_history.clips();
     return std::any_of(clips.begin(), clips.end(), [](const Clip& c) { return !c.pinned; });
 }
 
@@ -220,11 +221,11 @@ QString ClipboardViewModel::emptyDetail() const
 {
     if (searching())
         return translated("Nothing in your clipboard history matches \u201c%@\u201d.").replace(QStringLiteral("%@"), query());
-    return m_model.settings().clipboardEnabled ? translated("Copy anything \u2014 it appears here.")
+    return m_island.settings().clipboardEnabled ? translated("Copy anything \u2014 it appears here.")
                                                : translated("Turn on history, then copy any text on your Mac.");
 }
 
-bool ClipboardViewModel::showRecordButton() const { return !searching() && !m_model.settings().clipboardEnabled; }
+bool ClipboardViewModel::showRecordButton() const { return !searching() && !m_island.settings().clipboardEnabled; }
 
 void ClipboardViewModel::reset()
 {
@@ -245,7 +246,7 @@ void ClipboardViewModel::copy(int row)
     const auto clip = clipAt(row);
     if (!clip)
         return;
-    m_model.copyClip(*clip);
+    m_history.copyClip(*clip);
     m_copied = clip->id;
     refresh();
 }
@@ -255,9 +256,9 @@ void ClipboardViewModel::select(int row)
     const auto clip = clipAt(row);
     if (!clip)
         return;
-    m_model.copyClip(*clip);
-    if (m_model.isExpanded())
-        m_model.toggleExpanded(std::nullopt);
+    m_history.copyClip(*clip);
+    if (m_island.isExpanded())
+        m_island.toggleExpanded(std::nullopt);
 }
 
 void ClipboardViewModel::recognize(int row)
@@ -267,7 +268,7 @@ void ClipboardViewModel::recognize(int row)
         return;
     std::weak_ptr<int> alive = m_life;
     const QUuid id = clip->id;
-    m_model.clipboardHistory().copyImageText(*clip, [this, alive, id](bool copied) {
+    m_history.copyImageText(*clip, [this, alive, id](bool copied) {
         if (alive.expired())
             return;
         if (copied) {
@@ -281,13 +282,13 @@ void ClipboardViewModel::recognize(int row)
 void ClipboardViewModel::pin(int row)
 {
     if (const auto clip = clipAt(row))
-        m_model.togglePin(*clip);
+        m_history.togglePin(*clip);
 }
 
 void ClipboardViewModel::remove(int row)
 {
     if (const auto clip = clipAt(row))
-        m_model.deleteClip(*clip);
+        m_history.deleteClip(*clip);
 }
 
 void ClipboardViewModel::copyCleanLink(int row)
@@ -297,13 +298,13 @@ void ClipboardViewModel::copyCleanLink(int row)
     const ClipboardRowData data = m_rows.rows()[row];
     if (!data.cleanLink)
         return;
-    if (m_model.settings().clipboardEnabled)
-        m_model.addClip(*data.cleanLink);
+    if (m_island.settings().clipboardEnabled)
+        m_history.addClip(*data.cleanLink);
     Clip link;
     link.id = QUuid::createUuid();
     link.text = *data.cleanLink;
-    link.createdAt = m_model.clock().now();
-    m_model.copyClip(link);
+    link.createdAt = m_clock.now();
+    m_history.copyClip(link);
     m_copied = data.clip.id;
     refresh();
 }
@@ -333,11 +334,11 @@ void ClipboardViewModel::trigger(int row, const QString& action)
         saveToList(row, action.mid(5).toInt());
 }
 
-void ClipboardViewModel::clear() { m_model.clearClips(); }
+void ClipboardViewModel::clear() { m_history.clearClips(); }
 
 void ClipboardViewModel::recordHistory()
 {
-    m_model.updateSettings([](TarvioSettings& s) { s.clipboardEnabled = true; });
+    m_island.updateSettings([](TarvioSettings& s) { s.clipboardEnabled = true; });
 }
 
 // ---- saved lists ----
@@ -360,9 +361,9 @@ QHash<int, QByteArray> ClipboardSavedItemsModel::roleNames() const
     return {{ItemIdRole, "itemId"}, {TextRole, "itemText"}, {CopiedRole, "copied"}};
 }
 
-ClipboardSavedListsViewModel::ClipboardSavedListsViewModel(AppModel& model, ClipboardSavedListStore& lists,
-                                                           QObject* parent)
-    : QObject(parent), m_model(model), m_lists(lists)
+ClipboardSavedListsViewModel::ClipboardSavedListsViewModel(IslandContext& island, ClipboardHistory& history,
+                                                           Clock& clock, ClipboardSavedListStore& lists, QObject* parent)
+    : QObject(parent), m_island(island), m_history(history), m_clock(clock), m_lists(lists)
 {
     connect(&lists, &ClipboardSavedListStore::listsChanged, this, &ClipboardSavedListsViewModel::refresh);
     refresh();
@@ -421,7 +422,7 @@ void ClipboardSavedListsViewModel::setEditorOpen(bool open)
 {
     m_editorOpen = open;
     // The panel stays open under the name editor.
-    m_model.setTransientInteraction(open);
+    m_island.setTransientInteraction(open);
     Q_EMIT changed();
 }
 
@@ -439,7 +440,7 @@ void ClipboardSavedListsViewModel::leave()
 {
     if (m_editorOpen)
         m_editorOpen = false;
-    m_model.setTransientInteraction(false);
+    m_island.setTransientInteraction(false);
     Q_EMIT changed();
 }
 
@@ -500,8 +501,8 @@ void ClipboardSavedListsViewModel::copyItem(int row)
     Clip clip;
     clip.id = QUuid::createUuid();
     clip.text = rows[row].text;
-    clip.createdAt = m_model.clock().now();
-    m_model.copyClip(clip);
+    clip.createdAt = m_clock.now();
+    m_history.copyClip(clip);
     m_copied = rows[row].id;
     refresh();
 }

@@ -12,8 +12,10 @@
 
 namespace tarvio {
 
-class AppModel;
+class ClipboardHistory;
 class ClipboardPreviewCache;
+class Clock;
+class IslandContext;
 
 // The system colours the clipboard views tint with.
 namespace ClipboardColors {
@@ -94,8 +96,8 @@ class ClipboardViewModel final : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY changed)
 
 public:
-    ClipboardViewModel(AppModel& model, ClipboardSavedListStore& lists, ClipboardPreviewCache* previews,
-                       QObject* parent = nullptr);
+    ClipboardViewModel(IslandContext& island, ClipboardHistory& history, Clock& clock, ClipboardSavedListStore& lists,
+                       ClipboardPreviewCache* previews, QObject* parent = nullptr);
 
     QObject* rows() { return &m_rows; }
     ClipboardRowsModel& rowsModel() { return m_rows; }
@@ -142,9 +144,12 @@ private:
     std::optional<Clip> clipAt(int row) const;
     QString translated(const char* english) const;
 
-    AppModel& m_model;
+    IslandContext& m_island;
+    ClipboardHistory& m_history;
+    Clock& m_clock;
     ClipboardSavedListStore& m_lists;
     ClipboardRowsModel m_rows;
+    std::shared_ptr<void> m_settingsWatch;
     std::optional<QUuid> m_copied;
     bool m_showingSavedLists = false;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
@@ -181,7 +186,8 @@ class ClipboardSavedListsViewModel final : public QObject {
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY changed)
 
 public:
-    ClipboardSavedListsViewModel(AppModel& model, ClipboardSavedListStore& lists, QObject* parent = nullptr);
+    ClipboardSavedListsViewModel(IslandContext& island, ClipboardHistory& history, Clock& clock,
+                                 ClipboardSavedListStore& lists, QObject* parent = nullptr);
 
     QObject* items() { return &m_items; }
     ClipboardSavedItemsModel& itemsModel() { return m_items; }
@@ -216,7 +222,9 @@ private:
     void refresh();
     void setEditorOpen(bool open);
 
-    AppModel& m_model;
+    IslandContext& m_island;
+    ClipboardHistory& m_history;
+    Clock& m_clock;
     ClipboardSavedListStore& m_lists;
     ClipboardSavedItemsModel m_items;
     std::optional<QUuid> m_selectedID;

@@ -15,7 +15,7 @@ protected:
     {
         rig.withImages = true;
         AppModel& m = rig.start();
-        m.services().clipboardOCR = &ocr;
+        rig.clipboardModule->platform().ocr = &ocr;
         m.updateSettings([](TarvioSettings& s) { s.clipboardEnabled = true; });
         return m;
     }
@@ -51,13 +51,13 @@ protected:
     AppModel& started = startModel();
     ClipboardSavedListStore lists{rig.folder.file("lists.json"), rig.clock};
     ClipboardPreviewCache previews{&rig.images, &rig.applications};
-    ClipboardViewModel tab{started, lists, &previews};
-    ClipboardSavedListsViewModel saved{started, lists};
+    ClipboardViewModel tab{started, rig.clipboard(), rig.clock, lists, &previews};
+    ClipboardSavedListsViewModel saved{started, rig.clipboard(), rig.clock, lists};
 };
 
 TEST_F(ClipboardTabTest, FilterMatchesTextTitleAndSourceAndCounts)
 {
-    model().setClips({text("Alpha report"), image("Image 14:05:09"), text("memo", false, "Editor"),
+    rig.clipboard().setClips({text("Alpha report"), image("Image 14:05:09"), text("memo", false, "Editor"),
                       text("two words")});
     struct Case {
         const char* query;
@@ -97,9 +97,9 @@ TEST_F(ClipboardTabTest, EmptyStatesAndRecording)
 TEST_F(ClipboardTabTest, ClearIsEnabledOnlyWithAnUnpinnedClip)
 {
     EXPECT_FALSE(tab.clearEnabled());
-    model().setClips({text("kept", true)});
+    rig.clipboard().setClips({text("kept", true)});
     EXPECT_FALSE(tab.clearEnabled());
-    model().setClips({text("kept", true), text("goes")});
+    rig.clipboard().setClips({text("kept", true), text("goes")});
     EXPECT_TRUE(tab.clearEnabled());
     tab.clear();
     EXPECT_EQ(rowTexts(), QStringList{"kept"});
@@ -107,7 +107,7 @@ TEST_F(ClipboardTabTest, ClearIsEnabledOnlyWithAnUnpinnedClip)
 
 TEST_F(ClipboardTabTest, CopyMarksSelectClosesAndNeitherRecords)
 {
-    model().setClips({text("one"), text("two")});
+    rig.clipboard().setClips({text("one"), text("two")});
     model().toggleExpanded(IslandTab::clipboard);
     tab.copy(1);
     EXPECT_EQ(rig.pasteboard.items().value(PasteboardType::plainText), QByteArray("two"));
@@ -128,24 +128,24 @@ TEST_F(ClipboardTabTest, CopyMarksSelectClosesAndNeitherRecords)
 
 TEST_F(ClipboardTabTest, CleanLinkBecomesTheNewestClipWhileRecording)
 {
-    model().setClips({text("https://example.com/?utm_source=a&id=7")});
-    const QUuid original = model().clips().first().id;
+    rig.clipboard().setClips({text("https://example.com/?utm_source=a&id=7")});
+    const QUuid original = rig.clipboard().clips().first().id;
     tab.copyCleanLink(0);
     EXPECT_EQ(rowTexts(), (QStringList{"https://example.com/?id=7", "https://example.com/?utm_source=a&id=7"}));
     EXPECT_EQ(rig.pasteboard.items().value(PasteboardType::plainText), QByteArray("https://example.com/?id=7"));
     EXPECT_EQ(tab.copiedID(), original);
 
     model().updateSettings([](TarvioSettings& s) { s.clipboardEnabled = false; });
-    model().setClips({text("https://example.com/?fbclid=1")});
+    rig.clipboard().setClips({text("https://example.com/?fbclid=1")});
     tab.copyCleanLink(0);
-    EXPECT_EQ(model().clips().size(), 1) << "recording off: copied, not added";
+    EXPECT_EQ(rig.clipboard().clips().size(), 1) << "recording off: copied, not added";
     EXPECT_EQ(rig.pasteboard.items().value(PasteboardType::plainText), QByteArray("https://example.com/"));
 }
 
 TEST_F(ClipboardTabTest, HoverActionsAndMenusFollowTheClip)
 {
     ClipboardSavedList list{QUuid::createUuid(), "Work", {}};
-    model().setClips({text("https://example.com/?gclid=1"), text("plain", true), image("Image 1"),
+    rig.clipboard().setClips({text("https://example.com/?gclid=1"), text("plain", true), image("Image 1"),
                       image("Image 2", "recognised")});
     using R = ClipboardRowsModel;
     EXPECT_EQ(actionsOf(role(0, R::HoverActionsRole).toList()), (QStringList{"cleanLink", "pin", "delete"}));
@@ -177,7 +177,7 @@ TEST_F(ClipboardTabTest, NumberBadgesStopAtNine)
     QList<Clip> many;
     for (int i = 0; i < 11; ++i)
         many << text(QString::number(i));
-    model().setClips(many);
+    rig.clipboard().setClips(many);
     EXPECT_EQ(role(0, ClipboardRowsModel::NumberRole).toString(), QStringLiteral("1"));
     EXPECT_EQ(role(8, ClipboardRowsModel::NumberRole).toString(), QStringLiteral("9"));
     EXPECT_EQ(role(9, ClipboardRowsModel::NumberRole).toString(), QString());
@@ -185,19 +185,19 @@ TEST_F(ClipboardTabTest, NumberBadgesStopAtNine)
 
 TEST_F(ClipboardTabTest, OneClipChangingUpdatesOnlyItsRow)
 {
-    model().setClips({text("a"), text("b"), text("c")});
+    rig.clipboard().setClips({text("a"), text("b"), text("c")});
     auto& rows = tab.rowsModel();
     QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
-    QList<Clip> clips = model().clips();
+    QList<Clip> clips = rig.clipboard().clips();
     clips[1].text = QStringLiteral("b2");
-    model().setClips(clips);
+    rig.clipboard().setClips(clips);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().first().toModelIndex().row(), 1);
 
-    model().addClip(QStringLiteral("new"));
+    rig.clipboard().addClip(QStringLiteral("new"));
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(changed.count(), 4) << "the three older rows moved down one number";
     tab.remove(0);
@@ -209,7 +209,7 @@ TEST_F(ClipboardTabTest, OneClipChangingUpdatesOnlyItsRow)
 TEST_F(ClipboardTabTest, RecognitionMarksTheRowOnlyWhenItCopied)
 {
     rig.images.files[QString(64, 'b')] = "bytes";
-    model().setClips({image("Image 1")});
+    rig.clipboard().setClips({image("Image 1")});
     QSignalSpy finished(&tab, &ClipboardViewModel::recognitionFinished);
     ocr.text = std::nullopt;
     tab.recognize(0);
@@ -219,7 +219,7 @@ TEST_F(ClipboardTabTest, RecognitionMarksTheRowOnlyWhenItCopied)
     ocr.text = QStringLiteral("found");
     tab.recognize(0);
     EXPECT_TRUE(finished.last().at(1).toBool());
-    EXPECT_EQ(tab.copiedID(), model().clips().first().id);
+    EXPECT_EQ(tab.copiedID(), rig.clipboard().clips().first().id);
     EXPECT_EQ(rig.pasteboard.items().value(PasteboardType::plainText), QByteArray("found"));
 }
 
@@ -255,7 +255,7 @@ TEST_F(ClipboardTabTest, SavedLists_EditorSelectionAndCopy)
     saved.copyItem(1);
     EXPECT_EQ(rig.pasteboard.items().value(PasteboardType::plainText), QByteArray("older"));
     EXPECT_TRUE(saved.itemsModel().rows()[1].copied);
-    EXPECT_TRUE(model().clips().isEmpty()) << "copying back records nothing";
+    EXPECT_TRUE(rig.clipboard().clips().isEmpty()) << "copying back records nothing";
     saved.removeItem(0);
     EXPECT_EQ(saved.itemsModel().rows().size(), 1);
 

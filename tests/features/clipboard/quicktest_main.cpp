@@ -34,14 +34,14 @@ public:
     QString pasteboardText() const { return QString::fromUtf8(m_rig.pasteboard.items().value(PasteboardType::plainText)); }
     bool expanded() const { return m_rig.model->isExpanded(); }
     bool transient() const { return m_rig.model->transientInteraction(); }
-    int clipCount() const { return int(m_rig.model->clips().size()); }
+    int clipCount() const { return int(m_rig.clipboard().clips().size()); }
 
     Q_INVOKABLE void reset(bool recording)
     {
         AppModel& m = *m_rig.model;
         m.updateSettings([recording](TarvioSettings& s) { s.clipboardEnabled = recording; });
-        m.setClips({});
-        m.setClipboardQuery({});
+        m_rig.clipboard().setClips({});
+        m_rig.clipboard().setQuery({});
         m_lists.commit({});
         if (!m.isExpanded())
             m.toggleExpanded(IslandTab::clipboard);
@@ -66,7 +66,7 @@ public:
             }
             clips << c;
         }
-        m_rig.model->setClips(clips);
+        m_rig.clipboard().setClips(clips);
     }
     Q_INVOKABLE void addList(const QString& name, const QStringList& items)
     {
@@ -125,8 +125,8 @@ public Q_SLOTS:
         static UiKit kit(rig.clock);
         static ClipboardSavedListStore lists(rig.folder.file("Tarvio/clipboard-lists.json"), rig.clock);
         static ClipboardPreviewCache previews(&rig.images, &rig.applications);
-        static ClipboardViewModel tab(*rig.model, lists, &previews);
-        static ClipboardSavedListsViewModel saved(*rig.model, lists);
+        static ClipboardViewModel tab(*rig.model, rig.clipboard(), rig.clock, lists, &previews);
+        static ClipboardSavedListsViewModel saved(*rig.model, rig.clipboard(), rig.clock, lists);
         static ClipFixture fixture(rig, lists);
         QmlInstance<ClipboardViewModel>::set(&tab);
         QmlInstance<ClipboardSavedListsViewModel>::set(&saved);

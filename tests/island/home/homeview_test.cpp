@@ -6,6 +6,8 @@
 #include "features/system/hudstate.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
+#include "features/shelf/shelfmodule.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"
@@ -59,6 +61,8 @@ protected:
         QmlInstance<AppModel>::set(&model);
         areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
+        shelf.publish();
+        clipboard.publish();
     }
     void TearDown() override
     {
@@ -126,6 +130,8 @@ protected:
     FakePowerSource power;
     ImageArtwork artwork;
     AppModel model{domains, clock, folder.paths(), services()};
+    ShelfModule shelf{clock, model};
+    ClipboardModule clipboard{clock, folder.paths(), model, {}};
     UiKit kit{clock};
     test::AreaModules areas{model, {.powerSource = &power}};
     IslandRootModel root{model, areas.system, clock};
@@ -152,7 +158,7 @@ TEST_F(HomeViewTest, EveryCardDrawsItsContentOrItsLeastForm)
 {
     power.setBattery(BatteryReading{78, true, true, std::nullopt});
     areas.system.updateBattery();
-    model.setShelf({{QUuid::createUuid(), QStringLiteral("/home/me/Quarterly report.pdf"), {}}});
+    shelf.shelf().setShelf({{QUuid::createUuid(), QStringLiteral("/home/me/Quarterly report.pdf"), {}}});
     areas.system.hudState().setOutputAudio(0.456, false);
     show(QStringList{"media", "weather", "calendar", "camera", "battery", "shelf", "focus", "volume", "clipboard",
                      "notes", "stopwatch", "spaces"});
@@ -185,7 +191,7 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     Clip clip;
     clip.id = QUuid::createUuid();
     clip.text = QStringLiteral("ssh build@10.0.0.4 -p 2222");
-    model.setClips({clip});
+    clipboard.history().setClips({clip});
     show(QStringList{"media", "weather", "clipboard", "focus", "stopwatch"});
     ASSERT_TRUE(find(QStringLiteral("mediaPlaying")));
     EXPECT_FALSE(find(QStringLiteral("mediaEmpty")));

@@ -1,7 +1,7 @@
 // The open panel as the island window shows it: header and tab bar, the
 // tab's view or least form, the palette, a header popover under its action
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
-#include "features/shelf/fileshelf.h"
+#include "features/shelf/shelfmodule.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
@@ -37,6 +37,7 @@ protected:
         QmlInstance<AppModel>::set(&model);
         areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
+        shelf.publish();
     }
     void TearDown() override
     {
@@ -117,6 +118,7 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
+    ShelfModule shelf{clock, model};
     UiKit kit{clock};
     FakeFileManager fileManager;
     test::AreaModules areas{model};
@@ -192,7 +194,7 @@ TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
     const QString kept = file(QStringLiteral("Quarterly report.pdf"));
     const QString gone = file(QStringLiteral("holiday <b>photo.png"));
     file(QStringLiteral("notes.txt"));
-    model.addFiles({QUrl::fromLocalFile(gone), QUrl::fromLocalFile(QDir(files.path()).filePath("notes.txt")),
+    shelf.shelf().addFiles({QUrl::fromLocalFile(gone), QUrl::fromLocalFile(QDir(files.path()).filePath("notes.txt")),
                     QUrl::fromLocalFile(kept)});
     QFile::remove(gone);
     open(IslandTab::shelf);
@@ -212,19 +214,19 @@ TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
     const QPointF centre = first->mapToScene(QPointF(first->width() / 2, first->height() / 2));
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.revealed.empty(); }, 2000));
-    EXPECT_EQ(fileManager.revealed.front(), QStringList{model.fileShelf().shelf().first().path});
-    EXPECT_TRUE(model.fileShelf().shelf().first().path.endsWith(QStringLiteral("Quarterly report.pdf")));
+    EXPECT_EQ(fileManager.revealed.front(), QStringList{shelf.shelf().shelf().first().path});
+    EXPECT_TRUE(shelf.shelf().shelf().first().path.endsWith(QStringLiteral("Quarterly report.pdf")));
 
-    model.beginFileDrop();
+    shelf.shelf().beginFileDrop();
     ASSERT_TRUE(shows("shelfDrop"));
     EXPECT_TRUE(find("dashedOutline"));
     shoot("panel-shelf-drop");
-    model.fileShelf().setFileDropTargeted(false);
+    shelf.shelf().setFileDropTargeted(false);
     ASSERT_TRUE(shows("shelfList"));
 
-    const QList<ShelfItem> all = model.fileShelf().shelf();
+    const QList<ShelfItem> all = shelf.shelf().shelf();
     for (const ShelfItem& item : all)
-        model.fileShelf().removeFile(item);
+        shelf.shelf().removeFile(item);
     ASSERT_TRUE(shows("shelfEmpty"));
     EXPECT_TRUE(QFile::exists(kept)) << "removing never touches the disk";
 }

@@ -235,7 +235,7 @@ TEST_F(LiveActivities, ContentHeightReadsTheActiveTabAndTheClips)
     Clip image = text;
     image.id = QUuid::createUuid();
     image.image = ClipboardImageAsset{QStringLiteral("k"), QStringLiteral("public.png"), {}, 1, 1};
-    model.setClips({text, text, image});
+    rig.clipboard().setClips({text, text, image});
     model.toggleExpanded(IslandTab::clipboard);
     EXPECT_EQ(model.expandedContentHeight(), 293);
     model.toggleExpanded(IslandTab::music);

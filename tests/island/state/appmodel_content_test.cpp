@@ -67,7 +67,7 @@ TEST_F(AppModelContent, MissingFile_FirstSaveWritesAllThreeArraysPrivately)
     AppModel& model = rig.start();
     EXPECT_FALSE(QFile::exists(contentPath()));
 
-    model.setClips({textClip("first")});
+    rig.clipboard().setClips({textClip("first")});
     model.save();
 
     const json j = readContent();
@@ -91,8 +91,8 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
     writeContent(GetParam().bytes);
     AppModel& model = rig.start();
 
-    EXPECT_TRUE(model.clips().isEmpty());
-    EXPECT_TRUE(model.shelf().isEmpty());
+    EXPECT_TRUE(rig.clipboard().clips().isEmpty());
+    EXPECT_TRUE(rig.shelf().shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
     EXPECT_FALSE(model.quickNotes().noteSaveError());
     const QStringList aside = QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
@@ -104,15 +104,15 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
     ASSERT_TRUE(model.banner());
     EXPECT_EQ(model.banner()->detail, asidePath);
 
-    model.setClips({textClip("new")});
+    rig.clipboard().setClips({textClip("new")});
     model.save();
     EXPECT_FALSE(model.quickNotes().noteSaveError());
 
     // given a restart, the clip is there and nothing is set aside again
     rig.model.reset();
     AppModel& again = rig.start();
-    ASSERT_EQ(again.clips().size(), 1);
-    EXPECT_EQ(again.clips()[0].text, "new");
+    ASSERT_EQ(rig.clipboard().clips().size(), 1);
+    EXPECT_EQ(rig.clipboard().clips()[0].text, "new");
     EXPECT_FALSE(again.banner());
     EXPECT_EQ(QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
                   .entryList({QStringLiteral("data.json.damaged-*")}, QDir::Files | QDir::Hidden)
@@ -142,15 +142,15 @@ TEST_F(AppModelContent, RoundTripKeepsUpperCaseIdsAnd2001Dates)
                                    "\"shelf\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\",\"path\":\"/x\",\"addedAt\":-5}],"
                                    "\"notes\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\",\"text\":\"n\",\"createdAt\":3}]}"));
     AppModel& model = rig.start();
-    ASSERT_EQ(model.clips().size(), 1);
-    EXPECT_EQ(model.clips()[0].createdAt, QDateTime(QDate(2023, 3, 8), QTime(20, 26, 40, 250), Qt::UTC));
-    EXPECT_EQ(model.shelf().size(), 1);
+    ASSERT_EQ(rig.clipboard().clips().size(), 1);
+    EXPECT_EQ(rig.clipboard().clips()[0].createdAt, QDateTime(QDate(2023, 3, 8), QTime(20, 26, 40, 250), Qt::UTC));
+    EXPECT_EQ(rig.shelf().shelf().size(), 1);
     EXPECT_EQ(model.notes().size(), 1);
 
     // Unchanged content is not written again; a change writes the whole file.
     model.save();
     EXPECT_TRUE(readContent()["clips"][0].contains("extra"));
-    model.setClips(model.clips() + QList<Clip>{textClip("second")});
+    rig.clipboard().setClips(rig.clipboard().clips() + QList<Clip>{textClip("second")});
     model.save();
     const json j = readContent();
     EXPECT_EQ(j["clips"][0]["id"], id.toStdString());
@@ -162,7 +162,7 @@ TEST_F(AppModelContent, RoundTripKeepsUpperCaseIdsAnd2001Dates)
 TEST_F(AppModelContent, FailedSaveKeepsTheOldFileAndAGoodSaveClearsTheError)
 {
     AppModel& model = rig.start();
-    model.setClips({textClip("one")});
+    rig.clipboard().setClips({textClip("one")});
     model.save();
     const QByteArray before = rig.folder.read(QStringLiteral("data/Tarvio/data.json"));
 
@@ -173,7 +173,7 @@ TEST_F(AppModelContent, FailedSaveKeepsTheOldFileAndAGoodSaveClearsTheError)
     struct rlimit small = saved;
     small.rlim_cur = 16;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    model.setClips({textClip("two, a longer text than the limit allows")});
+    rig.clipboard().setClips({textClip("two, a longer text than the limit allows")});
     model.save();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_TRUE(model.quickNotes().noteSaveError());
@@ -215,8 +215,8 @@ TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
     model.start();
     // a capture still in progress when the backup comes
     rig.images.replies.setHeld(true);
-    model.clipboardHistory().captureClipboardImage("png-bytes", PasteboardType::png);
-    ASSERT_EQ(model.clipboardHistory().capturesInFlight(), 1);
+    rig.clipboard().captureClipboardImage("png-bytes", PasteboardType::png);
+    ASSERT_EQ(rig.clipboard().capturesInFlight(), 1);
     steps.clear();
     rig.reminders.reconciled.clear();
 
@@ -225,13 +225,13 @@ TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
     const QuickNote older = noteAt("older", 100);
     const QuickNote newer = noteAt("newer", 200);
     const QuickNote trashed = noteAt("trashed", 300, 400);
-    model.restoreBackup(restored, {textClip("c")}, {}, {older, trashed, newer});
+    model.restoreBackup(restored, {{textClip("c")}, {}, {older, trashed, newer}});
 
     EXPECT_EQ(steps, (std::vector<std::string>{"settings", "layout", "layout"}));
     // cancelled before the restored clips arrive: the late answer adds nothing
-    EXPECT_EQ(model.clipboardHistory().capturesInFlight(), 0);
+    EXPECT_EQ(rig.clipboard().capturesInFlight(), 0);
     rig.images.replies.releaseAll();
-    EXPECT_EQ(model.clips().size(), 1);
+    EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_DOUBLE_EQ(model.settings().bannerDuration, 9);
     EXPECT_EQ(model.selectedNoteID(), newer.id);
     ASSERT_EQ(rig.reminders.reconciled.size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(AppModelContent, RestoreBackup_WithOnlyTrashedNotesSelectsNothing)
 {
     AppModel& model = rig.start();
     model.setSelectedNoteID(QUuid::createUuid());
-    model.restoreBackup(TarvioSettings(), {}, {}, {noteAt("gone", 1, 2)});
+    model.restoreBackup(TarvioSettings(), {{}, {}, {noteAt("gone", 1, 2)}});
     EXPECT_FALSE(model.selectedNoteID());
 }
 
@@ -252,8 +252,8 @@ TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotW
     // Something that cannot be read at all is neither set aside nor replaced.
     ASSERT_TRUE(QDir().mkpath(contentPath()));
     AppModel& model = rig.start();
-    model.restoreBackup(TarvioSettings(), {textClip("shown")}, {}, {});
-    EXPECT_EQ(model.clips().size(), 1);
+    model.restoreBackup(TarvioSettings(), {{textClip("shown")}, {}, {}});
+    EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_TRUE(model.quickNotes().noteSaveError());
     EXPECT_TRUE(QFileInfo(contentPath()).isDir());
     EXPECT_EQ(QDir(rig.folder.file(QStringLiteral("data/Tarvio"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -263,7 +263,7 @@ TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotW
 TEST_F(AppModelContent, SettingsClipChangeSavesThroughTheContentFile)
 {
     AppModel& model = rig.start();
-    model.setClips({textClip("x")});
+    rig.clipboard().setClips({textClip("x")});
     model.updateSettings([](TarvioSettings& s) { s.clipboardLimit = 10; });
     EXPECT_EQ(readContent()["clips"].size(), 1u);
 }
@@ -318,23 +318,23 @@ TEST_F(AppModelContentInBackground, WhatIsAddedWhileReadingJoinsTheFileAndIsWrit
     AppModel& model = make();
     inEventLoop([&] {
         model.start();
-        EXPECT_TRUE(model.clips().isEmpty());
-        model.clipboardHistory().addClip(QStringLiteral("new"));
-        model.clipboardHistory().addClip(QStringLiteral("copied again"));
+        EXPECT_TRUE(rig.clipboard().clips().isEmpty());
+        rig.clipboard().addClip(QStringLiteral("new"));
+        rig.clipboard().addClip(QStringLiteral("copied again"));
         model.createNote(QStringLiteral("new note"));
-        model.addFiles({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(aFile("another.txt"))});
+        rig.shelf().addFiles({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(aFile("another.txt"))});
         // nothing is written over the file before it was read
         EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), bytes);
     });
     TARVIO_ASSERT_SOON(model.notes().size() == 2, 5000);
 
     // a new copy of a text replaces its older clip, unless that one is pinned
-    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"copied again", "copied again", "new", "old"}));
-    EXPECT_TRUE(model.clips()[0].pinned);
+    EXPECT_EQ(clipTexts(rig.clipboard().clips()), (QStringList{"copied again", "copied again", "new", "old"}));
+    EXPECT_TRUE(rig.clipboard().clips()[0].pinned);
     EXPECT_EQ(model.notes()[0].text, "new note");
     EXPECT_EQ(model.notes()[1].text, "old note");
     // the file dropped again keeps one row
-    EXPECT_EQ(model.shelf().size(), 2);
+    EXPECT_EQ(rig.shelf().shelf().size(), 2);
     const json onDisk = readContent();
     EXPECT_EQ(onDisk["clips"].size(), 4u);
     EXPECT_EQ(onDisk["notes"].size(), 2u);
@@ -349,7 +349,7 @@ TEST_F(AppModelContentInBackground, AStartThatAddsNothingLeavesTheFileAlone)
     writeContent(bytes);
     AppModel& model = make();
     inEventLoop([&] { model.start(); });
-    TARVIO_ASSERT_SOON(model.clips().size() == 1, 5000);
+    TARVIO_ASSERT_SOON(rig.clipboard().clips().size() == 1, 5000);
     model.save(); // quit
     rig.model.reset();
     EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), bytes);
@@ -361,11 +361,11 @@ TEST_F(AppModelContentInBackground, QuitBeforeTheReadEndsWaitsForItAndKeepsBoth)
     AppModel& model = make();
     inEventLoop([&] {
         model.start();
-        model.clipboardHistory().addClip(QStringLiteral("new"));
+        rig.clipboard().addClip(QStringLiteral("new"));
     });
     // quit runs outside the event loop: the save waits for the read
     model.save();
-    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"new", "old"}));
+    EXPECT_EQ(clipTexts(rig.clipboard().clips()), (QStringList{"new", "old"}));
     rig.model.reset();
     EXPECT_EQ(readContent()["clips"].size(), 2u);
 }
@@ -375,13 +375,13 @@ TEST_F(AppModelContentInBackground, QuitThatLeavesTheContentToTheProcessEndLoses
     writeContent(stored({textClip("old")}, {}, {noteAt("note", 1)}));
     AppModel& model = make();
     inEventLoop([&] { model.start(); });
-    TARVIO_ASSERT_SOON(model.clips().size() == 1, 5000);
+    TARVIO_ASSERT_SOON(rig.clipboard().clips().size() == 1, 5000);
     // handed to the writer's thread, as a copy during the session is
-    inEventLoop([&] { model.clipboardHistory().addClip(QStringLiteral("during")); });
-    model.clipboardHistory().addClip(QStringLiteral("at quit"));
+    inEventLoop([&] { rig.clipboard().addClip(QStringLiteral("during")); });
+    rig.clipboard().addClip(QStringLiteral("at quit"));
     model.save();
     model.keepContentUntilExit();
-    EXPECT_EQ(clipTexts(model.clips()), (QStringList{"at quit", "during", "old"}));
+    EXPECT_EQ(clipTexts(rig.clipboard().clips()), (QStringList{"at quit", "during", "old"}));
     rig.model.reset();
     const json onDisk = readContent();
     ASSERT_EQ(onDisk["clips"].size(), 3u);
@@ -395,13 +395,13 @@ TEST_F(AppModelContentInBackground, ADamagedFileIsSetAsideAndWhatWasAddedStartsT
     AppModel& model = make();
     inEventLoop([&] {
         model.start();
-        model.clipboardHistory().addClip(QStringLiteral("new"));
+        rig.clipboard().addClip(QStringLiteral("new"));
     });
     TARVIO_ASSERT_SOON(model.banner(), 5000);
     EXPECT_TRUE(model.banner()->detail.contains(QStringLiteral("data.json.damaged-")));
     EXPECT_EQ(QFileInfo(model.banner()->detail).size(), 0);
     EXPECT_FALSE(model.quickNotes().noteSaveError());
-    EXPECT_EQ(clipTexts(model.clips()), QStringList{"new"});
+    EXPECT_EQ(clipTexts(rig.clipboard().clips()), QStringList{"new"});
     EXPECT_EQ(readContent()["clips"].size(), 1u);
 }
 
@@ -411,12 +411,12 @@ TEST_F(AppModelContentInBackground, ABackupRestoredWhileReadingReplacesWhatWasRe
     AppModel& model = make();
     inEventLoop([&] {
         model.start();
-        model.restoreBackup(TarvioSettings(), {textClip("restored")}, {}, {});
+        model.restoreBackup(TarvioSettings(), {{textClip("restored")}, {}, {}});
     });
     TARVIO_ASSERT_SOON(readContent().is_object() && readContent()["clips"].size() == 1 &&
                            readContent()["clips"][0]["text"] == "restored",
                        5000);
-    EXPECT_EQ(clipTexts(model.clips()), QStringList{"restored"});
+    EXPECT_EQ(clipTexts(rig.clipboard().clips()), QStringList{"restored"});
     EXPECT_TRUE(model.notes().isEmpty());
 }
 
@@ -426,10 +426,10 @@ TEST_F(AppModelContentInBackground, AnUnreadableFileIsNeverWrittenAndWhatWasAdde
     AppModel& model = make();
     inEventLoop([&] {
         model.start();
-        model.clipboardHistory().addClip(QStringLiteral("new"));
+        rig.clipboard().addClip(QStringLiteral("new"));
     });
     TARVIO_ASSERT_SOON(model.quickNotes().noteSaveError(), 5000);
-    EXPECT_EQ(clipTexts(model.clips()), QStringList{"new"});
+    EXPECT_EQ(clipTexts(rig.clipboard().clips()), QStringList{"new"});
     EXPECT_TRUE(QFileInfo(contentPath()).isDir());
 }
 

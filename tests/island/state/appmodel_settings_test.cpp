@@ -62,7 +62,7 @@ struct SettingsOrderRig {
             c.createdAt = rig.clock.now().addDays(i == 99 ? -8 : 0);
             clips.append(c);
         }
-        m.setClips(clips);
+        rig.clipboard().setClips(clips);
         MediaSnapshot music;
         music.bundleIdentifier = QStringLiteral("org.example.Player");
         music.title = QStringLiteral("Song");
@@ -72,7 +72,7 @@ struct SettingsOrderRig {
         rig.log.clear();
 
         test::Log& log = rig.log;
-        QObject::connect(&m.clipboardHistory(), &ClipboardHistory::clipsChanged, [&log] { log.push_back("clips"); });
+        QObject::connect(&rig.clipboard(), &ClipboardHistory::clipsChanged, [&log] { log.push_back("clips"); });
         QObject::connect(&m.media(), &MediaState::mediaChanged, [&log] { log.push_back("media"); });
         QObject::connect(&m.media(), &MediaState::lyricsChanged, [&log] { log.push_back("lyrics"); });
         m.onSettingsChange = [this, &log] {

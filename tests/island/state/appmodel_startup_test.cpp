@@ -36,8 +36,8 @@ TEST_F(AppModelStartup, FirstStartWithNothingStored)
     EXPECT_EQ(model.focusTimer().statistics().today, 0);
     EXPECT_EQ(model.focusTimer().statistics().streak, 0);
     EXPECT_TRUE(model.focusTimer().statistics().history.empty());
-    EXPECT_TRUE(model.clips().isEmpty());
-    EXPECT_TRUE(model.shelf().isEmpty());
+    EXPECT_TRUE(rig.clipboard().clips().isEmpty());
+    EXPECT_TRUE(rig.shelf().shelf().isEmpty());
     EXPECT_TRUE(model.notes().isEmpty());
     EXPECT_FALSE(model.quickNotes().noteSaveError());
     EXPECT_DOUBLE_EQ(model.focusTimer().duration(), 15 * 60);

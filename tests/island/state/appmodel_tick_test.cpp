@@ -53,7 +53,7 @@ protected:
     QStringList clipTexts(bool images) const
     {
         QStringList out;
-        for (const Clip& c : rig.model->clips())
+        for (const Clip& c : rig.clipboardModule->history().clips())
             if (c.image.has_value() == images)
                 out << (images ? c.image->type : c.text);
         return out;
@@ -117,16 +117,16 @@ TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
     Clip ageing;
     ageing.id = QUuid::createUuid();
     ageing.createdAt = rig.clock.now().addDays(-7).addSecs(70);
-    model.setClips({fresh, ageing});
+    rig.clipboard().setClips({fresh, ageing});
 
     ticks(120);
-    EXPECT_EQ(model.clips().size(), 2);
+    EXPECT_EQ(rig.clipboard().clips().size(), 2);
     EXPECT_FALSE(QFile::exists(rig.folder.paths().contentFile())); // nothing removed, nothing written
 
     ticks(119);
-    EXPECT_EQ(model.clips().size(), 2); // past its retention, but no pass yet
+    EXPECT_EQ(rig.clipboard().clips().size(), 2); // past its retention, but no pass yet
     ticks(1);
-    EXPECT_EQ(model.clips().size(), 1);
+    EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_TRUE(QFile::exists(rig.folder.paths().contentFile()));
 }
 

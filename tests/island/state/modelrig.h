@@ -7,10 +7,11 @@
 #include "features/apps/fakeapplicationcatalog.h"
 #include "features/calls/callsmodule.h"
 #include "features/calls/fakecalendar.h"
-#include "features/clipboard/clipboardhistory.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "features/clipboard/fakeclipboardimages.h"
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
+#include "features/shelf/shelfmodule.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
@@ -60,8 +61,6 @@ struct ModelRig {
         s.artwork = &artwork;
         s.applications = &applications;
         s.noteReminders = &loggedReminders;
-        if (withImages)
-            s.clipboardImages = &images;
         s.calendar = &calendar;
         s.openCalendar = [this] { ++calendarOpened; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
@@ -89,6 +88,11 @@ struct ModelRig {
         });
         connectSystemArea(*model, *system);
         system->onBatteryScreenGlow = [this](BatteryScreenGlowPolicy::Tone t) { glows.push_back(t); };
+        shelfModule = std::make_unique<ShelfModule>(clock, *model);
+        clipboardModule = std::make_unique<ClipboardModule>(
+            clock, folder.paths(), *model,
+            ClipboardModule::Platform{&pasteboard, nullptr, withImages ? &images : nullptr, nullptr, &applications});
+        model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
         return *model;
     }
     AppModel& start()
@@ -98,9 +102,12 @@ struct ModelRig {
         model->start();
         calls->start();
         system->start();
+        clipboardModule->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
+    FileShelf& shelf() { return shelfModule->shelf(); }
+    ClipboardHistory& clipboard() { return clipboardModule->history(); }
 
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
@@ -161,6 +168,8 @@ struct ModelRig {
     std::unique_ptr<AppModel> model;
     std::unique_ptr<CallsModule> calls;
     std::unique_ptr<SystemModule> system;
+    std::unique_ptr<ShelfModule> shelfModule;
+    std::unique_ptr<ClipboardModule> clipboardModule;
 };
 
 

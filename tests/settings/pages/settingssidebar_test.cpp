@@ -1,6 +1,7 @@
 #include "settings/pages/settingssidebar.h"
 
 #include "island/state/appmodel.h"
+#include "features/clipboard/clipboardhistory.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
@@ -132,6 +133,7 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths()};
+    ClipboardHistory clipboard{clock, model, {}};
 };
 
 TEST_F(SettingsSidebar, HeadingsStandOnceAboveTheirSections)
@@ -231,7 +233,7 @@ TEST_F(SettingsSidebar, PickingAPageSelectsItAndKeepsTheSearch)
 TEST_F(SettingsSidebar, FooterRows)
 {
     int support = 0, quits = 0;
-    auto sidebar = makeSidebar({[&] { ++support; }, [&] { ++quits; }});
+    auto sidebar = makeSidebar({[&] { ++support; }, [&] { ++quits; }, &clipboard});
     EXPECT_EQ(sidebar.clipCountLine(), QStringLiteral("Saved clipboard items: 0"));
     QList<Clip> clips;
     for (int i = 0; i < 12; ++i) {
@@ -242,7 +244,7 @@ TEST_F(SettingsSidebar, FooterRows)
         clips.append(clip);
     }
     QSignalSpy line(&sidebar, &SettingsSidebarModel::clipCountLineChanged);
-    model.setClips(clips);
+    clipboard.setClips(clips);
     EXPECT_GE(line.count(), 1);
     EXPECT_EQ(sidebar.clipCountLine(), QStringLiteral("Saved clipboard items: 12"));
     sidebar.openSupportPage();
