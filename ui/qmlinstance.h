@@ -25,4 +25,14 @@ private:
     static inline T* s_instance = nullptr;
 };
 
+// The base of a foreign singleton declaration, which then only names the
+// type:
+//     struct FooSingleton : QmlSingleton<Foo> {
+//         Q_GADGET QML_FOREIGN(tarvio::Foo) QML_NAMED_ELEMENT(Foo) QML_SINGLETON
+//     };
+template <typename T>
+struct QmlSingleton {
+    static T* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<T>::create(qml, js); }
+};
+
 } // namespace tarvio

@@ -18,6 +18,7 @@ void installUiKit(QQmlEngine& engine, UiKit& kit)
     QmlInstance<Haptics>::set(&kit.haptics);
     QmlInstance<SystemAppearance>::set(&kit.appearance);
     QmlInstance<UiText>::set(&kit.text);
+    QmlInstance<CardLook>::set(&kit.cards);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QLatin1String(symbols::kProviderId)))
         engine.addImageProvider(QLatin1String(symbols::kProviderId), new SymbolImageProvider);

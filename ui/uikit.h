@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/appearance.h"
+#include "ui/cardlook.h"
 #include "ui/haptics.h"
 #include "ui/typography.h"
 #include "ui/uitext.h"
@@ -19,10 +20,11 @@ struct UiKit {
     Haptics haptics;
     SystemAppearance appearance;
     UiText text;
+    CardLook cards;
 };
 
 // Makes `kit` the instance behind the kit's singletons (Typography, Haptics,
-// Appearance, UiText of Tarvio.Ui) and gives `engine` the symbol image
+// Appearance, UiText, CardLook of Tarvio.Ui) and gives `engine` the symbol image
 // provider and the qrc import path. Call before `engine` loads any QML; the
 // kit must outlive every engine that uses it.
 void installUiKit(QQmlEngine& engine, UiKit& kit);

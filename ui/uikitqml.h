@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/appearance.h"
+#include "ui/cardlook.h"
 #include "ui/haptics.h"
 #include "ui/qmlinstance.h"
 #include "ui/typography.h"
@@ -12,43 +13,39 @@ namespace tarvio {
 
 // The kit's shared state as the singletons of Tarvio.Ui; installUiKit sets
 // the instances.
-struct TypographySingleton {
+struct TypographySingleton : QmlSingleton<Typography> {
     Q_GADGET
     QML_FOREIGN(tarvio::Typography)
     QML_NAMED_ELEMENT(Typography)
     QML_SINGLETON
-public:
-    static Typography* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<Typography>::create(qml, js); }
 };
 
-struct HapticsSingleton {
+struct HapticsSingleton : QmlSingleton<Haptics> {
     Q_GADGET
     QML_FOREIGN(tarvio::Haptics)
     QML_NAMED_ELEMENT(Haptics)
     QML_SINGLETON
-public:
-    static Haptics* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<Haptics>::create(qml, js); }
 };
 
-struct AppearanceSingleton {
+struct AppearanceSingleton : QmlSingleton<SystemAppearance> {
     Q_GADGET
     QML_FOREIGN(tarvio::SystemAppearance)
     QML_NAMED_ELEMENT(Appearance)
     QML_SINGLETON
-public:
-    static SystemAppearance* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<SystemAppearance>::create(qml, js);
-    }
 };
 
-struct UiTextSingleton {
+struct UiTextSingleton : QmlSingleton<UiText> {
     Q_GADGET
     QML_FOREIGN(tarvio::UiText)
     QML_NAMED_ELEMENT(UiText)
     QML_SINGLETON
-public:
-    static UiText* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<UiText>::create(qml, js); }
+};
+
+struct CardLookSingleton : QmlSingleton<CardLook> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::CardLook)
+    QML_NAMED_ELEMENT(CardLook)
+    QML_SINGLETON
 };
 
 } // namespace tarvio

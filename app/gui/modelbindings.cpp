@@ -212,6 +212,7 @@ void connectUiKitToModel(UiKit& kit, AppModel& model, UiKitModelLinks links)
         typography.scale = s.textScale;
         kit.typography.setValue(typography);
         kit.haptics.setEnabled(s.trackpadHaptics);
+        kit.cards.setGlass(s.liquidTouch);
         // A new translator makes every bound text re-read; only on a change.
         if (*language != s.language) {
             *language = s.language;

@@ -14,12 +14,18 @@ Item {
     property bool editing: false
     objectName: "homeCell_" + widget
 
+    // Each card by its module's resource path; the areas' cards live in their modules.
+    readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
+    readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property var cardFiles: ({
-        media: "MediaCard.qml", weather: "WeatherCard.qml", calendar: "CalendarCard.qml", camera: "CameraCard.qml",
-        battery: "BatteryCard.qml", system: "SystemCard.qml", shelf: "ShelfCard.qml", focus: "FocusCard.qml",
-        volume: "VolumeCard.qml", clipboard: "LinkCard.qml", notes: "LinkCard.qml", assistant: "LinkCard.qml",
-        stopwatch: "StopwatchCard.qml", tools: "LinkCard.qml", spaces: "SpacesCard.qml"
+        media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
+        camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
+        shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml", volume: island + "VolumeCard.qml",
+        stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
+        clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
+    readonly property var linkTabs: ({ clipboard: "Clipboard", notes: "Notes", assistant: "AI", tools: "Calculator" })
+    readonly property var toolSymbols: ["plus.forwardslash.minus", "eyedropper", "camera.viewfinder"]
 
     // The dragged layer: the card and its overlays; it leaves the cell while
     // a drag moves it and comes back when the drag ends.
@@ -48,11 +54,26 @@ Item {
             enabled: !root.editing
             Component.onCompleted: {
                 const file = root.cardFiles[root.widget]
-                if (file === "LinkCard.qml")
-                    setSource(file, { widget: root.widget })
+                if (file === root.linkCard)
+                    setSource(file, {
+                        widget: root.widget,
+                        symbols: root.widget === "tools" ? root.toolSymbols : [],
+                        largeBody: root.widget === "assistant"
+                    })
                 else if (file)
                     setSource(file)
             }
+        }
+        // A link card shows the card's texts and opens its tab.
+        Binding {
+            target: body.item
+            property: "info"
+            value: { void HomeCards.revision; return HomeCards.card(root.widget) }
+            when: body.item !== null && root.cardFiles[root.widget] === root.linkCard
+        }
+        Connections {
+            target: root.cardFiles[root.widget] === root.linkCard ? body.item : null
+            function onClicked() { IslandRootModel.actions.selectTab(root.linkTabs[root.widget]) }
         }
         MouseArea {
             id: dragArea

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
-import Tarvio.Island
+import Tarvio.Ui
 
 // The island's outline filled with one colour or gradient; `edge` > 0 draws
 // only a band of that width along it.

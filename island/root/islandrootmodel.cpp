@@ -6,7 +6,6 @@
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
 #include "features/tools/stopwatch.h"
-#include "island/root/notchsilhouette.h"
 #include "island/root/surfacelook.h"
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
@@ -15,7 +14,6 @@
 #include "island/state/onboarding.h"
 
 #include <QFile>
-#include <QPainterPathStroker>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
@@ -450,23 +448,6 @@ void IslandRootModel::beginHomeEditing()
     m_ops->layoutChanged();
 }
 
-QString SilhouettePath::path(double width, double height, double radius, bool attached, double shoulder,
-                             bool continuousCorners) const
-{
-    return NotchSilhouette{radius, attached, shoulder, continuousCorners}.svgPath(width, height);
-}
-
-QString SilhouettePath::edge(double width, double height, double radius, bool attached, double shoulder,
-                             bool continuousCorners, double line) const
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(line);
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::MiterJoin);
-    stroker.setMiterLimit(10);
-    const QPainterPath outline = NotchSilhouette{radius, attached, shoulder, continuousCorners}.path(width, height);
-    return toSvgPath(stroker.createStroke(outline.simplified()));
-}
 
 bool IslandRootModel::hasFace(const QUrl& file) const
 {

@@ -1,18 +1,19 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
 
 // A card that leads to its tab: the newest clip, the first note, the
-// assistant's prompt or the tools' symbols.
+// assistant's prompt or the tools' symbols. `info` is {title, symbol, color,
+// body}; with `symbols` the card shows them in place of the body. The host
+// opens the tab on `clicked`.
 HomeContentCard {
     id: root
     property string widget
-    readonly property var info: { void HomeCards.revision; return HomeCards.card(root.widget) }
-    readonly property var tabs: ({ clipboard: "Clipboard", notes: "Notes", assistant: "AI", tools: "Calculator" })
+    property var info: ({})
+    property var symbols: []
+    property bool largeBody: false
     objectName: "linkCard_" + widget
     rowSpacing: 10
-    onClicked: IslandRootModel.actions.selectTab(tabs[widget])
 
     HomeCardLabel {
         symbol: root.info.symbol
@@ -22,20 +23,20 @@ HomeContentCard {
     Item { Layout.fillHeight: true }
     Text {
         Layout.fillWidth: true
-        visible: root.widget !== "tools"
-        text: root.info.body
+        visible: root.symbols.length === 0
+        text: root.info.body ?? ""
         color: "white"
-        font: root.widget === "assistant" ? Kit.font(16, Font.DemiBold) : Kit.font(12, Font.Medium)
+        font: root.largeBody ? Kit.font(16, Font.DemiBold) : Kit.font(12, Font.Medium)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight
     }
     Row {
-        visible: root.widget === "tools"
+        visible: root.symbols.length > 0
         spacing: 18
         Repeater {
-            model: ["plus.forwardslash.minus", "eyedropper", "camera.viewfinder"]
+            model: root.symbols
             Symbol {
                 required property string modelData
                 name: modelData

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
 
 // A content card as one button: a leading column padded 12 inside the card
 // frame; a click anywhere on the card triggers it.

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
 import Tarvio.Ui
-import Tarvio.Island
 
 // The common card frame: the control surface of radius 14 behind the
 // content. With `clipContent` the content is cut to the same rounded
@@ -11,7 +10,7 @@ import Tarvio.Island
 Item {
     id: root
     property real radius: 14
-    property bool glass: HomeCards.glass
+    property bool glass: CardLook.glass
     property color tint: "transparent"
     property bool clipContent: false
     property real padding: 0

@@ -1,4 +1,4 @@
-#include "island/root/notchsilhouette.h"
+#include "ui/notchsilhouette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The island's outline at chosen points: shoulders fused to the top edge,
 // the limits of radius and shoulder, and the free rounded rectangle.
-#include "island/root/notchsilhouette.h"
+#include "ui/notchsilhouette.h"
 
 #include <gtest/gtest.h>
 #include <limits>
