@@ -68,7 +68,6 @@
 #include "platform/linux/portalfilechooser.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
-#include "island/morph/morphhost.h"
 #include "features/timer/characterimport.h"
 #include "features/timer/desktopeffects.h"
 #include "features/timer/knockservice.h"
@@ -77,12 +76,11 @@
 #include "features/timer/qml/timerqml.h"
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
-#include "island/pill/pillviewmodel.h"
+#include "island/islandmodule.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "ui/qmlinstance.h"
 #include "ui/symbols.h"
-#include "island/panel/quicksettings.h"
 #include "features/system/qml/volumepanel.h"
 #include "ui/uikit.h"
 
@@ -305,10 +303,17 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<NoteReminderService>::set(&noteReminders);
     if (QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")))
         notificationPreview.send();
-    PillViewModel::Services pillServices;
-    pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    PillViewModel pill(model, system, calls, pillServices);
-    QmlInstance<PillViewModel>::set(&pill);
+    // The island's view-models, before the window that shows them.
+    X11Permissions permissions(c, &inputAudio);
+    PortalFileChooser fileChooser;
+    DBusFileManager fileManager;
+    CommandSettingsPanes settingsPanes;
+    QPointer<TarvioDelegate> window; // the delegate below, once it exists
+    IslandModule island(model, clock, system, calls, shelf.shelf(),
+                        {&permissions, &settingsPanes, &fileChooser, &fileManager, &keyboardCleaner, &colorSampler,
+                         [](const QUrl& url) { QDesktopServices::openUrl(url); }},
+                        TarvioDelegate::islandShell(window));
+    island.publish();
     TimerModel timerModel(model);
     QmlInstance<TimerModel>::set(&timerModel);
     PomodoroCompanionItem::setCharactersFolder(companion::charactersFolder(paths.dataFolder()));
@@ -337,20 +342,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<ClaudeQuotaService>::set(&claudeQuota);
     QmlInstance<CodexUsageService>::set(&codexUsage);
 
-    // The morphing previews; only secure song links leave the program.
-    morph::MorphHost::Hooks morphHooks;
-    morphHooks.stopKeyboardCleaning = [&keyboardCleaner] { keyboardCleaner.stop(); };
-    morphHooks.openURL = [](const QUrl& url) {
-        if (url.scheme() == QLatin1String("https"))
-            QDesktopServices::openUrl(url);
-    };
-    morph::MorphHost morphHost(model, system, calls, morphHooks);
-    QmlInstance<morph::MorphHost>::set(&morphHost);
-
     UiKit kit(clock);
-    // The quick-settings and volume panels, for the panel's views.
-    AppModelQuickSettingsSource quickSettingsSource(model);
-    QuickSettingsModel quickSettings(quickSettingsSource);
+    // The volume panel, for the panel's views.
     PulseOutputDevices outputDevices(clock);
     outputDevices.start();
     AppModelVolumePanelBackend volumeBackend(model, system.hudState(), &outputAudio, volumePanelDevices(outputDevices),
@@ -358,11 +351,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                               [&system](double level) { system.hudState().setVolume(level); }, {}});
     VolumePanelModel volumePanel(volumeBackend);
     connectVolumePanel(volumePanel, volumeBackend);
-    QmlInstance<QuickSettingsModel>::set(&quickSettings);
     QmlInstance<VolumePanelModel>::set(&volumePanel);
     // Typography, haptics, the kit's translator and the quick settings
     // follow the settings from now on.
-    connectUiKitToModel(kit, model, {&quickSettings});
+    connectUiKitToModel(kit, model, {&island.quickSettings()});
     registerHandwritingFont();
     kit.appearance.refresh();
 
@@ -373,11 +365,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
-    X11Permissions permissions(c, &inputAudio);
-    PortalFileChooser fileChooser;
     DesktopWorkspace workspace;
-    DBusFileManager fileManager;
-    CommandSettingsPanes settingsPanes;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
         QIcon icon;
@@ -420,13 +408,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
-    platform.fileManager = &fileManager;
     platform.shelf = &shelf.shelf();
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
-    platform.keyboardCleaner = &keyboardCleaner;
-    platform.colorSampler = &colorSampler;
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
@@ -483,11 +468,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
             },
     });
     platform.onPress = [&effects] { effects.click(); };
+    // The areas' global hot keys.
+    platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&model] { model.startOrOpenPomodoro(); });
+    platform.areaHotKeys.set(GlobalShortcutAction::previousSpace, [&spaces] { moveToNeighbourSpace(spaces, -1); });
+    platform.areaHotKeys.set(GlobalShortcutAction::nextSpace, [&spaces] { moveToNeighbourSpace(spaces, 1); });
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, system, platform, arguments);
+    window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &effects, &knocks] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "island/panel/quicksettings.h"
+#include "island/panel/appmodelquicksettings.h"
 #include "ui/uikit.h"
 #include "features/system/qml/volumepanel.h"
 #include "platform/outputaudio.h"
@@ -18,25 +18,6 @@ class HudState;
 class LocalizerBridge;
 class OutputAudio;
 struct TarvioSettings;
-
-// The quick-settings tiles over the model's settings record.
-class AppModelQuickSettingsSource final : public QuickSettingsSource {
-public:
-    explicit AppModelQuickSettingsSource(AppModel& model) : m_model(model) {}
-
-    // Unknown fields read as off and are never written.
-    bool flag(const QString& field) const override;
-    void setFlag(const QString& field, bool on) override;
-    double textScale() const override;
-    bool interfaceIsEnglish() const override;
-    void openSettings() override;
-
-    // The switch of the record a tile field names; null for any other name.
-    static bool TarvioSettings::*member(const QString& field);
-
-private:
-    AppModel& m_model;
-};
 
 // The volume panel over the model's output state and the output-audio
 // service. Device listing and switching have no platform service yet; they

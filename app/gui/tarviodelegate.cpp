@@ -1,12 +1,6 @@
 #include "app/gui/tarviodelegate.h"
 
-#include "features/shelf/fileshelf.h"
 #include "app/gui/appmodelisland.h"
-#include "island/guide/islandguide.h"
-#include "island/whatsnew/releasenotes.h"
-#include "island/root/islandrootmodel.h"
-#include "island/header/headerviewmodel.h"
-#include "island/banner/bannerview.h"
 #include "island/gestures/islandswipes.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/keyrouter.h"
@@ -27,10 +21,6 @@
 #include "features/windows/spacesservice.h"
 #include "settings/settingswindow.h"
 #include "settings/shortcutrecording.h"
-#include "ui/symbols.h"
-#include "model/localizer.h"
-#include "platform/filechooser.h"
-#include "platform/filemanager.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -38,7 +28,6 @@
 #include <QQmlEngine>
 #include <QPointer>
 #include <QUrl>
-#include <QUuid>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcShell, "Shell")
@@ -51,7 +40,14 @@ TarvioDelegate::TarvioDelegate(AppModel& model, SystemModule& system, Platform p
     , m_p(std::move(platform))
     , m_arguments(std::move(arguments))
     , m_hotKeys(*m_p.hotKeys)
+    , m_hotKeyCalls(std::move(m_p.areaHotKeys))
 {
+    addIslandHotKeys(m_hotKeyCalls, m_model,
+                     {.openPalette = [this] { m_model.openPalette(); },
+                      .openSettings = [this] { showSettings(); },
+                      .islandHidden = [this] { return m_model.islandHidden(); },
+                      .setIslandHidden = [this](bool hidden) { m_model.setIslandHidden(hidden); },
+                      .hideIsland = [this] { m_model.hideIsland(); }});
     // Captures on the thread pool; while the list vouches that nothing
     // changed, a request keeps the snapshot and starts nothing.
     m_sampler = std::make_unique<WindowVisibilitySampler>(
@@ -76,24 +72,20 @@ TarvioDelegate::~TarvioDelegate()
     m_watchdogThread.reset();
 }
 
-void TarvioDelegate::chooseShelfFiles()
+IslandModule::Shell TarvioDelegate::islandShell(const QPointer<TarvioDelegate>& delegate)
 {
-    if (!m_p.fileChooser)
-        return;
-    m_model.setTransientInteraction(true);
-    FileChooser::Request request;
-    request.title = Localizer::translate(QStringLiteral("Choose files"), m_model.settings().language);
-    QPointer<TarvioDelegate> self(this);
-    m_p.fileChooser->chooseFiles(request, [self](const QStringList& paths) {
-        if (!self)
-            return;
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
-        if (!urls.isEmpty() && self->m_p.shelf)
-            self->m_p.shelf->addFiles(urls);
-        self->m_model.setTransientInteraction(false);
-    });
+    IslandModule::Shell shell;
+    shell.mouseLocation = [&delegate]() -> std::optional<ScreenPoint> {
+        if (!delegate)
+            return std::nullopt;
+        return delegate->pointer();
+    };
+    shell.islandSurfaceFrame = [&delegate]() -> std::optional<ScreenRect> {
+        if (!delegate || !delegate->m_panel)
+            return std::nullopt;
+        return delegate->m_panel->surfaceFrame();
+    };
+    return shell;
 }
 
 void TarvioDelegate::applicationDidFinishLaunching()
@@ -124,42 +116,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
     // Regular (taskbar) or accessory, now and after every settings write.
     setActivationPolicy(s.showInDock);
 
-    // The island window: made now, ordered in by the first placement.
-    m_permissionGuide = std::make_unique<PermissionGuide>(m_model, m_p.permissions, m_p.settingsPanes, *m_p.clock);
+    // The island window: made now, ordered in by the first placement. Its
+    // view-models were published before (IslandModule).
     m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
-    QmlInstance<PermissionGuide>::set(m_permissionGuide.get());
-    m_releaseNotes = std::make_unique<ReleaseNotes>(m_model, [] { return QCoreApplication::applicationVersion(); });
-    QmlInstance<ReleaseNotes>::set(m_releaseNotes.get());
-    IslandRootModel::Shell rootShell;
-    rootShell.mouseLocation = [self]() -> std::optional<ScreenPoint> {
-        if (!self)
-            return std::nullopt;
-        return self->pointer();
-    };
-    rootShell.islandSurfaceFrame = [self]() -> std::optional<ScreenRect> {
-        if (!self || !self->m_panel)
-            return std::nullopt;
-        return self->m_panel->surfaceFrame();
-    };
-    rootShell.chooseFiles = [self] {
-        if (self)
-            self->chooseShelfFiles();
-    };
-    rootShell.revealFiles = [fileManager = m_p.fileManager](const QStringList& paths) {
-        if (fileManager)
-            fileManager->reveal(paths);
-    };
-    m_islandRoot = std::make_unique<IslandRootModel>(m_model, m_system, *m_p.clock, std::move(rootShell));
-    QmlInstance<IslandRootModel>::set(m_islandRoot.get());
-    HeaderViewModel::Hooks headerHooks;
-    headerHooks.cleaner = m_p.keyboardCleaner;
-    headerHooks.colorSampler = m_p.colorSampler;
-    m_header = std::make_unique<HeaderViewModel>(m_model, m_system, *m_islandRoot->panel(), *m_p.clock, std::move(headerHooks));
-    QmlInstance<HeaderViewModel>::set(m_header.get());
-    m_bannerView = std::make_unique<BannerView>(m_model);
-    QmlInstance<BannerView>::set(m_bannerView.get());
     m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
     installPanelHooks();
     m_swipes = std::make_unique<IslandSwipes>(
@@ -271,8 +232,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
     }
 
     // The model started media with its own start.
-    if (m_arguments.contains(QStringLiteral("--settings")) && m_model.onOpenSettings)
-        m_model.onOpenSettings();
+    if (m_arguments.contains(QStringLiteral("--settings")))
+        showSettings();
     greet();
     decideOnboarding();
     openStartTab(m_arguments);
@@ -355,15 +316,12 @@ void TarvioDelegate::syncMenuBarItems()
 
 void TarvioDelegate::greet()
 {
-    if (!m_model.settings().greeting)
+    const auto greeting = launchGreeting(m_model.settings().greeting);
+    if (!greeting)
         return;
     if (m_p.sounds)
-        m_p.sounds->playNamed(QStringLiteral("Pop"));
-    IslandBanner banner;
-    banner.title = QStringLiteral("Welcome to Tarvio");
-    banner.symbol = TARVIO_SYMBOL("hand.wave.fill");
-    banner.isGreeting = true;
-    m_model.showBanner(banner, false);
+        m_p.sounds->playNamed(greeting->sound);
+    m_model.showBanner(greeting->banner, false);
 }
 
 void TarvioDelegate::decideOnboarding()
@@ -382,8 +340,8 @@ void TarvioDelegate::decideOnboarding()
 void TarvioDelegate::handOver(const QStringList& options)
 {
     updateKeyboard(true);
-    if (options.contains(QStringLiteral("--settings")) && m_model.onOpenSettings)
-        m_model.onOpenSettings();
+    if (options.contains(QStringLiteral("--settings")))
+        showSettings();
     openStartTab(options);
     if (options.isEmpty()) {
         // A plain second start (a launcher): bring the island up.
@@ -566,12 +524,21 @@ void TarvioDelegate::outsideClick()
     if (!m_panel)
         return;
     const ScreenPoint p = pointer();
-    if (m_panel->surfaceFrame().contains(p.x, p.y)) {
+    OutsideClickInput in;
+    in.onSurface = m_panel->surfaceFrame().contains(p.x, p.y);
+    in.expanded = m_model.isExpanded();
+    in.pinned = m_model.isPinned();
+    in.transientInteraction = m_model.transientInteraction();
+    switch (outsideClickAction(in)) {
+    case OutsideClickAction::none:
+        break;
+    case OutsideClickAction::noteUserAct:
         updateKeyboard(true);
-        return;
-    }
-    if (m_model.isExpanded() && !m_model.isPinned() && !m_model.transientInteraction())
+        break;
+    case OutsideClickAction::closePanel:
         m_model.toggleExpanded(std::nullopt);
+        break;
+    }
 }
 
 void TarvioDelegate::activeSpaceChanged()
@@ -645,58 +612,8 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
     const auto action = GlobalHotKeys::actionFor(id);
     if (!action)
         return;
-    switch (*action) {
-    case GlobalShortcutAction::palette: m_model.openPalette(); break;
-    case GlobalShortcutAction::clipboard: m_model.toggleExpanded(IslandTab::clipboard); break;
-    case GlobalShortcutAction::home: m_model.toggleExpanded(IslandTab::home); break;
-    case GlobalShortcutAction::media: m_model.toggleExpanded(IslandTab::music); break;
-    case GlobalShortcutAction::timer: m_model.toggleExpanded(IslandTab::focus); break;
-    case GlobalShortcutAction::notes: m_model.toggleExpanded(IslandTab::notes); break;
-    case GlobalShortcutAction::settings:
-        if (m_model.onOpenSettings)
-            m_model.onOpenSettings();
-        break;
-    case GlobalShortcutAction::openIsland: {
-        // The same keys close the panel they opened.
-        const bool wasHidden = m_model.islandHidden();
-        m_model.setIslandHidden(false);
-        if (!wasHidden || !m_model.isExpanded())
-            m_model.toggleExpanded(std::nullopt);
-        break;
-    }
-    case GlobalShortcutAction::hideIsland: m_model.hideIsland(); break;
-    case GlobalShortcutAction::siri: {
-        // No Siri here: the banner says so.
-        IslandBanner banner;
-        banner.id = QUuid::createUuid();
-        banner.title = QStringLiteral("Siri");
-        banner.detail = QStringLiteral("Siri is unavailable on this Mac."); // the model translates it
-        banner.symbol = QStringLiteral("waveform");
-        banner.isWarning = true;
-        m_model.showBanner(banner, false);
-        break;
-    }
-    case GlobalShortcutAction::pomodoro: m_model.startOrOpenPomodoro(); break;
-    case GlobalShortcutAction::previousSpace:
-    case GlobalShortcutAction::nextSpace: {
-        SpacesService* spaces = m_p.spaces;
-        if (!spaces)
-            break;
-        const int offset = *action == GlobalShortcutAction::previousSpace ? -1 : 1;
-        spaces->refresh(true, [spaces, offset](std::optional<ManagedSpacesDisplay> display) {
-            if (!display)
-                return;
-            if (const auto neighbor = display->neighbor(offset))
-                spaces->move(neighbor->id, display->id);
-        });
-        break;
-    }
-    case GlobalShortcutAction::snapLeft:
-    case GlobalShortcutAction::snapFull:
-    case GlobalShortcutAction::snapRight:
+    if (!m_hotKeyCalls.run(*action) && isWindowSnap(*action))
         qCInfo(lcShell) << "hot key" << id << "ignored: window snapping is not available";
-        break;
-    }
 }
 
 void TarvioDelegate::setActivationPolicy(bool regular)

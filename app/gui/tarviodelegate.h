@@ -5,6 +5,7 @@
 #include "app/shell/visibilityrules.h"
 #include "app/shell/windowsampler.h"
 #include "features/system/batterystatus.h"
+#include "island/islandmodule.h"
 #include "island/state/appmodel.h"
 #include "platform/clock.h"
 #include "platform/frameticks.h"
@@ -19,6 +20,7 @@
 #include "platform/windowserver.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <atomic>
 #include <functional>
@@ -32,15 +34,12 @@ class QQmlEngine;
 namespace tarvio {
 
 class ScrollMonitor;
-class ColorSampler;
-class KeyboardCleaner;
 
 class AppModel;
 class SystemModule;
 class FileChooser;
 class IslandPanel;
 class Workspace;
-class FileManager;
 class FileShelf;
 class ClipboardHistory;
 class SettingsPanes;
@@ -75,7 +74,6 @@ public:
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
-        FileManager* fileManager = nullptr; // reveals shelf files
         FileShelf* shelf = nullptr;         // where files dropped or chosen go
         ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open
@@ -88,14 +86,19 @@ public:
         ScrollMonitor* scrolls = nullptr; // swipes over the notch from other windows
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
-        KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
-        ColorSampler* colorSampler = nullptr;       // the header's colour picker
         // Also told of every left or right press anywhere (the click ripples).
         std::function<void()> onPress;
+        // The areas' entries of the global hot keys (the Pomodoro, the Space
+        // keys); the island's own are added by the delegate.
+        HotKeyTable areaHotKeys;
     };
 
     TarvioDelegate(AppModel& model, SystemModule& system, Platform platform, QStringList arguments);
     ~TarvioDelegate() override;
+
+    // What the island's view-models ask of the window, answered while
+    // `delegate` points at one; `delegate` must outlive the answers.
+    static IslandModule::Shell islandShell(const QPointer<TarvioDelegate>& delegate);
 
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
@@ -111,8 +114,6 @@ public:
     void dispatchHotKey(std::uint32_t id);
 
     void showSettings();
-    // The shelf's file chooser: the island stays open while it is up.
-    void chooseShelfFiles();
     void arrangeHome();
     // Options of a later launch, handed over by the single instance.
     void handOver(const QStringList& options);
@@ -145,18 +146,12 @@ private:
     Platform m_p;
     QStringList m_arguments;
 
-    // The permission guide's view-model; made before the window whose view
-    // binds to it, so it outlives it.
-    std::unique_ptr<class PermissionGuide> m_permissionGuide;
-    std::unique_ptr<class ReleaseNotes> m_releaseNotes;
-    std::unique_ptr<class IslandRootModel> m_islandRoot;
-    std::unique_ptr<class HeaderViewModel> m_header;
-    std::unique_ptr<class BannerView> m_bannerView;
     std::unique_ptr<class IslandSwipes> m_swipes;
     std::unique_ptr<IslandPanel> m_panel;
     VisibilityRules m_rules;
     std::unique_ptr<WindowVisibilitySampler> m_sampler;
     GlobalHotKeys m_hotKeys;
+    HotKeyTable m_hotKeyCalls;
     std::unique_ptr<WatchdogThread> m_watchdogThread;
     std::unique_ptr<RecoveryWatchdog> m_watchdog;
     std::unique_ptr<TrayMenu> m_trayMenu;

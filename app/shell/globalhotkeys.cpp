@@ -1,5 +1,9 @@
 #include "app/shell/globalhotkeys.h"
 
+#include "model/islandcontext.h"
+
+#include <QUuid>
+
 namespace tarvio {
 
 namespace {
@@ -114,6 +118,58 @@ void GlobalHotKeys::removeAll()
         m_keys.setOnPressed({});
         m_handlerInstalled = false;
     }
+}
+
+void HotKeyTable::set(GlobalShortcutAction action, Call call)
+{
+    if (call)
+        m_calls[action] = std::move(call);
+    else
+        m_calls.erase(action);
+}
+
+bool HotKeyTable::run(GlobalShortcutAction action) const
+{
+    const auto it = m_calls.find(action);
+    if (it == m_calls.end())
+        return false;
+    it->second();
+    return true;
+}
+
+void addIslandHotKeys(HotKeyTable& table, IslandContext& context, IslandHotKeys island)
+{
+    using A = GlobalShortcutAction;
+    const auto tab = [&table, &context](A action, IslandTab tab) {
+        table.set(action, [&context, tab] { context.toggleExpanded(tab); });
+    };
+    tab(A::clipboard, IslandTab::clipboard);
+    tab(A::home, IslandTab::home);
+    tab(A::media, IslandTab::music);
+    tab(A::timer, IslandTab::focus);
+    tab(A::notes, IslandTab::notes);
+    table.set(A::palette, island.openPalette);
+    table.set(A::settings, island.openSettings);
+    table.set(A::hideIsland, island.hideIsland);
+    if (island.islandHidden && island.setIslandHidden) {
+        table.set(A::openIsland, [&context, hidden = island.islandHidden, setHidden = island.setIslandHidden] {
+            // The same keys close the panel they opened.
+            const bool wasHidden = hidden();
+            setHidden(false);
+            if (!wasHidden || !context.isExpanded())
+                context.toggleExpanded(std::nullopt);
+        });
+    }
+    table.set(A::siri, [&context] {
+        // No Siri here: the banner says so.
+        IslandBanner banner;
+        banner.id = QUuid::createUuid();
+        banner.title = QStringLiteral("Siri");
+        banner.detail = QStringLiteral("Siri is unavailable on this Mac."); // the island translates it
+        banner.symbol = QStringLiteral("waveform");
+        banner.isWarning = true;
+        context.showBanner(banner, false);
+    });
 }
 
 } // namespace tarvio

@@ -6,10 +6,14 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace tarvio {
+
+class IslandContext;
 
 // Registration of the global shortcuts and the emergency quit, and the
 // hot-key ids they are delivered under.
@@ -61,5 +65,36 @@ private:
     bool m_emergencyRefused = false;
     QStringList m_failures;
 };
+
+// What each global shortcut does: one call per action, filled where the
+// island and the areas are built. An action without a call does nothing.
+class HotKeyTable {
+public:
+    using Call = std::function<void()>;
+
+    // Replaces the action's call; an empty call removes it.
+    void set(GlobalShortcutAction action, Call call);
+    bool has(GlobalShortcutAction action) const { return m_calls.count(action) != 0; }
+    // Runs the action's call; false when it has none.
+    bool run(GlobalShortcutAction action) const;
+
+private:
+    std::map<GlobalShortcutAction, Call> m_calls;
+};
+
+// What the island answers to its hot keys beyond its context; each may be
+// unset, and its keys then do nothing.
+struct IslandHotKeys {
+    std::function<void()> openPalette;
+    std::function<void()> openSettings;
+    std::function<bool()> islandHidden;
+    std::function<void(bool hidden)> setIslandHidden;
+    std::function<void()> hideIsland;
+};
+
+// The island's own entries: the palette, the tabs, the settings, opening
+// and hiding the island, and the Siri key's banner. The areas' entries
+// (the Pomodoro, the Space keys) come from where their modules are built.
+void addIslandHotKeys(HotKeyTable& table, IslandContext& context, IslandHotKeys island);
 
 } // namespace tarvio

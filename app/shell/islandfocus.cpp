@@ -1,5 +1,7 @@
 #include "app/shell/islandfocus.h"
 
+#include "ui/symbols.h"
+
 namespace tarvio {
 
 IslandFocusAction islandFocusAction(const IslandFocusInput& in)
@@ -11,6 +13,27 @@ IslandFocusAction islandFocusAction(const IslandFocusInput& in)
     if (in.paletteOpen || in.userAsked)
         return IslandFocusAction::take;
     return IslandFocusAction::none;
+}
+
+OutsideClickAction outsideClickAction(const OutsideClickInput& in)
+{
+    if (in.onSurface)
+        return OutsideClickAction::noteUserAct;
+    if (in.expanded && !in.pinned && !in.transientInteraction)
+        return OutsideClickAction::closePanel;
+    return OutsideClickAction::none;
+}
+
+std::optional<LaunchGreeting> launchGreeting(bool greetingOn)
+{
+    if (!greetingOn)
+        return std::nullopt;
+    LaunchGreeting greeting;
+    greeting.banner.title = QStringLiteral("Welcome to Tarvio");
+    greeting.banner.symbol = TARVIO_SYMBOL("hand.wave.fill");
+    greeting.banner.isGreeting = true;
+    greeting.sound = QStringLiteral("Pop");
+    return greeting;
 }
 
 IslandKeyboard::IslandKeyboard(WindowServer* server, Clock& clock)

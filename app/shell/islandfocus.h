@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/islandbanner.h"
 #include "platform/clock.h"
 #include "platform/windowserver.h"
 
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tarvio {
 
@@ -22,6 +25,29 @@ enum class IslandFocusAction { none, take, release };
 // palette opens; the resting pill, banners and a panel opened by hovering
 // never take it; closing gives it back.
 IslandFocusAction islandFocusAction(const IslandFocusInput& in);
+
+struct OutsideClickInput {
+    bool onSurface = false; // the press landed on the island's surface
+    bool expanded = false;
+    bool pinned = false;
+    bool transientInteraction = false; // a drag or dialog holds the panel
+};
+
+enum class OutsideClickAction { none, noteUserAct, closePanel };
+
+// A press on the island counts as the user's act (the keyboard may follow);
+// one elsewhere closes the open panel unless it is pinned or a drag or
+// dialog holds it.
+OutsideClickAction outsideClickAction(const OutsideClickInput& in);
+
+// The launch greeting: a banner and the sound that goes with it.
+struct LaunchGreeting {
+    IslandBanner banner;
+    QString sound;
+};
+
+// Shown at every launch while the greeting setting is on.
+std::optional<LaunchGreeting> launchGreeting(bool greetingOn);
 
 // Applies the rule to the island window through the window server.
 class IslandKeyboard {

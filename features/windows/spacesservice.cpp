@@ -66,4 +66,14 @@ void DesktopSpaces::move(std::uint64_t spaceID, const QString& displayID)
         m_desktops.requestDesktop(int(spaceID) - 1);
 }
 
+void moveToNeighbourSpace(SpacesService& spaces, int offset)
+{
+    spaces.refresh(true, [&spaces, offset](std::optional<ManagedSpacesDisplay> display) {
+        if (!display)
+            return;
+        if (const auto neighbor = display->neighbor(offset))
+            spaces.move(neighbor->id, display->id);
+    });
+}
+
 } // namespace tarvio

@@ -42,6 +42,10 @@ public:
     virtual void move(std::uint64_t spaceID, const QString& displayID) = 0;
 };
 
+// Shows the Space `offset` places from the current one (the previous and
+// next Space keys); nothing past the first or the last.
+void moveToNeighbourSpace(SpacesService& spaces, int offset);
+
 // The user's name for the Space, else its translated generic title.
 QString spaceTitle(const ManagedSpace& space, const TarvioSettings& settings,
                    const std::function<QString(const QString&)>& translate);

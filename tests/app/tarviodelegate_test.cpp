@@ -87,8 +87,15 @@ protected:
         areas.publish();
         shelf.publish();
         p.shelf = &shelf.shelf();
+        p.areaHotKeys.set(GlobalShortcutAction::previousSpace, [this] { moveToNeighbourSpace(spaces, -1); });
+        p.areaHotKeys.set(GlobalShortcutAction::nextSpace, [this] { moveToNeighbourSpace(spaces, 1); });
+        island = std::make_unique<IslandModule>(model, clock, areas.system, areas.calls, shelf.shelf(),
+                                                IslandModule::Platform{.permissions = &permissions},
+                                                TarvioDelegate::islandShell(window));
+        island->publish();
         args.prepend(QStringLiteral("tarvio"));
         delegate = std::make_unique<TarvioDelegate>(model, areas.system, p, args);
+        window = delegate.get();
         delegate->applicationDidFinishLaunching();
     }
 
@@ -122,6 +129,9 @@ protected:
     bool trusted = false;
     FakePermissions permissions;
     std::function<void()> spaceChanged;
+    // The island's view-models outlive the window that shows them.
+    QPointer<TarvioDelegate> window;
+    std::unique_ptr<IslandModule> island;
     std::unique_ptr<TarvioDelegate> delegate;
 
     void TearDown() override

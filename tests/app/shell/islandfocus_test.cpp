@@ -65,4 +65,45 @@ TEST(IslandKeyboardTest, TakesOnlySoonAfterTheUserActedAndGivesBackOnClose)
     EXPECT_EQ(server.focusRequests, 2);
 }
 
+// ---- A press outside the island and the launch greeting ----
+
+struct ClickCase {
+    const char* name;
+    OutsideClickInput in;
+    OutsideClickAction action;
+};
+
+class OutsideClickRule : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(OutsideClickRule, Decides) { EXPECT_EQ(outsideClickAction(GetParam().in), GetParam().action); }
+
+OutsideClickInput click(bool onSurface, bool expanded, bool pinned, bool transient)
+{
+    return {onSurface, expanded, pinned, transient};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutsideClickRule,
+    testing::Values(
+        ClickCase{"ElsewhereClosesTheOpenPanel", click(false, true, false, false), OutsideClickAction::closePanel},
+        ClickCase{"PinnedPanelStays", click(false, true, true, false), OutsideClickAction::none},
+        ClickCase{"ADragOrDialogHoldsIt", click(false, true, false, true), OutsideClickAction::none},
+        ClickCase{"ClosedIslandIgnoresIt", click(false, false, false, false), OutsideClickAction::none},
+        ClickCase{"OnTheIslandCountsAsTheUsersAct", click(true, false, false, false), OutsideClickAction::noteUserAct},
+        ClickCase{"OnTheOpenPanelNeverCloses", click(true, true, false, false), OutsideClickAction::noteUserAct}),
+    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+
+TEST(LaunchGreetingTest, ShowsTheWelcomeWithItsSoundOnlyWhileOn)
+{
+    EXPECT_FALSE(launchGreeting(false));
+    const auto greeting = launchGreeting(true);
+    ASSERT_TRUE(greeting);
+    EXPECT_TRUE(greeting->banner.isGreeting);
+    EXPECT_FALSE(greeting->banner.isWarning);
+    EXPECT_EQ(greeting->banner.title, QStringLiteral("Welcome to Tarvio"));
+    EXPECT_EQ(greeting->banner.symbol, QStringLiteral("hand.wave.fill"));
+    EXPECT_EQ(greeting->sound, QStringLiteral("Pop"));
+    EXPECT_NE(launchGreeting(true)->banner.id, greeting->banner.id) << "two launches share a banner";
+}
+
 } // namespace

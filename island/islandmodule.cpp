@@ -1,0 +1,111 @@
+#include "island/islandmodule.h"
+
+#include "features/shelf/fileshelf.h"
+#include "features/tools/keyboardcleaner.h"
+#include "island/banner/bannerview.h"
+#include "island/guide/permissionguide.h"
+#include "island/header/headerviewmodel.h"
+#include "island/morph/morphhost.h"
+#include "island/panel/appmodelquicksettings.h"
+#include "island/pill/pillviewmodel.h"
+#include "island/root/islandrootmodel.h"
+#include "island/state/appmodel.h"
+#include "island/whatsnew/releasenotes.h"
+#include "model/localizer.h"
+#include "platform/filechooser.h"
+#include "platform/filemanager.h"
+#include "ui/qmlinstance.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace tarvio {
+
+IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls, FileShelf& shelf,
+                           Platform platform, Shell shell)
+    : m_model(model)
+    , m_shelf(shelf)
+    , m_p(std::move(platform))
+{
+    m_permissionGuide = std::make_unique<PermissionGuide>(model, m_p.permissions, m_p.settingsPanes, clock);
+    m_releaseNotes = std::make_unique<ReleaseNotes>(model, [] { return QCoreApplication::applicationVersion(); });
+
+    QPointer<IslandModule> self(this);
+    IslandRootModel::Shell rootShell;
+    rootShell.mouseLocation = [ask = shell.mouseLocation]() -> std::optional<ScreenPoint> {
+        return ask ? ask() : std::nullopt;
+    };
+    rootShell.islandSurfaceFrame = [ask = shell.islandSurfaceFrame]() -> std::optional<ScreenRect> {
+        return ask ? ask() : std::nullopt;
+    };
+    rootShell.chooseFiles = [self] {
+        if (self)
+            self->chooseShelfFiles();
+    };
+    rootShell.revealFiles = [fileManager = m_p.fileManager](const QStringList& paths) {
+        if (fileManager)
+            fileManager->reveal(paths);
+    };
+    m_root = std::make_unique<IslandRootModel>(model, system, clock, std::move(rootShell));
+
+    HeaderViewModel::Hooks headerHooks;
+    headerHooks.cleaner = m_p.keyboardCleaner;
+    headerHooks.colorSampler = m_p.colorSampler;
+    m_header = std::make_unique<HeaderViewModel>(model, system, *m_root->panel(), clock, std::move(headerHooks));
+    m_bannerView = std::make_unique<BannerView>(model);
+
+    PillViewModel::Services pillServices;
+    pillServices.openURL = m_p.openURL;
+    m_pill = std::make_unique<PillViewModel>(model, system, calls, std::move(pillServices));
+
+    // The morphing previews; only secure song links leave the program.
+    morph::MorphHost::Hooks morphHooks;
+    morphHooks.stopKeyboardCleaning = [cleaner = m_p.keyboardCleaner] {
+        if (cleaner)
+            cleaner->stop();
+    };
+    morphHooks.openURL = [open = m_p.openURL](const QUrl& url) {
+        if (open && url.scheme() == QLatin1String("https"))
+            open(url);
+    };
+    m_morph = std::make_unique<morph::MorphHost>(model, system, calls, std::move(morphHooks));
+
+    m_quickSettingsSource = std::make_unique<AppModelQuickSettingsSource>(model);
+    m_quickSettings = std::make_unique<QuickSettingsModel>(*m_quickSettingsSource);
+}
+
+IslandModule::~IslandModule() = default;
+
+void IslandModule::publish()
+{
+    QmlInstance<PermissionGuide>::set(m_permissionGuide.get());
+    QmlInstance<ReleaseNotes>::set(m_releaseNotes.get());
+    QmlInstance<IslandRootModel>::set(m_root.get());
+    QmlInstance<HeaderViewModel>::set(m_header.get());
+    QmlInstance<BannerView>::set(m_bannerView.get());
+    QmlInstance<PillViewModel>::set(m_pill.get());
+    QmlInstance<morph::MorphHost>::set(m_morph.get());
+    QmlInstance<QuickSettingsModel>::set(m_quickSettings.get());
+}
+
+void IslandModule::chooseShelfFiles()
+{
+    if (!m_p.fileChooser)
+        return;
+    m_model.setTransientInteraction(true);
+    FileChooser::Request request;
+    request.title = Localizer::translate(QStringLiteral("Choose files"), m_model.settings().language);
+    QPointer<IslandModule> self(this);
+    m_p.fileChooser->chooseFiles(request, [self](const QStringList& paths) {
+        if (!self)
+            return;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        if (!urls.isEmpty())
+            self->m_shelf.addFiles(urls);
+        self->m_model.setTransientInteraction(false);
+    });
+}
+
+} // namespace tarvio
