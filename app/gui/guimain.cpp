@@ -34,13 +34,7 @@
 #include "platform/linux/jsonfiledefaults.h"
 #include "platform/linux/keyringsecretstore.h"
 #include "platform/linux/qthttptransport.h"
-#include "features/ai/assistant/aicontroller.h"
-#include "features/ai/qml/aiusageview.h"
-#include "features/ai/qml/assistantview.h"
-#include "features/ai/usage/claudequotaservice.h"
-#include "features/ai/usage/codexusageservice.h"
-#include "features/ai/usage/quotaalerts.h"
-#include "features/ai/usage/usageledger.h"
+#include "features/ai/aimodule.h"
 #include "platform/linux/keyeventcode.h"
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/proccamerausage.h"
@@ -289,26 +283,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // The assistant and the account-limit readers.
     QtHttpTransport http;
     KeyringSecretStore secrets;
-    AIUsageLedger usageLedger(defaults.standard(), model, clock);
-    AIQuotaAlerts quotaAlerts(defaults.standard(), model, clock);
-    AIController assistant(defaults.standard(), secrets, http, &usageLedger);
-    ClaudeQuotaService claudeQuota(ClaudeQuotaConnection::standard(), model, quotaAlerts, clock);
-    CodexUsageReader::Options codexOptions;
-    codexOptions.version = PROJECT_VERSION;
-    CodexUsageService codexUsage(model, quotaAlerts, clock, codexOptions);
-    claudeQuota.sync();
-    codexUsage.sync();
-    QObject::connect(&model, &AppModel::settingsChanged, &claudeQuota, [&claudeQuota, &codexUsage] {
-        claudeQuota.sync();
-        codexUsage.sync();
-    });
-    AssistantView assistantView(assistant, model, &pasteboard);
-    AIUsageView usageView(model, usageLedger);
-    QmlInstance<AIController>::set(&assistant);
-    QmlInstance<AssistantView>::set(&assistantView);
-    QmlInstance<AIUsageView>::set(&usageView);
-    QmlInstance<ClaudeQuotaService>::set(&claudeQuota);
-    QmlInstance<CodexUsageService>::set(&codexUsage);
+    AiModule ai(clock, defaults.standard(), model,
+                {.http = &http, .secrets = &secrets, .pasteboard = &pasteboard, .version = PROJECT_VERSION,
+                 .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
+    ai.start();
+    ai.publish();
 
     // The morphing previews; only secure song links leave the program.
     morph::MorphHost::Hooks morphHooks;
@@ -463,12 +442,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     TarvioDelegate delegate(model, system, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &claudeQuota, &codexUsage, &keyboardCleaner, &effects, &knocks] {
+                     [&delegate, &defaults, &notes, &ai, &keyboardCleaner, &effects, &knocks] {
         keyboardCleaner.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.
         notes.stop();
-        claudeQuota.stop();
-        codexUsage.stop();
+        ai.stop();
         effects.stop();
         knocks.stop();
         delegate.applicationWillTerminate();
