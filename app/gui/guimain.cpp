@@ -18,7 +18,7 @@
 #include "model/localizer.h"
 #include "features/apps/defaultcalendar.h"
 #include "features/apps/desktopapplications.h"
-#include "features/notes/qml/notesqml.h"
+#include "features/notes/notesmodule.h"
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/spacesservice.h"
 #include "features/calls/callsmodule.h"
@@ -34,13 +34,7 @@
 #include "platform/linux/jsonfiledefaults.h"
 #include "platform/linux/keyringsecretstore.h"
 #include "platform/linux/qthttptransport.h"
-#include "features/ai/assistant/aicontroller.h"
-#include "features/ai/qml/aiusageview.h"
-#include "features/ai/qml/assistantview.h"
-#include "features/ai/usage/claudequotaservice.h"
-#include "features/ai/usage/codexusageservice.h"
-#include "features/ai/usage/quotaalerts.h"
-#include "features/ai/usage/usageledger.h"
+#include "features/ai/aimodule.h"
 #include "platform/linux/keyeventcode.h"
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/proccamerausage.h"
@@ -224,40 +218,27 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DesktopSpaces spaces(desktops);
     services.readContentInBackground = true;
     services.openCalendar = [&calendarApp] { calendarApp.open(); };
-    // Note reminders: our own centre, the desktop's notification server.
-    AppModel* modelForNotes = nullptr;
+    // Note reminders go to the desktop's notification server.
     DBusNotifications desktopNotifications;
-    NotificationCentre notificationCentre(clock, desktopNotifications,
-                                          {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-                                           [&modelForNotes] { return modelForNotes && modelForNotes->screenIsLocked(); }});
-    auto translateNote = [&modelForNotes](const QString& s) {
-        return modelForNotes ? Localizer::translate(s, modelForNotes->settings().language) : s;
-    };
-    NativeNotificationPreview notificationPreview(
-        notificationCentre,
-        {[&modelForNotes, &clock](const QUuid& id) {
-             if (modelForNotes)
-                 modelForNotes->deliverNoteReminder(id, clock.now());
-         },
-         [&modelForNotes](const QUuid& id) {
-             if (modelForNotes)
-                 modelForNotes->openNote(id);
-         },
-         [&modelForNotes](IslandBanner banner) {
-             if (modelForNotes)
-                 modelForNotes->showBanner(std::move(banner));
-         },
-         translateNote});
-    NoteReminderService noteReminders(clock, notificationCentre, notificationPreview, true, {translateNote});
-    services.noteReminders = &noteReminders;
     AppModel model(defaults, clock, paths, services);
     languageSource = &model;
-    modelForNotes = &model;
-    noteReminders.setNotesSource([&model] { return model.notes(); });
     ShelfModule shelf(clock, model);
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
+    NotesModule notes(clock, defaults.standard(), paths, model, {
+        .notifications = &desktopNotifications,
+        .programActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+        .copyText =
+            [&clipboard, &clock](const QString& text) {
+                Clip clip;
+                clip.id = QUuid::createUuid();
+                clip.text = text;
+                clip.createdAt = clock.now();
+                clipboard.history().copyClip(clip);
+            },
+        .previewNotification = QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")),
+    });
     model.start();
     CallsModule calls(clock, model, {.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                      .openCalendar = [&calendarApp] { calendarApp.open(); }});
@@ -273,13 +254,14 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     system.start();
     system.publish();
     clipboard.start();
+    notes.start();
     shelf.publish();
     clipboard.publish();
+    notes.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
     QmlInstance<MediaState>::set(&model.media());
-    QmlInstance<QuickNotes>::set(&model.quickNotes());
     QmlInstance<Stopwatch>::set(&model.stopwatch());
     // Keyboard cleaning shows as a live activity while it runs.
     KeyboardCleaner keyboardCleaner;
@@ -288,21 +270,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
     });
     PortalColorSampler colorSampler(clock);
-    auto copyText = [&clipboard, &clock](const QString& text) {
-        Clip clip;
-        clip.id = QUuid::createUuid();
-        clip.text = text;
-        clip.createdAt = clock.now();
-        clipboard.history().copyClip(clip);
-    };
-    NotesWorkspace::setCopyText(copyText);
-    LocalTodoStore todos(defaults.standard(), clock, {copyText});
-    ParloStore parlo(defaults.standard(), clock, paths.dataFolder());
-    QmlInstance<LocalTodoStore>::set(&todos);
-    QmlInstance<ParloStore>::set(&parlo);
-    QmlInstance<NoteReminderService>::set(&noteReminders);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")))
-        notificationPreview.send();
     // The island's view-models, before the window that shows them.
     X11Permissions permissions(c, &inputAudio);
     PortalFileChooser fileChooser;
@@ -321,26 +288,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // The assistant and the account-limit readers.
     QtHttpTransport http;
     KeyringSecretStore secrets;
-    AIUsageLedger usageLedger(defaults.standard(), model, clock);
-    AIQuotaAlerts quotaAlerts(defaults.standard(), model, clock);
-    AIController assistant(defaults.standard(), secrets, http, &usageLedger);
-    ClaudeQuotaService claudeQuota(ClaudeQuotaConnection::standard(), model, quotaAlerts, clock);
-    CodexUsageReader::Options codexOptions;
-    codexOptions.version = PROJECT_VERSION;
-    CodexUsageService codexUsage(model, quotaAlerts, clock, codexOptions);
-    claudeQuota.sync();
-    codexUsage.sync();
-    QObject::connect(&model, &AppModel::settingsChanged, &claudeQuota, [&claudeQuota, &codexUsage] {
-        claudeQuota.sync();
-        codexUsage.sync();
-    });
-    AssistantView assistantView(assistant, model, &pasteboard);
-    AIUsageView usageView(model, usageLedger);
-    QmlInstance<AIController>::set(&assistant);
-    QmlInstance<AssistantView>::set(&assistantView);
-    QmlInstance<AIUsageView>::set(&usageView);
-    QmlInstance<ClaudeQuotaService>::set(&claudeQuota);
-    QmlInstance<CodexUsageService>::set(&codexUsage);
+    AiModule ai(clock, defaults.standard(), model,
+                {.http = &http, .secrets = &secrets, .pasteboard = &pasteboard, .version = PROJECT_VERSION,
+                 .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
+    ai.start();
+    ai.publish();
 
     UiKit kit(clock);
     // The volume panel, for the panel's views.
@@ -480,10 +432,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &effects, &knocks] {
+                     [&delegate, &defaults, &notes, &ai, &keyboardCleaner, &effects, &knocks] {
         keyboardCleaner.stop();
-        claudeQuota.stop();
-        codexUsage.stop();
+        // The full save that follows holds every note: the cancelled debounce loses nothing.
+        notes.stop();
+        ai.stop();
         effects.stop();
         knocks.stop();
         delegate.applicationWillTerminate();

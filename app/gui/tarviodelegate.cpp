@@ -12,7 +12,6 @@
 #include "app/shell/screenchoice.h"
 #include "island/state/appmodel.h"
 #include "island/state/onboarding.h"
-#include "features/notes/quicknotes.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
@@ -386,8 +385,6 @@ void TarvioDelegate::applicationWillTerminate()
     m_sampler->cancel();
     // A record held back by a slider drag is stored before the file is.
     m_model.flushSettingsWrite();
-    // The full save holds every note, so the cancelled debounce loses nothing.
-    m_model.quickNotes().flushPendingSave();
     m_model.save();
     m_model.keepContentUntilExit();
     stopBatteryGlow();

@@ -12,6 +12,7 @@
 #include "island/state/appmodel.h"
 #include "features/shelf/fileshelf.h"
 #include "features/clipboard/clipboardhistory.h"
+#include "features/notes/quicknotes.h"
 #include "model/contentrecords.h"
 #include "model/homewidgetgrid.h"
 #include "model/localizer.h"
@@ -29,18 +30,21 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
 HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf,
-                               const ClipboardHistory* clipboard, QObject* parent)
+                               const ClipboardHistory* clipboard, const QuickNotes* notes, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
     , m_shelf(shelf)
     , m_clipboard(clipboard)
+    , m_notes(notes)
 {
     if (clipboard)
         connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
     if (shelf)
         connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
-    for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged,
+    if (notes)
+        connect(notes, &QuickNotes::notesChanged, this, &HomeCardsModel::bump);
+    for (auto signal : {&AppModel::settingsChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
     connect(&model.media(), &MediaState::mediaChanged, this, &HomeCardsModel::bump);
@@ -187,7 +191,7 @@ QVariantMap HomeCardsModel::card(const QString& widget) const
         const auto& clips = m_clipboard ? m_clipboard->clips() : none;
         body = homecards::clipboardBody(clips.isEmpty() ? std::nullopt : std::optional(clips.first().text));
     } else if (*w == HomeWidget::notes) {
-        const QList<QuickNote> notes = activeNotes(m_model.notes());
+        const QList<QuickNote> notes = activeNotes(m_notes ? m_notes->notes() : QList<QuickNote>());
         body = homecards::notesBody(notes.isEmpty() ? std::nullopt : std::optional(notes.first().text));
     } else if (*w == HomeWidget::assistant) {
         body = {QStringLiteral("Ask your AI"), true};
@@ -262,7 +266,7 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
             auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), QmlInstance<FileShelf>::get(),
-                                             QmlInstance<ClipboardHistory>::get(), model);
+                                             QmlInstance<ClipboardHistory>::get(), QmlInstance<QuickNotes>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

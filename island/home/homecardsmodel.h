@@ -13,6 +13,7 @@ class AppModel;
 class SystemModule;
 class FileShelf;
 class ClipboardHistory;
+class QuickNotes;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -43,9 +44,9 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
-    // Without a shelf or a history their cards show nothing stored.
+    // Without a shelf, a history or the notes their cards show nothing stored.
     HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf, const ClipboardHistory* clipboard,
-                   QObject* parent = nullptr);
+                   const QuickNotes* notes, QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -89,6 +90,7 @@ private:
     SystemModule& m_system;
     const FileShelf* m_shelf;
     const ClipboardHistory* m_clipboard;
+    const QuickNotes* m_notes;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };

@@ -57,8 +57,7 @@ PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf
     , m_root(root)
 {
     for (auto signal : {&AppModel::expandedChanged, &AppModel::activeTabChanged, &AppModel::commandPaletteChanged,
-                        &AppModel::islandLayoutChanged, &AppModel::settingsChanged, &AppModel::featuresChanged,
-                        &AppModel::contentChanged})
+                        &AppModel::islandLayoutChanged, &AppModel::settingsChanged, &AppModel::featuresChanged})
         connect(&model, signal, this, &PanelViewModel::refresh);
     connect(&model.media(), &MediaState::lyricsChanged, this, &PanelViewModel::refresh);
     if (shelf) {

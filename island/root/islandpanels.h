@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/media/mediastate.h"
-#include "features/notes/quicknotes.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
@@ -102,15 +101,6 @@ public:
     {
         return QmlInstance<ScreenLockState>::create(qml, js);
     }
-};
-
-struct NotesSingleton {
-    Q_GADGET
-    QML_FOREIGN(tarvio::QuickNotes)
-    QML_NAMED_ELEMENT(Notes)
-    QML_SINGLETON
-public:
-    static QuickNotes* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<QuickNotes>::create(qml, js); }
 };
 
 } // namespace tarvio

@@ -36,14 +36,12 @@ class ApplicationCatalog;
 class ArtworkDecoder;
 class MediaRemoteService;
 class MediaState;
-class NoteReminderScheduler;
 class Pasteboard;
 class SyncedLyrics;
 class TextInsertionTarget;
-// notes, timer, onboarding
+// timer, onboarding
 class FocusTimer;
 class Onboarding;
-class QuickNotes;
 class Stopwatch;
 class HomeCalendar;
 struct MediaSnapshot;
@@ -126,7 +124,6 @@ public:
         SyncedLyrics* lyrics = nullptr;
         ArtworkDecoder* artwork = nullptr;
         ApplicationCatalog* applications = nullptr;
-        NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
         HomeCalendar* calendar = nullptr;
         std::function<void()> openCalendar;
@@ -143,10 +140,6 @@ public:
     bool started() const { return m_started; }
 
     // Content (clips, shelf, notes) and the content file.
-    const QList<QuickNote>& notes() const;
-    void setNotes(QList<QuickNote> notes);
-    std::optional<QUuid> selectedNoteID() const;
-    void setSelectedNoteID(std::optional<QUuid> id);
     void save() override;
     void addContentSection(ContentSection& section) override;
     // Every part's records as the content file stores them.
@@ -178,8 +171,6 @@ public:
     void applyMedia(const MediaSnapshot& snapshot);
 
 Q_SIGNALS:
-    void contentChanged();
-    void selectedNoteChanged();
     void focusStatisticsChanged();
     void timerChanged();
 
@@ -542,14 +533,10 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    QuickNotes& quickNotes();
     FocusTimer& focusTimer();
     Stopwatch& stopwatch();
     Onboarding& onboarding();
 
-    QUuid createNote(const QString& text);
-    void deliverNoteReminder(const QUuid& id, const QDateTime& at);
-    void openNote(const QUuid& id);
     Q_INVOKABLE void startTimer();
     Q_INVOKABLE void pauseTimer();
     Q_INVOKABLE void resetTimer();

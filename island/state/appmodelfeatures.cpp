@@ -4,8 +4,6 @@
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
-#include "features/notes/quicknotes.h"
-#include "features/notes/notereminders.h"
 #include "features/media/mediastate.h"
 
 #include <QCoreApplication>
@@ -14,7 +12,6 @@ namespace tarvio {
 
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
-    std::unique_ptr<QuickNotes> notes;
     std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
@@ -37,14 +34,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
     f->services = &m.m_services;
-
-    f->notes = std::make_unique<QuickNotes>(m.m_clock, m, QuickNotes::Host{
-        .reconcileReminders =
-            [&m](const QList<QuickNote>& notes) {
-                if (m.m_services.noteReminders)
-                    m.m_services.noteReminders->reconcile(notes);
-            },
-    });
 
     f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
         .activity =
@@ -118,26 +107,18 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 },
         });
 
-    m.addContentSection(*f->notes);
-
-    QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
-    QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
     QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
     QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
 
     return owner;
 }
 
-QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
 const MediaState& AppModel::media() const { return *m_features->media; }
 
-QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
-void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
-void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
 void AppModel::startTimer() { focusTimer().startTimer(); }
 void AppModel::pauseTimer() { focusTimer().pauseTimer(); }
 void AppModel::resetTimer() { focusTimer().resetTimer(); }
@@ -154,11 +135,6 @@ bool AppModel::whatsNewOpen() const { return m_features->onboarding->whatsNewOpe
 bool AppModel::releaseNotesOpen() const { return m_features->onboarding->releaseNotesOpen(); }
 QString AppModel::settingsPage() const { return m_features->onboarding->settingsPage(); }
 void AppModel::setSettingsPage(const QString& page) { onboarding().setSettingsPage(page); }
-
-const QList<QuickNote>& AppModel::notes() const { return m_features->notes->notes(); }
-void AppModel::setNotes(QList<QuickNote> notes) { m_features->notes->setNotes(std::move(notes)); }
-std::optional<QUuid> AppModel::selectedNoteID() const { return m_features->notes->selectedNoteID(); }
-void AppModel::setSelectedNoteID(std::optional<QUuid> id) { m_features->notes->setSelectedNoteID(id); }
 
 void AppModel::setHomeEditingRequested(bool requested)
 {

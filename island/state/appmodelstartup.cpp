@@ -3,8 +3,6 @@
 #include "island/state/appmodel.h"
 
 #include "model/localjsonarchive.h"
-#include "features/notes/notereminders.h"
-#include "features/notes/quicknotes.h"
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "platform/privatefile.h"

@@ -2,7 +2,6 @@
 #include "island/state/appmodel.h"
 
 #include "features/media/mediastate.h"
-#include "features/notes/quicknotes.h"
 #include "features/timer/focustimer.h"
 
 namespace tarvio {
@@ -12,7 +11,6 @@ void AppModel::tick()
     ++m_tickCount;
     const QDateTime now = m_clock.now();
 
-    quickNotes().deliverDueReminders(now);
     collapseIfIdle();
 
     if (m_tickCount % 120 == 0)

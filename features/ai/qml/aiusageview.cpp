@@ -1,7 +1,7 @@
 #include "features/ai/qml/aiusageview.h"
 
 #include "features/ai/qml/aiusagetext.h"
-#include "island/state/appmodel.h"
+#include "model/tarviosettings.h"
 #include "model/islandtab.h"
 #include "platform/base/saturating.h"
 
@@ -12,14 +12,14 @@
 
 namespace tarvio {
 
-AIUsageView::AIUsageView(AppModel& model, AIUsageLedger& ledger, std::optional<QLocale> locale, QObject* parent)
+AIUsageView::AIUsageView(IslandContext& island, AIUsageLedger& ledger, std::optional<QLocale> locale, QObject* parent)
     : QObject(parent)
-    , m_model(model)
+    , m_island(island)
     , m_ledger(ledger)
     , m_locale(std::move(locale))
 {
     QObject::connect(&m_ledger, &AIUsageLedger::recordsChanged, this, &AIUsageView::usageChanged);
-    QObject::connect(&m_model, &AppModel::settingsChanged, this, [this] {
+    m_watch = m_island.watchSettings([this](const TarvioSettings&) {
         Q_EMIT settingsChanged();
         Q_EMIT usageChanged(); // the bar follows the budget
     });
@@ -51,37 +51,37 @@ std::vector<ReportedAIUsage> AIUsageView::lastRecords(const std::vector<Reported
     return {today.begin() + std::ptrdiff_t(from), today.end()};
 }
 
-bool AIUsageView::codexUsage() const { return m_model.settings().extra.codexUsage; }
+bool AIUsageView::codexUsage() const { return m_island.settings().extra.codexUsage; }
 void AIUsageView::setCodexUsage(bool on)
 {
-    m_model.updateSettings([on](TarvioSettings& s) { s.extra.codexUsage = on; });
+    m_island.updateSettings([on](TarvioSettings& s) { s.extra.codexUsage = on; });
 }
 
-bool AIUsageView::claudeUsage() const { return m_model.settings().extra.claudeUsage; }
+bool AIUsageView::claudeUsage() const { return m_island.settings().extra.claudeUsage; }
 void AIUsageView::setClaudeUsage(bool on)
 {
-    m_model.updateSettings([on](TarvioSettings& s) { s.extra.claudeUsage = on; });
+    m_island.updateSettings([on](TarvioSettings& s) { s.extra.claudeUsage = on; });
 }
 
-bool AIUsageView::quotaAlerts() const { return m_model.settings().extra.quotaAlerts; }
+bool AIUsageView::quotaAlerts() const { return m_island.settings().extra.quotaAlerts; }
 void AIUsageView::setQuotaAlerts(bool on)
 {
-    m_model.updateSettings([on](TarvioSettings& s) { s.extra.quotaAlerts = on; });
+    m_island.updateSettings([on](TarvioSettings& s) { s.extra.quotaAlerts = on; });
 }
 
-bool AIUsageView::usageAlerts() const { return m_model.settings().extra.usageAlerts; }
+bool AIUsageView::usageAlerts() const { return m_island.settings().extra.usageAlerts; }
 void AIUsageView::setUsageAlerts(bool on)
 {
-    m_model.updateSettings([on](TarvioSettings& s) { s.extra.usageAlerts = on; });
+    m_island.updateSettings([on](TarvioSettings& s) { s.extra.usageAlerts = on; });
 }
 
-bool AIUsageView::showUsageTab() const { return !m_model.settings().hiddenTabs.contains(rawValue(IslandTab::usage)); }
+bool AIUsageView::showUsageTab() const { return !m_island.settings().hiddenTabs.contains(rawValue(IslandTab::usage)); }
 void AIUsageView::setShowUsageTab(bool shown)
 {
-    m_model.updateSettings([shown](TarvioSettings& s) { s.hiddenTabs = hiddenTabsWithUsage(s.hiddenTabs, shown); });
+    m_island.updateSettings([shown](TarvioSettings& s) { s.hiddenTabs = hiddenTabsWithUsage(s.hiddenTabs, shown); });
 }
 
-double AIUsageView::budget() const { return m_model.settings().extra.usageBudget; }
+double AIUsageView::budget() const { return m_island.settings().extra.usageBudget; }
 
 QString AIUsageView::budgetText() const { return aiusagetext::number(budget(), locale()); }
 
@@ -112,7 +112,7 @@ void AIUsageView::commitBudget(const QString& entry)
     if (!value)
         return;
     const double held = heldBudget(*value);
-    m_model.updateSettings([held](TarvioSettings& s) { s.extra.usageBudget = held; });
+    m_island.updateSettings([held](TarvioSettings& s) { s.extra.usageBudget = held; });
 }
 
 void AIUsageView::deleteHistory() { m_ledger.deleteHistory(); }

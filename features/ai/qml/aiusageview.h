@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/ai/usage/usageledger.h"
+#include "model/islandcontext.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace tarvio {
-
-class AppModel;
 
 // The usage tab and the usage settings section over the ledger and the
 // settings record: today's total against the budget, the last records, and
@@ -39,7 +38,7 @@ public:
     static constexpr double maximumBudget = 10000000;
 
     // `locale` fixes the number and date forms; by default the system's.
-    AIUsageView(AppModel& model, AIUsageLedger& ledger, std::optional<QLocale> locale = std::nullopt,
+    AIUsageView(IslandContext& island, AIUsageLedger& ledger, std::optional<QLocale> locale = std::nullopt,
                 QObject* parent = nullptr);
 
     // The budget a committed entry stores: the default for a number that is
@@ -85,9 +84,10 @@ Q_SIGNALS:
 private:
     QLocale locale() const;
 
-    AppModel& m_model;
+    IslandContext& m_island;
     AIUsageLedger& m_ledger;
     std::optional<QLocale> m_locale;
+    IslandContext::SettingsWatch m_watch;
 };
 
 } // namespace tarvio

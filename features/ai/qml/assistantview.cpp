@@ -1,7 +1,7 @@
 #include "features/ai/qml/assistantview.h"
 
 #include "features/ai/assistant/aicontroller.h"
-#include "island/state/appmodel.h"
+#include "model/islandcontext.h"
 #include "platform/pasteboard.h"
 
 #include <QPointer>
@@ -9,11 +9,13 @@
 
 namespace tarvio {
 
-AssistantView::AssistantView(AIController& ai, AppModel& model, Pasteboard* pasteboard, QObject* parent)
+AssistantView::AssistantView(AIController& ai, IslandContext& island, Pasteboard* pasteboard,
+                             std::function<void(const QString& page)> setSettingsPage, QObject* parent)
     : QObject(parent)
     , m_ai(ai)
-    , m_model(model)
+    , m_island(island)
     , m_pasteboard(pasteboard)
+    , m_setSettingsPage(std::move(setSettingsPage))
 {
     for (auto signal : {&AIController::connectionChanged, &AIController::promptChanged, &AIController::resultChanged,
                         &AIController::busyChanged})
@@ -87,9 +89,9 @@ void AssistantView::copyResponse()
 
 void AssistantView::openConnectionSettings()
 {
-    m_model.setSettingsPage(QString::fromLatin1(connectionPage));
-    if (m_model.onOpenSettings)
-        m_model.onOpenSettings();
+    if (m_setSettingsPage)
+        m_setSettingsPage(QString::fromLatin1(connectionPage));
+    m_island.openSettings();
 }
 
 } // namespace tarvio

@@ -2,12 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tarvio {
 
 class AIController;
-class AppModel;
+class IslandContext;
 class Pasteboard;
 
 // What the assistant tab adds to the controller: the provider's label, the
@@ -26,7 +27,9 @@ public:
     static constexpr auto connectionPage = "AI connection";
 
     // `pasteboard` may be null: Paste then empties the prompt, Copy does nothing.
-    AssistantView(AIController& ai, AppModel& model, Pasteboard* pasteboard, QObject* parent = nullptr);
+    // `setSettingsPage` names the page the settings window opens on.
+    AssistantView(AIController& ai, IslandContext& island, Pasteboard* pasteboard,
+                  std::function<void(const QString& page)> setSettingsPage, QObject* parent = nullptr);
 
     // The label of a base address as typed; nothing for one that names no
     // provider and has no host.
@@ -52,8 +55,9 @@ Q_SIGNALS:
 
 private:
     AIController& m_ai;
-    AppModel& m_model;
+    IslandContext& m_island;
     Pasteboard* m_pasteboard;
+    std::function<void(const QString&)> m_setSettingsPage;
 };
 
 } // namespace tarvio

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQml.Models
 import Tarvio.Ui
-import Tarvio.Island
 import Tarvio.Notes
 
 // The to-do tab: the add field, the open tasks, the collapsible completed

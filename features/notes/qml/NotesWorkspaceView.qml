@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tarvio.Ui
-import Tarvio.Island
 import Tarvio.Notes
 
 // The notes tab: the sidebar of notes (or the Trash), the selected note's
@@ -69,7 +68,7 @@ Item {
                         table[key] = Kit.tr(key)
                     return table
                 }
-                onFocusRequested: AppModel.transientInteraction = true
+                onFocusRequested: NotesArea.setTransientInteraction(true)
             }
             Component.onCompleted: {
                 if (root.editorFolder.length > 0)
@@ -92,7 +91,7 @@ Item {
         id: workspace
         objectName: "workspace"
         notes: Notes
-        onTransientInteraction: on => AppModel.transientInteraction = on
+        onTransientInteraction: on => NotesArea.setTransientInteraction(on)
     }
     property alias workspace: workspace
 

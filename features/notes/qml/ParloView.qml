@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import Tarvio.Ui
-import Tarvio.Island
 import Tarvio.Notes
 
 // The teleprompter tab: the script scrolls up past a reading line in the
@@ -19,7 +18,7 @@ Item {
         id: controller
         objectName: "controller"
         store: Parlo
-        onEditingChanged: AppModel.transientInteraction = editing
+        onEditingChanged: NotesArea.setTransientInteraction(editing)
         onFocusEditor: editor.forceActiveFocus()
         onPlaybackChanged: root.shown = controller.shownOffset()
         onContentHeightChanged: root.shown = controller.shownOffset()
@@ -29,7 +28,7 @@ Item {
     Component.onCompleted: {
         if (Parlo.script.length === 0)
             controller.editing = true
-        AppModel.transientInteraction = controller.editing
+        NotesArea.setTransientInteraction(controller.editing)
         controller.attach(root.Window.window)
     }
     // A native action whose label is a symbol and a text.
@@ -66,7 +65,7 @@ Item {
     onHostWindowChanged: controller.attach(hostWindow)
     Component.onDestruction: {
         controller.disappear()
-        AppModel.transientInteraction = false
+        NotesArea.setTransientInteraction(false)
     }
 
     Timer {

@@ -3,9 +3,11 @@
 #include "features/notes/localtodostore.h"
 #include "features/notes/noteeditorbridge.h"
 #include "features/notes/notereminderservice.h"
+#include "features/notes/notesmodule.h"
 #include "features/notes/notesworkspace.h"
 #include "features/notes/parlocontroller.h"
 #include "features/notes/parlostore.h"
+#include "features/notes/quicknotes.h"
 #include "model/keyedlistmodel.h"
 #include "ui/qmlinstance.h"
 
@@ -13,8 +15,26 @@
 
 namespace tarvio {
 
-// The notes feature's states as singletons of Tarvio.Notes, set by the
-// composition root with QmlInstance<T>::set.
+// The notes feature's states as singletons of Tarvio.Notes, set by
+// NotesModule::publish.
+struct NotesAreaSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::NotesModule)
+    QML_NAMED_ELEMENT(NotesArea)
+    QML_SINGLETON
+public:
+    static NotesModule* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<NotesModule>::create(q, j); }
+};
+
+struct NotesSingleton {
+    Q_GADGET
+    QML_FOREIGN(tarvio::QuickNotes)
+    QML_NAMED_ELEMENT(Notes)
+    QML_SINGLETON
+public:
+    static QuickNotes* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<QuickNotes>::create(q, j); }
+};
+
 struct TodosSingleton {
     Q_GADGET
     QML_FOREIGN(tarvio::LocalTodoStore)

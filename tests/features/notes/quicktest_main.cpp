@@ -1,15 +1,12 @@
 // Qt Quick Test runner for the notes, to-do and teleprompter tabs
-// (qml/tst_*.qml), over a model on in-memory defaults.
-#include "features/notes/localtodostore.h"
-#include "features/notes/notereminderservice.h"
-#include "features/notes/parlostore.h"
-#include "features/notes/quicknotes.h"
-#include "island/state/appmodel.h"
+// (qml/tst_*.qml), over the notes area on a fake island and in-memory
+// defaults.
+#include "features/notes/notesmodule.h"
+#include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakenotifications.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
-#include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
 #include <QClipboard>
@@ -21,7 +18,6 @@
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 
 using namespace tarvio;
@@ -44,29 +40,36 @@ private:
     int m_seen = 0;
 };
 
+// What the tabs asked of the island.
+class IslandWitness : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool transientInteraction READ transientInteraction)
+public:
+    explicit IslandWitness(const FakeIslandContext& island) : m_island(island) {}
+    bool transientInteraction() const { return m_island.transient; }
+
+private:
+    const FakeIslandContext& m_island;
+};
+
 class NotesSetup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        // One model and kit for the whole run: the singletons outlive every engine.
+        // One area and kit for the whole run: the singletons outlive every engine.
         static test::TempFolder folder;
         static MemoryDefaultsDomains domains;
         static FakeClock clock;
         static UiKit kit(clock);
-        static AppModel model(domains, clock, folder.paths());
-        static LocalTodoStore todos(domains.standard(), clock);
-        static ParloStore parlo(domains.standard(), clock, folder.path() + "/Tarvio");
+        static FakeIslandContext island;
         static FakeNotifications desktop;
-        static NotificationCentre centre(clock, desktop, {});
-        static NativeNotificationPreview preview(centre, {});
-        static NoteReminderService reminders(clock, centre, preview, true, {});
-        QmlInstance<AppModel>::set(&model);
-        QmlInstance<QuickNotes>::set(&model.quickNotes());
-        QmlInstance<LocalTodoStore>::set(&todos);
-        QmlInstance<ParloStore>::set(&parlo);
-        QmlInstance<NoteReminderService>::set(&reminders);
+        static NotesModule notes(clock, domains.standard(), folder.paths(), island, {.notifications = &desktop});
+        static IslandWitness witness(island);
+        static const bool started = (notes.start(), notes.publish(), true);
+        Q_UNUSED(started);
         installUiKit(*engine, kit);
+        engine->rootContext()->setContextProperty(QStringLiteral("island"), &witness);
         static AppKeyWitness appKeys;
         static const bool watching = (qApp->installEventFilter(&appKeys), true);
         Q_UNUSED(watching);

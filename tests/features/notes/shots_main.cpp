@@ -1,18 +1,17 @@
 // Renders the notes, to-do and teleprompter tabs with sample content to PNG
 // files, for a person to look at: notes_shots <folder>.
 #include "features/notes/localtodostore.h"
-#include "features/notes/notereminderservice.h"
 #include "features/notes/noteeditordocument.h"
+#include "features/notes/notesmodule.h"
 #include "features/notes/notesworkspace.h"
 #include "features/notes/parlostore.h"
 #include "features/notes/quicknotes.h"
-#include "island/state/appmodel.h"
+#include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakenotifications.h"
 #include "platform/fake/memorydefaults.h"
 #include "platform/storedform.h"
 #include "tests/support/tempfolder.h"
-#include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
 #include <QGuiApplication>
@@ -26,7 +25,6 @@
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
-Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 
 using namespace tarvio;
@@ -69,18 +67,13 @@ int main(int argc, char** argv)
     MemoryDefaultsDomains domains;
     FakeClock clock;
     UiKit kit(clock);
-    AppModel model(domains, clock, folder.paths());
-    LocalTodoStore todos(domains.standard(), clock);
-    ParloStore parlo(domains.standard(), clock, folder.path() + "/Tarvio");
+    FakeIslandContext island;
     FakeNotifications desktop;
-    NotificationCentre centre(clock, desktop, {});
-    NativeNotificationPreview preview(centre, {});
-    NoteReminderService reminders(clock, centre, preview, true, {});
-    QmlInstance<AppModel>::set(&model);
-    QmlInstance<QuickNotes>::set(&model.quickNotes());
-    QmlInstance<LocalTodoStore>::set(&todos);
-    QmlInstance<ParloStore>::set(&parlo);
-    QmlInstance<NoteReminderService>::set(&reminders);
+    NotesModule module(clock, domains.standard(), folder.paths(), island, {.notifications = &desktop});
+    module.start();
+    module.publish();
+    LocalTodoStore& todos = *module.todos();
+    ParloStore& parlo = *module.parlo();
 
     QQuickView view;
     view.setColor(QColor(0, 0, 0));
@@ -91,7 +84,7 @@ int main(int argc, char** argv)
     view.show();
 
     // Notes: a formatted note in the real page, the dialogs, the Trash.
-    QuickNotes& notes = model.quickNotes();
+    QuickNotes& notes = module.notes();
     const QUuid shopping = notes.createNote("Groceries");
     const QUuid plan = notes.createNote("");
     const char* planDoc = R"({"type":"doc","content":[

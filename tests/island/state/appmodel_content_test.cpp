@@ -76,7 +76,7 @@ TEST_F(AppModelContent, MissingFile_FirstSaveWritesAllThreeArraysPrivately)
     EXPECT_TRUE(j["shelf"].is_array() && j["shelf"].empty());
     EXPECT_TRUE(j["notes"].is_array() && j["notes"].empty());
     EXPECT_EQ(test::modeOf(contentPath()), 0600);
-    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_FALSE(rig.notes().noteSaveError());
 }
 
 struct DamagedCase {
@@ -93,8 +93,8 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
 
     EXPECT_TRUE(rig.clipboard().clips().isEmpty());
     EXPECT_TRUE(rig.shelf().shelf().isEmpty());
-    EXPECT_TRUE(model.notes().isEmpty());
-    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_TRUE(rig.notes().notes().isEmpty());
+    EXPECT_FALSE(rig.notes().noteSaveError());
     const QStringList aside = QDir(rig.folder.file(QStringLiteral("data/Tarvio")))
                                   .entryList({QStringLiteral("data.json.damaged-*")}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(aside.size(), 1);
@@ -106,7 +106,7 @@ TEST_P(AppModelDamagedContent, IsKeptAsideByteForByteAndAFreshFileKeepsWhatIsAdd
 
     rig.clipboard().setClips({textClip("new")});
     model.save();
-    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_FALSE(rig.notes().noteSaveError());
 
     // given a restart, the clip is there and nothing is set aside again
     rig.model.reset();
@@ -145,7 +145,7 @@ TEST_F(AppModelContent, RoundTripKeepsUpperCaseIdsAnd2001Dates)
     ASSERT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_EQ(rig.clipboard().clips()[0].createdAt, QDateTime(QDate(2023, 3, 8), QTime(20, 26, 40, 250), Qt::UTC));
     EXPECT_EQ(rig.shelf().shelf().size(), 1);
-    EXPECT_EQ(model.notes().size(), 1);
+    EXPECT_EQ(rig.notes().notes().size(), 1);
 
     // Unchanged content is not written again; a change writes the whole file.
     model.save();
@@ -176,11 +176,11 @@ TEST_F(AppModelContent, FailedSaveKeepsTheOldFileAndAGoodSaveClearsTheError)
     rig.clipboard().setClips({textClip("two, a longer text than the limit allows")});
     model.save();
     ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_TRUE(model.quickNotes().noteSaveError());
+    EXPECT_TRUE(rig.notes().noteSaveError());
     EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), before);
 
     model.save();
-    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_FALSE(rig.notes().noteSaveError());
 }
 
 TEST_F(AppModelContent, EarlierProductsFileIsCopiedOnceAndLeftInPlace)
@@ -189,8 +189,8 @@ TEST_F(AppModelContent, EarlierProductsFileIsCopiedOnceAndLeftInPlace)
                               "\"text\":\"kept\",\"createdAt\":3}]}";
     rig.folder.write(QStringLiteral("data/Kirvu/data.json"), legacy);
     AppModel& model = rig.start();
-    ASSERT_EQ(model.notes().size(), 1);
-    EXPECT_EQ(model.notes()[0].text, "kept");
+    ASSERT_EQ(rig.notes().notes().size(), 1);
+    EXPECT_EQ(rig.notes().notes()[0].text, "kept");
     EXPECT_EQ(rig.folder.read(QStringLiteral("data/Kirvu/data.json")), legacy);
     EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), legacy);
     EXPECT_EQ(test::modeOf(contentPath()), 0600);
@@ -202,7 +202,8 @@ TEST_F(AppModelContent, EarlierProductsFileIsIgnoredWhenTheCurrentOneExists)
                      "{\"clips\":[],\"shelf\":[],\"notes\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\","
                      "\"text\":\"old\",\"createdAt\":3}]}");
     writeContent("{\"clips\":[],\"shelf\":[],\"notes\":[]}");
-    EXPECT_TRUE(rig.start().notes().isEmpty());
+    rig.start();
+    EXPECT_TRUE(rig.notes().notes().isEmpty());
 }
 
 TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
@@ -233,7 +234,7 @@ TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
     rig.images.replies.releaseAll();
     EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_DOUBLE_EQ(model.settings().bannerDuration, 9);
-    EXPECT_EQ(model.selectedNoteID(), newer.id);
+    EXPECT_EQ(rig.notes().selectedNoteID(), newer.id);
     ASSERT_EQ(rig.reminders.reconciled.size(), 1u);
     EXPECT_EQ(rig.reminders.reconciled[0].size(), 3);
     EXPECT_EQ(readContent()["notes"].size(), 3u);
@@ -242,9 +243,9 @@ TEST_F(AppModelContent, RestoreBackup_ReplacesEverythingInOrderAndSaves)
 TEST_F(AppModelContent, RestoreBackup_WithOnlyTrashedNotesSelectsNothing)
 {
     AppModel& model = rig.start();
-    model.setSelectedNoteID(QUuid::createUuid());
+    rig.notes().setSelectedNoteID(QUuid::createUuid());
     model.restoreBackup(TarvioSettings(), {{}, {}, {noteAt("gone", 1, 2)}});
-    EXPECT_FALSE(model.selectedNoteID());
+    EXPECT_FALSE(rig.notes().selectedNoteID());
 }
 
 TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotWrite)
@@ -254,7 +255,7 @@ TEST_F(AppModelContent, RestoreBackup_IntoABlockedFileShowsTheContentButDoesNotW
     AppModel& model = rig.start();
     model.restoreBackup(TarvioSettings(), {{textClip("shown")}, {}, {}});
     EXPECT_EQ(rig.clipboard().clips().size(), 1);
-    EXPECT_TRUE(model.quickNotes().noteSaveError());
+    EXPECT_TRUE(rig.notes().noteSaveError());
     EXPECT_TRUE(QFileInfo(contentPath()).isDir());
     EXPECT_EQ(QDir(rig.folder.file(QStringLiteral("data/Tarvio"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("data.json")});
@@ -321,18 +322,18 @@ TEST_F(AppModelContentInBackground, WhatIsAddedWhileReadingJoinsTheFileAndIsWrit
         EXPECT_TRUE(rig.clipboard().clips().isEmpty());
         rig.clipboard().addClip(QStringLiteral("new"));
         rig.clipboard().addClip(QStringLiteral("copied again"));
-        model.createNote(QStringLiteral("new note"));
+        rig.notes().createNote(QStringLiteral("new note"));
         rig.shelf().addFiles({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(aFile("another.txt"))});
         // nothing is written over the file before it was read
         EXPECT_EQ(rig.folder.read(QStringLiteral("data/Tarvio/data.json")), bytes);
     });
-    TARVIO_ASSERT_SOON(model.notes().size() == 2, 5000);
+    TARVIO_ASSERT_SOON(rig.notes().notes().size() == 2, 5000);
 
     // a new copy of a text replaces its older clip, unless that one is pinned
     EXPECT_EQ(clipTexts(rig.clipboard().clips()), (QStringList{"copied again", "copied again", "new", "old"}));
     EXPECT_TRUE(rig.clipboard().clips()[0].pinned);
-    EXPECT_EQ(model.notes()[0].text, "new note");
-    EXPECT_EQ(model.notes()[1].text, "old note");
+    EXPECT_EQ(rig.notes().notes()[0].text, "new note");
+    EXPECT_EQ(rig.notes().notes()[1].text, "old note");
     // the file dropped again keeps one row
     EXPECT_EQ(rig.shelf().shelf().size(), 2);
     const json onDisk = readContent();
@@ -400,7 +401,7 @@ TEST_F(AppModelContentInBackground, ADamagedFileIsSetAsideAndWhatWasAddedStartsT
     TARVIO_ASSERT_SOON(model.banner(), 5000);
     EXPECT_TRUE(model.banner()->detail.contains(QStringLiteral("data.json.damaged-")));
     EXPECT_EQ(QFileInfo(model.banner()->detail).size(), 0);
-    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_FALSE(rig.notes().noteSaveError());
     EXPECT_EQ(clipTexts(rig.clipboard().clips()), QStringList{"new"});
     EXPECT_EQ(readContent()["clips"].size(), 1u);
 }
@@ -417,7 +418,7 @@ TEST_F(AppModelContentInBackground, ABackupRestoredWhileReadingReplacesWhatWasRe
                            readContent()["clips"][0]["text"] == "restored",
                        5000);
     EXPECT_EQ(clipTexts(rig.clipboard().clips()), QStringList{"restored"});
-    EXPECT_TRUE(model.notes().isEmpty());
+    EXPECT_TRUE(rig.notes().notes().isEmpty());
 }
 
 TEST_F(AppModelContentInBackground, AnUnreadableFileIsNeverWrittenAndWhatWasAddedStays)
@@ -428,7 +429,7 @@ TEST_F(AppModelContentInBackground, AnUnreadableFileIsNeverWrittenAndWhatWasAdde
         model.start();
         rig.clipboard().addClip(QStringLiteral("new"));
     });
-    TARVIO_ASSERT_SOON(model.quickNotes().noteSaveError(), 5000);
+    TARVIO_ASSERT_SOON(rig.notes().noteSaveError(), 5000);
     EXPECT_EQ(clipTexts(rig.clipboard().clips()), QStringList{"new"});
     EXPECT_TRUE(QFileInfo(contentPath()).isDir());
 }

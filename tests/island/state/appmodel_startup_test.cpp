@@ -38,8 +38,8 @@ TEST_F(AppModelStartup, FirstStartWithNothingStored)
     EXPECT_TRUE(model.focusTimer().statistics().history.empty());
     EXPECT_TRUE(rig.clipboard().clips().isEmpty());
     EXPECT_TRUE(rig.shelf().shelf().isEmpty());
-    EXPECT_TRUE(model.notes().isEmpty());
-    EXPECT_FALSE(model.quickNotes().noteSaveError());
+    EXPECT_TRUE(rig.notes().notes().isEmpty());
+    EXPECT_FALSE(rig.notes().noteSaveError());
     EXPECT_DOUBLE_EQ(model.focusTimer().duration(), 15 * 60);
     EXPECT_DOUBLE_EQ(model.focusTimer().remaining(), 15 * 60);
     EXPECT_EQ(test::modeOf(rig.folder.paths().dataFolder()), 0700);

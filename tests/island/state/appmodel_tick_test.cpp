@@ -42,14 +42,6 @@ protected:
         }
         return at;
     }
-    std::vector<QUuid> delivered() const
-    {
-        std::vector<QUuid> ids;
-        for (const QuickNote& n : rig.model->notes())
-            if (n.reminderDeliveredAt)
-                ids.push_back(n.id);
-        return ids;
-    }
     QStringList clipTexts(bool images) const
     {
         QStringList out;
@@ -128,32 +120,6 @@ TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
     ticks(1);
     EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_TRUE(QFile::exists(rig.folder.paths().contentFile()));
-}
-
-TEST_F(AppModelTick, DueRemindersWaitWhileTheScreenIsLocked)
-{
-    AppModel& model = start();
-    QuickNote due, later, trashed;
-    due.id = QUuid::createUuid();
-    due.reminderAt = rig.clock.now();
-    later.id = QUuid::createUuid();
-    later.reminderAt = rig.clock.now().addSecs(3600);
-    trashed.id = QUuid::createUuid();
-    trashed.reminderAt = rig.clock.now();
-    trashed.deletedAt = rig.clock.now();
-    model.setNotes({due, later, trashed});
-
-    rig.lock.setLocked(true);
-    ticks(3);
-    EXPECT_TRUE(delivered().empty());
-
-    rig.lock.setLocked(false);
-    ticks(1);
-    EXPECT_EQ(delivered(), std::vector<QUuid>{due.id});
-    const int banners = rig.soundCount();
-    ticks(1);
-    EXPECT_EQ(delivered().size(), 1u);
-    EXPECT_EQ(rig.soundCount(), banners); // delivered once
 }
 
 TEST_F(AppModelTick, PassedCountdownShowsZeroAndCompletesOnce)

@@ -10,6 +10,7 @@
 #include "features/clipboard/clipboardmodule.h"
 #include "features/clipboard/fakeclipboardimages.h"
 #include "features/media/mediastate.h"
+#include "features/notes/notesmodule.h"
 #include "features/notes/quicknotes.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/system/camerastate.h"
@@ -60,7 +61,6 @@ struct ModelRig {
         s.lyrics = &loggedLyrics;
         s.artwork = &artwork;
         s.applications = &applications;
-        s.noteReminders = &loggedReminders;
         s.calendar = &calendar;
         s.openCalendar = [this] { ++calendarOpened; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
@@ -93,6 +93,8 @@ struct ModelRig {
             clock, folder.paths(), *model,
             ClipboardModule::Platform{&pasteboard, nullptr, withImages ? &images : nullptr, nullptr, &applications});
         model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
+        notesModule = std::make_unique<NotesModule>(clock, domains.standard(), folder.paths(), *model,
+                                                    NotesModule::Platform{.reminders = &loggedReminders});
         return *model;
     }
     AppModel& start()
@@ -103,11 +105,13 @@ struct ModelRig {
         calls->start();
         system->start();
         clipboardModule->start();
+        notesModule->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
     FileShelf& shelf() { return shelfModule->shelf(); }
     ClipboardHistory& clipboard() { return clipboardModule->history(); }
+    QuickNotes& notes() { return notesModule->notes(); }
 
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
@@ -170,6 +174,7 @@ struct ModelRig {
     std::unique_ptr<SystemModule> system;
     std::unique_ptr<ShelfModule> shelfModule;
     std::unique_ptr<ClipboardModule> clipboardModule;
+    std::unique_ptr<NotesModule> notesModule;
 };
 
 

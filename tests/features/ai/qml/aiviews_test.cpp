@@ -2,13 +2,12 @@
 #include "features/ai/qml/aiusagetext.h"
 #include "features/ai/qml/aiusageview.h"
 #include "features/ai/qml/assistantview.h"
-#include "island/state/appmodel.h"
+#include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakehttptransport.h"
 #include "platform/fake/fakepasteboard.h"
 #include "platform/fake/fakesecretstore.h"
 #include "platform/fake/memorydefaults.h"
-#include "tests/support/tempfolder.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -21,17 +20,17 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
 
 struct Rig {
-    test::TempFolder folder;
     MemoryDefaultsDomains domains;
     FakeClock clock{QDateTime(QDate(2026, 3, 4), QTime(12, 0))};
-    AppModel model{domains, clock, folder.paths()};
+    FakeIslandContext island;
+    QString settingsPage;
     FakeSecretStore secrets;
     FakeHttpTransport http;
     FakePasteboard pasteboard;
-    AIUsageLedger ledger{domains.standard(), model, clock};
+    AIUsageLedger ledger{domains.standard(), island, clock};
     AIController ai{domains.standard(), secrets, http, &ledger};
-    AssistantView assistant{ai, model, &pasteboard};
-    AIUsageView usage{model, ledger, english};
+    AssistantView assistant{ai, island, &pasteboard, [this](const QString& page) { settingsPage = page; }};
+    AIUsageView usage{island, ledger, english};
 
     ReportedAIUsage record(QString model, qint64 input, qint64 output, QString day = QStringLiteral("2026-03-04"))
     {
@@ -82,11 +81,9 @@ TEST(AssistantView, LabelSendStateTemplatesAndConnectionPage)
     EXPECT_EQ(rig.ai.prompt(), QStringLiteral("Summarize:\nSummarize:\n"));
     EXPECT_TRUE(rig.assistant.sendEnabled());
 
-    int opened = 0;
-    rig.model.onOpenSettings = [&] { ++opened; };
     rig.assistant.openConnectionSettings();
-    EXPECT_EQ(rig.model.settingsPage(), QStringLiteral("AI connection"));
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(rig.settingsPage, QStringLiteral("AI connection"));
+    EXPECT_EQ(rig.island.settingsOpened, 1);
 }
 
 TEST(AssistantView, SendOrCancelFollowsTheController)
@@ -160,15 +157,15 @@ TEST(AIUsageView, BudgetEntries)
     };
     for (const auto& c : cases) {
         rig.usage.commitBudget(QString::fromUtf8(c.entry));
-        EXPECT_EQ(rig.model.settings().extra.usageBudget, c.stored) << c.entry;
+        EXPECT_EQ(rig.island.settings().extra.usageBudget, c.stored) << c.entry;
     }
     EXPECT_EQ(AIUsageView::heldBudget(std::numeric_limits<double>::infinity()), 100000);
     EXPECT_EQ(AIUsageView::heldBudget(std::nan("")), 100000);
 
     // The field reads and writes in the locale's own form.
-    AIUsageView inGerman(rig.model, rig.ledger, german);
+    AIUsageView inGerman(rig.island, rig.ledger, german);
     inGerman.commitBudget(QStringLiteral("250.000"));
-    EXPECT_EQ(rig.model.settings().extra.usageBudget, 250000);
+    EXPECT_EQ(rig.island.settings().extra.usageBudget, 250000);
     EXPECT_EQ(inGerman.budgetText(), QStringLiteral("250.000"));
 }
 
@@ -178,12 +175,12 @@ TEST(AIUsageView, ShowUsageTabSwitch)
     const QString usage = QStringLiteral("AI usage");
     EXPECT_FALSE(rig.usage.showUsageTab()); // hidden by default
     rig.usage.setShowUsageTab(true);
-    EXPECT_FALSE(rig.model.settings().hiddenTabs.contains(usage));
+    EXPECT_FALSE(rig.island.settings().hiddenTabs.contains(usage));
     EXPECT_TRUE(rig.usage.showUsageTab());
-    QStringList before = rig.model.settings().hiddenTabs;
+    QStringList before = rig.island.settings().hiddenTabs;
     rig.usage.setShowUsageTab(false);
     before.append(usage);
-    EXPECT_EQ(rig.model.settings().hiddenTabs, before); // appended after the others
+    EXPECT_EQ(rig.island.settings().hiddenTabs, before); // appended after the others
 
     const QStringList twice = {usage, QStringLiteral("Stocks"), usage, QStringLiteral("Emoji")};
     EXPECT_EQ(AIUsageView::hiddenTabsWithUsage(twice, true), (QStringList{QStringLiteral("Stocks"), QStringLiteral("Emoji")}));
@@ -202,12 +199,12 @@ TEST(AIUsageView, SwitchesWriteOneFieldEach)
         {&AIUsageView::setUsageAlerts, &ExtraPreferences::usageAlerts},
     };
     for (const auto& s : switches) {
-        TarvioSettings expected = rig.model.settings();
+        TarvioSettings expected = rig.island.settings();
         expected.extra.*s.field = !(expected.extra.*s.field);
         int signalled = 0;
         QObject::connect(&rig.usage, &AIUsageView::settingsChanged, [&] { ++signalled; });
         (rig.usage.*s.set)(expected.extra.*s.field);
-        EXPECT_EQ(rig.model.settings(), expected);
+        EXPECT_EQ(rig.island.settings(), expected);
         EXPECT_GE(signalled, 1);
     }
 }

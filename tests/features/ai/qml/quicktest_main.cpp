@@ -56,7 +56,7 @@ public:
                             [this](CodexUsageReader::Options, std::function<void(CodexUsageService::Result)> done) {
                                 codexReads.push_back(std::move(done));
                             }};
-    AssistantView assistant{ai, model, &pasteboard};
+    AssistantView assistant{ai, model, &pasteboard, [this](const QString& page) { model.setSettingsPage(page); }};
     AIUsageView usage{model, ledger, QLocale(QLocale::English, QLocale::UnitedStates)};
     SettingsBindings bindings{model};
     int settingsOpened = 0;

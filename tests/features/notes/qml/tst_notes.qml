@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Tarvio.Island
 import Tarvio.Notes
 
 Item {
@@ -38,10 +37,10 @@ Item {
 
             mouseClick(findChild(view, "deleteButton"))
             compare(ws.dialog, "deletion")
-            verify(AppModel.transientInteraction)
+            verify(island.transientInteraction)
             mouseClick(findChild(view, "backdrop"), 5, 5)
             compare(ws.dialog, "")
-            verify(!AppModel.transientInteraction)
+            verify(!island.transientInteraction)
         }
 
         function typeText(text) {
