@@ -69,12 +69,9 @@
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
 #include "island/morph/morphhost.h"
-#include "features/timer/characterimport.h"
-#include "features/timer/desktopeffects.h"
-#include "features/timer/knockservice.h"
-#include "features/timer/qml/effectwindows.h"
+#include "features/timer/focustimer.h"
+#include "features/timer/timermodule.h"
 #include "platform/linux/x11compositor.h"
-#include "features/timer/qml/timerqml.h"
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
 #include "island/pill/pillviewmodel.h"
@@ -274,6 +271,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectSystemArea(model, system);
     system.start();
     system.publish();
+    QtScreens screens(c, root);
+    X11InputMonitor input(c, root);
+    // The countdown, the pointer effects, the walking companion and the modifier-key taps.
+    TimerModule timer(clock, defaults.standard(), paths, model,
+                      {.input = &input, .screens = &screens, .compositing = [c] { return compositorRunning(c, 0); },
+                       .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
+                       .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); }});
+    model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
+    timer.start();
+    timer.publish();
     clipboard.start();
     shelf.publish();
     clipboard.publish();
@@ -307,11 +314,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         notificationPreview.send();
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    PillViewModel pill(model, system, calls, pillServices);
+    PillViewModel pill(model, system, calls, timer.focusTimer(), pillServices);
     QmlInstance<PillViewModel>::set(&pill);
-    TimerModel timerModel(model);
-    QmlInstance<TimerModel>::set(&timerModel);
-    PomodoroCompanionItem::setCharactersFolder(companion::charactersFolder(paths.dataFolder()));
 
     // The assistant and the account-limit readers.
     QtHttpTransport http;
@@ -344,7 +348,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         if (url.scheme() == QLatin1String("https"))
             QDesktopServices::openUrl(url);
     };
-    morph::MorphHost morphHost(model, system, calls, morphHooks);
+    morph::MorphHost morphHost(model, system, calls, timer.focusTimer(), morphHooks);
     QmlInstance<morph::MorphHost>::set(&morphHost);
 
     UiKit kit(clock);
@@ -366,10 +370,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     registerHandwritingFont();
     kit.appearance.refresh();
 
-    QtScreens screens(c, root);
     X11WindowServer windowServer(c, root, 0);
     auto windowList = std::make_shared<X11WindowList>();
-    X11InputMonitor input(c, root);
     X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
@@ -427,6 +429,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.keyboardCleaner = &keyboardCleaner;
     platform.colorSampler = &colorSampler;
+    platform.timer = &timer.focusTimer();
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
@@ -442,47 +445,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         engine.addImportPath(programDir + QStringLiteral("/../lib/tarvio/qml"));
     };
 
-    // Pointer effects, the walking companion and the modifier-key taps.
-    const auto compositing = [c] { return compositorRunning(c, 0); };
-    DesktopEffects effects(clock, input, screens, DesktopEffects::Host{
-        .extra = [&model] { return model.settings().extra; },
-        .reduceMotion = [&model] { return model.settings().reduceMotion; },
-        .displayID = [&model] { return model.settings().displayID; },
-        .accent = [&model] { return QColor(model.accentName()); },
-        .screenLocked = [&model] { return model.screenIsLocked(); },
-        .compositing = compositing,
-        .modifiers = [&input] { return input.modifiers(); },
-        .makeOverlay =
-            [&screens, &clock](PointerDecoration& decoration) -> std::unique_ptr<EffectWindow> {
-                return std::make_unique<PointerOverlayWindow>(screens.space(), decoration,
-                                                              [&clock] { return clock.monotonicSeconds(); });
-            },
-        .makePet =
-            [&screens, &clock, &model, compositing](const QString& character) -> std::unique_ptr<EffectWindow> {
-                return std::make_unique<PetWindow>(
-                    screens.space(), character, [&clock] { return storedform::secondsSince2001(clock.now()); },
-                    [&model] { return model.settings().reduceMotion; }, compositing);
-            },
-    });
-    KnockService knocks(clock, KnockService::Host{
-        .extra = [&model] { return model.settings().extra; },
-        .screenLocked = [&model] { return model.screenIsLocked(); },
-        .secureInput = [] { return false; },
-        .toggleExpanded = [&model](std::optional<IslandTab> tab) { model.toggleExpanded(tab); },
-        .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
-        .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); },
-        .listen =
-            [&input](std::function<void(KnockService::Event)> fn) {
-                if (!fn) {
-                    input.setOnKeys({});
-                    return;
-                }
-                input.setOnKeys([fn](bool keyDown, std::uint32_t flags) {
-                    fn({keyDown ? KnockService::Event::Type::keyDown : KnockService::Event::Type::flagsChanged, flags});
-                });
-            },
-    });
-    platform.onPress = [&effects] { effects.click(); };
+    platform.onPress = [&timer] { timer.click(); };
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -490,22 +453,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     TarvioDelegate delegate(model, system, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &effects, &knocks] {
+                     [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &timer] {
         keyboardCleaner.stop();
         claudeQuota.stop();
         codexUsage.stop();
-        effects.stop();
-        knocks.stop();
+        timer.stop();
         delegate.applicationWillTerminate();
         defaults.flush();
     });
     delegate.applicationDidFinishLaunching();
-    effects.sync();
-    knocks.sync();
-    QObject::connect(&model, &AppModel::settingsChanged, &app, [&effects, &knocks] {
-        effects.sync();
-        knocks.sync();
-    });
+    timer.startEffects();
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });
     return app.exec();

@@ -24,6 +24,7 @@
 #include "features/system/screenlockstate.h"
 #include "features/system/systemalerts.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
 #include "features/windows/spacesservice.h"
 #include "settings/settingswindow.h"
 #include "settings/shortcutrecording.h"
@@ -156,7 +157,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
     HeaderViewModel::Hooks headerHooks;
     headerHooks.cleaner = m_p.keyboardCleaner;
     headerHooks.colorSampler = m_p.colorSampler;
-    m_header = std::make_unique<HeaderViewModel>(m_model, m_system, *m_islandRoot->panel(), *m_p.clock, std::move(headerHooks));
+    m_header = std::make_unique<HeaderViewModel>(m_model, m_system, *m_p.timer, *m_islandRoot->panel(), *m_p.clock,
+                                                 std::move(headerHooks));
     QmlInstance<HeaderViewModel>::set(m_header.get());
     m_bannerView = std::make_unique<BannerView>(m_model);
     QmlInstance<BannerView>::set(m_bannerView.get());
@@ -676,7 +678,7 @@ void TarvioDelegate::dispatchHotKey(std::uint32_t id)
         m_model.showBanner(banner, false);
         break;
     }
-    case GlobalShortcutAction::pomodoro: m_model.startOrOpenPomodoro(); break;
+    case GlobalShortcutAction::pomodoro: m_p.timer->startOrOpenPomodoro(); break;
     case GlobalShortcutAction::previousSpace:
     case GlobalShortcutAction::nextSpace: {
         SpacesService* spaces = m_p.spaces;

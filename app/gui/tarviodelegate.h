@@ -34,6 +34,7 @@ namespace tarvio {
 class ScrollMonitor;
 class ColorSampler;
 class KeyboardCleaner;
+class FocusTimer;
 
 class AppModel;
 class SystemModule;
@@ -90,6 +91,7 @@ public:
         std::function<void(std::function<void()>)> observeSpaceChanges;
         KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
         ColorSampler* colorSampler = nullptr;       // the header's colour picker
+        FocusTimer* timer = nullptr; // needed: the Pomodoro shortcut and the header's Pomodoro action
         // Also told of every left or right press anywhere (the click ripples).
         std::function<void()> onPress;
     };

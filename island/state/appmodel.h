@@ -40,8 +40,7 @@ class NoteReminderScheduler;
 class Pasteboard;
 class SyncedLyrics;
 class TextInsertionTarget;
-// notes, timer, onboarding
-class FocusTimer;
+// notes, onboarding
 class Onboarding;
 class QuickNotes;
 class Stopwatch;
@@ -67,6 +66,9 @@ public:
     std::function<void()> onSettingsChange;
     std::function<void()> onOpenSettings;
     std::function<void()> onArrangeHome;
+    // A Pomodoro completion's banner went and the completion with it: the
+    // timer readies the next work period.
+    std::function<void()> onPomodoroCompletionDismissed;
     // After the duties of every tick: the shell's periodic checks ride on
     // the tick's wake-up instead of a timer of their own.
     std::function<void()> onTick;
@@ -180,8 +182,6 @@ public:
 Q_SIGNALS:
     void contentChanged();
     void selectedNoteChanged();
-    void focusStatisticsChanged();
-    void timerChanged();
 
 private:
     void tick();
@@ -249,9 +249,6 @@ public:
     Q_PROPERTY(QString interfaceFont READ interfaceFontRaw NOTIFY islandLayoutChanged)
     Q_PROPERTY(QString accent READ accentName NOTIFY islandLayoutChanged)
     // Plain published values other parts drive.
-    Q_PROPERTY(bool timerStarted READ timerStarted NOTIFY liveActivityInputsChanged)
-    Q_PROPERTY(bool pomodoro READ pomodoro NOTIFY liveActivityInputsChanged)
-    Q_PROPERTY(bool timerIsBreak READ timerIsBreak NOTIFY liveActivityInputsChanged)
     Q_PROPERTY(bool isAwake READ isAwake NOTIFY liveActivityInputsChanged)
     Q_PROPERTY(bool screenRecordingActive READ screenRecordingActive NOTIFY liveActivityInputsChanged)
     Q_PROPERTY(QString meetingName READ meetingName NOTIFY liveActivityInputsChanged)
@@ -543,20 +540,12 @@ private:
     // when they are made.
 public:
     QuickNotes& quickNotes();
-    FocusTimer& focusTimer();
     Stopwatch& stopwatch();
     Onboarding& onboarding();
 
     QUuid createNote(const QString& text);
     void deliverNoteReminder(const QUuid& id, const QDateTime& at);
     void openNote(const QUuid& id);
-    Q_INVOKABLE void startTimer();
-    Q_INVOKABLE void pauseTimer();
-    Q_INVOKABLE void resetTimer();
-    Q_INVOKABLE void extendTimer();
-    Q_INVOKABLE void setTimerDuration(double minutes);
-    void completeTimer();
-    Q_INVOKABLE void startOrOpenPomodoro();
     Q_INVOKABLE void showWhatsNewIfNeeded();
     Q_INVOKABLE void replayFeatureTour();
     Q_INVOKABLE void dismissWhatsNew();

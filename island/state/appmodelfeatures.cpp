@@ -1,7 +1,6 @@
-// The model's clipboard, shelf, notes, timer, media and onboarding: the feature objects and the state they borrow.
+// The model's clipboard, shelf, notes, stopwatch, media and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
 
-#include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
 #include "features/notes/quicknotes.h"
@@ -15,7 +14,6 @@ namespace tarvio {
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
     std::unique_ptr<QuickNotes> notes;
-    std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<MediaState> media;
@@ -44,31 +42,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 if (m.m_services.noteReminders)
                     m.m_services.noteReminders->reconcile(notes);
             },
-    });
-
-    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
-        .activity =
-            [&m] {
-                TimerState t;
-                t.started = m.m_liveInputs.timerStarted;
-                t.pomodoro = m.m_liveInputs.pomodoro;
-                t.isBreak = m.m_liveInputs.timerIsBreak;
-                t.focusAlreadyCounted = m.m_liveInputs.focusAlreadyCounted;
-                t.completion = m.m_pomodoroCompletion;
-                return t;
-            },
-        .setActivity =
-            [&m](const TimerState& t) {
-                m.updateLiveActivityInputs([&t](LiveActivityInputs& in) {
-                    in.timerStarted = t.started;
-                    in.pomodoro = t.pomodoro;
-                    in.timerIsBreak = t.isBreak;
-                    in.focusAlreadyCounted = t.focusAlreadyCounted;
-                });
-                m.setPomodoroCompletion(t.completion);
-            },
-        .bannerActivityWidth = [&m] { return m.bannerActivityWidth(); },
-        .closeTimerPreview = [&m] { m.closeActivityPreview(MiniActivity::timer); },
     });
 
     // The live activities read the stopwatch through the model's inputs.
@@ -122,14 +95,11 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
 
     QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
     QObject::connect(f->notes.get(), &QuickNotes::selectedNoteChanged, &m, &AppModel::selectedNoteChanged);
-    QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
-    QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
 
     return owner;
 }
 
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
-FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
@@ -138,13 +108,6 @@ const MediaState& AppModel::media() const { return *m_features->media; }
 QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
 void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }
 void AppModel::openNote(const QUuid& id) { quickNotes().openNote(id); }
-void AppModel::startTimer() { focusTimer().startTimer(); }
-void AppModel::pauseTimer() { focusTimer().pauseTimer(); }
-void AppModel::resetTimer() { focusTimer().resetTimer(); }
-void AppModel::extendTimer() { focusTimer().extendTimer(); }
-void AppModel::setTimerDuration(double minutes) { focusTimer().setTimerDuration(minutes); }
-void AppModel::completeTimer() { focusTimer().completeTimer(); }
-void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
 void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }

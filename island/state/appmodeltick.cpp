@@ -3,7 +3,6 @@
 
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
-#include "features/timer/focustimer.h"
 
 namespace tarvio {
 
@@ -15,10 +14,6 @@ void AppModel::tick()
     quickNotes().deliverDueReminders(now);
     collapseIfIdle();
 
-    if (m_tickCount % 120 == 0)
-        focusTimer().rollOverDay(now);
-
-    focusTimer().countDown(now);
     media().tick(now);
     if (onTick)
         onTick();

@@ -87,6 +87,7 @@ protected:
         areas.publish();
         shelf.publish();
         p.shelf = &shelf.shelf();
+        p.timer = &areas.timer.focusTimer();
         args.prepend(QStringLiteral("tarvio"));
         delegate = std::make_unique<TarvioDelegate>(model, areas.system, p, args);
         delegate->applicationDidFinishLaunching();

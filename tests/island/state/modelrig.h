@@ -16,6 +16,8 @@
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
+#include "features/timer/timermodule.h"
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
@@ -93,6 +95,8 @@ struct ModelRig {
             clock, folder.paths(), *model,
             ClipboardModule::Platform{&pasteboard, nullptr, withImages ? &images : nullptr, nullptr, &applications});
         model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
+        timer = std::make_unique<TimerModule>(clock, domains.standard(), folder.paths(), *model, TimerModule::Platform{});
+        model->onPomodoroCompletionDismissed = [this] { timer->completionDismissed(); };
         return *model;
     }
     AppModel& start()
@@ -103,6 +107,7 @@ struct ModelRig {
         calls->start();
         system->start();
         clipboardModule->start();
+        timer->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
@@ -170,6 +175,7 @@ struct ModelRig {
     std::unique_ptr<SystemModule> system;
     std::unique_ptr<ShelfModule> shelfModule;
     std::unique_ptr<ClipboardModule> clipboardModule;
+    std::unique_ptr<TimerModule> timer;
 };
 
 
