@@ -18,6 +18,7 @@ class ColorSampler;
 class FileChooser;
 class FileManager;
 class FileShelf;
+class FocusTimer;
 class HeaderViewModel;
 class IslandRootModel;
 class KeyboardCleaner;
@@ -56,8 +57,8 @@ public:
         std::function<std::optional<ScreenRect>()> islandSurfaceFrame;
     };
 
-    IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls, FileShelf& shelf,
-                 Platform platform, Shell shell);
+    IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls, FocusTimer& timer,
+                 FileShelf& shelf, Platform platform, Shell shell);
     ~IslandModule() override;
 
     IslandRootModel& root() { return *m_root; }

@@ -62,12 +62,9 @@
 #include "platform/linux/portalfilechooser.h"
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/x11windowserver.h"
-#include "features/timer/characterimport.h"
-#include "features/timer/desktopeffects.h"
-#include "features/timer/knockservice.h"
-#include "features/timer/qml/effectwindows.h"
+#include "features/timer/focustimer.h"
+#include "features/timer/timermodule.h"
 #include "platform/linux/x11compositor.h"
-#include "features/timer/qml/timerqml.h"
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
 #include "island/islandmodule.h"
@@ -253,6 +250,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectSystemArea(model, system);
     system.start();
     system.publish();
+    QtScreens screens(c, root);
+    X11InputMonitor input(c, root);
+    // The countdown, the pointer effects, the walking companion and the modifier-key taps.
+    TimerModule timer(clock, defaults.standard(), paths, model,
+                      {.input = &input, .screens = &screens, .compositing = [c] { return compositorRunning(c, 0); },
+                       .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
+                       .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); }});
+    model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
+    timer.start();
+    timer.publish();
     clipboard.start();
     notes.start();
     shelf.publish();
@@ -276,14 +283,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DBusFileManager fileManager;
     CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
-    IslandModule island(model, clock, system, calls, shelf.shelf(),
+    IslandModule island(model, clock, system, calls, timer.focusTimer(), shelf.shelf(),
                         {&permissions, &settingsPanes, &fileChooser, &fileManager, &keyboardCleaner, &colorSampler,
                          [](const QUrl& url) { QDesktopServices::openUrl(url); }},
                         TarvioDelegate::islandShell(window));
     island.publish();
-    TimerModel timerModel(model);
-    QmlInstance<TimerModel>::set(&timerModel);
-    PomodoroCompanionItem::setCharactersFolder(companion::charactersFolder(paths.dataFolder()));
 
     // The assistant and the account-limit readers.
     QtHttpTransport http;
@@ -310,10 +314,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     registerHandwritingFont();
     kit.appearance.refresh();
 
-    QtScreens screens(c, root);
     X11WindowServer windowServer(c, root, 0);
     auto windowList = std::make_shared<X11WindowList>();
-    X11InputMonitor input(c, root);
     X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
@@ -379,49 +381,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         engine.addImportPath(programDir + QStringLiteral("/../lib/tarvio/qml"));
     };
 
-    // Pointer effects, the walking companion and the modifier-key taps.
-    const auto compositing = [c] { return compositorRunning(c, 0); };
-    DesktopEffects effects(clock, input, screens, DesktopEffects::Host{
-        .extra = [&model] { return model.settings().extra; },
-        .reduceMotion = [&model] { return model.settings().reduceMotion; },
-        .displayID = [&model] { return model.settings().displayID; },
-        .accent = [&model] { return QColor(model.accentName()); },
-        .screenLocked = [&model] { return model.screenIsLocked(); },
-        .compositing = compositing,
-        .modifiers = [&input] { return input.modifiers(); },
-        .makeOverlay =
-            [&screens, &clock](PointerDecoration& decoration) -> std::unique_ptr<EffectWindow> {
-                return std::make_unique<PointerOverlayWindow>(screens.space(), decoration,
-                                                              [&clock] { return clock.monotonicSeconds(); });
-            },
-        .makePet =
-            [&screens, &clock, &model, compositing](const QString& character) -> std::unique_ptr<EffectWindow> {
-                return std::make_unique<PetWindow>(
-                    screens.space(), character, [&clock] { return storedform::secondsSince2001(clock.now()); },
-                    [&model] { return model.settings().reduceMotion; }, compositing);
-            },
-    });
-    KnockService knocks(clock, KnockService::Host{
-        .extra = [&model] { return model.settings().extra; },
-        .screenLocked = [&model] { return model.screenIsLocked(); },
-        .secureInput = [] { return false; },
-        .toggleExpanded = [&model](std::optional<IslandTab> tab) { model.toggleExpanded(tab); },
-        .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
-        .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); },
-        .listen =
-            [&input](std::function<void(KnockService::Event)> fn) {
-                if (!fn) {
-                    input.setOnKeys({});
-                    return;
-                }
-                input.setOnKeys([fn](bool keyDown, std::uint32_t flags) {
-                    fn({keyDown ? KnockService::Event::Type::keyDown : KnockService::Event::Type::flagsChanged, flags});
-                });
-            },
-    });
-    platform.onPress = [&effects] { effects.click(); };
+    platform.onPress = [&timer] { timer.click(); };
     // The areas' global hot keys.
-    platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&model] { model.startOrOpenPomodoro(); });
+    platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&timer] { timer.focusTimer().startOrOpenPomodoro(); });
     platform.areaHotKeys.set(GlobalShortcutAction::previousSpace, [&spaces] { moveToNeighbourSpace(spaces, -1); });
     platform.areaHotKeys.set(GlobalShortcutAction::nextSpace, [&spaces] { moveToNeighbourSpace(spaces, 1); });
 
@@ -432,23 +394,17 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &keyboardCleaner, &effects, &knocks] {
+                     [&delegate, &defaults, &notes, &ai, &keyboardCleaner, &timer] {
         keyboardCleaner.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.
         notes.stop();
         ai.stop();
-        effects.stop();
-        knocks.stop();
+        timer.stop();
         delegate.applicationWillTerminate();
         defaults.flush();
     });
     delegate.applicationDidFinishLaunching();
-    effects.sync();
-    knocks.sync();
-    QObject::connect(&model, &AppModel::settingsChanged, &app, [&effects, &knocks] {
-        effects.sync();
-        knocks.sync();
-    });
+    timer.startEffects();
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });
     return app.exec();

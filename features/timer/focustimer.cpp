@@ -45,6 +45,7 @@ void FocusTimer::setTimer(const TimerState& t)
         m_host.setActivity(t);
     else
         m_activity = t;
+    Q_EMIT activityChanged();
 }
 
 void FocusTimer::setValues(double duration, double remaining, std::optional<QDateTime> end)
@@ -305,6 +306,13 @@ void FocusTimer::extendCompletedPomodoro()
     t.remaining = 300;
     setTimer(t);
     startTimer();
+}
+
+void FocusTimer::readyWorkPeriod()
+{
+    const double work = m_island.settings().pomodoroWork * 60;
+    setValues(work, work, m_end);
+    Q_EMIT activityChanged();
 }
 
 double FocusTimer::nextPomodoroBreakMinutes() const

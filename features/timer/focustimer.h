@@ -112,6 +112,10 @@ public:
     void continuePomodoroWithFocus();
     void extendCompletedPomodoro();
 
+    // A completion's banner went and the island cleared the completion:
+    // the next work period's length stands ready, not running.
+    void readyWorkPeriod();
+
     double nextPomodoroBreakMinutes() const;
     std::vector<FocusDay> focusWeek() const;
     void recordFocusSession();
@@ -119,6 +123,8 @@ public:
 Q_SIGNALS:
     void timerChanged(); // duration, remaining or end
     void statisticsChanged();
+    // The live activity's part: started, Pomodoro, break or completion.
+    void activityChanged();
 
 private:
     void layout();

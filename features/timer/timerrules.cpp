@@ -25,6 +25,31 @@ QString remainingClock(double remaining)
     return clock(std::ceil(std::max(remaining, 0.0)));
 }
 
+QString cardClock(double seconds)
+{
+    const std::int64_t whole = std::isfinite(seconds) ? saturatingInt<std::int64_t>(std::ceil(seconds)) : 0;
+    const long long n = whole > 0 ? whole : 0;
+    return QString::asprintf("%02lld:%02lld", n / 60, n % 60);
+}
+
+HomeCard homeCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, double remaining)
+{
+    const bool onBreak = pomodoro && isBreak;
+    HomeCard card;
+    card.title = onBreak ? QStringLiteral("Break") : QStringLiteral("Focus timer");
+    card.symbol = onBreak ? QStringLiteral("cup.and.saucer.fill") : QStringLiteral("timer");
+    card.time = cardClock(remaining);
+    if (!started)
+        card.status = QStringLiteral("Ready when you are");
+    else if (!hasEnd)
+        card.status = QStringLiteral("Paused");
+    else if (onBreak)
+        card.status = QStringLiteral("Take a break");
+    else
+        card.status = QStringLiteral("Stay in your flow");
+    return card;
+}
+
 double ringFraction(double remaining, double duration)
 {
     const double f = duration >= 1 ? remaining / duration : remaining;

@@ -15,6 +15,18 @@ using Translate = std::function<QString(const QString&)>;
 QString clock(double seconds);
 // The running faces' clock: raised to zero and rounded up to a whole second.
 QString remainingClock(double remaining);
+// The home card's "mm:ss": whole minutes (past 59 too) and seconds rounded
+// up; below zero and not finite 00:00.
+QString cardClock(double seconds);
+
+// The home card: its title and symbol for the phase, the time left and a
+// status in order paused, break, flow (texts are English keys).
+struct HomeCard {
+    QString title, symbol, time, status;
+    bool operator==(const HomeCard&) const = default;
+};
+HomeCard homeCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, double remaining);
+
 // The ring's filled share: remaining / duration, or the remaining seconds
 // themselves for a length below one second; always within 0...1.
 double ringFraction(double remaining, double duration);

@@ -6,6 +6,7 @@
 #include "features/system/microphones.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
 #include "features/tools/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "island/header/popoverrules.h"
@@ -52,10 +53,12 @@ QString menuKindName(header::KeepAwakeMenuEntry::Kind kind)
 
 } // namespace
 
-HeaderViewModel::HeaderViewModel(AppModel& model, SystemModule& system, PanelState& panel, Clock& clock, Hooks hooks, QObject* parent)
+HeaderViewModel::HeaderViewModel(AppModel& model, SystemModule& system, FocusTimer& timer, PanelState& panel, Clock& clock,
+                                 Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
+    , m_timer(timer)
     , m_panel(panel)
     , m_clock(clock)
     , m_hooks(std::move(hooks))
@@ -263,7 +266,7 @@ void HeaderViewModel::click(const QString& id)
         m_panel.openStatistics(true);
     } else if (id == QLatin1String("pomodoro")) {
         m_panel.closeMenus();
-        m_model.startOrOpenPomodoro();
+        m_timer.startOrOpenPomodoro();
     } else if (id == QLatin1String("screenshot")) {
         closePanel();
         if (m_hooks.openSystemCapture)

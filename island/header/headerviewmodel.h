@@ -14,6 +14,7 @@ namespace tarvio {
 
 class AppModel;
 class SystemModule;
+class FocusTimer;
 class ColorSampler;
 class KeyboardCleaner;
 class PanelState;
@@ -68,7 +69,8 @@ public:
         std::function<void()> cancelRecognition;
     };
 
-    HeaderViewModel(AppModel& model, SystemModule& system, PanelState& panel, Clock& clock, Hooks hooks, QObject* parent = nullptr);
+    HeaderViewModel(AppModel& model, SystemModule& system, FocusTimer& timer, PanelState& panel, Clock& clock, Hooks hooks,
+                    QObject* parent = nullptr);
     ~HeaderViewModel() override;
 
     header::HeaderInputs inputs() const;
@@ -139,6 +141,7 @@ private:
 
     AppModel& m_model;
     SystemModule& m_system;
+    FocusTimer& m_timer;
     PanelState& m_panel;
     Clock& m_clock;
     Hooks m_hooks;

@@ -17,10 +17,11 @@ Item {
     // Each card by its module's resource path; the areas' cards live in their modules.
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
+    readonly property string focusCard: "qrc:/qt/qml/Tarvio/Timer/FocusCard.qml"
     readonly property var cardFiles: ({
         media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
         camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
-        shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml", volume: island + "VolumeCard.qml",
+        shelf: island + "ShelfCard.qml", focus: focusCard, volume: island + "VolumeCard.qml",
         stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
@@ -74,6 +75,17 @@ Item {
         Connections {
             target: root.cardFiles[root.widget] === root.linkCard ? body.item : null
             function onClicked() { IslandRootModel.actions.selectTab(root.linkTabs[root.widget]) }
+        }
+        // The focus card takes the panel's timer tint and opens the timer tab.
+        Binding {
+            target: body.item
+            property: "tint"
+            value: IslandRootModel.timerTint
+            when: body.item !== null && root.widget === "focus"
+        }
+        Connections {
+            target: root.widget === "focus" ? body.item : null
+            function onClicked() { IslandRootModel.actions.selectTab("Focus") }
         }
         MouseArea {
             id: dragArea

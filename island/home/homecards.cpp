@@ -1,6 +1,5 @@
 #include "island/home/homecards.h"
 
-#include "island/timetexts.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -25,24 +24,6 @@ ShelfCard shelfCard(const QStringList& paths)
     }
     card.caption = QFileInfo(paths.first()).fileName();
     card.captionIsKey = false;
-    return card;
-}
-
-FocusCard focusCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, double remaining)
-{
-    const bool onBreak = pomodoro && isBreak;
-    FocusCard card;
-    card.title = onBreak ? QStringLiteral("Break") : QStringLiteral("Focus timer");
-    card.symbol = onBreak ? QStringLiteral("cup.and.saucer.fill") : QStringLiteral("timer");
-    card.time = islandtime::duration(remaining);
-    if (!started)
-        card.status = QStringLiteral("Ready when you are");
-    else if (!hasEnd)
-        card.status = QStringLiteral("Paused");
-    else if (onBreak)
-        card.status = QStringLiteral("Take a break");
-    else
-        card.status = QStringLiteral("Stay in your flow");
     return card;
 }
 

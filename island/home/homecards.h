@@ -26,15 +26,6 @@ struct ShelfCard {
 // `paths` newest first, as the shelf keeps them.
 ShelfCard shelfCard(const QStringList& paths);
 
-struct FocusCard {
-    QString title;  // "Break" or the widget's title
-    QString symbol;
-    QString time;   // "%02d:%02d", rounded up
-    QString status;
-    bool operator==(const FocusCard&) const = default;
-};
-FocusCard focusCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, double remaining);
-
 // The whole percent, cut: 0.456 reads "45%".
 QString volumePercent(double level);
 

@@ -4,7 +4,6 @@
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/systemmodule.h"
-#include "features/timer/focustimer.h"
 #include "island/home/homecards.h"
 #include "island/home/mediacard.h"
 #include "island/root/rootrules.h"
@@ -44,8 +43,8 @@ HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const File
         connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
     if (notes)
         connect(notes, &QuickNotes::notesChanged, this, &HomeCardsModel::bump);
-    for (auto signal : {&AppModel::settingsChanged,
-                        &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
+    for (auto signal : {&AppModel::settingsChanged, &AppModel::liveActivityInputsChanged,
+                        &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
     connect(&model.media(), &MediaState::mediaChanged, this, &HomeCardsModel::bump);
     connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
@@ -96,17 +95,6 @@ QVariantMap HomeCardsModel::shelf() const
     return {{l1("title"), translate(QStringLiteral("File shelf"))},
             {l1("count"), qint64(card.count)},
             {l1("caption"), card.captionIsKey ? translate(card.caption) : card.caption}};
-}
-
-QVariantMap HomeCardsModel::focus() const
-{
-    FocusTimer& timer = m_model.focusTimer();
-    const auto card = homecards::focusCard(m_model.pomodoro(), m_model.timerIsBreak(), m_model.timerStarted(),
-                                           timer.end().has_value(), timer.remaining());
-    return {{l1("title"), translate(card.title)},
-            {l1("symbol"), card.symbol},
-            {l1("time"), card.time},
-            {l1("status"), translate(card.status)}};
 }
 
 QVariantMap HomeCardsModel::volume() const

@@ -29,8 +29,6 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(QVariantMap battery READ battery NOTIFY changed)
     // {title, count, caption}
     Q_PROPERTY(QVariantMap shelf READ shelf NOTIFY changed)
-    // {title, symbol, time, status}
-    Q_PROPERTY(QVariantMap focus READ focus NOTIFY changed)
     // {title, level, percent}
     Q_PROPERTY(QVariantMap volume READ volume NOTIFY changed)
     // {hasEvent, title, time, symbol, caption, heading}
@@ -55,7 +53,6 @@ public:
     bool reduceMotion() const;
     QVariantMap battery() const;
     QVariantMap shelf() const;
-    QVariantMap focus() const;
     QVariantMap volume() const;
     QVariantMap calendar() const;
     QVariantMap weather() const;

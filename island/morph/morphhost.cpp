@@ -22,13 +22,15 @@ QString l1(const char* text) { return QString::fromLatin1(text); }
 
 } // namespace
 
-MorphHost::MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, Hooks hooks, QObject* parent)
-    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_hooks(std::move(hooks))
+MorphHost::MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Hooks hooks,
+                     QObject* parent)
+    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_timer(timer), m_hooks(std::move(hooks))
 {
-    for (auto signal : {&AppModel::settingsChanged, &AppModel::timerChanged, &AppModel::liveActivityInputsChanged,
+    for (auto signal : {&AppModel::settingsChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::islandLayoutChanged, &AppModel::featuresChanged, &AppModel::previewsChanged})
         connect(&m_model, signal, this, &MorphHost::bump);
     connect(&system, &SystemModule::keepAwakeChanged, this, &MorphHost::bump);
+    connect(&timer, &FocusTimer::timerChanged, this, &MorphHost::bump);
 }
 
 void MorphHost::bump()
@@ -72,7 +74,7 @@ TimeState MorphHost::timeState(bool stopwatch) const
     t.stopwatch = stopwatch;
     t.pomodoro = in.pomodoro;
     t.isBreak = in.timerIsBreak;
-    t.running = stopwatch ? in.stopwatchStarted.has_value() : m_model.focusTimer().end().has_value();
+    t.running = stopwatch ? in.stopwatchStarted.has_value() : m_timer.end().has_value();
     return t;
 }
 
@@ -83,7 +85,7 @@ QVariantMap MorphHost::timeFace(const QString& activity) const
     const LiveActivityInputs& in = m_model.liveActivityInputs();
     const QDateTime now = m_model.clock().now();
     const double seconds = stopwatch ? stopwatchSeconds(in.stopwatchElapsed, in.stopwatchStarted, now)
-                                     : countdownSeconds(m_model.focusTimer().remaining(), m_model.focusTimer().end(), now);
+                                     : countdownSeconds(m_timer.remaining(), m_timer.end(), now);
     return {{l1("tint"), timeTint(t)},
             {l1("symbol"), timeSymbol(t)},
             {l1("heading"), tr(timeHeading(t))},
@@ -176,20 +178,20 @@ bool MorphHost::timeControl(bool stopwatch, const QString& id)
         if (stopwatch)
             resetStopwatch();
         else
-            m_model.resetTimer();
+            m_timer.resetTimer();
         return true;
     }
     if (id == QLatin1String("pause") || id == QLatin1String("resume")) {
         if (stopwatch)
             toggleStopwatch();
         else if (t.running)
-            m_model.pauseTimer();
+            m_timer.pauseTimer();
         else
-            m_model.startTimer();
+            m_timer.startTimer();
         return true;
     }
     if (id == QLatin1String("addMinute") && !stopwatch) {
-        m_model.extendTimer();
+        m_timer.extendTimer();
         return true;
     }
     return false;

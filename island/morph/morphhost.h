@@ -13,6 +13,7 @@ namespace tarvio {
 
 class AppModel;
 class CallsModule;
+class FocusTimer;
 class SystemModule;
 
 namespace morph {
@@ -41,7 +42,8 @@ public:
         std::function<void(const QUrl&)> openURL;
     };
 
-    MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, Hooks hooks, QObject* parent = nullptr);
+    MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Hooks hooks,
+              QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double closedWidth() const;
@@ -84,6 +86,7 @@ private:
     AppModel& m_model;
     SystemModule& m_system;
     CallsModule& m_calls;
+    FocusTimer& m_timer;
     Hooks m_hooks;
     int m_revision = 0;
 };

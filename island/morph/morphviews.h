@@ -2,6 +2,7 @@
 
 #include "features/calls/callsmodule.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
 #include "island/morph/morphhost.h"
 #include "island/state/appmodel.h"
 #include "island/morph/morphlayout.h"
@@ -23,10 +24,10 @@ public:
     static morph::MorphHost* create(QQmlEngine* qml, QJSEngine* js)
     {
         if (!QmlInstance<morph::MorphHost>::get())
-            if (AppModel* model = QmlInstance<AppModel>::get();
-                model && QmlInstance<SystemModule>::get() && QmlInstance<CallsModule>::get())
-                return new morph::MorphHost(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(), {},
-                                            qml);
+            if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()
+                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get())
+                return new morph::MorphHost(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(),
+                                            *QmlInstance<FocusTimer>::get(), {}, qml);
         return QmlInstance<morph::MorphHost>::create(qml, js);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "features/calls/callsmodule.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
 #include "island/pill/pillviewmodel.h"
 #include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"
@@ -23,10 +24,10 @@ public:
     static PillViewModel* create(QQmlEngine* qml, QJSEngine* js)
     {
         if (!QmlInstance<PillViewModel>::get())
-            if (AppModel* model = QmlInstance<AppModel>::get();
-                model && QmlInstance<SystemModule>::get() && QmlInstance<CallsModule>::get())
-                return new PillViewModel(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(), {},
-                                         qml);
+            if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()
+                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get())
+                return new PillViewModel(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(),
+                                         *QmlInstance<FocusTimer>::get(), {}, qml);
         return QmlInstance<PillViewModel>::create(qml, js);
     }
 };

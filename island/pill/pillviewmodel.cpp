@@ -63,17 +63,18 @@ QString styleName(pill::CardControl::Style style)
 
 } // namespace
 
-PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, Services services,
-                             QObject* parent)
-    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_services(std::move(services))
+PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer,
+                             Services services, QObject* parent)
+    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_timer(timer), m_services(std::move(services))
 {
     for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::settingsChanged, &AppModel::islandFlagsChanged, &AppModel::previewsChanged,
-                        &AppModel::miniSelectionChanged, &AppModel::timerChanged, &AppModel::featuresChanged,
+                        &AppModel::miniSelectionChanged, &AppModel::featuresChanged,
                         &AppModel::expandedChanged})
         connect(&m_model, signal, this, &PillViewModel::bump);
     connect(&m_model.media(), &MediaState::mediaChanged, this, &PillViewModel::bump);
     connect(&system, &SystemModule::keepAwakeChanged, this, &PillViewModel::bump);
+    connect(&timer, &FocusTimer::timerChanged, this, &PillViewModel::bump);
     m_badges = m_model.displayedMiniActivitiesRaw();
 }
 
@@ -94,7 +95,7 @@ pill::ActivityState PillViewModel::state() const
     pill::ActivityState s;
     s.pomodoro = in.pomodoro;
     s.timerIsBreak = in.timerIsBreak;
-    FocusTimer& timer = m_model.focusTimer();
+    const FocusTimer& timer = m_timer;
     s.timerRemaining = timer.remaining();
     s.timerDuration = timer.duration();
     s.timerEnd = timer.end();
@@ -338,10 +339,10 @@ void PillViewModel::cardControl(const QString& activity, const QString& actionRa
             f();
     };
     switch (*action) {
-    case pill::CardAction::resetTimer: m_model.resetTimer(); return;
-    case pill::CardAction::startTimer: m_model.startTimer(); return;
-    case pill::CardAction::pauseTimer: m_model.pauseTimer(); return;
-    case pill::CardAction::extendTimer: m_model.extendTimer(); return;
+    case pill::CardAction::resetTimer: m_timer.resetTimer(); return;
+    case pill::CardAction::startTimer: m_timer.startTimer(); return;
+    case pill::CardAction::pauseTimer: m_timer.pauseTimer(); return;
+    case pill::CardAction::extendTimer: m_timer.extendTimer(); return;
     case pill::CardAction::resetStopwatch:
         m_model.stopwatch().reset();
         closePreview();

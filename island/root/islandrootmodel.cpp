@@ -21,6 +21,7 @@
 // The island's views show other areas' views from their own modules; every
 // program that shows the island links this file, so the modules come with it.
 Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 
 namespace tarvio {
 

@@ -125,7 +125,6 @@ void PanelActions::systemCardClicked() { m_state.openStatistics(false); }
 
 void PanelActions::shelfCardClicked() { selectTab(IslandTab::shelf); }
 
-void PanelActions::focusCardClicked() { selectTab(IslandTab::focus); }
 
 void PanelActions::volumeSliderMoved(double level) { m_ops.setVolume(level); }
 

@@ -94,7 +94,6 @@ public:
     Q_INVOKABLE void weatherCardClicked();
     Q_INVOKABLE void systemCardClicked();
     Q_INVOKABLE void shelfCardClicked();
-    Q_INVOKABLE void focusCardClicked();
     Q_INVOKABLE void volumeSliderMoved(double level);
     Q_INVOKABLE void stopwatchCardClicked();
     Q_INVOKABLE void stopwatchCardReset();

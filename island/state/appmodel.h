@@ -39,8 +39,7 @@ class MediaState;
 class Pasteboard;
 class SyncedLyrics;
 class TextInsertionTarget;
-// timer, onboarding
-class FocusTimer;
+// onboarding
 class Onboarding;
 class Stopwatch;
 class HomeCalendar;
@@ -65,6 +64,9 @@ public:
     std::function<void()> onSettingsChange;
     std::function<void()> onOpenSettings;
     std::function<void()> onArrangeHome;
+    // A Pomodoro completion's banner went and the completion with it: the
+    // timer readies the next work period.
+    std::function<void()> onPomodoroCompletionDismissed;
     // After the duties of every tick: the shell's periodic checks ride on
     // the tick's wake-up instead of a timer of their own.
     std::function<void()> onTick;
@@ -170,10 +172,6 @@ public:
     const MediaState& media() const;
     void applyMedia(const MediaSnapshot& snapshot);
 
-Q_SIGNALS:
-    void focusStatisticsChanged();
-    void timerChanged();
-
 private:
     void tick();
     void prepareDataFolder();
@@ -240,9 +238,6 @@ public:
     Q_PROPERTY(QString interfaceFont READ interfaceFontRaw NOTIFY islandLayoutChanged)
     Q_PROPERTY(QString accent READ accentName NOTIFY islandLayoutChanged)
     // Plain published values other parts drive.
-    Q_PROPERTY(bool timerStarted READ timerStarted NOTIFY liveActivityInputsChanged)
-    Q_PROPERTY(bool pomodoro READ pomodoro NOTIFY liveActivityInputsChanged)
-    Q_PROPERTY(bool timerIsBreak READ timerIsBreak NOTIFY liveActivityInputsChanged)
     Q_PROPERTY(bool isAwake READ isAwake NOTIFY liveActivityInputsChanged)
     Q_PROPERTY(bool screenRecordingActive READ screenRecordingActive NOTIFY liveActivityInputsChanged)
     Q_PROPERTY(QString meetingName READ meetingName NOTIFY liveActivityInputsChanged)
@@ -533,17 +528,9 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    FocusTimer& focusTimer();
     Stopwatch& stopwatch();
     Onboarding& onboarding();
 
-    Q_INVOKABLE void startTimer();
-    Q_INVOKABLE void pauseTimer();
-    Q_INVOKABLE void resetTimer();
-    Q_INVOKABLE void extendTimer();
-    Q_INVOKABLE void setTimerDuration(double minutes);
-    void completeTimer();
-    Q_INVOKABLE void startOrOpenPomodoro();
     Q_INVOKABLE void showWhatsNewIfNeeded();
     Q_INVOKABLE void replayFeatureTour();
     Q_INVOKABLE void dismissWhatsNew();

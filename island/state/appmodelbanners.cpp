@@ -1,7 +1,6 @@
 // The banner queue: showing, queueing, presenting and dismissing banners.
 #include "island/state/appmodel.h"
 
-#include "features/timer/focustimer.h"
 
 #include <cmath>
 
@@ -130,9 +129,8 @@ void AppModel::dismissBanner()
             in.timerIsBreak = false;
             in.focusAlreadyCounted = false;
         });
-        const double work = m_settings.pomodoroWork * 60;
-        focusTimer().setValues(work, work, focusTimer().end());
-        Q_EMIT timerChanged();
+        if (onPomodoroCompletionDismissed)
+            onPomodoroCompletionDismissed();
     }
     layoutChanged();
     presentNextPendingBanner();

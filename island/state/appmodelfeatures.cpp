@@ -1,7 +1,6 @@
-// The model's clipboard, shelf, notes, timer, media and onboarding: the feature objects and the state they borrow.
+// The model's stopwatch, media and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
 
-#include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
 #include "features/media/mediastate.h"
@@ -12,7 +11,6 @@ namespace tarvio {
 
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
-    std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<MediaState> media;
@@ -34,31 +32,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
     f->services = &m.m_services;
-
-    f->timer = std::make_unique<FocusTimer>(m.m_clock, m.defaults(), m, FocusTimer::Host{
-        .activity =
-            [&m] {
-                TimerState t;
-                t.started = m.m_liveInputs.timerStarted;
-                t.pomodoro = m.m_liveInputs.pomodoro;
-                t.isBreak = m.m_liveInputs.timerIsBreak;
-                t.focusAlreadyCounted = m.m_liveInputs.focusAlreadyCounted;
-                t.completion = m.m_pomodoroCompletion;
-                return t;
-            },
-        .setActivity =
-            [&m](const TimerState& t) {
-                m.updateLiveActivityInputs([&t](LiveActivityInputs& in) {
-                    in.timerStarted = t.started;
-                    in.pomodoro = t.pomodoro;
-                    in.timerIsBreak = t.isBreak;
-                    in.focusAlreadyCounted = t.focusAlreadyCounted;
-                });
-                m.setPomodoroCompletion(t.completion);
-            },
-        .bannerActivityWidth = [&m] { return m.bannerActivityWidth(); },
-        .closeTimerPreview = [&m] { m.closeActivityPreview(MiniActivity::timer); },
-    });
 
     // The live activities read the stopwatch through the model's inputs.
     f->stopwatch = std::make_unique<Stopwatch>(m.m_clock, m.defaults());
@@ -107,25 +80,15 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 },
         });
 
-    QObject::connect(f->timer.get(), &FocusTimer::timerChanged, &m, &AppModel::timerChanged);
-    QObject::connect(f->timer.get(), &FocusTimer::statisticsChanged, &m, &AppModel::focusStatisticsChanged);
 
     return owner;
 }
 
-FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
 const MediaState& AppModel::media() const { return *m_features->media; }
 
-void AppModel::startTimer() { focusTimer().startTimer(); }
-void AppModel::pauseTimer() { focusTimer().pauseTimer(); }
-void AppModel::resetTimer() { focusTimer().resetTimer(); }
-void AppModel::extendTimer() { focusTimer().extendTimer(); }
-void AppModel::setTimerDuration(double minutes) { focusTimer().setTimerDuration(minutes); }
-void AppModel::completeTimer() { focusTimer().completeTimer(); }
-void AppModel::startOrOpenPomodoro() { focusTimer().startOrOpenPomodoro(); }
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }
 void AppModel::dismissWhatsNew() { onboarding().dismissWhatsNew(); }

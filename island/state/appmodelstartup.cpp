@@ -3,7 +3,6 @@
 #include "island/state/appmodel.h"
 
 #include "model/localjsonarchive.h"
-#include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
 #include "platform/privatefile.h"
 #include "platform/storedform.h"
@@ -29,7 +28,6 @@ void AppModel::start()
 
     migrateLegacyDefaults(m_defaults);
     migrateBrandKeys(defaults());
-    focusTimer().loadStatistics();
     stopwatch().restore();
     prepareDataFolder();
     std::optional<ContentFileRead> content;
@@ -40,20 +38,6 @@ void AppModel::start()
     loadSettings();
     if (content)
         useContentFile(std::move(*content));
-
-    // Minutes come from the record, already clamped to a finite range.
-    const double minutes = m_settings.timerDurationMinutes * 60;
-    focusTimer().setValues(minutes, minutes, focusTimer().end());
-    Q_EMIT timerChanged();
-
-    FocusStatistics stats = focusTimer().statistics();
-    if (stats.lastFocusDay && stats.today >= 1) {
-        const QString day = FocusTimer::focusDayKey(*stats.lastFocusDay);
-        if (!stats.history.count(day)) {
-            stats.history[day] = stats.today;
-            focusTimer().setStatistics(stats);
-        }
-    }
 
     QPointer<AppModel> self(this);
     m_tickTimer.repeat(m_clock, tickPeriod, [self] {

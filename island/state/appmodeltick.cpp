@@ -2,7 +2,6 @@
 #include "island/state/appmodel.h"
 
 #include "features/media/mediastate.h"
-#include "features/timer/focustimer.h"
 
 namespace tarvio {
 
@@ -13,10 +12,6 @@ void AppModel::tick()
 
     collapseIfIdle();
 
-    if (m_tickCount % 120 == 0)
-        focusTimer().rollOverDay(now);
-
-    focusTimer().countDown(now);
     media().tick(now);
     if (onTick)
         onTick();

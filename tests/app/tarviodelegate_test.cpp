@@ -89,8 +89,8 @@ protected:
         p.shelf = &shelf.shelf();
         p.areaHotKeys.set(GlobalShortcutAction::previousSpace, [this] { moveToNeighbourSpace(spaces, -1); });
         p.areaHotKeys.set(GlobalShortcutAction::nextSpace, [this] { moveToNeighbourSpace(spaces, 1); });
-        island = std::make_unique<IslandModule>(model, clock, areas.system, areas.calls, shelf.shelf(),
-                                                IslandModule::Platform{.permissions = &permissions},
+        island = std::make_unique<IslandModule>(model, clock, areas.system, areas.calls, areas.timer.focusTimer(),
+                                                shelf.shelf(), IslandModule::Platform{.permissions = &permissions},
                                                 TarvioDelegate::islandShell(window));
         island->publish();
         args.prepend(QStringLiteral("tarvio"));

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     clock.advance(83.4);
 
     IslandRootModel root(model, areas.system, clock);
-    HeaderViewModel header(model, areas.system, *root.panel(), clock, {});
+    HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), *root.panel(), clock, {});
     QmlInstance<AppModel>::set(&model);
     areas.publish();
     QmlInstance<IslandRootModel>::set(&root);

@@ -48,13 +48,14 @@ int main(int argc, char** argv)
     notch.notchWidth = 185;
     notch.notchHeight = 32;
     model.setNotchGeometry(notch);
-    model.setTimerDuration(5);
+    FocusTimer& timer = areas.timer.focusTimer();
+    timer.setTimerDuration(5);
     if (qEnvironmentVariableIsSet("TARVIO_SHOT_POMODORO")) {
-        TimerState t = model.focusTimer().timer();
+        TimerState t = timer.timer();
         t.pomodoro = true;
-        model.focusTimer().setTimer(t);
+        timer.setTimer(t);
     }
-    model.startTimer();
+    timer.startTimer();
     areas.system.keepAwakeState().startAwake(clock.now().addSecs(1800), false);
     model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
         in.stopwatchStarted = clock.now();
@@ -70,12 +71,10 @@ int main(int argc, char** argv)
         return morph::RecognitionState{false, QStringLiteral("Harbour Lights"), QStringLiteral("The Quiet Tides"),
                                        QStringLiteral("Found"), QString(), QStringLiteral("https://music.example/1")};
     };
-    morph::MorphHost host(model, areas.system, areas.calls, hooks);
+    morph::MorphHost host(model, areas.system, areas.calls, timer, hooks);
     QmlInstance<AppModel>::set(&model);
     areas.publish();
     QmlInstance<morph::MorphHost>::set(&host);
-    TimerModel timerModel(model);
-    QmlInstance<TimerModel>::set(&timerModel);
 
     UiKit kit(clock);
     QQmlApplicationEngine engine;

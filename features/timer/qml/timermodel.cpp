@@ -6,8 +6,9 @@
 #include "features/timer/focustimer.h"
 #include "features/timer/timerrules.h"
 #include "features/timer/weekdays.h"
-#include "island/state/appmodel.h"
 #include "model/companions.h"
+#include "model/islandcontext.h"
+#include "model/tarviosettings.h"
 #include "model/localizer.h"
 
 #include "platform/storedform.h"
@@ -16,48 +17,50 @@
 
 namespace tarvio {
 
-TimerModel::TimerModel(AppModel& model, QObject* parent) : QObject(parent), m_model(model)
+TimerModel::TimerModel(Clock& clock, IslandContext& island, FocusTimer& timer, QString charactersFolder,
+                       QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(island), m_timer(timer), m_charactersFolder(std::move(charactersFolder))
 {
-    m_now = storedform::secondsSince2001(m_model.clock().now());
-    for (auto signal : {&AppModel::liveActivityInputsChanged, &AppModel::pomodoroCompletionChanged,
-                        &AppModel::timerChanged, &AppModel::focusStatisticsChanged, &AppModel::settingsChanged})
-        connect(&m_model, signal, this, &TimerModel::changed);
+    m_now = storedform::secondsSince2001(m_clock.now());
+    for (auto signal : {&FocusTimer::activityChanged, &FocusTimer::timerChanged, &FocusTimer::statisticsChanged})
+        connect(&m_timer, signal, this, &TimerModel::changed);
+    m_settingsWatch = m_island.watchSettings([this](const TarvioSettings&) { Q_EMIT changed(); });
     connect(this, &TimerModel::changed, this, &TimerModel::liveChanged);
 }
 
 QString TimerModel::tr(const QString& english) const
 {
-    return Localizer::translate(english, m_model.settings().language);
+    return Localizer::translate(english, m_island.settings().language);
 }
 
 QString TimerModel::face() const
 {
-    return timer::faceName(timer::chooseFace(m_model.pomodoroCompletion(), pomodoro(), started()));
+    return timer::faceName(timer::chooseFace(m_island.pomodoroCompletion(), pomodoro(), started()));
 }
 
 bool TimerModel::modeSwitchShown() const
 {
-    return timer::modeSwitchShown(started(), m_model.pomodoroCompletion().has_value(),
-                                  m_model.settings().extra.pomodoroOnly);
+    return timer::modeSwitchShown(started(), m_island.pomodoroCompletion().has_value(),
+                                  m_island.settings().extra.pomodoroOnly);
 }
 
-bool TimerModel::pomodoro() const { return m_model.pomodoro(); }
-bool TimerModel::started() const { return m_model.timerStarted(); }
-bool TimerModel::paused() const { return !m_model.focusTimer().end().has_value(); }
-bool TimerModel::isBreak() const { return m_model.timerIsBreak(); }
+bool TimerModel::pomodoro() const { return m_island.liveActivityInputs().pomodoro; }
+bool TimerModel::started() const { return m_island.liveActivityInputs().timerStarted; }
+bool TimerModel::paused() const { return !m_timer.end().has_value(); }
+bool TimerModel::isBreak() const { return m_island.liveActivityInputs().timerIsBreak; }
 
 QString TimerModel::completion() const
 {
-    const auto c = m_model.pomodoroCompletion();
+    const auto c = m_island.pomodoroCompletion();
     return !c ? QString() : *c == PomodoroCompletion::focus ? QStringLiteral("focus") : QStringLiteral("rest");
 }
 
-double TimerModel::duration() const { return m_model.focusTimer().duration(); }
+double TimerModel::duration() const { return m_timer.duration(); }
 QString TimerModel::durationClock() const { return timer::clock(duration()); }
 
 double TimerModel::liveRemaining() const
 {
-    const FocusTimer& t = m_model.focusTimer();
+    const FocusTimer& t = m_timer;
     // The Pomodoro face counts from the end at its own redraws.
     if (pomodoro() && t.end()) {
         const double left = storedform::secondsSince2001(*t.end()) - m_now;
@@ -76,13 +79,13 @@ QString TimerModel::statusText() const
         return tr(QStringLiteral("Paused"));
     if (pomodoro())
         return tr(isBreak() ? QStringLiteral("Break") : QStringLiteral("Focus"));
-    return formattedTime(m_model.settings(), *m_model.focusTimer().end());
+    return formattedTime(m_island.settings(), *m_timer.end());
 }
 
 QVariantList TimerModel::presets() const
 {
     const auto translate = [this](const QString& s) { return tr(s); };
-    const QString unit = timer::presetUnit(Localizer::resolvedLanguage(m_model.settings().language), translate);
+    const QString unit = timer::presetUnit(Localizer::resolvedLanguage(m_island.settings().language), translate);
     QVariantList list;
     for (double m : timer::presetMinutes())
         list << QVariantMap{{"minutes", m},
@@ -98,12 +101,12 @@ QString TimerModel::customTitle() const
     return timer::customButtonTitle(duration(), [this](const QString& s) { return tr(s); });
 }
 
-bool TimerModel::timerSound() const { return m_model.settings().timerSound; }
+bool TimerModel::timerSound() const { return m_island.settings().timerSound; }
 
 QVariantList TimerModel::cards() const
 {
     const auto translate = [this](const QString& s) { return tr(s); };
-    const TarvioSettings& s = m_model.settings();
+    const TarvioSettings& s = m_island.settings();
     QVariantList list;
     list << QVariantMap{{"title", tr(QStringLiteral("Focus"))},
                         {"subtitle", tr(QStringLiteral("Deep work"))},
@@ -127,10 +130,10 @@ QVariantList TimerModel::cards() const
 QVariantList TimerModel::completedActions() const
 {
     QVariantList list;
-    const auto c = m_model.pomodoroCompletion();
+    const auto c = m_island.pomodoroCompletion();
     if (!c)
         return list;
-    for (const auto& a : timer::completedActions(*c, m_model.focusTimer().nextPomodoroBreakMinutes(),
+    for (const auto& a : timer::completedActions(*c, m_timer.nextPomodoroBreakMinutes(),
                                                  [this](const QString& s) { return tr(s); }))
         list << QVariantMap{{"title", a.title}, {"color", a.color}, {"filled", a.filled}};
     return list;
@@ -139,7 +142,7 @@ QVariantList TimerModel::completedActions() const
 QVariantList TimerModel::stats() const
 {
     const auto translate = [this](const QString& s) { return tr(s); };
-    const FocusTimer& t = m_model.focusTimer();
+    const FocusTimer& t = m_timer;
     QVariantList list;
     const auto chip = [&](const char* symbol, int count, const char* label) {
         list << QVariantMap{{"symbol", QString::fromLatin1(symbol)},
@@ -156,7 +159,7 @@ QVariantList TimerModel::week() const
 {
     const QString locale = QLocale::system().name();
     QVariantList list;
-    for (const FocusDay& d : m_model.focusTimer().focusWeek())
+    for (const FocusDay& d : m_timer.focusWeek())
         list << QVariantMap{{"count", d.count},
                             {"height", timer::weekBarHeight(d.count)},
                             {"weekday", timer::narrowWeekday(d.day, locale)},
@@ -166,9 +169,9 @@ QVariantList TimerModel::week() const
 }
 
 QStringList TimerModel::characters() const { return companionCharacterNames(); }
-QString TimerModel::character() const { return m_model.settings().pomodoroCharacter; }
-QString TimerModel::customImagePath() const { return m_model.settings().pomodoroCustomImagePath; }
-bool TimerModel::reduceMotion() const { return m_model.settings().reduceMotion; }
+QString TimerModel::character() const { return m_island.settings().pomodoroCharacter; }
+QString TimerModel::customImagePath() const { return m_island.settings().pomodoroCustomImagePath; }
+bool TimerModel::reduceMotion() const { return m_island.settings().reduceMotion; }
 
 void TimerModel::holdTimeline(bool on)
 {
@@ -178,7 +181,7 @@ void TimerModel::holdTimeline(bool on)
         return;
     if (wanted) {
         tick();
-        m_timeline.repeat(m_model.clock(), 0.1, [this] { tick(); });
+        m_timeline.repeat(m_clock, 0.1, [this] { tick(); });
     } else {
         m_timeline.cancel();
     }
@@ -186,103 +189,113 @@ void TimerModel::holdTimeline(bool on)
 
 void TimerModel::tick()
 {
-    m_now = storedform::secondsSince2001(m_model.clock().now());
+    m_now = storedform::secondsSince2001(m_clock.now());
     Q_EMIT nowChanged();
     Q_EMIT liveChanged();
 }
 
 void TimerModel::viewShown()
 {
-    if (m_model.settings().extra.pomodoroOnly && !started()) {
-        TimerState t = m_model.focusTimer().timer();
+    if (m_island.settings().extra.pomodoroOnly && !started()) {
+        TimerState t = m_timer.timer();
         t.pomodoro = true;
-        m_model.focusTimer().setTimer(t);
-        m_model.setTimerDuration(m_model.settings().pomodoroWork);
+        m_timer.setTimer(t);
+        m_timer.setTimerDuration(m_island.settings().pomodoroWork);
     }
 }
 
 void TimerModel::chooseMode(const QString& option)
 {
-    const timer::ModeChoice choice = timer::modeChoice(option, m_model.settings().pomodoroWork);
-    TimerState t = m_model.focusTimer().timer();
+    const timer::ModeChoice choice = timer::modeChoice(option, m_island.settings().pomodoroWork);
+    TimerState t = m_timer.timer();
     t.pomodoro = choice.pomodoro;
-    m_model.focusTimer().setTimer(t);
-    m_model.setTimerDuration(choice.minutes);
+    m_timer.setTimer(t);
+    m_timer.setTimerDuration(choice.minutes);
 }
 
 void TimerModel::startPreset(double minutes)
 {
-    m_model.setTimerDuration(minutes);
-    m_model.startTimer();
+    m_timer.setTimerDuration(minutes);
+    m_timer.startTimer();
 }
 
-void TimerModel::setDurationSeconds(double seconds) { m_model.setTimerDuration(seconds / 60); }
-void TimerModel::start() { m_model.startTimer(); }
+void TimerModel::setDurationSeconds(double seconds) { m_timer.setTimerDuration(seconds / 60); }
+void TimerModel::start() { m_timer.startTimer(); }
 
 void TimerModel::pauseOrResume()
 {
     if (paused())
-        m_model.startTimer();
+        m_timer.startTimer();
     else
-        m_model.pauseTimer();
+        m_timer.pauseTimer();
 }
 
-void TimerModel::reset() { m_model.resetTimer(); }
-void TimerModel::extend() { m_model.extendTimer(); }
+void TimerModel::reset() { m_timer.resetTimer(); }
+void TimerModel::extend() { m_timer.extendTimer(); }
 
 void TimerModel::startCard(bool isBreak)
 {
-    const TarvioSettings& s = m_model.settings();
-    m_model.setTimerDuration(isBreak ? s.pomodoroBreak : s.pomodoroWork);
-    TimerState t = m_model.focusTimer().timer();
+    const TarvioSettings& s = m_island.settings();
+    m_timer.setTimerDuration(isBreak ? s.pomodoroBreak : s.pomodoroWork);
+    TimerState t = m_timer.timer();
     t.isBreak = isBreak;
-    m_model.focusTimer().setTimer(t);
-    m_model.startTimer();
+    m_timer.setTimer(t);
+    m_timer.startTimer();
 }
 
 void TimerModel::completedAction(int index)
 {
-    const auto c = m_model.pomodoroCompletion();
+    const auto c = m_island.pomodoroCompletion();
     if (!c)
         return;
     const auto actions = timer::completedActions(*c, 0, [](const QString& s) { return s; });
     if (index < 0 || index >= static_cast<int>(actions.size()))
         return;
     switch (actions[static_cast<std::size_t>(index)].op) {
-    case timer::CardAction::Op::breakNext: m_model.focusTimer().continuePomodoroWithBreak(); break;
-    case timer::CardAction::Op::focusNext: m_model.focusTimer().continuePomodoroWithFocus(); break;
-    case timer::CardAction::Op::extend: m_model.focusTimer().extendCompletedPomodoro(); break;
+    case timer::CardAction::Op::breakNext: m_timer.continuePomodoroWithBreak(); break;
+    case timer::CardAction::Op::focusNext: m_timer.continuePomodoroWithFocus(); break;
+    case timer::CardAction::Op::extend: m_timer.extendCompletedPomodoro(); break;
     }
 }
 
 void TimerModel::chooseCharacter(const QString& name)
 {
-    m_model.updateSettings([&name](TarvioSettings& s) { s.pomodoroCharacter = name; });
+    m_island.updateSettings([&name](TarvioSettings& s) { s.pomodoroCharacter = name; });
 }
 
 void TimerModel::toggleSound()
 {
-    m_model.updateSettings([](TarvioSettings& s) { s.timerSound = !s.timerSound; });
+    m_island.updateSettings([](TarvioSettings& s) { s.timerSound = !s.timerSound; });
 }
 
 void TimerModel::importCharacter(const QUrl& picked)
 {
     const companion::ImportResult r = companion::importCharacterImage(
         picked.isLocalFile() ? picked.toLocalFile() : picked.toString(),
-        companion::charactersFolder(m_model.paths().dataFolder()));
+        m_charactersFolder);
     if (!r.ok()) {
         IslandBanner b;
         b.title = QStringLiteral("Could not add character");
         b.detail = r.error;
         b.symbol = QStringLiteral("exclamationmark.circle.fill");
         b.isWarning = true;
-        m_model.showBanner(b, false);
+        m_island.showBanner(b, false);
         return;
     }
-    m_model.updateSettings([&r](TarvioSettings& s) {
+    m_island.updateSettings([&r](TarvioSettings& s) {
         s.pomodoroCustomImagePath = r.path;
         s.pomodoroCharacter = QStringLiteral("Custom");
     });
+}
+
+QVariantMap TimerModel::homeCard() const
+{
+    const timer::HomeCard card = timer::homeCard(pomodoro(), isBreak(), started(), m_timer.end().has_value(),
+                                                 m_timer.remaining());
+    return {{QStringLiteral("title"), tr(card.title)},
+            {QStringLiteral("symbol"), card.symbol},
+            {QStringLiteral("time"), card.time},
+            {QStringLiteral("status"), tr(card.status)}};
 }
 
 QString TimerModel::clockOf(double seconds) const { return timer::clock(seconds); }

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "model/islandcontext.h"
 #include "platform/clock.h"
 
 #include <QFont>
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tarvio {
 
-class AppModel;
+class FocusTimer;
 
-// The timer tab's view-model over the model's countdown, Pomodoro and
-// statistics: every text and number the faces show, and the operations
-// their buttons call.
+// The timer tab's and the home card's view-model over the countdown,
+// Pomodoro and statistics: every text and number the faces show, and the
+// operations their buttons call.
 class TimerModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString face READ face NOTIFY changed)
@@ -42,9 +44,13 @@ class TimerModel : public QObject {
     Q_PROPERTY(QString customImagePath READ customImagePath NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
     Q_PROPERTY(double now READ now NOTIFY nowChanged)
+    // The home card: {title, symbol, time, status}.
+    Q_PROPERTY(QVariantMap homeCard READ homeCard NOTIFY changed)
 
 public:
-    TimerModel(AppModel& model, QObject* parent = nullptr);
+    // Imported companions are copied into `charactersFolder`.
+    TimerModel(Clock& clock, IslandContext& island, FocusTimer& timer, QString charactersFolder,
+               QObject* parent = nullptr);
 
     QString face() const;
     bool modeSwitchShown() const;
@@ -72,6 +78,7 @@ public:
     QString character() const;
     QString customImagePath() const;
     bool reduceMotion() const;
+    QVariantMap homeCard() const;
     // Seconds since 2001-01-01 UTC of the running Pomodoro's timeline.
     double now() const { return m_now; }
     bool timelineActive() const { return m_timeline.isActive(); }
@@ -110,7 +117,11 @@ Q_SIGNALS:
 
 private:
     void tick();
-    AppModel& m_model;
+    Clock& m_clock;
+    IslandContext& m_island;
+    FocusTimer& m_timer;
+    QString m_charactersFolder;
+    IslandContext::SettingsWatch m_settingsWatch;
     ClockTask m_timeline;
     double m_now = 0;
     int m_timelineHolds = 0;

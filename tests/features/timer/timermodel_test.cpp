@@ -1,6 +1,7 @@
 #include "features/timer/focustimer.h"
 #include "features/timer/qml/timermodel.h"
-#include "island/state/appmodel.h"
+#include "features/timer/timermodule.h"
+#include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
@@ -16,17 +17,18 @@ namespace {
 class TimerModelTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
-    MemoryDefaultsDomains defaults;
+    MemoryDefaults defaults;
     FakeClock clock;
-    AppModel model{defaults, clock, folder.paths()};
-    TimerModel timer{model};
+    FakeIslandContext island;
+    TimerModule module{clock, defaults, folder.paths(), island, {}};
+    TimerModel& timer = module.tab();
 
-    void SetUp() override { model.start(); }
+    void SetUp() override { module.start(); }
     void pomodoro(bool on)
     {
-        TimerState t = model.focusTimer().timer();
+        TimerState t = module.focusTimer().timer();
         t.pomodoro = on;
-        model.focusTimer().setTimer(t);
+        module.focusTimer().setTimer(t);
     }
 };
 
@@ -34,7 +36,7 @@ protected:
 
 TEST_F(TimerModelTest, ModeSwitchSetsTheLengthAndStartingHidesIt)
 {
-    model.updateSettings([](TarvioSettings& s) {
+    island.updateSettings([](TarvioSettings& s) {
         s.timerDurationMinutes = 40;
         s.pomodoroWork = 50;
     });
@@ -60,7 +62,7 @@ TEST_F(TimerModelTest, ModeSwitchSetsTheLengthAndStartingHidesIt)
 
 TEST_F(TimerModelTest, CardsStartTheirPhaseAndTheCompletedCardContinues)
 {
-    model.updateSettings([](TarvioSettings& s) {
+    island.updateSettings([](TarvioSettings& s) {
         s.pomodoroWork = 25.9;
         s.pomodoroBreak = 7.5;
     });
@@ -100,7 +102,7 @@ TEST_F(TimerModelTest, PomodoroOnlyClearsAWaitingCompletionWhenShown)
     timer.startCard(false);
     clock.advance(25 * 60 + 1);
     ASSERT_EQ(timer.face(), QStringLiteral("completed"));
-    model.updateSettings([](TarvioSettings& s) { s.extra.pomodoroOnly = true; });
+    island.updateSettings([](TarvioSettings& s) { s.extra.pomodoroOnly = true; });
     EXPECT_FALSE(timer.modeSwitchShown());
     timer.viewShown();
     EXPECT_EQ(timer.face(), QStringLiteral("pomodoroSetup"));
@@ -120,10 +122,10 @@ TEST_F(TimerModelTest, ImportSelectsThePictureOrShowsTheBanner)
 {
     const QString bad = folder.write(QStringLiteral("bad.png"), "plain text");
     timer.importCharacter(QUrl::fromLocalFile(bad));
-    ASSERT_TRUE(model.banner());
-    EXPECT_EQ(model.banner()->title, QStringLiteral("Could not add character"));
-    EXPECT_TRUE(model.banner()->isWarning);
-    EXPECT_FALSE(model.banner()->detail.isEmpty());
+    ASSERT_EQ(island.banners.size(), 1);
+    EXPECT_EQ(island.banners.last().title, QStringLiteral("Could not add character"));
+    EXPECT_TRUE(island.banners.last().isWarning);
+    EXPECT_FALSE(island.banners.last().detail.isEmpty());
     EXPECT_EQ(timer.character(), QStringLiteral("Sorrel"));
     EXPECT_TRUE(timer.customImagePath().isEmpty());
 
@@ -133,7 +135,7 @@ TEST_F(TimerModelTest, ImportSelectsThePictureOrShowsTheBanner)
     ASSERT_TRUE(image.save(good));
     timer.importCharacter(QUrl::fromLocalFile(good));
     EXPECT_EQ(timer.character(), QStringLiteral("Custom"));
-    EXPECT_TRUE(timer.customImagePath().startsWith(model.paths().dataFolder() + QStringLiteral("/Characters/")));
+    EXPECT_TRUE(timer.customImagePath().startsWith(folder.paths().dataFolder() + QStringLiteral("/Characters/")));
 }
 
 TEST_F(TimerModelTest, WeekAndChips)
@@ -141,7 +143,7 @@ TEST_F(TimerModelTest, WeekAndChips)
     FocusStatistics stats;
     stats.total = 12;
     stats.history[FocusTimer::focusDayKey(clock.now())] = 4;
-    model.focusTimer().setStatistics(stats);
+    module.focusTimer().setStatistics(stats);
     const QVariantList week = timer.week();
     ASSERT_EQ(week.size(), 7);
     EXPECT_DOUBLE_EQ(week.last().toMap()[QStringLiteral("height")].toDouble(), 21);

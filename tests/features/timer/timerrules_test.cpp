@@ -19,6 +19,25 @@ QString german(const QString& s)
     return s;
 }
 
+TEST(TimerRules, HomeCardStatusInOrder)
+{
+    const struct {
+        const char* name;
+        bool pomodoro, isBreak, started, hasEnd;
+        double remaining;
+        HomeCard card;
+    } cases[] = {
+        {"never started", false, false, false, false, 900, {"Focus timer", "timer", "15:00", "Ready when you are"}},
+        {"started without an end is paused", true, true, true, false, 59.2, {"Break", "cup.and.saucer.fill", "01:00", "Paused"}},
+        {"pomodoro break", true, true, true, true, 300, {"Break", "cup.and.saucer.fill", "05:00", "Take a break"}},
+        {"break without pomodoro is focus", false, true, true, true, 0.1, {"Focus timer", "timer", "00:01", "Stay in your flow"}},
+        {"negative time reads zero", false, false, true, true, -4, {"Focus timer", "timer", "00:00", "Stay in your flow"}},
+        {"an hour counts in minutes", false, false, false, false, 3723.2, {"Focus timer", "timer", "62:04", "Ready when you are"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(homeCard(c.pomodoro, c.isBreak, c.started, c.hasEnd, c.remaining), c.card) << c.name;
+}
+
 } // namespace
 
 TEST(TimerClock, FormatsWholeSecondsAndNeverGoesNegative)

@@ -1,6 +1,7 @@
 // The tab's view loaded as the tab host loads it, driven through its buttons.
 #include "features/timer/qml/timerqml.h"
-#include "island/state/appmodel.h"
+#include "features/timer/timermodule.h"
+#include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
@@ -23,19 +24,19 @@ namespace {
 class TimerViewTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
-    MemoryDefaultsDomains defaults;
+    MemoryDefaults defaults;
     FakeClock clock;
-    AppModel model{defaults, clock, folder.paths()};
-    TimerModel timer{model};
+    FakeIslandContext island;
+    TimerModule module{clock, defaults, folder.paths(), island, {}};
+    TimerModel& timer = module.tab();
     UiKit kit{clock};
     QQmlEngine engine;
     std::unique_ptr<QQuickItem> view;
 
     void SetUp() override
     {
-        model.start();
-        QmlInstance<AppModel>::set(&model);
-        QmlInstance<TimerModel>::set(&timer);
+        module.start();
+        module.publish();
         installUiKit(engine, kit);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Timer/TimerView.qml")));
@@ -69,13 +70,13 @@ TEST_F(TimerViewTest, PresetsStartAndTheModeSwitchHidesUntilReset)
     ASSERT_NE(find("modeSwitch"), nullptr);
     EXPECT_TRUE(find("modeSwitch")->isVisible());
     click("preset_5");
-    EXPECT_TRUE(model.timerStarted());
+    EXPECT_TRUE(island.inputs.timerStarted);
     EXPECT_DOUBLE_EQ(timer.duration(), 300);
     EXPECT_FALSE(find("modeSwitch")->isVisible());
     click("again_1");
     EXPECT_DOUBLE_EQ(timer.duration(), 60);
     click("reset");
-    EXPECT_FALSE(model.timerStarted());
+    EXPECT_FALSE(island.inputs.timerStarted);
     EXPECT_TRUE(find("modeSwitch")->isVisible());
 }
 
@@ -88,9 +89,9 @@ TEST_F(TimerViewTest, TheCustomFaceSetsWithoutStartingAndReturnsAfterAReset)
     QMetaObject::invokeMethod(scale, "dragChanged", Q_ARG(double, -35));
     QMetaObject::invokeMethod(scale, "dragEnded");
     EXPECT_DOUBLE_EQ(timer.duration(), 1200); // five marks up from 15 minutes
-    EXPECT_FALSE(model.timerStarted());
+    EXPECT_FALSE(island.inputs.timerStarted);
     click("startCustom");
-    EXPECT_TRUE(model.timerStarted());
+    EXPECT_TRUE(island.inputs.timerStarted);
     click("reset");
     EXPECT_TRUE(view->property("customTimer").toBool());
     click("back");
@@ -101,13 +102,13 @@ TEST_F(TimerViewTest, PomodoroModeOffersTheCardsAndTheCompanions)
 {
     timer.chooseMode(QStringLiteral("Pomodoro"));
     click("pick_Cobalt");
-    EXPECT_EQ(model.settings().pomodoroCharacter, QStringLiteral("Cobalt"));
+    EXPECT_EQ(island.settings().pomodoroCharacter, QStringLiteral("Cobalt"));
     EXPECT_FALSE(find("pick_Custom")->isVisible());
     click("addCharacter");
     EXPECT_TRUE(view->property("importingCharacter").toBool());
     view->setProperty("importingCharacter", false);
     click("breakCard");
-    EXPECT_TRUE(model.timerIsBreak());
+    EXPECT_TRUE(island.inputs.timerIsBreak);
     EXPECT_EQ(timer.face(), QStringLiteral("runningPomodoro"));
     ASSERT_NE(find("companion"), nullptr);
     EXPECT_EQ(find("companion")->property("rendering"), QStringLiteral("drawn"));

@@ -72,7 +72,7 @@ protected:
                    }()};
     test::AreaModules areas{model, {.keepAwake = &keepAwake}};
     IslandRootModel root{model, areas.system, clock};
-    HeaderViewModel header{model, areas.system, *root.panel(), clock, {}};
+    HeaderViewModel header{model, areas.system, areas.timer.focusTimer(), *root.panel(), clock, {}};
     UiKit kit{clock};
     QQuickView view;
 };

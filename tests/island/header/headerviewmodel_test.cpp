@@ -53,7 +53,7 @@ protected:
     PanelState panel{clock};
     QStringList calls;
     test::AreaModules areas{model, {.keepAwake = &keepAwake}};
-    HeaderViewModel vm{model, areas.system, panel, clock, hooks()};
+    HeaderViewModel vm{model, areas.system, areas.timer.focusTimer(), panel, clock, hooks()};
 };
 
 TEST_F(HeaderViewModelTest, KeyboardActionShowsTheReasonWhenCleaningCannotStart)

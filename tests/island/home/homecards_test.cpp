@@ -30,24 +30,6 @@ TEST(HomeCards, BatteryShelfAndVolume)
         EXPECT_EQ(volumePercent(v.level), QString::fromLatin1(v.text)) << v.level;
 }
 
-TEST(HomeCards, FocusCardStatusInOrder)
-{
-    const struct {
-        const char* name;
-        bool pomodoro, isBreak, started, hasEnd;
-        double remaining;
-        FocusCard card;
-    } cases[] = {
-        {"never started", false, false, false, false, 900, {"Focus timer", "timer", "15:00", "Ready when you are"}},
-        {"started without an end is paused", true, true, true, false, 59.2, {"Break", "cup.and.saucer.fill", "01:00", "Paused"}},
-        {"pomodoro break", true, true, true, true, 300, {"Break", "cup.and.saucer.fill", "05:00", "Take a break"}},
-        {"break without pomodoro is focus", false, true, true, true, 0.1, {"Focus timer", "timer", "00:01", "Stay in your flow"}},
-        {"negative time reads zero", false, false, true, true, -4, {"Focus timer", "timer", "00:00", "Stay in your flow"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(focusCard(c.pomodoro, c.isBreak, c.started, c.hasEnd, c.remaining), c.card) << c.name;
-}
-
 TEST(HomeCards, StopwatchTimeAndRunningStretch)
 {
     const struct {

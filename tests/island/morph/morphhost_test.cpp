@@ -43,7 +43,7 @@ protected:
     RecognitionState recognition;
     QList<QUrl> opened;
     test::AreaModules areas{model, {.keepAwake = &keepAwake}};
-    MorphHost host{model, areas.system, areas.calls, hooks()};
+    MorphHost host{model, areas.system, areas.calls, areas.timer.focusTimer(), hooks()};
 };
 
 TEST_F(MorphHostTest, StopwatchRunsStopsAndResetClosesItsControls)
@@ -70,10 +70,11 @@ TEST_F(MorphHostTest, StopwatchRunsStopsAndResetClosesItsControls)
 
 TEST_F(MorphHostTest, PausedCountdownOffersResumeWhichStartsIt)
 {
-    model.setTimerDuration(1);
-    model.startTimer();
-    model.pauseTimer();
-    ASSERT_FALSE(model.focusTimer().end());
+    FocusTimer& timer = areas.timer.focusTimer();
+    timer.setTimerDuration(1);
+    timer.startTimer();
+    timer.pauseTimer();
+    ASSERT_FALSE(timer.end());
     QVariantMap face = host.timeFace("timer");
     EXPECT_EQ(face.value("paused").toString(), QStringLiteral("Paused"));
     EXPECT_EQ(face.value("refresh").toDouble(), 0) << "a paused clock needs no refresh";
@@ -82,7 +83,7 @@ TEST_F(MorphHostTest, PausedCountdownOffersResumeWhichStartsIt)
     EXPECT_EQ(controls[1].toMap().value("label").toString(), QStringLiteral("Resume"));
 
     EXPECT_TRUE(host.trigger("timer", "resume"));
-    EXPECT_TRUE(model.focusTimer().end());
+    EXPECT_TRUE(timer.end());
     face = host.timeFace("timer");
     EXPECT_TRUE(face.value("paused").toString().isEmpty());
     EXPECT_EQ(face.value("clock").toString(), QStringLiteral("01:00"));

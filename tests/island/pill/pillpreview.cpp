@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         r.songAddress = QUrl(QStringLiteral("https://music.example.com/1"));
         return r;
     };
-    PillViewModel pill(model, areas.system, areas.calls, pillServices);
+    PillViewModel pill(model, areas.system, areas.calls, areas.timer.focusTimer(), pillServices);
 
     const QDateTime now = clock.now();
     if (scene == QLatin1String("clock"))
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
         model.setNotchApproach(true);
     if (scene == QLatin1String("music") || scene == QLatin1String("timer") || scene == QLatin1String("overflow")) {
         model.applyMedia(playing(83, 214));
-        model.startTimer();
+        areas.timer.focusTimer().startTimer();
         model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
             in.stopwatchStarted = now.addSecs(-754);
             if (scene == QLatin1String("overflow")) {
@@ -112,9 +112,9 @@ int main(int argc, char** argv)
             model.selectMiniActivity(MiniActivity::timer);
     }
     if (scene == QLatin1String("card-timer")) {
-        model.startTimer();
+        areas.timer.focusTimer().startTimer();
         clock.advance(212);
-        model.pauseTimer();
+        areas.timer.focusTimer().pauseTimer();
         model.applyMedia(playing(20, 200));
     }
     if (scene == QLatin1String("card-stopwatch"))

@@ -195,18 +195,18 @@ TEST_F(BannerQueue, DismissingAPomodoroCompletionReadiesAWorkPeriod)
     EXPECT_FALSE(model.pomodoroCompletion());
     EXPECT_FALSE(model.timerIsBreak());
     EXPECT_FALSE(model.liveActivityInputs().focusAlreadyCounted);
-    EXPECT_EQ(model.focusTimer().remaining(), 1800);
-    EXPECT_EQ(model.focusTimer().duration(), 1800);
+    EXPECT_EQ(rig.timer->focusTimer().remaining(), 1800);
+    EXPECT_EQ(rig.timer->focusTimer().duration(), 1800);
 }
 
 TEST_F(BannerQueue, DismissingAnotherBannerLeavesTheTimerAlone)
 {
-    const double remaining = model.focusTimer().remaining();
+    const double remaining = rig.timer->focusTimer().remaining();
     model.setPomodoroCompletion(PomodoroCompletion::focus);
     model.showBanner(banner("Copied"), false);
     model.dismissBanner();
     EXPECT_EQ(model.pomodoroCompletion(), PomodoroCompletion::focus);
-    EXPECT_EQ(model.focusTimer().remaining(), remaining);
+    EXPECT_EQ(rig.timer->focusTimer().remaining(), remaining);
 }
 
 TEST_F(BannerQueue, LockedScreenDropsBanners)

@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include "features/system/breakreminders.h"
-#include "features/timer/focustimer.h"
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +30,11 @@ TEST_F(AppModelStartup, ServicesAreStartedInTheFixedOrder)
 
 TEST_F(AppModelStartup, FirstStartWithNothingStored)
 {
-    AppModel& model = rig.start();
-    EXPECT_EQ(model.focusTimer().statistics().total, 0);
-    EXPECT_EQ(model.focusTimer().statistics().today, 0);
-    EXPECT_EQ(model.focusTimer().statistics().streak, 0);
-    EXPECT_TRUE(model.focusTimer().statistics().history.empty());
+    rig.start();
     EXPECT_TRUE(rig.clipboard().clips().isEmpty());
     EXPECT_TRUE(rig.shelf().shelf().isEmpty());
     EXPECT_TRUE(rig.notes().notes().isEmpty());
     EXPECT_FALSE(rig.notes().noteSaveError());
-    EXPECT_DOUBLE_EQ(model.focusTimer().duration(), 15 * 60);
-    EXPECT_DOUBLE_EQ(model.focusTimer().remaining(), 15 * 60);
     EXPECT_EQ(test::modeOf(rig.folder.paths().dataFolder()), 0700);
 }
 
@@ -56,58 +49,13 @@ TEST_F(AppModelStartup, TimersRunAtTheirPeriodsAfterStart)
     EXPECT_EQ(model.tickCount(), 1);
 }
 
-struct FocusCase {
-    const char* name;
-    int lastDayOffset; // days before today; -1: no last day stored
-    int today;
-    int streak;
-    int expectedToday;
-    int expectedStreak;
-    bool historyGainsLastDay;
-};
-
-class AppModelFocusStartup : public testing::TestWithParam<FocusCase> {};
-
-TEST_P(AppModelFocusStartup, CountersFollowTheLastFocusDay)
-{
-    const FocusCase& c = GetParam();
-    ModelRig rig;
-    MemoryDefaults& d = rig.defaults();
-    d.setInteger("tarvio.focusTotal", 12);
-    d.setInteger("tarvio.focusToday", c.today);
-    d.setInteger("tarvio.focusStreak", c.streak);
-    const QDateTime last = rig.clock.now().addDays(-c.lastDayOffset);
-    if (c.lastDayOffset >= 0)
-        d.setDate("tarvio.lastFocusDay", last);
-
-    AppModel& model = rig.start();
-    EXPECT_EQ(model.focusTimer().statistics().total, 12);
-    EXPECT_EQ(model.focusTimer().statistics().today, c.expectedToday);
-    EXPECT_EQ(model.focusTimer().statistics().streak, c.expectedStreak);
-    EXPECT_EQ(model.focusTimer().statistics().history.count(FocusTimer::focusDayKey(last)) == 1, c.historyGainsLastDay);
-}
-
-INSTANTIATE_TEST_SUITE_P(All, AppModelFocusStartup,
-                         testing::Values(FocusCase{"today", 0, 3, 5, 3, 5, true},
-                                         FocusCase{"today_without_sessions", 0, 0, 5, 0, 5, false},
-                                         FocusCase{"yesterday", 1, 3, 5, 0, 5, false},
-                                         FocusCase{"two_days_ago", 2, 3, 5, 0, 0, false},
-                                         FocusCase{"never", -1, 3, 5, 0, 5, false}),
-                         [](const testing::TestParamInfo<FocusCase>& i) { return std::string(i.param.name); });
-
 TEST_F(AppModelStartup, ValuesOfTheWrongTypeAreIgnored)
 {
     MemoryDefaults& d = rig.defaults();
-    d.setString("tarvio.focusTotal", "12");
-    d.setValue("tarvio.focusHistory", DefaultsValue::dictionary({{"2026-01-01", 2}, {"2026-01-02", "3"}}));
-    d.setString("tarvio.lastFocusDay", "yesterday");
     d.setDate("tarvio.breakReminder.next.stand", rig.clock.now().addSecs(600));
     d.setString("tarvio.breakReminder.next.water", "soon");
 
-    AppModel& model = rig.start();
-    EXPECT_EQ(model.focusTimer().statistics().total, 0);
-    EXPECT_TRUE(model.focusTimer().statistics().history.empty());
-    EXPECT_FALSE(model.focusTimer().statistics().lastFocusDay);
+    rig.start();
     ASSERT_EQ(rig.system->breakReminders().nextDates().size(), 1u);
     EXPECT_EQ(rig.system->breakReminders().nextDates().at("stand"), rig.clock.now().addSecs(600));
 }

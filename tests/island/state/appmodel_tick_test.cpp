@@ -4,7 +4,6 @@
 #include "features/media/mediastate.h"
 #include "features/system/breakreminders.h"
 #include "features/system/hudstate.h"
-#include "features/timer/focustimer.h"
 
 #include "features/system/microphones.h"
 
@@ -120,24 +119,6 @@ TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
     ticks(1);
     EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_TRUE(QFile::exists(rig.folder.paths().contentFile()));
-}
-
-TEST_F(AppModelTick, PassedCountdownShowsZeroAndCompletesOnce)
-{
-    AppModel& model = start();
-    model.startTimer();
-    model.focusTimer().setValues(model.focusTimer().duration(), model.focusTimer().remaining(), rig.clock.now().addMSecs(700));
-    const int sounds = rig.soundCount();
-    ticks(1);
-    EXPECT_NEAR(model.focusTimer().remaining(), 0.2, 1e-9);
-    EXPECT_EQ(rig.soundCount(), sounds);
-    ticks(1);
-    EXPECT_EQ(model.focusTimer().remaining(), 0);
-    EXPECT_EQ(rig.soundCount(), sounds + 1); // the timer's completion sound
-    EXPECT_EQ(rig.bannerTitle(), "Timer complete");
-    EXPECT_FALSE(model.timerStarted());
-    ticks(2);
-    EXPECT_EQ(rig.soundCount(), sounds + 1);
 }
 
 TEST_F(AppModelTick, MediaPositionIsPublishedInSteadySteps)

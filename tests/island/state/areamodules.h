@@ -1,9 +1,11 @@
 #pragma once
 
-// The system and calls areas beside a test's own model, over the platform
-// services the test hands them (none by default).
+// The system, calls and timer areas beside a test's own model, over the
+// platform services the test hands them (none by default).
 #include "features/calls/callsmodule.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
+#include "features/timer/timermodule.h"
 #include "island/state/appmodel.h"
 #include "island/state/systemarea.h"
 
@@ -11,25 +13,31 @@ namespace tarvio::test {
 
 struct AreaModules {
     explicit AreaModules(AppModel& model, SystemModule::Platform platform = {}, CallsModule::Platform meetings = {})
-        : calls(model.clock(), model, std::move(meetings)), system(model.clock(), model.defaults(), model, std::move(platform))
+        : calls(model.clock(), model, std::move(meetings))
+        , system(model.clock(), model.defaults(), model, std::move(platform))
+        , timer(model.clock(), model.defaults(), model.paths(), model, {})
     {
         connectSystemArea(model, system);
+        model.onPomodoroCompletionDismissed = [this] { timer.completionDismissed(); };
     }
     // The instances the island's views reach.
     void publish()
     {
         calls.publish();
         system.publish();
+        timer.publish();
     }
     // After the model's start().
     void start()
     {
         calls.start();
         system.start();
+        timer.start();
     }
 
     CallsModule calls;
     SystemModule system;
+    TimerModule timer;
 };
 
 } // namespace tarvio::test

@@ -17,6 +17,8 @@
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
+#include "features/timer/focustimer.h"
+#include "features/timer/timermodule.h"
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
@@ -95,6 +97,8 @@ struct ModelRig {
         model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
         notesModule = std::make_unique<NotesModule>(clock, domains.standard(), folder.paths(), *model,
                                                     NotesModule::Platform{.reminders = &loggedReminders});
+        timer = std::make_unique<TimerModule>(clock, domains.standard(), folder.paths(), *model, TimerModule::Platform{});
+        model->onPomodoroCompletionDismissed = [this] { timer->completionDismissed(); };
         return *model;
     }
     AppModel& start()
@@ -106,6 +110,7 @@ struct ModelRig {
         system->start();
         clipboardModule->start();
         notesModule->start();
+        timer->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
@@ -175,6 +180,7 @@ struct ModelRig {
     std::unique_ptr<ShelfModule> shelfModule;
     std::unique_ptr<ClipboardModule> clipboardModule;
     std::unique_ptr<NotesModule> notesModule;
+    std::unique_ptr<TimerModule> timer;
 };
 
 

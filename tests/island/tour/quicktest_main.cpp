@@ -42,7 +42,8 @@ public Q_SLOTS:
         QmlInstance<AppModel>::set(&model);
         areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
-        static HeaderViewModel header(model, areas.system, *root.panel(), clock, HeaderViewModel::Hooks{});
+        static HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), *root.panel(), clock,
+                                      HeaderViewModel::Hooks{});
         QmlInstance<HeaderViewModel>::set(&header);
         installUiKit(*engine, kit);
     }

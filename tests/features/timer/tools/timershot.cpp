@@ -4,7 +4,9 @@
 #include "features/timer/characterpainter.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/qml/timerqml.h"
-#include "island/state/appmodel.h"
+#include "features/timer/timermodule.h"
+#include "model/fake/fakeislandcontext.h"
+#include "model/tarviosettings.h"
 #include "model/companions.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
@@ -76,11 +78,12 @@ int main(int argc, char** argv)
     MemoryDefaultsDomains defaults;
     FakeClock clock;
     clock.setWallClock(QDateTime(QDate(2026, 6, 3), QTime(14, 20), Qt::LocalTime));
-    AppModel model(defaults, clock, AppPaths::underRoot(home.path()), AppModel::Services{});
-    model.start();
+    FakeIslandContext island;
+    TimerModule module(clock, defaults.standard(), AppPaths::underRoot(home.path()), island, {});
+    module.start();
     const QString character = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Panda");
-    model.updateSettings([&](TarvioSettings& s) { s.pomodoroCharacter = character; });
-    FocusTimer& timer = model.focusTimer();
+    island.updateSettings([&](TarvioSettings& s) { s.pomodoroCharacter = character; });
+    FocusTimer& timer = module.focusTimer();
     FocusStatistics stats;
     stats.total = 37;
     stats.today = 2;
@@ -96,11 +99,11 @@ int main(int argc, char** argv)
         t.pomodoro = on;
         timer.setTimer(t);
     };
-    TimerModel timerModel(model);
+    TimerModel& timerModel = module.tab();
     PomodoroCompanionItem::setCharactersFolder(home.filePath(QStringLiteral("Tarvio/Characters")));
     if (state == QLatin1String("running")) {
-        model.setTimerDuration(10);
-        model.startTimer();
+        timer.setTimerDuration(10);
+        timer.startTimer();
         clock.advance(200.4);
     } else if (state == QLatin1String("pomodoro") || state == QLatin1String("picture")) {
         if (state == QLatin1String("picture")) {
@@ -123,7 +126,7 @@ int main(int argc, char** argv)
             p.drawArc(QRectF(70, 100, 60, 40), 200 * 16, 140 * 16);
             p.end();
             img.save(pic);
-            model.updateSettings([&](TarvioSettings& s) {
+            island.updateSettings([&](TarvioSettings& s) {
                 s.pomodoroCustomImagePath = pic;
                 s.pomodoroCharacter = QStringLiteral("Custom");
             });
@@ -137,10 +140,9 @@ int main(int argc, char** argv)
         clock.advance(25 * 60 + 1);
     } else if (state == QLatin1String("setup") || state == QLatin1String("week")) {
         pomodoroMode(true);
-        model.setTimerDuration(25);
+        timer.setTimerDuration(25);
     }
 
-    QmlInstance<AppModel>::set(&model);
     QmlInstance<TimerModel>::set(&timerModel);
     UiKit kit(clock);
     QQmlApplicationEngine engine;

@@ -1,25 +1,26 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Timer
 
-// The countdown as the model's tick publishes it.
+// The countdown as the timer's tick publishes it. The island's host binds
+// the tint and opens the timer tab on a click.
 HomeContentCard {
     id: root
     objectName: "focusCard"
-    readonly property var timer: HomeCards.focus
+    readonly property var timer: TimerModel.homeCard
+    property color tint: "white"
     rowSpacing: 10
-    onClicked: IslandRootModel.actions.focusCardClicked()
 
     HomeCardLabel {
         symbol: root.timer.symbol
         text: root.timer.title
-        color: IslandRootModel.timerTint
+        color: root.tint
     }
     Item { Layout.fillHeight: true }
     Text {
         text: root.timer.time
-        color: IslandRootModel.timerTint
+        color: root.tint
         font: Kit.font(29, Font.Medium)
         textFormat: Text.PlainText
     }
