@@ -5,8 +5,7 @@
 #include "app/gui/singleinstance.h"
 #include "app/gui/tarviodelegate.h"
 #include "island/root/islandpanels.h"
-#include "features/tools/keyboardcleaner.h"
-#include "features/tools/stopwatch.h"
+#include "features/tools/toolsmodule.h"
 #include "platform/linux/portalcolorsampler.h"
 #include "island/state/appmodel.h"
 #include "island/state/systemarea.h"
@@ -107,6 +106,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_AiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 
@@ -281,6 +281,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
     timer.start();
     timer.publish();
+    ToolsModule tools(clock, defaults.standard(), model);
+    tools.start();
+    tools.publish();
     clipboard.start();
     shelf.publish();
     clipboard.publish();
@@ -289,13 +292,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<AppModel>::set(&model);
     QmlInstance<MediaState>::set(&model.media());
     QmlInstance<QuickNotes>::set(&model.quickNotes());
-    QmlInstance<Stopwatch>::set(&model.stopwatch());
-    // Keyboard cleaning shows as a live activity while it runs.
-    KeyboardCleaner keyboardCleaner;
-    QObject::connect(&keyboardCleaner, &KeyboardCleaner::changed, &model, [&model, &keyboardCleaner] {
-        const bool on = keyboardCleaner.isActive();
-        model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
-    });
     PortalColorSampler colorSampler(clock);
     auto copyText = [&clipboard, &clock](const QString& text) {
         Clip clip;
@@ -314,7 +310,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         notificationPreview.send();
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    PillViewModel pill(model, system, calls, timer.focusTimer(), pillServices);
+    PillViewModel pill(model, system, calls, timer.focusTimer(), tools.stopwatch(), pillServices);
     QmlInstance<PillViewModel>::set(&pill);
 
     // The assistant and the account-limit readers.
@@ -343,12 +339,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     // The morphing previews; only secure song links leave the program.
     morph::MorphHost::Hooks morphHooks;
-    morphHooks.stopKeyboardCleaning = [&keyboardCleaner] { keyboardCleaner.stop(); };
+    morphHooks.stopKeyboardCleaning = [&tools] { tools.keyboardCleaner().stop(); };
     morphHooks.openURL = [](const QUrl& url) {
         if (url.scheme() == QLatin1String("https"))
             QDesktopServices::openUrl(url);
     };
-    morph::MorphHost morphHost(model, system, calls, timer.focusTimer(), morphHooks);
+    morph::MorphHost morphHost(model, system, calls, timer.focusTimer(), tools.stopwatch(), morphHooks);
     QmlInstance<morph::MorphHost>::set(&morphHost);
 
     UiKit kit(clock);
@@ -427,9 +423,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
-    platform.keyboardCleaner = &keyboardCleaner;
+    platform.keyboardCleaner = &tools.keyboardCleaner();
     platform.colorSampler = &colorSampler;
     platform.timer = &timer.focusTimer();
+    platform.stopwatch = &tools.stopwatch();
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
@@ -453,8 +450,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     TarvioDelegate delegate(model, system, platform, arguments);
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &claudeQuota, &codexUsage, &keyboardCleaner, &timer] {
-        keyboardCleaner.stop();
+                     [&delegate, &defaults, &claudeQuota, &codexUsage, &tools, &timer] {
+        tools.stop();
         claudeQuota.stop();
         codexUsage.stop();
         timer.stop();

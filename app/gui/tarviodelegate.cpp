@@ -157,8 +157,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
     HeaderViewModel::Hooks headerHooks;
     headerHooks.cleaner = m_p.keyboardCleaner;
     headerHooks.colorSampler = m_p.colorSampler;
-    m_header = std::make_unique<HeaderViewModel>(m_model, m_system, *m_p.timer, *m_islandRoot->panel(), *m_p.clock,
-                                                 std::move(headerHooks));
+    m_header = std::make_unique<HeaderViewModel>(m_model, m_system, *m_p.timer, *m_p.stopwatch, *m_islandRoot->panel(),
+                                                 *m_p.clock, std::move(headerHooks));
     QmlInstance<HeaderViewModel>::set(m_header.get());
     m_bannerView = std::make_unique<BannerView>(m_model);
     QmlInstance<BannerView>::set(m_bannerView.get());

@@ -35,6 +35,7 @@ class ScrollMonitor;
 class ColorSampler;
 class KeyboardCleaner;
 class FocusTimer;
+class Stopwatch;
 
 class AppModel;
 class SystemModule;
@@ -92,6 +93,7 @@ public:
         KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
         ColorSampler* colorSampler = nullptr;       // the header's colour picker
         FocusTimer* timer = nullptr; // needed: the Pomodoro shortcut and the header's Pomodoro action
+        Stopwatch* stopwatch = nullptr; // needed: the header's stopwatch
         // Also told of every left or right press anywhere (the click ripples).
         std::function<void()> onPress;
     };

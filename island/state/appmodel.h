@@ -43,7 +43,6 @@ class TextInsertionTarget;
 // notes, onboarding
 class Onboarding;
 class QuickNotes;
-class Stopwatch;
 class HomeCalendar;
 struct MediaSnapshot;
 
@@ -540,7 +539,6 @@ private:
     // when they are made.
 public:
     QuickNotes& quickNotes();
-    Stopwatch& stopwatch();
     Onboarding& onboarding();
 
     QUuid createNote(const QString& text);

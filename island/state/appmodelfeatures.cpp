@@ -1,7 +1,6 @@
-// The model's clipboard, shelf, notes, stopwatch, media and onboarding: the feature objects and the state they borrow.
+// The model's clipboard, shelf, notes, media and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
 
-#include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
 #include "features/notes/quicknotes.h"
 #include "features/notes/notereminders.h"
@@ -14,7 +13,6 @@ namespace tarvio {
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
     std::unique_ptr<QuickNotes> notes;
-    std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<MediaState> media;
 };
@@ -42,16 +40,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
                 if (m.m_services.noteReminders)
                     m.m_services.noteReminders->reconcile(notes);
             },
-    });
-
-    // The live activities read the stopwatch through the model's inputs.
-    f->stopwatch = std::make_unique<Stopwatch>(m.m_clock, m.defaults());
-    QObject::connect(f->stopwatch.get(), &Stopwatch::changed, &m, [&m, f] {
-        const Stopwatch& sw = *f->stopwatch;
-        m.updateLiveActivityInputs([&sw](LiveActivityInputs& in) {
-            in.stopwatchStarted = sw.started();
-            in.stopwatchElapsed = sw.elapsed();
-        });
     });
 
     f->onboarding = std::make_unique<Onboarding>(m.defaults(), m, Onboarding::Host{
@@ -100,7 +88,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
 }
 
 QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
-Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
 const MediaState& AppModel::media() const { return *m_features->media; }

@@ -5,7 +5,6 @@
 #include "model/localjsonarchive.h"
 #include "features/notes/notereminders.h"
 #include "features/notes/quicknotes.h"
-#include "features/tools/stopwatch.h"
 #include "platform/privatefile.h"
 #include "platform/storedform.h"
 
@@ -30,7 +29,6 @@ void AppModel::start()
 
     migrateLegacyDefaults(m_defaults);
     migrateBrandKeys(defaults());
-    stopwatch().restore();
     prepareDataFolder();
     std::optional<ContentFileRead> content;
     if (m_services.readContentInBackground)

@@ -88,6 +88,7 @@ protected:
         shelf.publish();
         p.shelf = &shelf.shelf();
         p.timer = &areas.timer.focusTimer();
+        p.stopwatch = &areas.tools.stopwatch();
         args.prepend(QStringLiteral("tarvio"));
         delegate = std::make_unique<TarvioDelegate>(model, areas.system, p, args);
         delegate->applicationDidFinishLaunching();

@@ -18,6 +18,7 @@
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/timermodule.h"
+#include "features/tools/toolsmodule.h"
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
@@ -97,6 +98,7 @@ struct ModelRig {
         model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
         timer = std::make_unique<TimerModule>(clock, domains.standard(), folder.paths(), *model, TimerModule::Platform{});
         model->onPomodoroCompletionDismissed = [this] { timer->completionDismissed(); };
+        tools = std::make_unique<ToolsModule>(clock, domains.standard(), *model);
         return *model;
     }
     AppModel& start()
@@ -108,6 +110,7 @@ struct ModelRig {
         system->start();
         clipboardModule->start();
         timer->start();
+        tools->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
@@ -176,6 +179,7 @@ struct ModelRig {
     std::unique_ptr<ShelfModule> shelfModule;
     std::unique_ptr<ClipboardModule> clipboardModule;
     std::unique_ptr<TimerModule> timer;
+    std::unique_ptr<ToolsModule> tools;
 };
 
 
