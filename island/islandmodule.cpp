@@ -22,7 +22,8 @@
 namespace tarvio {
 
 IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls,
-                           FocusTimer& timer, FileShelf& shelf, Platform platform, Shell shell)
+                           FocusTimer& timer, Stopwatch& stopwatch, FileShelf& shelf, Platform platform,
+                           Shell shell)
     : m_model(model)
     , m_shelf(shelf)
     , m_p(std::move(platform))
@@ -51,13 +52,13 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
     HeaderViewModel::Hooks headerHooks;
     headerHooks.cleaner = m_p.keyboardCleaner;
     headerHooks.colorSampler = m_p.colorSampler;
-    m_header = std::make_unique<HeaderViewModel>(model, system, timer, *m_root->panel(), clock,
+    m_header = std::make_unique<HeaderViewModel>(model, system, timer, stopwatch, *m_root->panel(), clock,
                                                  std::move(headerHooks));
     m_bannerView = std::make_unique<BannerView>(model);
 
     PillViewModel::Services pillServices;
     pillServices.openURL = m_p.openURL;
-    m_pill = std::make_unique<PillViewModel>(model, system, calls, timer, std::move(pillServices));
+    m_pill = std::make_unique<PillViewModel>(model, system, calls, timer, stopwatch, std::move(pillServices));
 
     // The morphing previews; only secure song links leave the program.
     morph::MorphHost::Hooks morphHooks;
@@ -69,7 +70,7 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
         if (open && url.scheme() == QLatin1String("https"))
             open(url);
     };
-    m_morph = std::make_unique<morph::MorphHost>(model, system, calls, timer, std::move(morphHooks));
+    m_morph = std::make_unique<morph::MorphHost>(model, system, calls, timer, stopwatch, std::move(morphHooks));
 
     m_quickSettingsSource = std::make_unique<AppModelQuickSettingsSource>(model);
     m_quickSettings = std::make_unique<QuickSettingsModel>(*m_quickSettingsSource);

@@ -29,6 +29,7 @@ class QuickSettingsModel;
 class QuickSettingsSource;
 class ReleaseNotes;
 class SettingsPanes;
+class Stopwatch;
 class SystemModule;
 namespace morph {
 class MorphHost;
@@ -58,7 +59,7 @@ public:
     };
 
     IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls, FocusTimer& timer,
-                 FileShelf& shelf, Platform platform, Shell shell);
+                 Stopwatch& stopwatch, FileShelf& shelf, Platform platform, Shell shell);
     ~IslandModule() override;
 
     IslandRootModel& root() { return *m_root; }

@@ -5,8 +5,7 @@
 #include "app/gui/singleinstance.h"
 #include "app/gui/tarviodelegate.h"
 #include "island/root/islandpanels.h"
-#include "features/tools/keyboardcleaner.h"
-#include "features/tools/stopwatch.h"
+#include "features/tools/toolsmodule.h"
 #include "platform/linux/portalcolorsampler.h"
 #include "island/state/appmodel.h"
 #include "island/state/systemarea.h"
@@ -99,6 +98,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_AiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 
@@ -260,6 +260,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
     timer.start();
     timer.publish();
+    ToolsModule tools(clock, defaults.standard(), model);
+    tools.start();
+    tools.publish();
     clipboard.start();
     notes.start();
     shelf.publish();
@@ -269,13 +272,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
     QmlInstance<MediaState>::set(&model.media());
-    QmlInstance<Stopwatch>::set(&model.stopwatch());
-    // Keyboard cleaning shows as a live activity while it runs.
-    KeyboardCleaner keyboardCleaner;
-    QObject::connect(&keyboardCleaner, &KeyboardCleaner::changed, &model, [&model, &keyboardCleaner] {
-        const bool on = keyboardCleaner.isActive();
-        model.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
-    });
     PortalColorSampler colorSampler(clock);
     // The island's view-models, before the window that shows them.
     X11Permissions permissions(c, &inputAudio);
@@ -283,9 +279,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DBusFileManager fileManager;
     CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
-    IslandModule island(model, clock, system, calls, timer.focusTimer(), shelf.shelf(),
-                        {&permissions, &settingsPanes, &fileChooser, &fileManager, &keyboardCleaner, &colorSampler,
-                         [](const QUrl& url) { QDesktopServices::openUrl(url); }},
+    IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), shelf.shelf(),
+                        {&permissions, &settingsPanes, &fileChooser, &fileManager, &tools.keyboardCleaner(),
+                         &colorSampler, [](const QUrl& url) { QDesktopServices::openUrl(url); }},
                         TarvioDelegate::islandShell(window));
     island.publish();
 
@@ -394,8 +390,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &keyboardCleaner, &timer] {
-        keyboardCleaner.stop();
+                     [&delegate, &defaults, &notes, &ai, &tools, &timer] {
+        tools.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.
         notes.stop();
         ai.stop();

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
 import Tarvio.Island
+import Tarvio.Tools
 
 // The header's stopwatch slot: the plain stopwatch action at zero, else a
 // pill with the time that starts and pauses on click, resets on a long press
@@ -26,8 +27,11 @@ Item {
         onTriggered: root.tick++
     }
 
-    function click() { IslandRootModel.actions.stopwatchControlClicked() }
-    function held() { IslandRootModel.actions.stopwatchControlLongPressed() }
+    function click() {
+        IslandRootModel.closeMenus()
+        ToolsModel.stopwatchControlClicked()
+    }
+    function held() { ToolsModel.stopwatchControlLongPressed() }
 
     HoverAction {
         id: plain

@@ -53,12 +53,13 @@ QString menuKindName(header::KeepAwakeMenuEntry::Kind kind)
 
 } // namespace
 
-HeaderViewModel::HeaderViewModel(AppModel& model, SystemModule& system, FocusTimer& timer, PanelState& panel, Clock& clock,
-                                 Hooks hooks, QObject* parent)
+HeaderViewModel::HeaderViewModel(AppModel& model, SystemModule& system, FocusTimer& timer, Stopwatch& stopwatch,
+                                 PanelState& panel, Clock& clock, Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
     , m_timer(timer)
+    , m_stopwatch(stopwatch)
     , m_panel(panel)
     , m_clock(clock)
     , m_hooks(std::move(hooks))
@@ -74,7 +75,7 @@ HeaderViewModel::HeaderViewModel(AppModel& model, SystemModule& system, FocusTim
     connect(&system.hudState(), &HudState::outputAudioChanged, this, &HeaderViewModel::changed);
     connect(&system.camera(), &CameraState::cameraChanged, this, &HeaderViewModel::changed);
     connect(&system.microphoneMute(), &MicrophoneMute::devicesChanged, this, &HeaderViewModel::changed);
-    connect(&model.stopwatch(), &Stopwatch::changed, this, &HeaderViewModel::changed);
+    connect(&stopwatch, &Stopwatch::changed, this, &HeaderViewModel::changed);
     connect(&panel, &PanelState::changed, this, &HeaderViewModel::changed);
     connect(&m_hint, &header::HoldHint::changed, this, &HeaderViewModel::changed);
     if (m_hooks.cleaner)
@@ -181,13 +182,13 @@ QVariantMap HeaderViewModel::battery() const
             {QStringLiteral("accessibleName"), tr(QStringLiteral("Battery"))}};
 }
 
-bool HeaderViewModel::stopwatchRunning() const { return m_model.stopwatch().running(); }
+bool HeaderViewModel::stopwatchRunning() const { return m_stopwatch.running(); }
 
 QColor HeaderViewModel::stopwatchTint() const { return toColor(islandroot::panelStopwatchTint(m_model.settings().monochromeUI)); }
 
 QVariantMap HeaderViewModel::stopwatchLook() const
 {
-    const Stopwatch& sw = m_model.stopwatch();
+    const Stopwatch& sw = m_stopwatch;
     const header::StopwatchLook look = header::stopwatchLook(sw.running(), sw.reading(m_clock.now()));
     const QString title = tr(QStringLiteral("Stopwatch"));
     return {{QStringLiteral("plainButton"), look.plainButton},
@@ -386,7 +387,7 @@ void HeaderViewModel::keepAwakeMenuChosen(const QString& kind, int minutes)
         m_system.keepAwakeState().stopAwake();
 }
 
-void HeaderViewModel::resetStopwatch() { m_model.stopwatch().reset(); }
+void HeaderViewModel::resetStopwatch() { m_stopwatch.reset(); }
 
 void HeaderViewModel::keyboardClicked()
 {

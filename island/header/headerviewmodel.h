@@ -15,6 +15,7 @@ namespace tarvio {
 class AppModel;
 class SystemModule;
 class FocusTimer;
+class Stopwatch;
 class ColorSampler;
 class KeyboardCleaner;
 class PanelState;
@@ -69,8 +70,8 @@ public:
         std::function<void()> cancelRecognition;
     };
 
-    HeaderViewModel(AppModel& model, SystemModule& system, FocusTimer& timer, PanelState& panel, Clock& clock, Hooks hooks,
-                    QObject* parent = nullptr);
+    HeaderViewModel(AppModel& model, SystemModule& system, FocusTimer& timer, Stopwatch& stopwatch, PanelState& panel,
+                    Clock& clock, Hooks hooks, QObject* parent = nullptr);
     ~HeaderViewModel() override;
 
     header::HeaderInputs inputs() const;
@@ -142,6 +143,7 @@ private:
     AppModel& m_model;
     SystemModule& m_system;
     FocusTimer& m_timer;
+    Stopwatch& m_stopwatch;
     PanelState& m_panel;
     Clock& m_clock;
     Hooks m_hooks;

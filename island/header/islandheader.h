@@ -29,10 +29,7 @@ struct StopwatchSingleton {
     QML_NAMED_ELEMENT(Stopwatch)
     QML_SINGLETON
 public:
-    static Stopwatch* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return modelPart<Stopwatch>(qml, js, [](AppModel& m) -> Stopwatch& { return m.stopwatch(); });
-    }
+    static Stopwatch* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<Stopwatch>::create(qml, js); }
 };
 
 } // namespace tarvio

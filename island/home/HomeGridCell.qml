@@ -18,11 +18,12 @@ Item {
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property string focusCard: "qrc:/qt/qml/Tarvio/Timer/FocusCard.qml"
+    readonly property string stopwatchCard: "qrc:/qt/qml/Tarvio/Tools/StopwatchCard.qml"
     readonly property var cardFiles: ({
         media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
         camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
         shelf: island + "ShelfCard.qml", focus: focusCard, volume: island + "VolumeCard.qml",
-        stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
+        stopwatch: stopwatchCard, spaces: island + "SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
     readonly property var linkTabs: ({ clipboard: "Clipboard", notes: "Notes", assistant: "AI", tools: "Calculator" })
@@ -75,6 +76,13 @@ Item {
         Connections {
             target: root.cardFiles[root.widget] === root.linkCard ? body.item : null
             function onClicked() { IslandRootModel.actions.selectTab(root.linkTabs[root.widget]) }
+        }
+        // The stopwatch card shows the widget's title, symbol and colour.
+        Binding {
+            target: body.item
+            property: "info"
+            value: HomeCards.card("stopwatch")
+            when: body.item !== null && root.widget === "stopwatch"
         }
         // The focus card takes the panel's timer tint and opens the timer tab.
         Binding {

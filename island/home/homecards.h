@@ -29,12 +29,6 @@ ShelfCard shelfCard(const QStringList& paths);
 // The whole percent, cut: 0.456 reads "45%".
 QString volumePercent(double level);
 
-// Seconds shown by the stopwatch card at `now`: the paused total plus the
-// running stretch (never negative).
-double stopwatchSeconds(double elapsed, const std::optional<QDateTime>& started, const QDateTime& now);
-// "%02d:%02d.%01d", minutes past 59 not wrapped: 3723.45 s reads "62:03.4".
-QString stopwatchTime(double seconds);
-
 struct LinkBody {
     QString text;
     bool isKey = true;

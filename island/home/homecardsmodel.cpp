@@ -188,17 +188,6 @@ QVariantMap HomeCardsModel::card(const QString& widget) const
     return out;
 }
 
-QVariantMap HomeCardsModel::stopwatch() const
-{
-    const LiveActivityInputs& in = m_model.liveActivityInputs();
-    const double seconds = homecards::stopwatchSeconds(in.stopwatchElapsed, in.stopwatchStarted, m_model.clock().now());
-    const bool running = in.stopwatchStarted.has_value();
-    return {{l1("time"), homecards::stopwatchTime(seconds)},
-            {l1("running"), running},
-            {l1("toggleTitle"), translate(running ? QStringLiteral("Pause") : QStringLiteral("Start"))},
-            {l1("reset"), translate(QStringLiteral("Reset"))}};
-}
-
 QVariantMap HomeCardsModel::placements(const QStringList& widgets, int columns, double width, double rowHeight,
                                        double spacing) const
 {

@@ -65,8 +65,6 @@ public:
     // The translated title and symbol of a widget kind.
     Q_INVOKABLE QString title(const QString& widget) const;
     Q_INVOKABLE QString translate(const QString& english) const;
-    // {time, running, toggleTitle} of the stopwatch now.
-    Q_INVOKABLE QVariantMap stopwatch() const;
     // Frames for the cards on the home grid: {frames: [{x, y, width, height}], height}.
     Q_INVOKABLE QVariantMap placements(const QStringList& widgets, int columns, double width, double rowHeight,
                                        double spacing) const;

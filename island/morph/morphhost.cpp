@@ -22,9 +22,15 @@ QString l1(const char* text) { return QString::fromLatin1(text); }
 
 } // namespace
 
-MorphHost::MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Hooks hooks,
-                     QObject* parent)
-    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_timer(timer), m_hooks(std::move(hooks))
+MorphHost::MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Stopwatch& stopwatch,
+                     Hooks hooks, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_system(system)
+    , m_calls(calls)
+    , m_timer(timer)
+    , m_stopwatch(stopwatch)
+    , m_hooks(std::move(hooks))
 {
     for (auto signal : {&AppModel::settingsChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::islandLayoutChanged, &AppModel::featuresChanged, &AppModel::previewsChanged})
@@ -197,11 +203,11 @@ bool MorphHost::timeControl(bool stopwatch, const QString& id)
     return false;
 }
 
-void MorphHost::toggleStopwatch() { m_model.stopwatch().toggle(); }
+void MorphHost::toggleStopwatch() { m_stopwatch.toggle(); }
 
 void MorphHost::resetStopwatch()
 {
-    m_model.stopwatch().reset();
+    m_stopwatch.reset();
     // A reset stopwatch is no longer live, so its controls close.
     m_model.clearInactiveMiniActivityControls();
     m_model.layoutChanged();

@@ -14,6 +14,7 @@ namespace tarvio {
 class AppModel;
 class CallsModule;
 class FocusTimer;
+class Stopwatch;
 class SystemModule;
 
 namespace morph {
@@ -42,8 +43,8 @@ public:
         std::function<void(const QUrl&)> openURL;
     };
 
-    MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Hooks hooks,
-              QObject* parent = nullptr);
+    MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Stopwatch& stopwatch,
+              Hooks hooks, QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double closedWidth() const;
@@ -87,6 +88,7 @@ private:
     SystemModule& m_system;
     CallsModule& m_calls;
     FocusTimer& m_timer;
+    Stopwatch& m_stopwatch;
     Hooks m_hooks;
     int m_revision = 0;
 };

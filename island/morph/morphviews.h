@@ -3,6 +3,7 @@
 #include "features/calls/callsmodule.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
+#include "features/tools/stopwatch.h"
 #include "island/morph/morphhost.h"
 #include "island/state/appmodel.h"
 #include "island/morph/morphlayout.h"
@@ -25,9 +26,9 @@ public:
     {
         if (!QmlInstance<morph::MorphHost>::get())
             if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()
-                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get())
+                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get() && QmlInstance<Stopwatch>::get())
                 return new morph::MorphHost(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(),
-                                            *QmlInstance<FocusTimer>::get(), {}, qml);
+                                            *QmlInstance<FocusTimer>::get(), *QmlInstance<Stopwatch>::get(), {}, qml);
         return QmlInstance<morph::MorphHost>::create(qml, js);
     }
 };

@@ -64,8 +64,14 @@ QString styleName(pill::CardControl::Style style)
 } // namespace
 
 PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer,
-                             Services services, QObject* parent)
-    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_timer(timer), m_services(std::move(services))
+                             Stopwatch& stopwatch, Services services, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_system(system)
+    , m_calls(calls)
+    , m_timer(timer)
+    , m_stopwatch(stopwatch)
+    , m_services(std::move(services))
 {
     for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::settingsChanged, &AppModel::islandFlagsChanged, &AppModel::previewsChanged,
@@ -344,12 +350,12 @@ void PillViewModel::cardControl(const QString& activity, const QString& actionRa
     case pill::CardAction::pauseTimer: m_timer.pauseTimer(); return;
     case pill::CardAction::extendTimer: m_timer.extendTimer(); return;
     case pill::CardAction::resetStopwatch:
-        m_model.stopwatch().reset();
+        m_stopwatch.reset();
         closePreview();
         return;
     case pill::CardAction::toggleStopwatch: {
-        const bool paused = m_model.stopwatch().running();
-        m_model.stopwatch().toggle();
+        const bool paused = m_stopwatch.running();
+        m_stopwatch.toggle();
         if (paused)
             closePreview();
         return;

@@ -17,6 +17,7 @@ namespace tarvio {
 class AppModel;
 class CallsModule;
 class FocusTimer;
+class Stopwatch;
 class SystemModule;
 
 // The closed pill, its badges and the activity card for the island's views:
@@ -62,7 +63,8 @@ public:
         std::function<QString()> meetingIcon;              // an image source; empty for the phone symbol
     };
 
-    PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Services services = {},
+    PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Stopwatch& stopwatch,
+                  Services services = {},
                   QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
@@ -124,6 +126,7 @@ private:
     SystemModule& m_system;
     CallsModule& m_calls;
     FocusTimer& m_timer;
+    Stopwatch& m_stopwatch;
     Services m_services;
     int m_revision = 0;
     QStringList m_badges;

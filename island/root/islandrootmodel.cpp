@@ -5,7 +5,6 @@
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
-#include "features/tools/stopwatch.h"
 #include "island/root/surfacelook.h"
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
@@ -22,6 +21,7 @@
 // program that shows the island links this file, so the modules come with it.
 Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 
 namespace tarvio {
 
@@ -84,8 +84,6 @@ public:
     void lockScreen() override { m_system.screenLockState().lockScreen(); }
     void stopAwake() override { m_system.keepAwakeState().stopAwake(); }
     void setCameraMirrorVisible(bool visible) override { m_system.setCameraMirrorVisible(visible); }
-    void toggleStopwatch() override { m_model.stopwatch().toggle(); }
-    void resetStopwatch() override { m_model.stopwatch().reset(); }
     void refreshWeather(bool) override {}
     void refreshCalendar() override
     {

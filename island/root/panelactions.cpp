@@ -128,9 +128,7 @@ void PanelActions::shelfCardClicked() { selectTab(IslandTab::shelf); }
 
 void PanelActions::volumeSliderMoved(double level) { m_ops.setVolume(level); }
 
-void PanelActions::stopwatchCardClicked() { m_ops.toggleStopwatch(); }
 
-void PanelActions::stopwatchCardReset() { m_ops.resetStopwatch(); }
 
 void PanelActions::cameraPhotoCaptured(const std::optional<QByteArray>& image)
 {
@@ -186,23 +184,6 @@ void PanelActions::stopAwakeChosen()
 {
     if (m_ops.isAwake())
         m_ops.stopAwake();
-}
-
-void PanelActions::stopwatchControlClicked()
-{
-    m_state.closeMenus();
-    // The click that ends a long press neither starts nor stops.
-    if (m_state.stopwatchLongPress()) {
-        m_state.setStopwatchLongPress(false);
-        return;
-    }
-    m_ops.toggleStopwatch();
-}
-
-void PanelActions::stopwatchControlLongPressed()
-{
-    m_state.setStopwatchLongPress(true);
-    m_ops.resetStopwatch();
 }
 
 } // namespace tarvio

@@ -34,9 +34,6 @@ public:
     virtual void lockScreen() = 0;
     virtual void stopAwake() = 0;
     virtual void setCameraMirrorVisible(bool visible) = 0;
-    virtual void toggleStopwatch() = 0;
-    // Stops the stopwatch and sets it back to zero.
-    virtual void resetStopwatch() = 0;
     virtual void refreshWeather(bool requestPermission) = 0;
     virtual void refreshCalendar() = 0;
     virtual void setCommandPaletteOpen(bool open) = 0;
@@ -95,8 +92,6 @@ public:
     Q_INVOKABLE void systemCardClicked();
     Q_INVOKABLE void shelfCardClicked();
     Q_INVOKABLE void volumeSliderMoved(double level);
-    Q_INVOKABLE void stopwatchCardClicked();
-    Q_INVOKABLE void stopwatchCardReset();
     void cameraPhotoCaptured(const std::optional<QByteArray>& image);
     Q_INVOKABLE void cameraPreviewShown(bool onScreen);
 
@@ -120,8 +115,6 @@ public:
     // The keep-awake menu's "Stop" shows only while keep-awake runs.
     Q_INVOKABLE bool showsStopAwake() const;
     Q_INVOKABLE void stopAwakeChosen();
-    Q_INVOKABLE void stopwatchControlClicked();
-    Q_INVOKABLE void stopwatchControlLongPressed();
 
 private:
     PanelOperations& m_ops;

@@ -24,7 +24,6 @@ class PanelState : public QObject {
     Q_PROPERTY(bool showCaffeine READ showCaffeine WRITE setShowCaffeine NOTIFY changed)
     Q_PROPERTY(bool showMicrophones READ showMicrophones WRITE setShowMicrophones NOTIFY changed)
     Q_PROPERTY(bool caffeineLongPress READ caffeineLongPress WRITE setCaffeineLongPress NOTIFY changed)
-    Q_PROPERTY(bool stopwatchLongPress READ stopwatchLongPress NOTIFY changed)
     // Empty while no header action is under the pointer.
     Q_PROPERTY(QString hoveredHeaderAction READ hoveredHeaderAction WRITE setHoveredHeaderAction NOTIFY changed)
     Q_PROPERTY(bool showCameraMirror READ showCameraMirror WRITE setShowCameraMirror NOTIFY changed)
@@ -52,7 +51,6 @@ public:
     bool showCaffeine() const { return m_showCaffeine; }
     bool showMicrophones() const { return m_showMicrophones; }
     bool caffeineLongPress() const { return m_caffeineLongPress; }
-    bool stopwatchLongPress() const { return m_stopwatchLongPress; }
     QString hoveredHeaderAction() const { return m_hoveredHeaderAction; }
     bool showCameraMirror() const { return m_showCameraMirror; }
     bool cameraMirrored() const { return m_cameraMirrored; }
@@ -70,7 +68,6 @@ public:
     void setShowCaffeine(bool on) { assign(m_showCaffeine, on); }
     void setShowMicrophones(bool on) { assign(m_showMicrophones, on); }
     void setCaffeineLongPress(bool on) { assign(m_caffeineLongPress, on); }
-    void setStopwatchLongPress(bool on) { assign(m_stopwatchLongPress, on); }
     void setHoveredHeaderAction(const QString& id) { assign(m_hoveredHeaderAction, id); }
     void setShowCameraMirror(bool on) { assign(m_showCameraMirror, on); }
     void setCameraMirrored(bool on) { assign(m_cameraMirrored, on); }
@@ -119,7 +116,6 @@ private:
     bool m_showCaffeine = false;
     bool m_showMicrophones = false;
     bool m_caffeineLongPress = false;
-    bool m_stopwatchLongPress = false;
     QString m_hoveredHeaderAction;
     bool m_showCameraMirror = false;
     bool m_cameraMirrored = true;

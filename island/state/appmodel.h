@@ -41,7 +41,6 @@ class SyncedLyrics;
 class TextInsertionTarget;
 // onboarding
 class Onboarding;
-class Stopwatch;
 class HomeCalendar;
 struct MediaSnapshot;
 
@@ -528,7 +527,6 @@ private:
     // lends them its state. Declared last so that every other member exists
     // when they are made.
 public:
-    Stopwatch& stopwatch();
     Onboarding& onboarding();
 
     Q_INVOKABLE void showWhatsNewIfNeeded();

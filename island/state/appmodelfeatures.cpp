@@ -1,7 +1,6 @@
-// The model's stopwatch, media and onboarding: the feature objects and the state they borrow.
+// The model's media and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
 
-#include "features/tools/stopwatch.h"
 #include "island/state/onboarding.h"
 #include "features/media/mediastate.h"
 
@@ -11,7 +10,6 @@ namespace tarvio {
 
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
-    std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
     std::unique_ptr<MediaState> media;
 };
@@ -32,16 +30,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     FeaturesPtr owner(new Features, &deleteFeatures);
     Features* f = owner.get();
     f->services = &m.m_services;
-
-    // The live activities read the stopwatch through the model's inputs.
-    f->stopwatch = std::make_unique<Stopwatch>(m.m_clock, m.defaults());
-    QObject::connect(f->stopwatch.get(), &Stopwatch::changed, &m, [&m, f] {
-        const Stopwatch& sw = *f->stopwatch;
-        m.updateLiveActivityInputs([&sw](LiveActivityInputs& in) {
-            in.stopwatchStarted = sw.started();
-            in.stopwatchElapsed = sw.elapsed();
-        });
-    });
 
     f->onboarding = std::make_unique<Onboarding>(m.defaults(), m, Onboarding::Host{
         .applicationVersion = [] { return present(QCoreApplication::applicationVersion()); },
@@ -84,7 +72,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
     return owner;
 }
 
-Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
 MediaState& AppModel::media() { return *m_features->media; }
 const MediaState& AppModel::media() const { return *m_features->media; }

@@ -3,7 +3,6 @@
 #include "island/state/appmodel.h"
 
 #include "model/localjsonarchive.h"
-#include "features/tools/stopwatch.h"
 #include "platform/privatefile.h"
 #include "platform/storedform.h"
 
@@ -28,7 +27,6 @@ void AppModel::start()
 
     migrateLegacyDefaults(m_defaults);
     migrateBrandKeys(defaults());
-    stopwatch().restore();
     prepareDataFolder();
     std::optional<ContentFileRead> content;
     if (m_services.readContentInBackground)

@@ -58,16 +58,15 @@ int main(int argc, char** argv)
     areas.system.updateBattery();
     areas.system.microphoneMute().refreshDevices(false);
     areas.system.keepAwakeState().startAwake(clock.now().addSecs(45 * 60), false);
-    model.stopwatch().toggle();
+    areas.tools.stopwatch().toggle();
     clock.advance(83.4);
 
     IslandRootModel root(model, areas.system, clock);
-    HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), *root.panel(), clock, {});
+    HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), *root.panel(), clock, {});
     QmlInstance<AppModel>::set(&model);
     areas.publish();
     QmlInstance<IslandRootModel>::set(&root);
     QmlInstance<HeaderViewModel>::set(&header);
-    QmlInstance<Stopwatch>::set(&model.stopwatch());
     if (popover == QLatin1String("caffeine"))
         root.panel()->setShowCaffeine(true);
     else if (popover == QLatin1String("microphones"))

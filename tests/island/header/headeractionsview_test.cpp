@@ -39,8 +39,7 @@ protected:
         areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
         QmlInstance<HeaderViewModel>::set(&header);
-        QmlInstance<Stopwatch>::set(&model.stopwatch());
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
+            view.setResizeMode(QQuickView::SizeRootObjectToView);
         installUiKit(*view.engine(), kit);
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/HeaderActions.qml")));
     }
@@ -72,7 +71,7 @@ protected:
                    }()};
     test::AreaModules areas{model, {.keepAwake = &keepAwake}};
     IslandRootModel root{model, areas.system, clock};
-    HeaderViewModel header{model, areas.system, areas.timer.focusTimer(), *root.panel(), clock, {}};
+    HeaderViewModel header{model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), *root.panel(), clock, {}};
     UiKit kit{clock};
     QQuickView view;
 };

@@ -53,7 +53,7 @@ protected:
     PanelState panel{clock};
     QStringList calls;
     test::AreaModules areas{model, {.keepAwake = &keepAwake}};
-    HeaderViewModel vm{model, areas.system, areas.timer.focusTimer(), panel, clock, hooks()};
+    HeaderViewModel vm{model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), panel, clock, hooks()};
 };
 
 TEST_F(HeaderViewModelTest, KeyboardActionShowsTheReasonWhenCleaningCannotStart)
@@ -198,7 +198,7 @@ TEST_F(HeaderViewModelTest, SettingAndPinActions)
 TEST_F(HeaderViewModelTest, StopwatchSlotReadsTheStopwatch)
 {
     EXPECT_TRUE(vm.stopwatchLook().value("plainButton").toBool());
-    model.stopwatch().toggle();
+    areas.tools.stopwatch().toggle();
     clock.advance(65.7);
     const QVariantMap look = vm.stopwatchLook();
     EXPECT_FALSE(look.value("plainButton").toBool());

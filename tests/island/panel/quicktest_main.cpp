@@ -32,7 +32,7 @@ public Q_SLOTS:
         static AppModel model(domains, clock, folder.paths());
         static test::AreaModules areas(model);
         static IslandRootModel root(model, areas.system, clock);
-        static HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), *root.panel(), clock, {});
+        static HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), *root.panel(), clock, {});
         QmlInstance<AppModel>::set(&model);
         areas.publish();
         QmlInstance<IslandRootModel>::set(&root);

@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         r.songAddress = QUrl(QStringLiteral("https://music.example.com/1"));
         return r;
     };
-    PillViewModel pill(model, areas.system, areas.calls, areas.timer.focusTimer(), pillServices);
+    PillViewModel pill(model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(), pillServices);
 
     const QDateTime now = clock.now();
     if (scene == QLatin1String("clock"))

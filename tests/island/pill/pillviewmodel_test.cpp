@@ -43,7 +43,7 @@ protected:
     PillViewModel::Services::Recognition recognition;
     QList<QUrl> opened;
     test::AreaModules areas{model};
-    PillViewModel pill{model, areas.system, areas.calls, areas.timer.focusTimer(), pillServices()};
+    PillViewModel pill{model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(), pillServices()};
 };
 
 TEST_F(PillViewModelTest, SlotClicksOpenEachActivitysPlace)
@@ -102,9 +102,9 @@ TEST_F(PillViewModelTest, BadgeClickSelectsItAndHoverCancelsThePendingHover)
 
 TEST_F(PillViewModelTest, StopwatchCardPausingClosesItStartingDoesNot)
 {
-    model.stopwatch().toggle();
+    areas.tools.stopwatch().toggle();
     clock.advance(10);
-    model.stopwatch().toggle();
+    areas.tools.stopwatch().toggle();
     model.setOtherActivityHover(MiniActivity::stopwatch);
     pill.cardControl(QStringLiteral("stopwatch"), QStringLiteral("toggleStopwatch"));
     EXPECT_TRUE(model.liveActivityInputs().stopwatchStarted.has_value());
@@ -120,7 +120,7 @@ TEST_F(PillViewModelTest, StopwatchCardPausingClosesItStartingDoesNot)
     pill.cardControl(QStringLiteral("stopwatch"), QStringLiteral("resetStopwatch"));
     EXPECT_EQ(model.liveActivityInputs().stopwatchElapsed, 0);
     EXPECT_EQ(model.otherActivityHover(), std::nullopt);
-    EXPECT_EQ(model.stopwatch().elapsed(), 0);
+    EXPECT_EQ(areas.tools.stopwatch().elapsed(), 0);
     EXPECT_TRUE(domains.standard().dataValue(Stopwatch::stateKey).has_value());
 }
 

@@ -39,8 +39,6 @@ public:
     void lockScreen() override { calls << QStringLiteral("lockScreen"); }
     void stopAwake() override { calls << QStringLiteral("stopAwake"); }
     void setCameraMirrorVisible(bool v) override { calls << QStringLiteral("cameraMirrorVisible %1").arg(v); }
-    void toggleStopwatch() override { calls << QStringLiteral("toggleStopwatch"); }
-    void resetStopwatch() override { calls << QStringLiteral("resetStopwatch"); }
     void refreshWeather(bool ask) override { calls << QStringLiteral("refreshWeather %1").arg(ask); }
     void refreshCalendar() override { calls << QStringLiteral("refreshCalendar"); }
     void setCommandPaletteOpen(bool open) override { calls << QStringLiteral("commandPalette %1").arg(open); }
@@ -90,8 +88,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"home appears", [](PanelActions& a) { a.homeAppeared(); }, {"refreshWeather 0", "refreshCalendar"}},
         {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
         {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
-        {"stopwatch card", [](PanelActions& a) { a.stopwatchCardClicked(); }, {"toggleStopwatch"}},
-        {"stopwatch card reset", [](PanelActions& a) { a.stopwatchCardReset(); }, {"resetStopwatch"}},
         {"camera on screen", [](PanelActions& a) { a.cameraPreviewShown(true); }, {"cameraMirrorVisible 1"}},
         {"seek released", [](PanelActions& a) { a.seekReleased(73); }, {"seekMusic 73"}},
         {"artwork", [](PanelActions& a) { a.artworkClicked(); }, {"openMediaSource"}},
@@ -149,22 +145,6 @@ TEST_F(PanelActionsTest, AddWidgetMenuListsTheMissingAndIsDisabledWhenFull)
     ASSERT_EQ(entries.size(), 3);
     for (const QVariant& e : entries)
         EXPECT_FALSE(e.toMap().value(QStringLiteral("enabled")).toBool());
-}
-
-TEST_F(PanelActionsTest, StopwatchControlAfterALongPressOnlyClearsTheFlag)
-{
-    state.setShowVolume(true);
-    actions.stopwatchControlLongPressed();
-    EXPECT_EQ(take(), QStringList{QStringLiteral("resetStopwatch")});
-    EXPECT_TRUE(state.stopwatchLongPress());
-
-    actions.stopwatchControlClicked(); // the click that ends the long press
-    EXPECT_TRUE(take().isEmpty());
-    EXPECT_FALSE(state.stopwatchLongPress());
-    EXPECT_FALSE(state.showVolume()) << "the click closes the menus first";
-
-    actions.stopwatchControlClicked();
-    EXPECT_EQ(take(), QStringList{QStringLiteral("toggleStopwatch")});
 }
 
 TEST_F(PanelActionsTest, StatisticsPopoverStaysWhileThePointerMovesIntoIt)

@@ -1,11 +1,12 @@
 #pragma once
 
-// The system, calls and timer areas beside a test's own model, over the
+// The system, calls, timer and tools areas beside a test's own model, over the
 // platform services the test hands them (none by default).
 #include "features/calls/callsmodule.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/timermodule.h"
+#include "features/tools/toolsmodule.h"
 #include "island/state/appmodel.h"
 #include "island/state/systemarea.h"
 
@@ -16,6 +17,7 @@ struct AreaModules {
         : calls(model.clock(), model, std::move(meetings))
         , system(model.clock(), model.defaults(), model, std::move(platform))
         , timer(model.clock(), model.defaults(), model.paths(), model, {})
+        , tools(model.clock(), model.defaults(), model)
     {
         connectSystemArea(model, system);
         model.onPomodoroCompletionDismissed = [this] { timer.completionDismissed(); };
@@ -26,6 +28,7 @@ struct AreaModules {
         calls.publish();
         system.publish();
         timer.publish();
+        tools.publish();
     }
     // After the model's start().
     void start()
@@ -33,11 +36,13 @@ struct AreaModules {
         calls.start();
         system.start();
         timer.start();
+        tools.start();
     }
 
     CallsModule calls;
     SystemModule system;
     TimerModule timer;
+    ToolsModule tools;
 };
 
 } // namespace tarvio::test

@@ -19,6 +19,7 @@
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/timermodule.h"
+#include "features/tools/toolsmodule.h"
 #include "features/media/fakemediaremoteservice.h"
 #include "features/notes/fakenotereminders.h"
 #include "features/windows/spacesservice.h"
@@ -99,6 +100,7 @@ struct ModelRig {
                                                     NotesModule::Platform{.reminders = &loggedReminders});
         timer = std::make_unique<TimerModule>(clock, domains.standard(), folder.paths(), *model, TimerModule::Platform{});
         model->onPomodoroCompletionDismissed = [this] { timer->completionDismissed(); };
+        tools = std::make_unique<ToolsModule>(clock, domains.standard(), *model);
         return *model;
     }
     AppModel& start()
@@ -111,6 +113,7 @@ struct ModelRig {
         clipboardModule->start();
         notesModule->start();
         timer->start();
+        tools->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
@@ -181,6 +184,7 @@ struct ModelRig {
     std::unique_ptr<ClipboardModule> clipboardModule;
     std::unique_ptr<NotesModule> notesModule;
     std::unique_ptr<TimerModule> timer;
+    std::unique_ptr<ToolsModule> tools;
 };
 
 

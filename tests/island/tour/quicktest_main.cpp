@@ -42,7 +42,7 @@ public Q_SLOTS:
         QmlInstance<AppModel>::set(&model);
         areas.publish();
         QmlInstance<IslandRootModel>::set(&root);
-        static HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), *root.panel(), clock,
+        static HeaderViewModel header(model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), *root.panel(), clock,
                                       HeaderViewModel::Hooks{});
         QmlInstance<HeaderViewModel>::set(&header);
         installUiKit(*engine, kit);

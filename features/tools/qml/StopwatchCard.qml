@@ -1,35 +1,35 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Tools
 
 // The stopwatch, redrawn every tenth of a second; only this card runs a
-// timer.
+// timer. The island's host binds `info`, the card's title, symbol and colour.
 IslandCard {
     id: root
     objectName: "stopwatchCard"
-    readonly property var info: HomeCards.card("stopwatch")
-    property var watch: HomeCards.stopwatch()
+    property var info: ({})
+    property var watch: ToolsModel.stopwatchCard()
     padding: 12
 
     Connections {
-        target: HomeCards
-        function onChanged() { root.watch = HomeCards.stopwatch() }
+        target: ToolsModel
+        function onChanged() { root.watch = ToolsModel.stopwatchCard() }
     }
     Timer {
         interval: 100
         repeat: true
         running: root.visible && root.watch.running
-        onTriggered: root.watch = HomeCards.stopwatch()
+        onTriggered: root.watch = ToolsModel.stopwatchCard()
     }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
         HomeCardLabel {
-            symbol: root.info.symbol
-            text: root.info.title
-            color: root.info.color
+            symbol: root.info.symbol ?? ""
+            text: root.info.title ?? ""
+            color: root.info.color ?? "white"
         }
         Text {
             objectName: "stopwatchTime"
@@ -44,14 +44,14 @@ IslandCard {
                 objectName: "stopwatchToggle"
                 text: root.watch.toggleTitle
                 color: "#0a84ff"
-                onClicked: IslandRootModel.actions.stopwatchCardClicked()
+                onClicked: ToolsModel.stopwatchCardClicked()
             }
             IslandActionButton {
                 objectName: "stopwatchReset"
                 implicitWidth: 32
                 color: "#0a84ff"
                 Accessible.name: root.watch.reset
-                onClicked: IslandRootModel.actions.stopwatchCardReset()
+                onClicked: ToolsModel.stopwatchCardReset()
                 Symbol {
                     anchors.centerIn: parent
                     name: "arrow.counterclockwise"

@@ -1,0 +1,104 @@
+// The tools area on its own island: the stopwatch and keyboard cleaning
+// reach the live activities, the stopwatch card's texts and its controls.
+#include "features/tools/toolsmodule.h"
+
+#include "model/fake/fakeislandcontext.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+class ToolsModuleTest : public testing::Test {
+protected:
+    FakeClock clock;
+    MemoryDefaults defaults;
+    FakeIslandContext island;
+    ToolsModule tools{clock, defaults, island};
+    ToolsModel& view = tools.view();
+    Stopwatch& stopwatch = tools.stopwatch();
+    QString cardText(const char* key) const { return view.stopwatchCard().value(QString::fromLatin1(key)).toString(); }
+};
+
+TEST_F(ToolsModuleTest, TheStopwatchReachesTheLiveActivities)
+{
+    tools.start();
+    stopwatch.toggle();
+    EXPECT_EQ(island.inputs.stopwatchStarted, clock.now());
+    clock.advance(4);
+    stopwatch.toggle();
+    EXPECT_FALSE(island.inputs.stopwatchStarted);
+    EXPECT_DOUBLE_EQ(island.inputs.stopwatchElapsed, 4);
+}
+
+TEST_F(ToolsModuleTest, AStoredRunningStopwatchComesBackAtStart)
+{
+    {
+        Stopwatch before(clock, defaults);
+        before.toggle();
+    }
+    clock.advance(30);
+    tools.start();
+    EXPECT_TRUE(stopwatch.running());
+    EXPECT_TRUE(island.inputs.stopwatchStarted) << "the pill sees the restored run";
+    EXPECT_EQ(cardText("time"), QStringLiteral("00:30.0"));
+}
+
+TEST_F(ToolsModuleTest, KeyboardCleaningThatCannotStartLeavesTheInputOff)
+{
+    island.inputs.keyboardCleaning = true;
+    tools.keyboardCleaner().start();
+    EXPECT_FALSE(tools.keyboardCleaner().isActive());
+    EXPECT_FALSE(island.inputs.keyboardCleaning);
+    tools.stop();
+    EXPECT_FALSE(tools.keyboardCleaner().isActive());
+}
+
+TEST_F(ToolsModuleTest, TheCardReadsTheStopwatchAndItsButtonsRunIt)
+{
+    EXPECT_EQ(cardText("time"), QStringLiteral("00:00.0"));
+    EXPECT_FALSE(view.stopwatchCard().value(QStringLiteral("running")).toBool());
+    EXPECT_EQ(cardText("toggleTitle"), QStringLiteral("Start"));
+
+    QSignalSpy changed(&view, &ToolsModel::changed);
+    view.stopwatchCardClicked();
+    EXPECT_TRUE(stopwatch.running());
+    EXPECT_GE(changed.count(), 1);
+    clock.advance(62.35);
+    EXPECT_EQ(cardText("time"), QStringLiteral("01:02.3"));
+    EXPECT_EQ(cardText("toggleTitle"), QStringLiteral("Pause"));
+
+    view.stopwatchCardReset();
+    EXPECT_FALSE(stopwatch.running());
+    EXPECT_DOUBLE_EQ(stopwatch.elapsed(), 0);
+}
+
+TEST_F(ToolsModuleTest, ALanguageChangeRedrawsTheCard)
+{
+    QSignalSpy changed(&view, &ToolsModel::changed);
+    island.updateSettings([](TarvioSettings& s) { s.language = QStringLiteral("de"); });
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ToolsModuleTest, StopwatchControlAfterALongPressOnlyClearsTheFlag)
+{
+    stopwatch.toggle();
+    clock.advance(3);
+    view.stopwatchControlLongPressed();
+    EXPECT_FALSE(stopwatch.running());
+    EXPECT_DOUBLE_EQ(stopwatch.elapsed(), 0);
+    EXPECT_TRUE(view.stopwatchLongPress());
+
+    view.stopwatchControlClicked(); // the click that ends the long press
+    EXPECT_FALSE(stopwatch.running());
+    EXPECT_FALSE(view.stopwatchLongPress());
+
+    view.stopwatchControlClicked();
+    EXPECT_TRUE(stopwatch.running());
+}
+
+} // namespace
