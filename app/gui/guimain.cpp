@@ -22,6 +22,8 @@
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/spacesservice.h"
 #include "features/calls/callsmodule.h"
+#include "features/media/mediamodule.h"
+#include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
@@ -216,7 +218,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
     services.pasteboard = &pasteboard;
-    services.applications = &applications;
     FileClipboardImageStore clipboardImages(ClipboardModule::imagesFolder(paths));
     AppModel* languageSource = nullptr; // the model, once it exists
     TesseractClipboardOCR clipboardOCR([&languageSource] {
@@ -277,10 +278,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     clipboard.start();
     shelf.publish();
     clipboard.publish();
+    // No Now Playing service, lyrics lookup or artwork decoder yet.
+    MediaModule media(clock, defaults.standard(), model, {.applications = &applications});
+    media.start();
+    media.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
-    QmlInstance<MediaState>::set(&model.media());
     QmlInstance<QuickNotes>::set(&model.quickNotes());
     QmlInstance<Stopwatch>::set(&model.stopwatch());
     // Keyboard cleaning shows as a live activity while it runs.
@@ -307,7 +311,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         notificationPreview.send();
     PillViewModel::Services pillServices;
     pillServices.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    PillViewModel pill(model, system, calls, pillServices);
+    PillViewModel pill(model, system, calls, media.state(), pillServices);
     QmlInstance<PillViewModel>::set(&pill);
     TimerModel timerModel(model);
     QmlInstance<TimerModel>::set(&timerModel);
@@ -427,6 +431,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.keyboardCleaner = &keyboardCleaner;
     platform.colorSampler = &colorSampler;
+    platform.media = &media.state();
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
@@ -469,7 +474,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         .screenLocked = [&model] { return model.screenIsLocked(); },
         .secureInput = [] { return false; },
         .toggleExpanded = [&model](std::optional<IslandTab> tab) { model.toggleExpanded(tab); },
-        .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
+        .musicCommand = [&media](const QString& word) { media.state().musicCommand(word); },
         .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); },
         .listen =
             [&input](std::function<void(KnockService::Event)> fn) {

@@ -36,6 +36,7 @@ class ColorSampler;
 class KeyboardCleaner;
 
 class AppModel;
+class MediaState;
 class SystemModule;
 class FileChooser;
 class IslandPanel;
@@ -90,6 +91,7 @@ public:
         std::function<void(std::function<void()>)> observeSpaceChanges;
         KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
         ColorSampler* colorSampler = nullptr;       // the header's colour picker
+        MediaState* media = nullptr;                // the swipes' next and previous track
         // Also told of every left or right press anywhere (the click ripples).
         std::function<void()> onPress;
     };

@@ -29,12 +29,13 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
 HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf,
-                               const ClipboardHistory* clipboard, QObject* parent)
+                               const ClipboardHistory* clipboard, MediaState* media, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
     , m_shelf(shelf)
     , m_clipboard(clipboard)
+    , m_media(media)
 {
     if (clipboard)
         connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
@@ -43,7 +44,8 @@ HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const File
     for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
-    connect(&model.media(), &MediaState::mediaChanged, this, &HomeCardsModel::bump);
+    if (media)
+        connect(media, &MediaState::mediaChanged, this, &HomeCardsModel::bump);
     connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
     connect(&system.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
 }
@@ -143,7 +145,9 @@ QVariantMap HomeCardsModel::weather() const
 
 QVariantMap HomeCardsModel::media() const
 {
-    const MediaState& m = m_model.media();
+    if (!m_media)
+        return {};
+    const MediaState& m = *m_media;
     const bool hasSource = m.musicSource().has_value();
     const double duration = m.musicDuration();
     const double position = m.musicPosition();
@@ -232,9 +236,9 @@ void HomeCardsModel::calendarClicked()
 
 void HomeCardsModel::transport(int slot)
 {
-    if (slot < 0 || slot > 2)
+    if (slot < 0 || slot > 2 || !m_media)
         return;
-    MediaState& m = m_model.media();
+    MediaState& m = *m_media;
     const bool skip = mediacard::skipMode(m_model.settings().longMediaControls, m.musicDuration());
     const auto b = mediacard::transportButton(mediacard::TransportSlot(slot), skip, m.musicIsPlaying(),
                                               m.musicSource().has_value(), m.musicPosition());
@@ -262,7 +266,7 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
             auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), QmlInstance<FileShelf>::get(),
-                                             QmlInstance<ClipboardHistory>::get(), model);
+                                             QmlInstance<ClipboardHistory>::get(), QmlInstance<MediaState>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

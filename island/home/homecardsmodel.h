@@ -13,6 +13,7 @@ class AppModel;
 class SystemModule;
 class FileShelf;
 class ClipboardHistory;
+class MediaState;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -45,7 +46,7 @@ class HomeCardsModel final : public QObject {
 public:
     // Without a shelf or a history their cards show nothing stored.
     HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf, const ClipboardHistory* clipboard,
-                   QObject* parent = nullptr);
+                   MediaState* media, QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -89,6 +90,7 @@ private:
     SystemModule& m_system;
     const FileShelf* m_shelf;
     const ClipboardHistory* m_clipboard;
+    MediaState* m_media;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };

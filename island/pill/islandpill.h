@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/calls/callsmodule.h"
+#include "features/media/mediastate.h"
 #include "features/system/systemmodule.h"
 #include "island/pill/pillviewmodel.h"
 #include "island/state/appmodel.h"
@@ -24,9 +25,10 @@ public:
     {
         if (!QmlInstance<PillViewModel>::get())
             if (AppModel* model = QmlInstance<AppModel>::get();
-                model && QmlInstance<SystemModule>::get() && QmlInstance<CallsModule>::get())
-                return new PillViewModel(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(), {},
-                                         qml);
+                model && QmlInstance<SystemModule>::get() && QmlInstance<CallsModule>::get()
+                && QmlInstance<MediaState>::get())
+                return new PillViewModel(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(),
+                                         *QmlInstance<MediaState>::get(), {}, qml);
         return QmlInstance<PillViewModel>::create(qml, js);
     }
 };

@@ -63,16 +63,17 @@ QString styleName(pill::CardControl::Style style)
 
 } // namespace
 
-PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, Services services,
-                             QObject* parent)
-    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_services(std::move(services))
+PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, MediaState& media,
+                             Services services, QObject* parent)
+    : QObject(parent), m_model(model), m_system(system), m_calls(calls), m_media(media),
+      m_services(std::move(services))
 {
     for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::settingsChanged, &AppModel::islandFlagsChanged, &AppModel::previewsChanged,
                         &AppModel::miniSelectionChanged, &AppModel::timerChanged, &AppModel::featuresChanged,
                         &AppModel::expandedChanged})
         connect(&m_model, signal, this, &PillViewModel::bump);
-    connect(&m_model.media(), &MediaState::mediaChanged, this, &PillViewModel::bump);
+    connect(&m_media, &MediaState::mediaChanged, this, &PillViewModel::bump);
     connect(&system, &SystemModule::keepAwakeChanged, this, &PillViewModel::bump);
     m_badges = m_model.displayedMiniActivitiesRaw();
 }
@@ -102,10 +103,10 @@ pill::ActivityState PillViewModel::state() const
     s.stopwatchElapsed = in.stopwatchElapsed;
     s.awakeUntil = m_system.keepAwakeState().awakeUntil();
     s.awakeStarted = m_system.keepAwakeState().awakeStarted();
-    s.musicIsPlaying = m_model.media().musicIsPlaying();
-    s.musicPosition = m_model.media().currentMusicPosition(now);
-    s.musicDuration = m_model.media().musicDuration();
-    const TintColor tint = m_model.media().musicTint();
+    s.musicIsPlaying = m_media.musicIsPlaying();
+    s.musicPosition = m_media.currentMusicPosition(now);
+    s.musicDuration = m_media.musicDuration();
+    const TintColor tint = m_media.musicTint();
     s.musicTint = {tint.red, tint.green, tint.blue, tint.opacity};
     s.recognitionListening = in.recognitionListening;
     if (m_services.recognition) {
@@ -160,16 +161,16 @@ bool PillViewModel::opensOnDoubleClick() const
 
 bool PillViewModel::reduceMotion() const { return m_model.settings().reduceMotion; }
 
-bool PillViewModel::levelMeterRunning() const { return m_model.media().musicIsPlaying() && !m_model.settings().reduceMotion; }
+bool PillViewModel::levelMeterRunning() const { return m_media.musicIsPlaying() && !m_model.settings().reduceMotion; }
 
 double PillViewModel::albumProgress() const
 {
-    return pill::albumProgress(m_model.media().musicPosition(), m_model.media().musicDuration());
+    return pill::albumProgress(m_media.musicPosition(), m_media.musicDuration());
 }
 
 QColor PillViewModel::musicTint() const
 {
-    const TintColor t = m_model.media().musicTint();
+    const TintColor t = m_media.musicTint();
     return color({t.red, t.green, t.blue, t.opacity});
 }
 
@@ -217,7 +218,7 @@ QString PillViewModel::clockTime() const
 QVariantList PillViewModel::levelBars(double seconds) const
 {
     QVariantList out;
-    for (double h : pill::levelBarHeights(m_model.media().musicIsPlaying(), seconds))
+    for (double h : pill::levelBarHeights(m_media.musicIsPlaying(), seconds))
         out.append(h);
     return out;
 }

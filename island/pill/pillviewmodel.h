@@ -16,6 +16,7 @@ namespace tarvio {
 
 class AppModel;
 class CallsModule;
+class MediaState;
 class SystemModule;
 
 // The closed pill, its badges and the activity card for the island's views:
@@ -61,7 +62,7 @@ public:
         std::function<QString()> meetingIcon;              // an image source; empty for the phone symbol
     };
 
-    PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, Services services = {},
+    PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, MediaState& media, Services services = {},
                   QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
@@ -122,6 +123,7 @@ private:
     AppModel& m_model;
     SystemModule& m_system;
     CallsModule& m_calls;
+    MediaState& m_media;
     Services m_services;
     int m_revision = 0;
     QStringList m_badges;

@@ -71,7 +71,7 @@ struct MediaSingleton {
     QML_NAMED_ELEMENT(Media)
     QML_SINGLETON
 public:
-    static MediaState* create(QQmlEngine* qml, QJSEngine* js) { return modelPart<MediaState>(qml, js, [](AppModel& m) -> MediaState& { return m.media(); }); }
+    static MediaState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<MediaState>::create(qml, js); }
 };
 
 struct HudSingleton {

@@ -75,9 +75,21 @@ public:
     {
         m_model.resizeWidget(widget, columnStep, rowStep);
     }
-    void seekMusic(double seconds) override { m_model.media().seekMusic(seconds); }
-    void openMediaSource() override { m_model.media().openMediaSource(); }
-    void startMedia() override { m_model.media().startMedia(); }
+    void seekMusic(double seconds) override
+    {
+        if (MediaState* media = QmlInstance<MediaState>::get())
+            media->seekMusic(seconds);
+    }
+    void openMediaSource() override
+    {
+        if (MediaState* media = QmlInstance<MediaState>::get())
+            media->openMediaSource();
+    }
+    void startMedia() override
+    {
+        if (MediaState* media = QmlInstance<MediaState>::get())
+            media->startMedia();
+    }
     void setVolume(double level) override { m_system.hudState().setVolume(level); }
     void toggleMute() override { m_system.hudState().toggleMute(); }
     void lockScreen() override { m_system.screenLockState().lockScreen(); }
@@ -148,7 +160,6 @@ IslandRootModel::IslandRootModel(AppModel& model, SystemModule& system, Clock& c
                         &AppModel::pomodoroCompletionChanged, &AppModel::miniSelectionChanged})
         connect(&model, signal, this, changedSignal);
     connect(&system.hudState(), &HudState::hudChanged, this, changedSignal);
-    connect(&model.media(), &MediaState::mediaChanged, this, changedSignal);
     connect(&m_panel, &PanelState::changed, this, &IslandRootModel::announce);
     m_face = face();
 }
@@ -227,7 +238,7 @@ islandroot::RootState IslandRootModel::state() const
     s.keyboardCleaning = m.liveActivityInputs().keyboardCleaning;
     s.active = m.activeMiniActivity();
     s.hovered = m.otherActivityHover();
-    s.musicSource = m.media().musicSource().has_value();
+    s.musicSource = m.liveActivityInputs().musicHasSource;
     s.mediaHoverOpen = m.mediaHoverOpen();
     s.collapsingMediaPreview = m.collapsingMediaPreview();
     s.keyboardUnlockOpen = m.keyboardUnlockOpen();

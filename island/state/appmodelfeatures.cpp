@@ -1,4 +1,4 @@
-// The model's clipboard, shelf, notes, timer, media and onboarding: the feature objects and the state they borrow.
+// The model's notes, timer, stopwatch and onboarding: the feature objects and the state they borrow.
 #include "island/state/appmodel.h"
 
 #include "features/timer/focustimer.h"
@@ -6,7 +6,6 @@
 #include "island/state/onboarding.h"
 #include "features/notes/quicknotes.h"
 #include "features/notes/notereminders.h"
-#include "features/media/mediastate.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +17,6 @@ struct AppModel::Features {
     std::unique_ptr<FocusTimer> timer;
     std::unique_ptr<Stopwatch> stopwatch;
     std::unique_ptr<Onboarding> onboarding;
-    std::unique_ptr<MediaState> media;
 };
 
 namespace {
@@ -98,26 +96,6 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
-    const Services& services = m.m_services;
-    f->media = std::make_unique<MediaState>(
-        m.m_clock, m.defaults(), m,
-        MediaState::Services{services.media, services.lyrics, services.artwork, services.applications},
-        MediaState::Host{
-            .apply = [&m](const MediaSnapshot& snapshot) { m.applyMedia(snapshot); },
-            .pausedMediaExpired =
-                [&m] {
-                    m.setMediaHoverOpen(false);
-                    m.refreshIslandLayout();
-                    if (m.onLayoutChange)
-                        m.onLayoutChange();
-                },
-            .lyricsArrived =
-                [&m] {
-                    if (m.isExpanded() && m.activeTab() == IslandTab::music && m.onLayoutChange)
-                        m.onLayoutChange();
-                },
-        });
-
     m.addContentSection(*f->notes);
 
     QObject::connect(f->notes.get(), &QuickNotes::notesChanged, &m, &AppModel::contentChanged);
@@ -132,8 +110,6 @@ QuickNotes& AppModel::quickNotes() { return *m_features->notes; }
 FocusTimer& AppModel::focusTimer() { return *m_features->timer; }
 Stopwatch& AppModel::stopwatch() { return *m_features->stopwatch; }
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
-MediaState& AppModel::media() { return *m_features->media; }
-const MediaState& AppModel::media() const { return *m_features->media; }
 
 QUuid AppModel::createNote(const QString& text) { return quickNotes().createNote(text); }
 void AppModel::deliverNoteReminder(const QUuid& id, const QDateTime& at) { quickNotes().deliverNoteReminder(id, at); }

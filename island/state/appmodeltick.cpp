@@ -1,7 +1,6 @@
 // The 0.5 s tick: each owner's periodic work in a fixed order.
 #include "island/state/appmodel.h"
 
-#include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
 #include "features/timer/focustimer.h"
 
@@ -19,7 +18,6 @@ void AppModel::tick()
         focusTimer().rollOverDay(now);
 
     focusTimer().countDown(now);
-    media().tick(now);
     if (onTick)
         onTick();
 }

@@ -43,7 +43,7 @@ protected:
     PillViewModel::Services::Recognition recognition;
     QList<QUrl> opened;
     test::AreaModules areas{model};
-    PillViewModel pill{model, areas.system, areas.calls, pillServices()};
+    PillViewModel pill{model, areas.system, areas.calls, areas.media.state(), pillServices()};
 };
 
 TEST_F(PillViewModelTest, SlotClicksOpenEachActivitysPlace)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The system and calls areas beside a test's own model, over the platform
-// services the test hands them (none by default).
+// The system, calls and media areas beside a test's own model, over the
+// platform services the test hands them (none by default).
 #include "features/calls/callsmodule.h"
+#include "features/media/mediamodule.h"
+#include "features/media/mediastate.h"
 #include "features/system/systemmodule.h"
 #include "island/state/appmodel.h"
 #include "island/state/systemarea.h"
@@ -10,8 +12,10 @@
 namespace tarvio::test {
 
 struct AreaModules {
-    explicit AreaModules(AppModel& model, SystemModule::Platform platform = {}, CallsModule::Platform meetings = {})
-        : calls(model.clock(), model, std::move(meetings)), system(model.clock(), model.defaults(), model, std::move(platform))
+    explicit AreaModules(AppModel& model, SystemModule::Platform platform = {}, CallsModule::Platform meetings = {},
+                         MediaModule::Platform playing = {})
+        : calls(model.clock(), model, std::move(meetings)), system(model.clock(), model.defaults(), model, std::move(platform)),
+          media(model.clock(), model.defaults(), model, playing)
     {
         connectSystemArea(model, system);
     }
@@ -20,16 +24,19 @@ struct AreaModules {
     {
         calls.publish();
         system.publish();
+        media.publish();
     }
     // After the model's start().
     void start()
     {
         calls.start();
         system.start();
+        media.start();
     }
 
     CallsModule calls;
     SystemModule system;
+    MediaModule media;
 };
 
 } // namespace tarvio::test

@@ -1,7 +1,8 @@
 #pragma once
 
 // One model for every model test: every service faked, in a temporary
-// folder, on the fake clock, with the system and calls areas beside it.
+// folder, on the fake clock, with the system, calls, media, shelf and
+// clipboard areas beside it.
 // make() builds them, start() runs the start-up sequence. Reads of some services are written into a shared log, so a test
 // can check their order.
 #include "features/apps/fakeapplicationcatalog.h"
@@ -9,6 +10,7 @@
 #include "features/calls/fakecalendar.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "features/clipboard/fakeclipboardimages.h"
+#include "features/media/mediamodule.h"
 #include "features/media/mediastate.h"
 #include "features/notes/quicknotes.h"
 #include "features/shelf/shelfmodule.h"
@@ -56,10 +58,6 @@ struct ModelRig {
         AppModel::Services s;
         s.soundPlayer = &sounds;
         s.pasteboard = &pasteboard;
-        s.media = &loggedMedia;
-        s.lyrics = &loggedLyrics;
-        s.artwork = &artwork;
-        s.applications = &applications;
         s.noteReminders = &loggedReminders;
         s.calendar = &calendar;
         s.openCalendar = [this] { ++calendarOpened; };
@@ -93,6 +91,12 @@ struct ModelRig {
             clock, folder.paths(), *model,
             ClipboardModule::Platform{&pasteboard, nullptr, withImages ? &images : nullptr, nullptr, &applications});
         model->islandHooks().clipCounts = [this] { return clipboard().clipCounts(); };
+        mediaModule = std::make_unique<MediaModule>(clock, domains.standard(), *model, MediaModule::Platform{
+            .media = &loggedMedia,
+            .lyrics = &loggedLyrics,
+            .artwork = &artwork,
+            .applications = &applications,
+        });
         return *model;
     }
     AppModel& start()
@@ -103,11 +107,15 @@ struct ModelRig {
         calls->start();
         system->start();
         clipboardModule->start();
+        mediaModule->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
     FileShelf& shelf() { return shelfModule->shelf(); }
     ClipboardHistory& clipboard() { return clipboardModule->history(); }
+    MediaState& mediaState() { return mediaModule->state(); }
+    // A Now Playing report with the island's reaction.
+    void applyMedia(const MediaSnapshot& snapshot) { mediaModule->apply(snapshot); }
 
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
@@ -170,6 +178,7 @@ struct ModelRig {
     std::unique_ptr<SystemModule> system;
     std::unique_ptr<ShelfModule> shelfModule;
     std::unique_ptr<ClipboardModule> clipboardModule;
+    std::unique_ptr<MediaModule> mediaModule;
 };
 
 
