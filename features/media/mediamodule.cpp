@@ -1,6 +1,7 @@
 #include "features/media/mediamodule.h"
 
 #include "features/media/mediastate.h"
+#include "features/media/qml/mediacardmodel.h"
 #include "ui/qmlinstance.h"
 
 namespace tarvio {
@@ -21,6 +22,7 @@ MediaModule::MediaModule(Clock& clock, Defaults& defaults, IslandContext& island
                         island.layoutChanged();
                 },
         });
+    m_card = std::make_unique<MediaCardModel>(*m_state, island);
     m_settingsWatch = island.watchSettings([this](const TarvioSettings& old) {
         m_state->settingsChanged(old);
         publishInputs();
@@ -36,7 +38,11 @@ void MediaModule::start()
     m_tickTask.repeat(m_clock, tickPeriod, [this] { m_state->tick(m_clock.now()); });
 }
 
-void MediaModule::publish() { QmlInstance<MediaState>::set(m_state.get()); }
+void MediaModule::publish()
+{
+    QmlInstance<MediaState>::set(m_state.get());
+    QmlInstance<MediaCardModel>::set(m_card.get());
+}
 
 void MediaModule::apply(const MediaSnapshot& snapshot)
 {

@@ -10,6 +10,7 @@ namespace tarvio {
 class ApplicationCatalog;
 class ArtworkDecoder;
 class Defaults;
+class MediaCardModel;
 class MediaRemoteService;
 class MediaState;
 class SyncedLyrics;
@@ -41,6 +42,7 @@ public:
 
     MediaState& state() { return *m_state; }
     const MediaState& state() const { return *m_state; }
+    MediaCardModel& card() { return *m_card; }
     // A report of the Now Playing session, as the service hands it in.
     void apply(const MediaSnapshot& snapshot);
 
@@ -51,6 +53,7 @@ private:
     Clock& m_clock;
     IslandContext& m_island;
     std::unique_ptr<MediaState> m_state;
+    std::unique_ptr<MediaCardModel> m_card;
     ClockTask m_tickTask;
     IslandContext::SettingsWatch m_settingsWatch;
 };

@@ -18,7 +18,7 @@ Item {
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property var cardFiles: ({
-        media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
+        media: "qrc:/qt/qml/Tarvio/Media/MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
         camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
         shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml", volume: island + "VolumeCard.qml",
         stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
@@ -74,6 +74,14 @@ Item {
         Connections {
             target: root.cardFiles[root.widget] === root.linkCard ? body.item : null
             function onClicked() { IslandRootModel.actions.selectTab(root.linkTabs[root.widget]) }
+        }
+        // The player card's volume button opens the header's volume popover.
+        Connections {
+            target: root.widget === "media" ? body.item : null
+            function onVolumeRequested() {
+                IslandRootModel.closeMenus()
+                IslandRootModel.panel.showVolume = true
+            }
         }
         MouseArea {
             id: dragArea

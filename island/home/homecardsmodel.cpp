@@ -1,12 +1,10 @@
 #include "island/home/homecardsmodel.h"
 
 #include "features/info/calendar.h"
-#include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "island/home/homecards.h"
-#include "island/home/mediacard.h"
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
@@ -29,13 +27,12 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 } // namespace
 
 HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf,
-                               const ClipboardHistory* clipboard, MediaState* media, QObject* parent)
+                               const ClipboardHistory* clipboard, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
     , m_shelf(shelf)
     , m_clipboard(clipboard)
-    , m_media(media)
 {
     if (clipboard)
         connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
@@ -44,8 +41,6 @@ HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const File
     for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
-    if (media)
-        connect(media, &MediaState::mediaChanged, this, &HomeCardsModel::bump);
     connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
     connect(&system.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
 }
@@ -143,40 +138,6 @@ QVariantMap HomeCardsModel::weather() const
             {l1("accessibleName"), name}};
 }
 
-QVariantMap HomeCardsModel::media() const
-{
-    if (!m_media)
-        return {};
-    const MediaState& m = *m_media;
-    const bool hasSource = m.musicSource().has_value();
-    const double duration = m.musicDuration();
-    const double position = m.musicPosition();
-    const bool skip = mediacard::skipMode(m_model.settings().longMediaControls, duration);
-    const auto button = [&](mediacard::TransportSlot slot) {
-        const auto b = mediacard::transportButton(slot, skip, m.musicIsPlaying(), hasSource, position);
-        return QVariantMap{{l1("symbol"), b.symbol}, {l1("label"), translate(b.label)}};
-    };
-    QString artwork;
-    if (m_model.settings().ambientArtwork && !m.musicArtwork().isEmpty())
-        artwork = QStringLiteral("data:image/*;base64,") + QString::fromLatin1(m.musicArtwork().toBase64());
-    return {{l1("hasSource"), hasSource},
-            {l1("title"), m.musicTitle()},
-            {l1("artist"), m.musicArtist()},
-            {l1("playing"), m.musicIsPlaying()},
-            {l1("unavailable"), m.mediaUnavailable()},
-            {l1("seekRow"), mediacard::showsSeekRow(duration)},
-            {l1("position"), position},
-            {l1("maximum"), mediacard::seekMaximum(duration)},
-            {l1("elapsedText"), islandtime::duration(position)},
-            {l1("totalText"), islandtime::duration(duration)},
-            {l1("artwork"), artwork},
-            {l1("left"), button(mediacard::TransportSlot::left)},
-            {l1("middle"), button(mediacard::TransportSlot::middle)},
-            {l1("right"), button(mediacard::TransportSlot::right)},
-            {l1("nothingPlaying"), translate(QStringLiteral("Nothing playing"))},
-            {l1("retry"), translate(QStringLiteral("Retry"))}};
-}
-
 QVariantMap HomeCardsModel::card(const QString& widget) const
 {
     const auto w = homeWidgetFromRawValue(widget);
@@ -234,21 +195,6 @@ void HomeCardsModel::calendarClicked()
         m_model.services().openCalendar();
 }
 
-void HomeCardsModel::transport(int slot)
-{
-    if (slot < 0 || slot > 2 || !m_media)
-        return;
-    MediaState& m = *m_media;
-    const bool skip = mediacard::skipMode(m_model.settings().longMediaControls, m.musicDuration());
-    const auto b = mediacard::transportButton(mediacard::TransportSlot(slot), skip, m.musicIsPlaying(),
-                                              m.musicSource().has_value(), m.musicPosition());
-    switch (b.kind) {
-    case mediacard::TransportKind::command: m.musicCommand(b.command); break;
-    case mediacard::TransportKind::seek: m.seekMusic(b.seekTo); break;
-    case mediacard::TransportKind::startMedia: m.startMedia(); break;
-    }
-}
-
 void HomeCardsModel::requestCameraAccess()
 {
     // No capture session is built in: the answer is no, and the card keeps
@@ -266,7 +212,7 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
             auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), QmlInstance<FileShelf>::get(),
-                                             QmlInstance<ClipboardHistory>::get(), QmlInstance<MediaState>::get(), model);
+                                             QmlInstance<ClipboardHistory>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

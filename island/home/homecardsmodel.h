@@ -13,7 +13,6 @@ class AppModel;
 class SystemModule;
 class FileShelf;
 class ClipboardHistory;
-class MediaState;
 
 // What the home grid's cards show, read from the model and its features and
 // translated into the settings' language; data texts stay as they are. The
@@ -37,16 +36,12 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(QVariantMap calendar READ calendar NOTIFY changed)
     // {symbol, temperature, summary, accessibleName}
     Q_PROPERTY(QVariantMap weather READ weather NOTIFY changed)
-    // {hasSource, title, artist, skip, seekRow, position, duration, maximum,
-    //  elapsedText, totalText, playing, unavailable, artwork, left, middle, right}
-    // (each button {symbol, label})
-    Q_PROPERTY(QVariantMap media READ media NOTIFY changed)
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
     // Without a shelf or a history their cards show nothing stored.
     HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf, const ClipboardHistory* clipboard,
-                   MediaState* media, QObject* parent = nullptr);
+                   QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
@@ -59,7 +54,6 @@ public:
     QVariantMap volume() const;
     QVariantMap calendar() const;
     QVariantMap weather() const;
-    QVariantMap media() const;
     bool cameraAuthorized() const { return m_cameraAuthorized; }
 
     // A card with a title and a body text from data or a key, translated:
@@ -75,8 +69,6 @@ public:
                                        double spacing) const;
 
     Q_INVOKABLE void calendarClicked();
-    // 0 left, 1 middle, 2 right.
-    Q_INVOKABLE void transport(int slot);
     // Asks for the camera; without a capture device the answer is no.
     Q_INVOKABLE void requestCameraAccess();
 
@@ -90,7 +82,6 @@ private:
     SystemModule& m_system;
     const FileShelf* m_shelf;
     const ClipboardHistory* m_clipboard;
-    MediaState* m_media;
     int m_revision = 0;
     bool m_cameraAuthorized = false;
 };

@@ -8,7 +8,6 @@
 #include "features/tools/stopwatch.h"
 #include "island/root/surfacelook.h"
 #include "island/state/appmodel.h"
-#include "features/media/mediastate.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"
 #include "island/state/onboarding.h"
@@ -21,6 +20,7 @@
 // The island's views show other areas' views from their own modules; every
 // program that shows the island links this file, so the modules come with it.
 Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_MediaPlugin)
 
 namespace tarvio {
 
@@ -74,21 +74,6 @@ public:
     void resizeWidget(HomeWidget widget, int columnStep, int rowStep) override
     {
         m_model.resizeWidget(widget, columnStep, rowStep);
-    }
-    void seekMusic(double seconds) override
-    {
-        if (MediaState* media = QmlInstance<MediaState>::get())
-            media->seekMusic(seconds);
-    }
-    void openMediaSource() override
-    {
-        if (MediaState* media = QmlInstance<MediaState>::get())
-            media->openMediaSource();
-    }
-    void startMedia() override
-    {
-        if (MediaState* media = QmlInstance<MediaState>::get())
-            media->startMedia();
     }
     void setVolume(double level) override { m_system.hudState().setVolume(level); }
     void toggleMute() override { m_system.hudState().toggleMute(); }

@@ -198,6 +198,12 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Night Drive</b>")) << "shown as it came";
     EXPECT_TRUE(find(QStringLiteral("mediaSeekRow")));
     shoot("home-playing");
+
+    // the card asks its host, which opens the header's volume popover
+    QQuickItem* volume = find(QStringLiteral("mediaVolume"));
+    ASSERT_TRUE(volume);
+    QMetaObject::invokeMethod(volume, "clicked");
+    EXPECT_TRUE(root.panel()->showVolume());
 }
 
 TEST_F(HomeViewTest, EditModeAndEmptyGrid)
