@@ -22,8 +22,8 @@
 namespace tarvio {
 
 IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls,
-                           FocusTimer& timer, Stopwatch& stopwatch, FileShelf& shelf, Platform platform,
-                           Shell shell)
+                           FocusTimer& timer, Stopwatch& stopwatch, MediaState& media, FileShelf& shelf,
+                           Platform platform, Shell shell)
     : m_model(model)
     , m_shelf(shelf)
     , m_p(std::move(platform))
@@ -58,7 +58,7 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
 
     PillViewModel::Services pillServices;
     pillServices.openURL = m_p.openURL;
-    m_pill = std::make_unique<PillViewModel>(model, system, calls, timer, stopwatch, std::move(pillServices));
+    m_pill = std::make_unique<PillViewModel>(model, system, calls, timer, stopwatch, media, std::move(pillServices));
 
     // The morphing previews; only secure song links leave the program.
     morph::MorphHost::Hooks morphHooks;

@@ -22,6 +22,7 @@ class FocusTimer;
 class HeaderViewModel;
 class IslandRootModel;
 class KeyboardCleaner;
+class MediaState;
 class PermissionGuide;
 class Permissions;
 class PillViewModel;
@@ -59,7 +60,7 @@ public:
     };
 
     IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls, FocusTimer& timer,
-                 Stopwatch& stopwatch, FileShelf& shelf, Platform platform, Shell shell);
+                 Stopwatch& stopwatch, MediaState& media, FileShelf& shelf, Platform platform, Shell shell);
     ~IslandModule() override;
 
     IslandRootModel& root() { return *m_root; }

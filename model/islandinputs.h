@@ -10,8 +10,8 @@ namespace tarvio {
 
 // State of other parts that decides which live activities show. The model
 // keeps it as plain published values; the timer, stopwatch, recording,
-// recognition, keep-awake, meeting and keyboard-cleaning parts write it
-// through AppModel::updateLiveActivityInputs.
+// recognition, keep-awake, meeting, keyboard-cleaning and media parts write
+// it through AppModel::updateLiveActivityInputs.
 struct LiveActivityInputs {
     bool keyboardCleaning = false;
     bool timerStarted = false; // a countdown is in progress, running or paused
@@ -27,6 +27,11 @@ struct LiveActivityInputs {
     std::optional<QDateTime> meetingStarted;
     std::optional<QString> meetingBundleID;
     QString meetingName;
+    // What is playing, as the media area reports it.
+    bool musicHasSource = false;
+    std::optional<QString> mediaBundleID;
+    bool musicIsPlaying = false;
+    bool pausedMediaExpired = false; // paused long enough to hide
 
     bool operator==(const LiveActivityInputs&) const = default;
 };

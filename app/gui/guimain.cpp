@@ -21,6 +21,8 @@
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/spacesservice.h"
 #include "features/calls/callsmodule.h"
+#include "features/media/mediamodule.h"
+#include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
@@ -205,7 +207,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
     services.pasteboard = &pasteboard;
-    services.applications = &applications;
     FileClipboardImageStore clipboardImages(ClipboardModule::imagesFolder(paths));
     AppModel* languageSource = nullptr; // the model, once it exists
     TesseractClipboardOCR clipboardOCR([&languageSource] {
@@ -250,12 +251,14 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectSystemArea(model, system);
     system.start();
     system.publish();
+    // No Now Playing service, lyrics lookup or artwork decoder yet.
+    MediaModule media(clock, defaults.standard(), model, {.applications = &applications});
     QtScreens screens(c, root);
     X11InputMonitor input(c, root);
     // The countdown, the pointer effects, the walking companion and the modifier-key taps.
     TimerModule timer(clock, defaults.standard(), paths, model,
                       {.input = &input, .screens = &screens, .compositing = [c] { return compositorRunning(c, 0); },
-                       .musicCommand = [&model](const QString& word) { model.media().musicCommand(word); },
+                       .musicCommand = [&media](const QString& word) { media.state().musicCommand(word); },
                        .toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); }});
     model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
     timer.start();
@@ -268,10 +271,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     shelf.publish();
     clipboard.publish();
     notes.publish();
+    media.start();
+    media.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
-    QmlInstance<MediaState>::set(&model.media());
     PortalColorSampler colorSampler(clock);
     // The island's view-models, before the window that shows them.
     X11Permissions permissions(c, &inputAudio);
@@ -279,7 +283,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DBusFileManager fileManager;
     CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
-    IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), shelf.shelf(),
+    IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
+                        shelf.shelf(),
                         {&permissions, &settingsPanes, &fileChooser, &fileManager, &tools.keyboardCleaner(),
                          &colorSampler, [](const QUrl& url) { QDesktopServices::openUrl(url); }},
                         TarvioDelegate::islandShell(window));
@@ -362,6 +367,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
     platform.keyCode = macKeyCodeForKeyEvent;
+    platform.media = &media.state();
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));

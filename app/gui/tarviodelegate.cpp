@@ -12,6 +12,7 @@
 #include "app/shell/screenchoice.h"
 #include "island/state/appmodel.h"
 #include "island/state/onboarding.h"
+#include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
@@ -126,7 +127,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
         m_model, m_p.spaces, m_p.scrolls,
         IslandSwipes::Hooks{[self] { return self ? self->pointer() : ScreenPoint{}; },
                             [self] { return self && self->m_panel ? self->m_panel->surfaceFrame() : ScreenRect{}; },
-                            [clock = m_p.clock] { return clock->monotonicSeconds(); }});
+                            [clock = m_p.clock] { return clock->monotonicSeconds(); },
+                            [media = m_p.media](const QString& command) {
+                                if (media)
+                                    media->musicCommand(command);
+                            }});
     m_keyboard = std::make_unique<IslandKeyboard>(m_p.windowServer, *m_p.clock);
     // Queued: the window is placed and shown before it asks for the keyboard.
     connect(&m_model, &AppModel::expandedChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);

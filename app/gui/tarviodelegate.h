@@ -36,6 +36,7 @@ namespace tarvio {
 class ScrollMonitor;
 
 class AppModel;
+class MediaState;
 class SystemModule;
 class FileChooser;
 class IslandPanel;
@@ -86,6 +87,7 @@ public:
         ScrollMonitor* scrolls = nullptr; // swipes over the notch from other windows
         // Installs the handler of desktop (Space) switches.
         std::function<void(std::function<void()>)> observeSpaceChanges;
+        MediaState* media = nullptr; // the swipes' next and previous track
         // Also told of every left or right press anywhere (the click ripples).
         std::function<void()> onPress;
         // The areas' entries of the global hot keys (the Pomodoro, the Space

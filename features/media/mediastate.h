@@ -155,7 +155,7 @@ public:
 
     void startMedia();
     void stopMedia();
-    // Only this state; AppModel::applyMedia adds the island's reaction.
+    // Only this state; MediaModule::apply also tells the island.
     void applyMedia(const MediaSnapshot& snapshot);
     void refreshLyricsIfNeeded();
     void clearLyrics();

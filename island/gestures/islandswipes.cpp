@@ -2,7 +2,6 @@
 
 #include "features/windows/spacesservice.h"
 #include "island/state/appmodel.h"
-#include "features/media/mediastate.h"
 
 #include <QPointer>
 #include <QWheelEvent>
@@ -80,7 +79,7 @@ SwipeContext IslandSwipes::context() const
     c.levelHUD = m.levelDisplayShowing();
     c.isExpanded = m.isExpanded();
     c.hasLiveActivity = m.hasLiveActivity();
-    c.hasMusicSource = m.media().musicSource().has_value();
+    c.hasMusicSource = m.liveActivityInputs().musicHasSource;
     return c;
 }
 
@@ -103,10 +102,12 @@ void IslandSwipes::perform(SwipeAction action)
         m_model.toggleExpanded(std::nullopt);
         return;
     case SwipeAction::nextTrack:
-        m_model.media().musicCommand(QStringLiteral("next track"));
+        if (m_hooks.musicCommand)
+            m_hooks.musicCommand(QStringLiteral("next track"));
         return;
     case SwipeAction::previousTrack:
-        m_model.media().musicCommand(QStringLiteral("previous track"));
+        if (m_hooks.musicCommand)
+            m_hooks.musicCommand(QStringLiteral("previous track"));
         return;
     case SwipeAction::nextSpace:
     case SwipeAction::previousSpace: {

@@ -24,6 +24,7 @@ public:
         std::function<ScreenPoint()> pointer;       // screen space, y up
         std::function<ScreenRect()> surface;        // the visible island surface
         std::function<double()> now;                // monotonic seconds
+        std::function<void(const QString&)> musicCommand; // the media area's transport
     };
     IslandSwipes(AppModel& model, SpacesService* spaces, ScrollMonitor* global, Hooks hooks,
                  QObject* parent = nullptr);

@@ -19,8 +19,9 @@ Item {
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property string focusCard: "qrc:/qt/qml/Tarvio/Timer/FocusCard.qml"
     readonly property string stopwatchCard: "qrc:/qt/qml/Tarvio/Tools/StopwatchCard.qml"
+    readonly property string mediaCard: "qrc:/qt/qml/Tarvio/Media/MediaCard.qml"
     readonly property var cardFiles: ({
-        media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
+        media: mediaCard, weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
         camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
         shelf: island + "ShelfCard.qml", focus: focusCard, volume: island + "VolumeCard.qml",
         stopwatch: stopwatchCard, spaces: island + "SpacesCard.qml",
@@ -94,6 +95,14 @@ Item {
         Connections {
             target: root.widget === "focus" ? body.item : null
             function onClicked() { IslandRootModel.actions.selectTab("Focus") }
+        }
+        // The player card's volume button opens the header's volume popover.
+        Connections {
+            target: root.widget === "media" ? body.item : null
+            function onVolumeRequested() {
+                IslandRootModel.closeMenus()
+                IslandRootModel.panel.showVolume = true
+            }
         }
         MouseArea {
             id: dragArea

@@ -1,11 +1,9 @@
 #include "island/home/homecardsmodel.h"
 
 #include "features/info/calendar.h"
-#include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/systemmodule.h"
 #include "island/home/homecards.h"
-#include "island/home/mediacard.h"
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
@@ -46,7 +44,6 @@ HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const File
     for (auto signal : {&AppModel::settingsChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
-    connect(&model.media(), &MediaState::mediaChanged, this, &HomeCardsModel::bump);
     connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
     connect(&system.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
 }
@@ -133,38 +130,6 @@ QVariantMap HomeCardsModel::weather() const
             {l1("accessibleName"), name}};
 }
 
-QVariantMap HomeCardsModel::media() const
-{
-    const MediaState& m = m_model.media();
-    const bool hasSource = m.musicSource().has_value();
-    const double duration = m.musicDuration();
-    const double position = m.musicPosition();
-    const bool skip = mediacard::skipMode(m_model.settings().longMediaControls, duration);
-    const auto button = [&](mediacard::TransportSlot slot) {
-        const auto b = mediacard::transportButton(slot, skip, m.musicIsPlaying(), hasSource, position);
-        return QVariantMap{{l1("symbol"), b.symbol}, {l1("label"), translate(b.label)}};
-    };
-    QString artwork;
-    if (m_model.settings().ambientArtwork && !m.musicArtwork().isEmpty())
-        artwork = QStringLiteral("data:image/*;base64,") + QString::fromLatin1(m.musicArtwork().toBase64());
-    return {{l1("hasSource"), hasSource},
-            {l1("title"), m.musicTitle()},
-            {l1("artist"), m.musicArtist()},
-            {l1("playing"), m.musicIsPlaying()},
-            {l1("unavailable"), m.mediaUnavailable()},
-            {l1("seekRow"), mediacard::showsSeekRow(duration)},
-            {l1("position"), position},
-            {l1("maximum"), mediacard::seekMaximum(duration)},
-            {l1("elapsedText"), islandtime::duration(position)},
-            {l1("totalText"), islandtime::duration(duration)},
-            {l1("artwork"), artwork},
-            {l1("left"), button(mediacard::TransportSlot::left)},
-            {l1("middle"), button(mediacard::TransportSlot::middle)},
-            {l1("right"), button(mediacard::TransportSlot::right)},
-            {l1("nothingPlaying"), translate(QStringLiteral("Nothing playing"))},
-            {l1("retry"), translate(QStringLiteral("Retry"))}};
-}
-
 QVariantMap HomeCardsModel::card(const QString& widget) const
 {
     const auto w = homeWidgetFromRawValue(widget);
@@ -209,21 +174,6 @@ void HomeCardsModel::calendarClicked()
     // grant, so both cases open it.
     if (m_model.services().openCalendar)
         m_model.services().openCalendar();
-}
-
-void HomeCardsModel::transport(int slot)
-{
-    if (slot < 0 || slot > 2)
-        return;
-    MediaState& m = m_model.media();
-    const bool skip = mediacard::skipMode(m_model.settings().longMediaControls, m.musicDuration());
-    const auto b = mediacard::transportButton(mediacard::TransportSlot(slot), skip, m.musicIsPlaying(),
-                                              m.musicSource().has_value(), m.musicPosition());
-    switch (b.kind) {
-    case mediacard::TransportKind::command: m.musicCommand(b.command); break;
-    case mediacard::TransportKind::seek: m.seekMusic(b.seekTo); break;
-    case mediacard::TransportKind::startMedia: m.startMedia(); break;
-    }
 }
 
 void HomeCardsModel::requestCameraAccess()

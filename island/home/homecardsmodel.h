@@ -35,10 +35,6 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(QVariantMap calendar READ calendar NOTIFY changed)
     // {symbol, temperature, summary, accessibleName}
     Q_PROPERTY(QVariantMap weather READ weather NOTIFY changed)
-    // {hasSource, title, artist, skip, seekRow, position, duration, maximum,
-    //  elapsedText, totalText, playing, unavailable, artwork, left, middle, right}
-    // (each button {symbol, label})
-    Q_PROPERTY(QVariantMap media READ media NOTIFY changed)
     Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
@@ -56,7 +52,6 @@ public:
     QVariantMap volume() const;
     QVariantMap calendar() const;
     QVariantMap weather() const;
-    QVariantMap media() const;
     bool cameraAuthorized() const { return m_cameraAuthorized; }
 
     // A card with a title and a body text from data or a key, translated:
@@ -70,8 +65,6 @@ public:
                                        double spacing) const;
 
     Q_INVOKABLE void calendarClicked();
-    // 0 left, 1 middle, 2 right.
-    Q_INVOKABLE void transport(int slot);
     // Asks for the camera; without a capture device the answer is no.
     Q_INVOKABLE void requestCameraAccess();
 

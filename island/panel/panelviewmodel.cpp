@@ -50,16 +50,19 @@ QString themeIcon(const QMimeType& mime)
 
 } // namespace
 
-PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, QObject* parent)
+PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, const MediaState* media,
+                               QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_shelf(shelf)
+    , m_media(media)
     , m_root(root)
 {
     for (auto signal : {&AppModel::expandedChanged, &AppModel::activeTabChanged, &AppModel::commandPaletteChanged,
                         &AppModel::islandLayoutChanged, &AppModel::settingsChanged, &AppModel::featuresChanged})
         connect(&model, signal, this, &PanelViewModel::refresh);
-    connect(&model.media(), &MediaState::lyricsChanged, this, &PanelViewModel::refresh);
+    if (media)
+        connect(media, &MediaState::lyricsChanged, this, &PanelViewModel::refresh);
     if (shelf) {
         connect(shelf, &FileShelf::shelfChanged, this, &PanelViewModel::refresh);
         connect(shelf, &FileShelf::fileDropTargetedChanged, this, &PanelViewModel::refresh);
@@ -113,8 +116,7 @@ bool PanelViewModel::musicTab() const { return activeTab(m_model) == IslandTab::
 
 double PanelViewModel::musicTabContentHeight() const
 {
-    const MediaState& media = m_model.media();
-    const bool lyrics = !media.lyrics().isEmpty() || media.plainLyrics().has_value();
+    const bool lyrics = m_media && (!m_media->lyrics().isEmpty() || m_media->plainLyrics().has_value());
     return panel::musicTabContentHeight(m_model.isAttachedToEdge(), m_model.notchGeometry().notchHeight,
                                         m_root.expandedHeight(), lyrics);
 }
@@ -297,7 +299,7 @@ PanelViewModel* PanelViewSingleton::create(QQmlEngine* qml, QJSEngine*)
     if (qml && !qml->imageProvider(QStringLiteral("shelficon")))
         qml->addImageProvider(QStringLiteral("shelficon"), new ShelfIconProvider);
     // It goes with the root it reads, never with an engine.
-    auto* view = new PanelViewModel(*model, *root, QmlInstance<FileShelf>::get(), root);
+    auto* view = new PanelViewModel(*model, *root, QmlInstance<FileShelf>::get(), QmlInstance<MediaState>::get(), root);
     QJSEngine::setObjectOwnership(view, QJSEngine::CppOwnership);
     return view;
 }

@@ -13,6 +13,7 @@ namespace tarvio {
 class AppModel;
 class FileShelf;
 class IslandRootModel;
+class MediaState;
 
 // The open panel as its QML sees it: the stack's insets, fill or scroll,
 // the tab's view or its least form, the tab bar, the palette's list, the
@@ -59,7 +60,9 @@ class PanelViewModel final : public QObject {
 
 public:
     // Without a shelf the shelf tab shows none.
-    PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, QObject* parent = nullptr);
+    // Without the media state the music tab is sized without lyrics.
+    PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, const MediaState* media,
+                   QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double notchSpacer() const;
@@ -104,6 +107,7 @@ private:
 
     AppModel& m_model;
     FileShelf* m_shelf;
+    const MediaState* m_media;
     const QList<ShelfItem>& shelfList() const;
     bool shelfTargeted() const;
     IslandRootModel& m_root;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/calls/callsmodule.h"
+#include "features/media/mediastate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
@@ -26,9 +27,11 @@ public:
     {
         if (!QmlInstance<PillViewModel>::get())
             if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()
-                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get() && QmlInstance<Stopwatch>::get())
+                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get() && QmlInstance<Stopwatch>::get()
+                && QmlInstance<MediaState>::get())
                 return new PillViewModel(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(),
-                                         *QmlInstance<FocusTimer>::get(), *QmlInstance<Stopwatch>::get(), {}, qml);
+                                         *QmlInstance<FocusTimer>::get(), *QmlInstance<Stopwatch>::get(),
+                                         *QmlInstance<MediaState>::get(), {}, qml);
         return QmlInstance<PillViewModel>::create(qml, js);
     }
 };

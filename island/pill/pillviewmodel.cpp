@@ -64,13 +64,14 @@ QString styleName(pill::CardControl::Style style)
 } // namespace
 
 PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer,
-                             Stopwatch& stopwatch, Services services, QObject* parent)
+                             Stopwatch& stopwatch, MediaState& media, Services services, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
     , m_calls(calls)
     , m_timer(timer)
     , m_stopwatch(stopwatch)
+    , m_media(media)
     , m_services(std::move(services))
 {
     for (auto signal : {&AppModel::islandLayoutChanged, &AppModel::liveActivityInputsChanged,
@@ -78,7 +79,7 @@ PillViewModel::PillViewModel(AppModel& model, SystemModule& system, CallsModule&
                         &AppModel::miniSelectionChanged, &AppModel::featuresChanged,
                         &AppModel::expandedChanged})
         connect(&m_model, signal, this, &PillViewModel::bump);
-    connect(&m_model.media(), &MediaState::mediaChanged, this, &PillViewModel::bump);
+    connect(&m_media, &MediaState::mediaChanged, this, &PillViewModel::bump);
     connect(&system, &SystemModule::keepAwakeChanged, this, &PillViewModel::bump);
     connect(&timer, &FocusTimer::timerChanged, this, &PillViewModel::bump);
     m_badges = m_model.displayedMiniActivitiesRaw();
@@ -109,10 +110,10 @@ pill::ActivityState PillViewModel::state() const
     s.stopwatchElapsed = in.stopwatchElapsed;
     s.awakeUntil = m_system.keepAwakeState().awakeUntil();
     s.awakeStarted = m_system.keepAwakeState().awakeStarted();
-    s.musicIsPlaying = m_model.media().musicIsPlaying();
-    s.musicPosition = m_model.media().currentMusicPosition(now);
-    s.musicDuration = m_model.media().musicDuration();
-    const TintColor tint = m_model.media().musicTint();
+    s.musicIsPlaying = m_media.musicIsPlaying();
+    s.musicPosition = m_media.currentMusicPosition(now);
+    s.musicDuration = m_media.musicDuration();
+    const TintColor tint = m_media.musicTint();
     s.musicTint = {tint.red, tint.green, tint.blue, tint.opacity};
     s.recognitionListening = in.recognitionListening;
     if (m_services.recognition) {
@@ -167,16 +168,16 @@ bool PillViewModel::opensOnDoubleClick() const
 
 bool PillViewModel::reduceMotion() const { return m_model.settings().reduceMotion; }
 
-bool PillViewModel::levelMeterRunning() const { return m_model.media().musicIsPlaying() && !m_model.settings().reduceMotion; }
+bool PillViewModel::levelMeterRunning() const { return m_media.musicIsPlaying() && !m_model.settings().reduceMotion; }
 
 double PillViewModel::albumProgress() const
 {
-    return pill::albumProgress(m_model.media().musicPosition(), m_model.media().musicDuration());
+    return pill::albumProgress(m_media.musicPosition(), m_media.musicDuration());
 }
 
 QColor PillViewModel::musicTint() const
 {
-    const TintColor t = m_model.media().musicTint();
+    const TintColor t = m_media.musicTint();
     return color({t.red, t.green, t.blue, t.opacity});
 }
 
@@ -224,7 +225,7 @@ QString PillViewModel::clockTime() const
 QVariantList PillViewModel::levelBars(double seconds) const
 {
     QVariantList out;
-    for (double h : pill::levelBarHeights(m_model.media().musicIsPlaying(), seconds))
+    for (double h : pill::levelBarHeights(m_media.musicIsPlaying(), seconds))
         out.append(h);
     return out;
 }

@@ -17,6 +17,7 @@ namespace tarvio {
 class AppModel;
 class CallsModule;
 class FocusTimer;
+class MediaState;
 class Stopwatch;
 class SystemModule;
 
@@ -64,8 +65,7 @@ public:
     };
 
     PillViewModel(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Stopwatch& stopwatch,
-                  Services services = {},
-                  QObject* parent = nullptr);
+                  MediaState& media, Services services = {}, QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double pillWidth() const;
@@ -127,6 +127,7 @@ private:
     CallsModule& m_calls;
     FocusTimer& m_timer;
     Stopwatch& m_stopwatch;
+    MediaState& m_media;
     Services m_services;
     int m_revision = 0;
     QStringList m_badges;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/media/mediastate.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
 #include "features/system/screenlockstate.h"
@@ -63,15 +62,6 @@ T* modelPart(QQmlEngine* qml, QJSEngine* js, Part part)
         }
     return QmlInstance<T>::create(qml, js);
 }
-
-struct MediaSingleton {
-    Q_GADGET
-    QML_FOREIGN(tarvio::MediaState)
-    QML_NAMED_ELEMENT(Media)
-    QML_SINGLETON
-public:
-    static MediaState* create(QQmlEngine* qml, QJSEngine* js) { return modelPart<MediaState>(qml, js, [](AppModel& m) -> MediaState& { return m.media(); }); }
-};
 
 struct HudSingleton {
     Q_GADGET

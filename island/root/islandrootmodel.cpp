@@ -7,7 +7,6 @@
 #include "features/system/systemmodule.h"
 #include "island/root/surfacelook.h"
 #include "island/state/appmodel.h"
-#include "features/media/mediastate.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"
 #include "island/state/onboarding.h"
@@ -22,6 +21,7 @@
 Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_MediaPlugin)
 
 namespace tarvio {
 
@@ -76,9 +76,6 @@ public:
     {
         m_model.resizeWidget(widget, columnStep, rowStep);
     }
-    void seekMusic(double seconds) override { m_model.media().seekMusic(seconds); }
-    void openMediaSource() override { m_model.media().openMediaSource(); }
-    void startMedia() override { m_model.media().startMedia(); }
     void setVolume(double level) override { m_system.hudState().setVolume(level); }
     void toggleMute() override { m_system.hudState().toggleMute(); }
     void lockScreen() override { m_system.screenLockState().lockScreen(); }
@@ -147,7 +144,6 @@ IslandRootModel::IslandRootModel(AppModel& model, SystemModule& system, Clock& c
                         &AppModel::pomodoroCompletionChanged, &AppModel::miniSelectionChanged})
         connect(&model, signal, this, changedSignal);
     connect(&system.hudState(), &HudState::hudChanged, this, changedSignal);
-    connect(&model.media(), &MediaState::mediaChanged, this, changedSignal);
     connect(&m_panel, &PanelState::changed, this, &IslandRootModel::announce);
     m_face = face();
 }
@@ -226,7 +222,7 @@ islandroot::RootState IslandRootModel::state() const
     s.keyboardCleaning = m.liveActivityInputs().keyboardCleaning;
     s.active = m.activeMiniActivity();
     s.hovered = m.otherActivityHover();
-    s.musicSource = m.media().musicSource().has_value();
+    s.musicSource = m.liveActivityInputs().musicHasSource;
     s.mediaHoverOpen = m.mediaHoverOpen();
     s.collapsingMediaPreview = m.collapsingMediaPreview();
     s.keyboardUnlockOpen = m.keyboardUnlockOpen();

@@ -144,12 +144,6 @@ void PanelActions::cameraPhotoCaptured(const std::optional<QByteArray>& image)
 
 void PanelActions::cameraPreviewShown(bool onScreen) { m_ops.setCameraMirrorVisible(onScreen); }
 
-void PanelActions::seekReleased(double seconds) { m_ops.seekMusic(seconds); }
-
-void PanelActions::artworkClicked() { m_ops.openMediaSource(); }
-
-void PanelActions::retryMedia() { m_ops.startMedia(); }
-
 void PanelActions::chooseFilesClicked() { m_ops.chooseFiles(); }
 
 void PanelActions::revealShelfFile(const QString& path, bool exists)

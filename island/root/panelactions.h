@@ -26,9 +26,6 @@ public:
     virtual void setHomeColumns(double columns) = 0;
     virtual void setWidget(HomeWidget widget, bool enabled) = 0;
     virtual void resizeWidget(HomeWidget widget, int columnStep, int rowStep) = 0;
-    virtual void seekMusic(double seconds) = 0;
-    virtual void openMediaSource() = 0;
-    virtual void startMedia() = 0;
     virtual void setVolume(double level) = 0;
     virtual void toggleMute() = 0;
     virtual void lockScreen() = 0;
@@ -95,10 +92,7 @@ public:
     void cameraPhotoCaptured(const std::optional<QByteArray>& image);
     Q_INVOKABLE void cameraPreviewShown(bool onScreen);
 
-    // Player card and shelf.
-    Q_INVOKABLE void seekReleased(double seconds);
-    Q_INVOKABLE void artworkClicked();
-    Q_INVOKABLE void retryMedia();
+    // Shelf.
     Q_INVOKABLE void chooseFilesClicked();
     // A shelf tile's reveal button; the button is disabled for a file that
     // is gone, so nothing is asked for one.

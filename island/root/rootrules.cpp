@@ -143,9 +143,9 @@ FaceFile faceFile(CompactFace face, const RootState& s)
     case CompactFace::keyboardPreview:
         return activityFace(FaceLayout::withBadges, "MorphingKeyboardPreview.qml", MiniActivity::keyboard);
     case CompactFace::mediaPreview:
-        return activityFace(FaceLayout::withBadges, "MediaPreview.qml", MiniActivity::music);
+        return activityFace(FaceLayout::withBadges, "qrc:/qt/qml/Tarvio/Media/MediaPreview.qml", MiniActivity::music);
     case CompactFace::mediaPreviewRow:
-        return activityFace(FaceLayout::row, "MediaPreview.qml", MiniActivity::music);
+        return activityFace(FaceLayout::row, "qrc:/qt/qml/Tarvio/Media/MediaPreview.qml", MiniActivity::music);
     case CompactFace::timePreview:
         return activityFace(FaceLayout::withBadges, "MorphingTimePreview.qml", s.active);
     case CompactFace::awakePreview:

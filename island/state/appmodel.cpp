@@ -1,7 +1,6 @@
 #include "island/state/appmodel.h"
 
 #include "model/localjsonarchive.h"
-#include "features/media/mediastate.h"
 
 #include <algorithm>
 
@@ -37,7 +36,6 @@ void AppModel::updateSettings(const std::function<void(TarvioSettings&)>& change
         section->settingsWritten(old, requested);
     if (onSettingsChange)
         onSettingsChange();
-    media().settingsChanged(old);
     notifySettingsWatches(old);
 
     if (m_settingsWritesHeld)

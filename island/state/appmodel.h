@@ -32,17 +32,11 @@ namespace tarvio {
 
 template <typename T>
 class LocalJSONArchive;
-class ApplicationCatalog;
-class ArtworkDecoder;
-class MediaRemoteService;
-class MediaState;
 class Pasteboard;
-class SyncedLyrics;
 class TextInsertionTarget;
 // onboarding
 class Onboarding;
 class HomeCalendar;
-struct MediaSnapshot;
 
 // The one model object: the settings record, the content, the island's state
 // and the live activities. Lives on the main thread; takes its collaborators
@@ -75,8 +69,8 @@ public:
     const TarvioSettings& settings() const override { return m_settings; }
 
     // The only write path after start-up: applies the change to a copy,
-    // normalises and publishes it, lets the clipboard and the media state
-    // react, stores the record under "tarvio.settings" and calls the
+    // normalises and publishes it, lets the content sections and the
+    // watches react, stores the record under "tarvio.settings" and calls the
     // settings and layout callbacks.
     void updateSettings(const std::function<void(TarvioSettings&)>& change) override;
     void updateSettings(const TarvioSettings& replacement);
@@ -121,10 +115,6 @@ public:
     struct Services {
         SoundPlayer* soundPlayer = nullptr;
         Pasteboard* pasteboard = nullptr;
-        MediaRemoteService* media = nullptr;
-        SyncedLyrics* lyrics = nullptr;
-        ArtworkDecoder* artwork = nullptr;
-        ApplicationCatalog* applications = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
         HomeCalendar* calendar = nullptr;
         std::function<void()> openCalendar;
@@ -164,12 +154,6 @@ public:
     // Alert sounds.
     void playAlertSound(AlertSoundCategory category, bool preview = false) override;
     void setAlertSound(AlertSoundCategory category, const QString& choice);
-
-    // What is playing; AppModel::applyMedia adds the island's reaction to
-    // a report: previews close when the source goes, the layout moves.
-    MediaState& media();
-    const MediaState& media() const;
-    void applyMedia(const MediaSnapshot& snapshot);
 
 private:
     void tick();
@@ -433,6 +417,10 @@ public:
 private:
     void setCollapsingExpanded(bool on);
     void setMediaHoverOpen(bool open);
+    // The island's reaction to what is playing: previews that close when the
+    // source goes or the paused music expires. True when the layout moved
+    // with the music activity and is announced again.
+    bool musicInputsChanged(const LiveActivityInputs& old, bool liveBefore, const QList<MiniActivity>& activitiesBefore);
     void setCollapsingMediaPreview(bool on);
     void setPointerInsidePanel(bool inside);
     void setSelectedMiniActivity(MiniActivity activity);

@@ -1,7 +1,6 @@
 // Live activities, island widths, the panel's content height and the home
 // grid values.
 #include "island/state/appmodel.h"
-#include "features/media/mediastate.h"
 #include "model/localizer.h"
 
 namespace tarvio {
@@ -25,9 +24,14 @@ void AppModel::updateLiveActivityInputs(const std::function<void(LiveActivityInp
         change(next);
     if (next == m_liveInputs)
         return;
-    m_liveInputs = std::move(next);
+    const bool liveBefore = hasLiveActivity();
+    const QList<MiniActivity> activitiesBefore = miniActivities();
+    const LiveActivityInputs old = std::exchange(m_liveInputs, std::move(next));
     Q_EMIT liveActivityInputsChanged();
+    const bool announce = musicInputsChanged(old, liveBefore, activitiesBefore);
     refreshIslandLayout();
+    if (announce && onLayoutChange)
+        onLayoutChange();
 }
 
 AppModel::IslandLayoutSnapshot AppModel::islandLayoutSnapshot() const
@@ -63,11 +67,12 @@ void AppModel::refreshIslandLayout()
 
 bool AppModel::musicActivityVisible() const
 {
-    if (!m_settings.mediaActivity || !media().musicSource())
+    const LiveActivityInputs& in = m_liveInputs;
+    if (!m_settings.mediaActivity || !in.musicHasSource)
         return false;
     if (m_liveInputs.meetingStarted) {
         const std::optional<QString> owner =
-            m_islandHooks.callingAppOwner ? m_islandHooks.callingAppOwner(media().mediaBundleID()) : std::nullopt;
+            m_islandHooks.callingAppOwner ? m_islandHooks.callingAppOwner(in.mediaBundleID) : std::nullopt;
         // Two absent values count as equal: during a meeting of unknown
         // origin, media from no calling app is hidden as well.
         if (owner == m_liveInputs.meetingBundleID)
@@ -75,7 +80,7 @@ bool AppModel::musicActivityVisible() const
     }
     if (!m_settings.hidePausedMedia)
         return true;
-    return media().musicIsPlaying() || !media().pausedMediaExpired();
+    return in.musicIsPlaying || !in.pausedMediaExpired;
 }
 
 bool AppModel::miniActivityLive(MiniActivity activity) const

@@ -1,8 +1,7 @@
-// The model's media and onboarding: the feature objects and the state they borrow.
+// The model's onboarding: the feature object and the state it borrows.
 #include "island/state/appmodel.h"
 
 #include "island/state/onboarding.h"
-#include "features/media/mediastate.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +10,6 @@ namespace tarvio {
 struct AppModel::Features {
     const Services* services = nullptr; // the model's
     std::unique_ptr<Onboarding> onboarding;
-    std::unique_ptr<MediaState> media;
 };
 
 namespace {
@@ -48,33 +46,10 @@ AppModel::FeaturesPtr AppModel::makeFeatures(AppModel& m)
         .changed = [&m] { Q_EMIT m.featuresChanged(); },
     });
 
-    const Services& services = m.m_services;
-    f->media = std::make_unique<MediaState>(
-        m.m_clock, m.defaults(), m,
-        MediaState::Services{services.media, services.lyrics, services.artwork, services.applications},
-        MediaState::Host{
-            .apply = [&m](const MediaSnapshot& snapshot) { m.applyMedia(snapshot); },
-            .pausedMediaExpired =
-                [&m] {
-                    m.setMediaHoverOpen(false);
-                    m.refreshIslandLayout();
-                    if (m.onLayoutChange)
-                        m.onLayoutChange();
-                },
-            .lyricsArrived =
-                [&m] {
-                    if (m.isExpanded() && m.activeTab() == IslandTab::music && m.onLayoutChange)
-                        m.onLayoutChange();
-                },
-        });
-
-
     return owner;
 }
 
 Onboarding& AppModel::onboarding() { return *m_features->onboarding; }
-MediaState& AppModel::media() { return *m_features->media; }
-const MediaState& AppModel::media() const { return *m_features->media; }
 
 void AppModel::showWhatsNewIfNeeded() { onboarding().showWhatsNewIfNeeded(); }
 void AppModel::replayFeatureTour() { onboarding().replayFeatureTour(); }

@@ -2,25 +2,27 @@
 // source goes and the layout that moves with the music activity.
 #include "island/state/appmodel.h"
 
-#include "features/media/mediastate.h"
-
 namespace tarvio {
 
-void AppModel::applyMedia(const MediaSnapshot& snapshot)
+bool AppModel::musicInputsChanged(const LiveActivityInputs& old, bool liveBefore,
+                                  const QList<MiniActivity>& activitiesBefore)
 {
-    const bool liveBefore = hasLiveActivity();
-    const QList<MiniActivity> activitiesBefore = miniActivities();
-
-    media().applyMedia(snapshot);
-
-    if (!media().musicSource() && mediaHoverOpen()) {
+    const LiveActivityInputs& in = m_liveInputs;
+    const auto music = [](const LiveActivityInputs& i) {
+        return std::tie(i.musicHasSource, i.mediaBundleID, i.musicIsPlaying, i.pausedMediaExpired);
+    };
+    if (music(in) == music(old))
+        return false;
+    if (in.pausedMediaExpired && !old.pausedMediaExpired) {
+        // Only the wait running out sets it: the preview closes, the layout moves.
+        setMediaHoverOpen(false);
+        return true;
+    }
+    if (!in.musicHasSource && mediaHoverOpen()) {
         setMediaHoverOpen(false);
         setMediaPreviewMixerOpen(false);
     }
-
-    refreshIslandLayout();
-    if ((hasLiveActivity() != liveBefore || miniActivities() != activitiesBefore) && onLayoutChange)
-        onLayoutChange();
+    return hasLiveActivity() != liveBefore || miniActivities() != activitiesBefore;
 }
 
 } // namespace tarvio

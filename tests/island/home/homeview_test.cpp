@@ -49,9 +49,7 @@ class HomeViewTest : public testing::Test {
 protected:
     AppModel::Services services()
     {
-        AppModel::Services s;
-        s.artwork = &artwork;
-        return s;
+        return {};
     }
     void SetUp() override
     {
@@ -133,7 +131,7 @@ protected:
     ShelfModule shelf{clock, model};
     ClipboardModule clipboard{clock, folder.paths(), model, {}};
     UiKit kit{clock};
-    test::AreaModules areas{model, {.powerSource = &power}};
+    test::AreaModules areas{model, {.powerSource = &power}, {}, {.artwork = &artwork}};
     IslandRootModel root{model, areas.system, clock};
     std::unique_ptr<QQuickView> view;
 };
@@ -187,7 +185,7 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     playing.elapsedTimeMicros = 73e6;
     playing.artworkData = QString::fromLatin1(coverArt().toBase64());
     playing.artworkMimeType = QStringLiteral("image/png");
-    model.applyMedia(playing);
+    areas.media.apply(playing);
     Clip clip;
     clip.id = QUuid::createUuid();
     clip.text = QStringLiteral("ssh build@10.0.0.4 -p 2222");
@@ -200,6 +198,12 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Night Drive</b>")) << "shown as it came";
     EXPECT_TRUE(find(QStringLiteral("mediaSeekRow")));
     shoot("home-playing");
+
+    // the card asks its host, which opens the header's volume popover
+    QQuickItem* volume = find(QStringLiteral("mediaVolume"));
+    ASSERT_TRUE(volume);
+    QMetaObject::invokeMethod(volume, "clicked");
+    EXPECT_TRUE(root.panel()->showVolume());
 }
 
 TEST_F(HomeViewTest, EditModeAndEmptyGrid)

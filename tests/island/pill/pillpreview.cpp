@@ -91,7 +91,8 @@ int main(int argc, char** argv)
         r.songAddress = QUrl(QStringLiteral("https://music.example.com/1"));
         return r;
     };
-    PillViewModel pill(model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(), pillServices);
+    PillViewModel pill(model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(),
+                       areas.media.state(), pillServices);
 
     const QDateTime now = clock.now();
     if (scene == QLatin1String("clock"))
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
     if (scene == QLatin1String("approach"))
         model.setNotchApproach(true);
     if (scene == QLatin1String("music") || scene == QLatin1String("timer") || scene == QLatin1String("overflow")) {
-        model.applyMedia(playing(83, 214));
+        areas.media.apply(playing(83, 214));
         areas.timer.focusTimer().startTimer();
         model.updateLiveActivityInputs([&](LiveActivityInputs& in) {
             in.stopwatchStarted = now.addSecs(-754);
@@ -115,7 +116,7 @@ int main(int argc, char** argv)
         areas.timer.focusTimer().startTimer();
         clock.advance(212);
         areas.timer.focusTimer().pauseTimer();
-        model.applyMedia(playing(20, 200));
+        areas.media.apply(playing(20, 200));
     }
     if (scene == QLatin1String("card-stopwatch"))
         model.updateLiveActivityInputs([&](LiveActivityInputs& in) { in.stopwatchStarted = now.addSecs(-3725); });

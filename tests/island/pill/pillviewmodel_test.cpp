@@ -43,7 +43,8 @@ protected:
     PillViewModel::Services::Recognition recognition;
     QList<QUrl> opened;
     test::AreaModules areas{model};
-    PillViewModel pill{model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(), pillServices()};
+    PillViewModel pill{model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(),
+                       areas.media.state(), pillServices()};
 };
 
 TEST_F(PillViewModelTest, SlotClicksOpenEachActivitysPlace)

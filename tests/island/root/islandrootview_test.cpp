@@ -145,7 +145,7 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     media.title = QStringLiteral("<b>Song</b> & Co");
     media.artist = QStringLiteral("Artist");
     media.playing = true;
-    model.applyMedia(media);
+    areas.media.apply(media);
     resize({400, 80});
     ASSERT_EQ(root.compactFace(), QStringLiteral("mediaPreview"));
     ASSERT_TRUE(shows("mediaPreview"));

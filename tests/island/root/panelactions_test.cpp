@@ -31,9 +31,6 @@ public:
     {
         calls << QStringLiteral("resizeWidget %1 %2 %3").arg(rawValue(w)).arg(c).arg(r);
     }
-    void seekMusic(double s) override { calls << QStringLiteral("seekMusic %1").arg(s); }
-    void openMediaSource() override { calls << QStringLiteral("openMediaSource"); }
-    void startMedia() override { calls << QStringLiteral("startMedia"); }
     void setVolume(double v) override { calls << QStringLiteral("setVolume %1").arg(v); }
     void toggleMute() override { calls << QStringLiteral("toggleMute"); }
     void lockScreen() override { calls << QStringLiteral("lockScreen"); }
@@ -89,9 +86,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
         {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
         {"camera on screen", [](PanelActions& a) { a.cameraPreviewShown(true); }, {"cameraMirrorVisible 1"}},
-        {"seek released", [](PanelActions& a) { a.seekReleased(73); }, {"seekMusic 73"}},
-        {"artwork", [](PanelActions& a) { a.artworkClicked(); }, {"openMediaSource"}},
-        {"retry", [](PanelActions& a) { a.retryMedia(); }, {"startMedia"}},
         {"choose files", [](PanelActions& a) { a.chooseFilesClicked(); }, {"chooseFiles"}},
         {"volume pill", [](PanelActions& a) { a.volumePillClicked(); }, {"toggleMute"}},
         {"hold to lock", [](PanelActions& a) { a.lockHoldCompleted(); }, {"lockScreen"}},

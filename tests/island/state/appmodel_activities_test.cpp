@@ -17,7 +17,7 @@ protected:
         media.bundleIdentifier = player;
         media.title = QStringLiteral("Song");
         media.playing = playing;
-        model.applyMedia(media);
+        rig.applyMedia(media);
     }
     void setLive(const QList<A>& activities)
     {
@@ -36,7 +36,7 @@ protected:
         if (activities.contains(A::music))
             play(true);
         else
-            model.applyMedia({});
+            rig.applyMedia({});
     }
 };
 

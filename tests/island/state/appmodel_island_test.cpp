@@ -61,7 +61,7 @@ TEST_F(IslandHover, OpenFollowsSettingsDelaysAndActivities)
             media.title = QStringLiteral("Song");
             media.playing = true;
         }
-        model.applyMedia(media);
+        rig.applyMedia(media);
         model.pointerMoved(false, std::nullopt, false);
 
         model.pointerChanged(true, c.fromTopEdge, std::nullopt);
@@ -257,7 +257,7 @@ TEST_F(IslandHover, LeavingTheMediaPreviewRunsItsCloseMotion)
     media.bundleIdentifier = QStringLiteral("player");
     media.title = QStringLiteral("Song");
     media.playing = true;
-    model.applyMedia(media);
+    rig.applyMedia(media);
     settings([](TarvioSettings& s) { s.openOnHover = true; });
     model.pointerChanged(true, false, std::nullopt);
     clock.advance(0);

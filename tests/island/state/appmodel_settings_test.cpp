@@ -68,13 +68,13 @@ struct SettingsOrderRig {
         music.title = QStringLiteral("Song");
         music.artist = QStringLiteral("Band");
         music.playing = !pausedMusic;
-        m.applyMedia(music);
+        rig.applyMedia(music);
         rig.log.clear();
 
         test::Log& log = rig.log;
         QObject::connect(&rig.clipboard(), &ClipboardHistory::clipsChanged, [&log] { log.push_back("clips"); });
-        QObject::connect(&m.media(), &MediaState::mediaChanged, [&log] { log.push_back("media"); });
-        QObject::connect(&m.media(), &MediaState::lyricsChanged, [&log] { log.push_back("lyrics"); });
+        QObject::connect(&rig.mediaState(), &MediaState::mediaChanged, [&log] { log.push_back("media"); });
+        QObject::connect(&rig.mediaState(), &MediaState::lyricsChanged, [&log] { log.push_back("lyrics"); });
         m.onSettingsChange = [this, &log] {
             if (QFile::exists(rig.folder.paths().contentFile()))
                 log.push_back("saved");
@@ -129,7 +129,7 @@ TEST(AppModelSettingsOrder, OwnersReactInTheirFixedOrder)
         SettingsOrderRig order(c.pausedMusic);
         order.rig.model->updateSettings(c.change);
         EXPECT_EQ(order.rig.log, c.expected);
-        EXPECT_EQ(order.rig.model->media().pausedMediaExpiryPending(), c.expiryPending);
+        EXPECT_EQ(order.rig.mediaState().pausedMediaExpiryPending(), c.expiryPending);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(AppModelSettingsOrder, TurningSwitchesBackOnUsesTheOnPaths)
     music.title = QStringLiteral("Song");
     music.artist = QStringLiteral("Band");
     music.playing = true;
-    model.applyMedia(music);
+    order.rig.applyMedia(music);
     order.rig.log.clear();
     model.updateSettings([](TarvioSettings& s) {
         s.mediaDetection = true;

@@ -1,7 +1,6 @@
 #include "tests/island/state/modelrig.h"
 
 #include "features/clipboard/clipboardhistory.h"
-#include "features/media/mediastate.h"
 #include "features/system/breakreminders.h"
 #include "features/system/hudstate.h"
 
@@ -119,22 +118,6 @@ TEST_F(AppModelTick, RetentionPassRunsEvery120TicksAndSavesOnlyWhenClipsGo)
     ticks(1);
     EXPECT_EQ(rig.clipboard().clips().size(), 1);
     EXPECT_TRUE(QFile::exists(rig.folder.paths().contentFile()));
-}
-
-TEST_F(AppModelTick, MediaPositionIsPublishedInSteadySteps)
-{
-    AppModel& model = start();
-    MediaSnapshot s;
-    s.bundleIdentifier = "player";
-    s.playing = true;
-    s.elapsedTimeMicros = 10'000'000;
-    s.timestampEpochMicros = storedform::secondsSince1970(rig.clock.now()) * 1'000'000;
-    s.playbackRate = 0.05; // 0.025 s of track per tick: below the step
-    model.applyMedia(s);
-    ticks(1);
-    EXPECT_DOUBLE_EQ(model.media().musicPosition(), 10);
-    ticks(1);
-    EXPECT_NEAR(model.media().musicPosition(), 10.05, 1e-9);
 }
 
 TEST_F(AppModelTick, ClipboardCapture)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The system, calls, timer and tools areas beside a test's own model, over the
-// platform services the test hands them (none by default).
+// The system, calls, timer, tools and media areas beside a test's own model,
+// over the platform services the test hands them (none by default).
 #include "features/calls/callsmodule.h"
+#include "features/media/mediamodule.h"
+#include "features/media/mediastate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/timermodule.h"
@@ -13,11 +15,13 @@
 namespace tarvio::test {
 
 struct AreaModules {
-    explicit AreaModules(AppModel& model, SystemModule::Platform platform = {}, CallsModule::Platform meetings = {})
+    explicit AreaModules(AppModel& model, SystemModule::Platform platform = {}, CallsModule::Platform meetings = {},
+                         MediaModule::Platform playing = {})
         : calls(model.clock(), model, std::move(meetings))
         , system(model.clock(), model.defaults(), model, std::move(platform))
         , timer(model.clock(), model.defaults(), model.paths(), model, {})
         , tools(model.clock(), model.defaults(), model)
+        , media(model.clock(), model.defaults(), model, playing)
     {
         connectSystemArea(model, system);
         model.onPomodoroCompletionDismissed = [this] { timer.completionDismissed(); };
@@ -29,6 +33,7 @@ struct AreaModules {
         system.publish();
         timer.publish();
         tools.publish();
+        media.publish();
     }
     // After the model's start().
     void start()
@@ -37,12 +42,14 @@ struct AreaModules {
         system.start();
         timer.start();
         tools.start();
+        media.start();
     }
 
     CallsModule calls;
     SystemModule system;
     TimerModule timer;
     ToolsModule tools;
+    MediaModule media;
 };
 
 } // namespace tarvio::test

@@ -1,7 +1,8 @@
 #pragma once
 
 // One model for every model test: every service faked, in a temporary
-// folder, on the fake clock, with the system and calls areas beside it.
+// folder, on the fake clock, with the system, calls, media, shelf and
+// clipboard areas beside it.
 // make() builds them, start() runs the start-up sequence. Reads of some services are written into a shared log, so a test
 // can check their order.
 #include "features/apps/fakeapplicationcatalog.h"
@@ -9,6 +10,7 @@
 #include "features/calls/fakecalendar.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "features/clipboard/fakeclipboardimages.h"
+#include "features/media/mediamodule.h"
 #include "features/media/mediastate.h"
 #include "features/notes/notesmodule.h"
 #include "features/notes/quicknotes.h"
@@ -60,10 +62,6 @@ struct ModelRig {
         AppModel::Services s;
         s.soundPlayer = &sounds;
         s.pasteboard = &pasteboard;
-        s.media = &loggedMedia;
-        s.lyrics = &loggedLyrics;
-        s.artwork = &artwork;
-        s.applications = &applications;
         s.calendar = &calendar;
         s.openCalendar = [this] { ++calendarOpened; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
@@ -101,6 +99,12 @@ struct ModelRig {
         timer = std::make_unique<TimerModule>(clock, domains.standard(), folder.paths(), *model, TimerModule::Platform{});
         model->onPomodoroCompletionDismissed = [this] { timer->completionDismissed(); };
         tools = std::make_unique<ToolsModule>(clock, domains.standard(), *model);
+        mediaModule = std::make_unique<MediaModule>(clock, domains.standard(), *model, MediaModule::Platform{
+            .media = &loggedMedia,
+            .lyrics = &loggedLyrics,
+            .artwork = &artwork,
+            .applications = &applications,
+        });
         return *model;
     }
     AppModel& start()
@@ -114,12 +118,16 @@ struct ModelRig {
         notesModule->start();
         timer->start();
         tools->start();
+        mediaModule->start();
         return *model;
     }
     MemoryDefaults& defaults() { return domains.memoryStandard(); }
     FileShelf& shelf() { return shelfModule->shelf(); }
     ClipboardHistory& clipboard() { return clipboardModule->history(); }
     QuickNotes& notes() { return notesModule->notes(); }
+    MediaState& mediaState() { return mediaModule->state(); }
+    // A Now Playing report with the island's reaction.
+    void applyMedia(const MediaSnapshot& snapshot) { mediaModule->apply(snapshot); }
 
     // Every category plays a sound, so a test can see which one rang.
     void allSoundsOn()
@@ -185,6 +193,7 @@ struct ModelRig {
     std::unique_ptr<NotesModule> notesModule;
     std::unique_ptr<TimerModule> timer;
     std::unique_ptr<ToolsModule> tools;
+    std::unique_ptr<MediaModule> mediaModule;
 };
 
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Media
 
 // The music preview at its least: the note, the title and the artist, as
 // plain text.

@@ -3,16 +3,19 @@ import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Media
 
 // The compact player: artwork, title and artist, the seek row and the
-// transport row; an empty state while nothing plays.
+// transport row; an empty state while nothing plays. The volume button asks
+// its host for the volume popover.
 IslandCard {
     id: root
     objectName: "mediaCard"
-    readonly property var media: HomeCards.media
+    readonly property var media: MediaCardModel.card
     readonly property color muted: Qt.rgba(1, 1, 1, 0.45)
     clipContent: root.media.artwork.length > 0
+
+    signal volumeRequested()
 
     // The ambient artwork, blurred and darkened behind the content.
     Item {
@@ -48,8 +51,8 @@ IslandCard {
             FullHitButton {
                 objectName: "mediaArtwork"
                 Layout.alignment: Qt.AlignTop
-                Accessible.name: HomeCards.translate("Open media app")
-                onClicked: IslandRootModel.actions.artworkClicked()
+                Accessible.name: MediaCardModel.translate("Open media app")
+                onClicked: MediaCardModel.artworkClicked()
                 contentItem: Rectangle {
                     implicitWidth: 36
                     implicitHeight: 36
@@ -94,11 +97,8 @@ IslandCard {
             IslandPressButton {
                 objectName: "mediaVolume"
                 Layout.alignment: Qt.AlignTop
-                Accessible.name: HomeCards.translate("System volume")
-                onClicked: {
-                    IslandRootModel.closeMenus()
-                    IslandRootModel.panel.showVolume = true
-                }
+                Accessible.name: MediaCardModel.translate("System volume")
+                onClicked: root.volumeRequested()
                 contentItem: Rectangle {
                     implicitWidth: 29
                     implicitHeight: 29
@@ -128,8 +128,8 @@ IslandCard {
                 step: 1
                 commitOnRelease: true
                 tint: "#0a84ff"
-                accessibleName: HomeCards.translate("Seek")
-                onValueWritten: (v) => IslandRootModel.actions.seekReleased(v)
+                accessibleName: MediaCardModel.translate("Seek")
+                onValueWritten: (v) => MediaCardModel.seekReleased(v)
             }
             Text {
                 text: root.media.totalText
@@ -161,7 +161,7 @@ IslandCard {
                     objectName: "mediaTransport" + index
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: modelData.label
-                    onClicked: HomeCards.transport(index)
+                    onClicked: MediaCardModel.transport(index)
                     contentItem: Rectangle {
                         implicitWidth: transportButton.middle ? 30 : 28
                         implicitHeight: implicitWidth
@@ -197,7 +197,7 @@ IslandCard {
             objectName: "mediaRetry"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.media.unavailable
-            onClicked: IslandRootModel.actions.retryMedia()
+            onClicked: MediaCardModel.retryMedia()
             contentItem: Text {
                 text: root.media.retry
                 color: "white"

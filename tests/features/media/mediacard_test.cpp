@@ -1,5 +1,5 @@
 // The player card's transport row and seek row.
-#include "island/home/mediacard.h"
+#include "features/media/mediacard.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -54,6 +54,19 @@ TEST(MediaCard, SeekRowOnlyForAKnownDuration)
     EXPECT_DOUBLE_EQ(seekMaximum(0.5), 1);
     EXPECT_DOUBLE_EQ(seekMaximum(245), 245);
     EXPECT_DOUBLE_EQ(seekMaximum(std::numeric_limits<double>::infinity()), 1);
+}
+
+TEST(MediaCard, SeekTimesRoundUpAndNeverGoBelowZero)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{59.2, "01:00"}, {0, "00:00"}, {-3, "00:00"}, {3600, "60:00"}, {3725.1, "62:06"},
+                 {std::numeric_limits<double>::quiet_NaN(), "00:00"}, {inf, "00:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(timeText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+    EXPECT_FALSE(timeText(1e300).isEmpty());
 }
 
 } // namespace
