@@ -16,11 +16,13 @@ Item {
 
     // Each card by its module's resource path; the areas' cards live in their modules.
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
+    readonly property string systemArea: "qrc:/qt/qml/Tarvio/System/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property var cardFiles: ({
         media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
-        camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
-        shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml", volume: island + "VolumeCard.qml",
+        camera: systemArea + "CameraCard.qml", battery: systemArea + "BatteryCard.qml",
+        system: systemArea + "SystemCard.qml", volume: systemArea + "VolumeCard.qml",
+        shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml",
         stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
@@ -74,6 +76,25 @@ Item {
         Connections {
             target: root.cardFiles[root.widget] === root.linkCard ? body.item : null
             function onClicked() { IslandRootModel.actions.selectTab(root.linkTabs[root.widget]) }
+        }
+        // The system area's cards take their label from the grid's card texts
+        // and ask the header for its popovers.
+        Binding {
+            target: body.item
+            property: "info"
+            value: { void HomeCards.revision; return HomeCards.card(root.widget) }
+            when: body.item !== null && ["battery", "system", "volume"].indexOf(root.widget) >= 0
+        }
+        Connections {
+            target: root.widget === "battery" || root.widget === "system" ? body.item : null
+            function onPopoverRequested(name) {
+                if (name === "battery") {
+                    IslandRootModel.closeMenus()
+                    IslandRootModel.panel.showBattery = true
+                } else {
+                    IslandRootModel.actions.systemCardClicked()
+                }
+            }
         }
         MouseArea {
             id: dragArea

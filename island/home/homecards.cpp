@@ -7,14 +7,6 @@
 
 namespace tarvio::homecards {
 
-BatteryCard batteryCard(std::optional<int> percent, bool charging)
-{
-    BatteryCard card;
-    card.charge = percent ? QString::number(*percent) + QLatin1Char('%') : QStringLiteral("—");
-    card.status = percent && charging ? QStringLiteral("Charging") : QStringLiteral("Battery");
-    return card;
-}
-
 ShelfCard shelfCard(const QStringList& paths)
 {
     ShelfCard card;
@@ -44,12 +36,6 @@ FocusCard focusCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, doub
     else
         card.status = QStringLiteral("Stay in your flow");
     return card;
-}
-
-QString volumePercent(double level)
-{
-    const double whole = std::isfinite(level) ? std::floor(std::clamp(level, 0.0, 1.0) * 100) : 0;
-    return QString::number(int(whole)) + QLatin1Char('%');
 }
 
 double stopwatchSeconds(double elapsed, const std::optional<QDateTime>& started, const QDateTime& now)
@@ -103,13 +89,6 @@ CalendarCard calendarCard(const std::optional<QString>& nextTitle, bool hasStart
 QString weatherAccessibleName(const QString& weather, const QString& condition)
 {
     return weather + QStringLiteral(": ") + condition;
-}
-
-CameraLayer cameraLayer(bool showMirror, bool authorized)
-{
-    if (!showMirror)
-        return CameraLayer::closed;
-    return authorized ? CameraLayer::preview : CameraLayer::noAccess;
 }
 
 } // namespace tarvio::homecards

@@ -10,13 +10,6 @@ namespace tarvio::homecards {
 // Texts are English keys unless a field says it comes from data; the view
 // translates the keys and shows data as plain text.
 
-struct BatteryCard {
-    QString charge; // "—" without a reading, else "57%"
-    QString status; // "Charging" or "Battery"
-    bool operator==(const BatteryCard&) const = default;
-};
-BatteryCard batteryCard(std::optional<int> percent, bool charging);
-
 struct ShelfCard {
     qsizetype count = 0;
     QString caption;         // the newest file's name (data), or "Drop files here"
@@ -34,9 +27,6 @@ struct FocusCard {
     bool operator==(const FocusCard&) const = default;
 };
 FocusCard focusCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, double remaining);
-
-// The whole percent, cut: 0.456 reads "45%".
-QString volumePercent(double level);
 
 // Seconds shown by the stopwatch card at `now`: the paused total plus the
 // running stretch (never negative).
@@ -64,8 +54,5 @@ CalendarCard calendarCard(const std::optional<QString>& nextTitle, bool hasStart
 
 // The weather button's accessibility text from the translated parts.
 QString weatherAccessibleName(const QString& weather, const QString& condition);
-
-enum class CameraLayer { closed, preview, noAccess };
-CameraLayer cameraLayer(bool showMirror, bool authorized);
 
 } // namespace tarvio::homecards

@@ -2,8 +2,6 @@
 
 #include "features/info/calendar.h"
 #include "features/media/mediastate.h"
-#include "features/system/hudstate.h"
-#include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "island/home/homecards.h"
 #include "island/home/mediacard.h"
@@ -28,11 +26,10 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf,
-                               const ClipboardHistory* clipboard, QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, const FileShelf* shelf, const ClipboardHistory* clipboard,
+                               QObject* parent)
     : QObject(parent)
     , m_model(model)
-    , m_system(system)
     , m_shelf(shelf)
     , m_clipboard(clipboard)
 {
@@ -44,8 +41,6 @@ HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const File
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
     connect(&model.media(), &MediaState::mediaChanged, this, &HomeCardsModel::bump);
-    connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
-    connect(&system.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
 }
 
 void HomeCardsModel::bump()
@@ -71,17 +66,6 @@ double HomeCardsModel::cardHeight() const { return m_model.settings().homeCardHe
 
 bool HomeCardsModel::reduceMotion() const { return m_model.settings().reduceMotion; }
 
-QVariantMap HomeCardsModel::battery() const
-{
-    const auto reading = m_system.battery();
-    const auto card = homecards::batteryCard(reading ? std::optional(reading->percent) : std::nullopt,
-                                             reading && reading->charging);
-    return {{l1("title"), translate(QStringLiteral("Battery"))},
-            {l1("charge"), card.charge},
-            {l1("status"), translate(card.status)},
-            {l1("hasReading"), reading.has_value()}};
-}
-
 QVariantMap HomeCardsModel::shelf() const
 {
     QStringList paths;
@@ -103,15 +87,6 @@ QVariantMap HomeCardsModel::focus() const
             {l1("symbol"), card.symbol},
             {l1("time"), card.time},
             {l1("status"), translate(card.status)}};
-}
-
-QVariantMap HomeCardsModel::volume() const
-{
-    const double level = m_system.hudState().outputVolume();
-    return {{l1("title"), title(QStringLiteral("volume"))},
-            {l1("level"), level},
-            {l1("percent"), homecards::volumePercent(level)},
-            {l1("accessibleName"), translate(QStringLiteral("System volume"))}};
 }
 
 QVariantMap HomeCardsModel::calendar() const
@@ -245,12 +220,6 @@ void HomeCardsModel::transport(int slot)
     }
 }
 
-void HomeCardsModel::requestCameraAccess()
-{
-    // No capture session is built in: the answer is no, and the card keeps
-    // its no-access layer.
-}
-
 HomeCardsModel::~HomeCardsModel()
 {
     if (QmlInstance<HomeCardsModel>::get() == this)
@@ -260,9 +229,9 @@ HomeCardsModel::~HomeCardsModel()
 HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
-        if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
-            auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), QmlInstance<FileShelf>::get(),
-                                             QmlInstance<ClipboardHistory>::get(), model);
+        if (AppModel* model = QmlInstance<AppModel>::get()) {
+            auto* cards = new HomeCardsModel(*model, QmlInstance<FileShelf>::get(), QmlInstance<ClipboardHistory>::get(),
+                                             model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

@@ -10,7 +10,6 @@
 namespace tarvio {
 
 class AppModel;
-class SystemModule;
 class FileShelf;
 class ClipboardHistory;
 
@@ -24,14 +23,10 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool glass READ glass NOTIFY changed)
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
-    // {charge, status, hasReading}
-    Q_PROPERTY(QVariantMap battery READ battery NOTIFY changed)
     // {title, count, caption}
     Q_PROPERTY(QVariantMap shelf READ shelf NOTIFY changed)
     // {title, symbol, time, status}
     Q_PROPERTY(QVariantMap focus READ focus NOTIFY changed)
-    // {title, level, percent}
-    Q_PROPERTY(QVariantMap volume READ volume NOTIFY changed)
     // {hasEvent, title, time, symbol, caption, heading}
     Q_PROPERTY(QVariantMap calendar READ calendar NOTIFY changed)
     // {symbol, temperature, summary, accessibleName}
@@ -40,11 +35,10 @@ class HomeCardsModel final : public QObject {
     //  elapsedText, totalText, playing, unavailable, artwork, left, middle, right}
     // (each button {symbol, label})
     Q_PROPERTY(QVariantMap media READ media NOTIFY changed)
-    Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
     // Without a shelf or a history their cards show nothing stored.
-    HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf, const ClipboardHistory* clipboard,
+    HomeCardsModel(AppModel& model, const FileShelf* shelf, const ClipboardHistory* clipboard,
                    QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
@@ -52,14 +46,11 @@ public:
     bool glass() const;
     double cardHeight() const;
     bool reduceMotion() const;
-    QVariantMap battery() const;
     QVariantMap shelf() const;
     QVariantMap focus() const;
-    QVariantMap volume() const;
     QVariantMap calendar() const;
     QVariantMap weather() const;
     QVariantMap media() const;
-    bool cameraAuthorized() const { return m_cameraAuthorized; }
 
     // A card with a title and a body text from data or a key, translated:
     // {title, symbol, color, body, bodyIsData}.
@@ -76,8 +67,6 @@ public:
     Q_INVOKABLE void calendarClicked();
     // 0 left, 1 middle, 2 right.
     Q_INVOKABLE void transport(int slot);
-    // Asks for the camera; without a capture device the answer is no.
-    Q_INVOKABLE void requestCameraAccess();
 
 Q_SIGNALS:
     void changed();
@@ -86,15 +75,13 @@ private:
     void bump();
 
     AppModel& m_model;
-    SystemModule& m_system;
     const FileShelf* m_shelf;
     const ClipboardHistory* m_clipboard;
     int m_revision = 0;
-    bool m_cameraAuthorized = false;
 };
 
 // The cards' model as the HomeCards singleton of Tarvio.Island. Built on
-// first use from the model and system singletons when the root set none.
+// first use from the model singleton when the root set none.
 struct HomeCardsSingleton {
     Q_GADGET
     QML_FOREIGN(tarvio::HomeCardsModel)

@@ -4,6 +4,7 @@
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
+#include "features/system/qml/systemcards.h"
 #include "features/system/systemmodule.h"
 #include "features/tools/stopwatch.h"
 #include "island/root/surfacelook.h"
@@ -78,11 +79,9 @@ public:
     void seekMusic(double seconds) override { m_model.media().seekMusic(seconds); }
     void openMediaSource() override { m_model.media().openMediaSource(); }
     void startMedia() override { m_model.media().startMedia(); }
-    void setVolume(double level) override { m_system.hudState().setVolume(level); }
     void toggleMute() override { m_system.hudState().toggleMute(); }
     void lockScreen() override { m_system.screenLockState().lockScreen(); }
     void stopAwake() override { m_system.keepAwakeState().stopAwake(); }
-    void setCameraMirrorVisible(bool visible) override { m_system.setCameraMirrorVisible(visible); }
     void toggleStopwatch() override { m_model.stopwatch().toggle(); }
     void resetStopwatch() override { m_model.stopwatch().reset(); }
     void refreshWeather(bool) override {}
@@ -116,10 +115,6 @@ public:
     {
         if (m_root.m_shell.revealFiles)
             m_root.m_shell.revealFiles(paths);
-    }
-    bool saveCameraPhoto(const QByteArray& image) override
-    {
-        return m_root.m_shell.saveCameraPhoto && m_root.m_shell.saveCameraPhoto(image);
     }
 
 private:
@@ -179,8 +174,7 @@ void IslandRootModel::runHooks()
     const bool expanded = m_model.isExpanded();
     if (m_wasExpanded && !expanded) {
         closeMenus();
-        m_panel.setShowCameraMirror(false);
-        m_ops->setCameraMirrorVisible(false);
+        m_system.cards().closeCameraMirror();
     }
     m_wasExpanded = expanded;
 

@@ -62,7 +62,6 @@ public:
         std::function<std::optional<ScreenRect>()> islandSurfaceFrame;
         std::function<void()> chooseFiles;
         std::function<void(const QStringList&)> revealFiles;
-        std::function<bool(const QByteArray&)> saveCameraPhoto;
     };
 
     IslandRootModel(AppModel& model, SystemModule& system, Clock& clock, Shell shell = {}, QObject* parent = nullptr);

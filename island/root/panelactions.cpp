@@ -127,25 +127,9 @@ void PanelActions::shelfCardClicked() { selectTab(IslandTab::shelf); }
 
 void PanelActions::focusCardClicked() { selectTab(IslandTab::focus); }
 
-void PanelActions::volumeSliderMoved(double level) { m_ops.setVolume(level); }
-
 void PanelActions::stopwatchCardClicked() { m_ops.toggleStopwatch(); }
 
 void PanelActions::stopwatchCardReset() { m_ops.resetStopwatch(); }
-
-void PanelActions::cameraPhotoCaptured(const std::optional<QByteArray>& image)
-{
-    if (!image) {
-        m_state.showCameraPhotoFeedback(QStringLiteral("Could not take photo"), true);
-        return;
-    }
-    if (m_ops.saveCameraPhoto(*image))
-        m_state.showCameraPhotoFeedback(QStringLiteral("Photo saved"), false);
-    else
-        m_state.showCameraPhotoFeedback(QStringLiteral("Could not save photo"), true);
-}
-
-void PanelActions::cameraPreviewShown(bool onScreen) { m_ops.setCameraMirrorVisible(onScreen); }
 
 void PanelActions::seekReleased(double seconds) { m_ops.seekMusic(seconds); }
 

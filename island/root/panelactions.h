@@ -29,11 +29,9 @@ public:
     virtual void seekMusic(double seconds) = 0;
     virtual void openMediaSource() = 0;
     virtual void startMedia() = 0;
-    virtual void setVolume(double level) = 0;
     virtual void toggleMute() = 0;
     virtual void lockScreen() = 0;
     virtual void stopAwake() = 0;
-    virtual void setCameraMirrorVisible(bool visible) = 0;
     virtual void toggleStopwatch() = 0;
     // Stops the stopwatch and sets it back to zero.
     virtual void resetStopwatch() = 0;
@@ -49,8 +47,6 @@ public:
     virtual void chooseFiles() = 0;
     // Shows the files selected in the desktop's file manager.
     virtual void revealFiles(const QStringList& paths) = 0;
-    // False when the photo could not be stored.
-    virtual bool saveCameraPhoto(const QByteArray& image) = 0;
 };
 
 // The actions behind the open panel's small controls; each runs the
@@ -95,11 +91,8 @@ public:
     Q_INVOKABLE void systemCardClicked();
     Q_INVOKABLE void shelfCardClicked();
     Q_INVOKABLE void focusCardClicked();
-    Q_INVOKABLE void volumeSliderMoved(double level);
     Q_INVOKABLE void stopwatchCardClicked();
     Q_INVOKABLE void stopwatchCardReset();
-    void cameraPhotoCaptured(const std::optional<QByteArray>& image);
-    Q_INVOKABLE void cameraPreviewShown(bool onScreen);
 
     // Player card and shelf.
     Q_INVOKABLE void seekReleased(double seconds);

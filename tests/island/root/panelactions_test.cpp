@@ -17,7 +17,6 @@ public:
     qint64 columns = 3;
     QList<HomeWidget> widgets{HomeWidget::media, HomeWidget::weather};
     bool awake = false;
-    bool saves = true;
 
     qint64 homeColumnCount() const override { return columns; }
     QList<HomeWidget> homeWidgets() const override { return widgets; }
@@ -34,11 +33,9 @@ public:
     void seekMusic(double s) override { calls << QStringLiteral("seekMusic %1").arg(s); }
     void openMediaSource() override { calls << QStringLiteral("openMediaSource"); }
     void startMedia() override { calls << QStringLiteral("startMedia"); }
-    void setVolume(double v) override { calls << QStringLiteral("setVolume %1").arg(v); }
     void toggleMute() override { calls << QStringLiteral("toggleMute"); }
     void lockScreen() override { calls << QStringLiteral("lockScreen"); }
     void stopAwake() override { calls << QStringLiteral("stopAwake"); }
-    void setCameraMirrorVisible(bool v) override { calls << QStringLiteral("cameraMirrorVisible %1").arg(v); }
     void toggleStopwatch() override { calls << QStringLiteral("toggleStopwatch"); }
     void resetStopwatch() override { calls << QStringLiteral("resetStopwatch"); }
     void refreshWeather(bool ask) override { calls << QStringLiteral("refreshWeather %1").arg(ask); }
@@ -53,11 +50,6 @@ public:
     }
     void chooseFiles() override { calls << QStringLiteral("chooseFiles"); }
     void revealFiles(const QStringList& paths) override { calls << QStringLiteral("reveal ") + paths.join(u'|'); }
-    bool saveCameraPhoto(const QByteArray& data) override
-    {
-        calls << QStringLiteral("savePhoto %1").arg(data.size());
-        return saves;
-    }
 };
 
 class PanelActionsTest : public testing::Test {
@@ -89,10 +81,8 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"rows plus", [](PanelActions& a) { a.stepWidgetSize(QStringLiteral("notes"), 3); }, {"resizeWidget notes 0 1"}},
         {"home appears", [](PanelActions& a) { a.homeAppeared(); }, {"refreshWeather 0", "refreshCalendar"}},
         {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
-        {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
         {"stopwatch card", [](PanelActions& a) { a.stopwatchCardClicked(); }, {"toggleStopwatch"}},
         {"stopwatch card reset", [](PanelActions& a) { a.stopwatchCardReset(); }, {"resetStopwatch"}},
-        {"camera on screen", [](PanelActions& a) { a.cameraPreviewShown(true); }, {"cameraMirrorVisible 1"}},
         {"seek released", [](PanelActions& a) { a.seekReleased(73); }, {"seekMusic 73"}},
         {"artwork", [](PanelActions& a) { a.artworkClicked(); }, {"openMediaSource"}},
         {"retry", [](PanelActions& a) { a.retryMedia(); }, {"startMedia"}},
@@ -207,28 +197,6 @@ TEST_F(PanelActionsTest, KeepPopoverLeavesKeepAwakeAndMicrophones)
     state.closeMenus();
     EXPECT_FALSE(state.showCaffeine());
     EXPECT_FALSE(state.showMicrophones());
-}
-
-TEST_F(PanelActionsTest, CameraMessagesAndTheirEnd)
-{
-    actions.cameraPhotoCaptured(std::nullopt);
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Could not take photo"));
-    EXPECT_TRUE(state.cameraPhotoFeedbackIsError());
-    EXPECT_TRUE(take().isEmpty());
-
-    clock.advance(1.5);
-    actions.cameraPhotoCaptured(QByteArray(5, 'x'));
-    EXPECT_EQ(take(), QStringList{QStringLiteral("savePhoto 5")});
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Photo saved"));
-    EXPECT_FALSE(state.cameraPhotoFeedbackIsError());
-    clock.advance(1.5);
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Photo saved")) << "the newer message keeps its 2 s";
-    clock.advance(0.6);
-    EXPECT_TRUE(state.cameraPhotoFeedback().isEmpty());
-
-    ops.saves = false;
-    actions.cameraPhotoCaptured(QByteArray(1, 'x'));
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Could not save photo"));
 }
 
 TEST_F(PanelActionsTest, StopAwakeOnlyWhileAwake)
