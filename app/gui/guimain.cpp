@@ -256,7 +256,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     languageSource = &model;
     modelForNotes = &model;
     noteReminders.setNotesSource([&model] { return model.notes(); });
-    ShelfModule shelf(clock, model);
+    PortalFileChooser fileChooser;
+    DBusFileManager fileManager;
+    ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
@@ -374,9 +376,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
     X11Permissions permissions(c, &inputAudio);
-    PortalFileChooser fileChooser;
     DesktopWorkspace workspace;
-    DBusFileManager fileManager;
     CommandSettingsPanes settingsPanes;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
@@ -420,7 +420,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
-    platform.fileManager = &fileManager;
     platform.shelf = &shelf.shelf();
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;

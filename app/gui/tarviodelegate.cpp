@@ -76,26 +76,6 @@ TarvioDelegate::~TarvioDelegate()
     m_watchdogThread.reset();
 }
 
-void TarvioDelegate::chooseShelfFiles()
-{
-    if (!m_p.fileChooser)
-        return;
-    m_model.setTransientInteraction(true);
-    FileChooser::Request request;
-    request.title = Localizer::translate(QStringLiteral("Choose files"), m_model.settings().language);
-    QPointer<TarvioDelegate> self(this);
-    m_p.fileChooser->chooseFiles(request, [self](const QStringList& paths) {
-        if (!self)
-            return;
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
-        if (!urls.isEmpty() && self->m_p.shelf)
-            self->m_p.shelf->addFiles(urls);
-        self->m_model.setTransientInteraction(false);
-    });
-}
-
 void TarvioDelegate::applicationDidFinishLaunching()
 {
     if (m_launched)
@@ -142,14 +122,6 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (!self || !self->m_panel)
             return std::nullopt;
         return self->m_panel->surfaceFrame();
-    };
-    rootShell.chooseFiles = [self] {
-        if (self)
-            self->chooseShelfFiles();
-    };
-    rootShell.revealFiles = [fileManager = m_p.fileManager](const QStringList& paths) {
-        if (fileManager)
-            fileManager->reveal(paths);
     };
     m_islandRoot = std::make_unique<IslandRootModel>(m_model, m_system, *m_p.clock, std::move(rootShell));
     QmlInstance<IslandRootModel>::set(m_islandRoot.get());

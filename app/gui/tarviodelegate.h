@@ -75,7 +75,6 @@ public:
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
-        FileManager* fileManager = nullptr; // reveals shelf files
         FileShelf* shelf = nullptr;         // where files dropped or chosen go
         ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open
@@ -111,8 +110,6 @@ public:
     void dispatchHotKey(std::uint32_t id);
 
     void showSettings();
-    // The shelf's file chooser: the island stays open while it is up.
-    void chooseShelfFiles();
     void arrangeHome();
     // Options of a later launch, handed over by the single instance.
     void handOver(const QStringList& options);

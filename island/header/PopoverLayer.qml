@@ -21,6 +21,8 @@ Item {
     })
     readonly property url file: files[popoverId] !== undefined ? Qt.resolvedUrl(files[popoverId]) : ""
     readonly property bool fileAvailable: file.toString().length > 0 && IslandRootModel.hasFace(file)
+    // A qualified singleton without an instance still reads as its type.
+    readonly property bool volumeShown: Sys.SystemVolume !== null && Sys.SystemVolume.muteSymbol !== undefined
 
     Item {
         id: popover
@@ -39,7 +41,7 @@ Item {
             id: content
             width: parent.width
             active: popover.visible
-            sourceComponent: root.fileAvailable ? fileComponent : (root.popoverId === "volume" && Sys.SystemVolume ? volumeComponent : leastComponent)
+            sourceComponent: root.fileAvailable ? fileComponent : (root.popoverId === "volume" && root.volumeShown ? volumeComponent : leastComponent)
         }
     }
 

@@ -17,12 +17,13 @@ Item {
     // Each card by its module's resource path; the areas' cards live in their modules.
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
     readonly property string systemArea: "qrc:/qt/qml/Tarvio/System/"
+    readonly property string shelfArea: "qrc:/qt/qml/Tarvio/Shelf/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property var cardFiles: ({
         media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
         camera: systemArea + "CameraCard.qml", battery: systemArea + "BatteryCard.qml",
         system: systemArea + "SystemCard.qml", volume: systemArea + "VolumeCard.qml",
-        shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml",
+        shelf: shelfArea + "ShelfCard.qml", focus: island + "FocusCard.qml",
         stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
@@ -77,13 +78,13 @@ Item {
             target: root.cardFiles[root.widget] === root.linkCard ? body.item : null
             function onClicked() { IslandRootModel.actions.selectTab(root.linkTabs[root.widget]) }
         }
-        // The system area's cards take their label from the grid's card texts
-        // and ask the header for its popovers.
+        // The system area's and the shelf's cards take their label from the
+        // grid's card texts and ask the island for a popover or a tab.
         Binding {
             target: body.item
             property: "info"
             value: { void HomeCards.revision; return HomeCards.card(root.widget) }
-            when: body.item !== null && ["battery", "system", "volume"].indexOf(root.widget) >= 0
+            when: body.item !== null && ["battery", "system", "volume", "shelf"].indexOf(root.widget) >= 0
         }
         Connections {
             target: root.widget === "battery" || root.widget === "system" ? body.item : null
@@ -95,6 +96,10 @@ Item {
                     IslandRootModel.actions.systemCardClicked()
                 }
             }
+        }
+        Connections {
+            target: root.widget === "shelf" ? body.item : null
+            function onTabRequested() { IslandRootModel.actions.shelfCardClicked() }
         }
         MouseArea {
             id: dragArea

@@ -7,19 +7,6 @@
 
 namespace tarvio::homecards {
 
-ShelfCard shelfCard(const QStringList& paths)
-{
-    ShelfCard card;
-    card.count = paths.size();
-    if (paths.isEmpty()) {
-        card.caption = QStringLiteral("Drop files here");
-        return card;
-    }
-    card.caption = QFileInfo(paths.first()).fileName();
-    card.captionIsKey = false;
-    return card;
-}
-
 FocusCard focusCard(bool pomodoro, bool isBreak, bool started, bool hasEnd, double remaining)
 {
     const bool onBreak = pomodoro && isBreak;

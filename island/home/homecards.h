@@ -10,15 +10,6 @@ namespace tarvio::homecards {
 // Texts are English keys unless a field says it comes from data; the view
 // translates the keys and shows data as plain text.
 
-struct ShelfCard {
-    qsizetype count = 0;
-    QString caption;         // the newest file's name (data), or "Drop files here"
-    bool captionIsKey = true;
-    bool operator==(const ShelfCard&) const = default;
-};
-// `paths` newest first, as the shelf keeps them.
-ShelfCard shelfCard(const QStringList& paths);
-
 struct FocusCard {
     QString title;  // "Break" or the widget's title
     QString symbol;

@@ -8,7 +8,6 @@
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
-#include "features/shelf/fileshelf.h"
 #include "features/clipboard/clipboardhistory.h"
 #include "model/contentrecords.h"
 #include "model/homewidgetgrid.h"
@@ -26,17 +25,13 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, const FileShelf* shelf, const ClipboardHistory* clipboard,
-                               QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, const ClipboardHistory* clipboard, QObject* parent)
     : QObject(parent)
     , m_model(model)
-    , m_shelf(shelf)
     , m_clipboard(clipboard)
 {
     if (clipboard)
         connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
-    if (shelf)
-        connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::contentChanged,
                         &AppModel::liveActivityInputsChanged, &AppModel::timerChanged, &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
@@ -65,18 +60,6 @@ bool HomeCardsModel::glass() const { return m_model.settings().liquidTouch; }
 double HomeCardsModel::cardHeight() const { return m_model.settings().homeCardHeight; }
 
 bool HomeCardsModel::reduceMotion() const { return m_model.settings().reduceMotion; }
-
-QVariantMap HomeCardsModel::shelf() const
-{
-    QStringList paths;
-    if (m_shelf)
-        for (const ShelfItem& item : m_shelf->shelf())
-            paths.append(item.path);
-    const auto card = homecards::shelfCard(paths);
-    return {{l1("title"), translate(QStringLiteral("File shelf"))},
-            {l1("count"), qint64(card.count)},
-            {l1("caption"), card.captionIsKey ? translate(card.caption) : card.caption}};
-}
 
 QVariantMap HomeCardsModel::focus() const
 {
@@ -230,8 +213,7 @@ HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
         if (AppModel* model = QmlInstance<AppModel>::get()) {
-            auto* cards = new HomeCardsModel(*model, QmlInstance<FileShelf>::get(), QmlInstance<ClipboardHistory>::get(),
-                                             model);
+            auto* cards = new HomeCardsModel(*model, QmlInstance<ClipboardHistory>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

@@ -10,7 +10,6 @@
 namespace tarvio {
 
 class AppModel;
-class FileShelf;
 class ClipboardHistory;
 
 // What the home grid's cards show, read from the model and its features and
@@ -23,8 +22,6 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool glass READ glass NOTIFY changed)
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
-    // {title, count, caption}
-    Q_PROPERTY(QVariantMap shelf READ shelf NOTIFY changed)
     // {title, symbol, time, status}
     Q_PROPERTY(QVariantMap focus READ focus NOTIFY changed)
     // {hasEvent, title, time, symbol, caption, heading}
@@ -37,16 +34,14 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(QVariantMap media READ media NOTIFY changed)
 
 public:
-    // Without a shelf or a history their cards show nothing stored.
-    HomeCardsModel(AppModel& model, const FileShelf* shelf, const ClipboardHistory* clipboard,
-                   QObject* parent = nullptr);
+    // Without a history its card shows nothing stored.
+    HomeCardsModel(AppModel& model, const ClipboardHistory* clipboard, QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
     bool glass() const;
     double cardHeight() const;
     bool reduceMotion() const;
-    QVariantMap shelf() const;
     QVariantMap focus() const;
     QVariantMap calendar() const;
     QVariantMap weather() const;
@@ -75,7 +70,6 @@ private:
     void bump();
 
     AppModel& m_model;
-    const FileShelf* m_shelf;
     const ClipboardHistory* m_clipboard;
     int m_revision = 0;
 };

@@ -22,6 +22,7 @@
 // The island's views show other areas' views from their own modules; every
 // program that shows the island links this file, so the modules come with it.
 Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_ShelfPlugin)
 
 namespace tarvio {
 
@@ -105,16 +106,6 @@ public:
     void followFeatureTourTabSelection(IslandTab tab) override
     {
         m_model.onboarding().followFeatureTourTabSelection(tab);
-    }
-    void chooseFiles() override
-    {
-        if (m_root.m_shell.chooseFiles)
-            m_root.m_shell.chooseFiles();
-    }
-    void revealFiles(const QStringList& paths) override
-    {
-        if (m_root.m_shell.revealFiles)
-            m_root.m_shell.revealFiles(paths);
     }
 
 private:

@@ -137,14 +137,6 @@ void PanelActions::artworkClicked() { m_ops.openMediaSource(); }
 
 void PanelActions::retryMedia() { m_ops.startMedia(); }
 
-void PanelActions::chooseFilesClicked() { m_ops.chooseFiles(); }
-
-void PanelActions::revealShelfFile(const QString& path, bool exists)
-{
-    if (exists && !path.isEmpty())
-        m_ops.revealFiles({path});
-}
-
 void PanelActions::moreTabsSettingsChosen() { selectTab(IslandTab::settings); }
 
 void PanelActions::headerRowLeft() { m_state.setHoveredHeaderAction(QString()); }

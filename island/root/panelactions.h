@@ -44,9 +44,6 @@ public:
     virtual void openSettings() = 0;
     virtual void setActiveTab(IslandTab tab) = 0;
     virtual void followFeatureTourTabSelection(IslandTab tab) = 0;
-    virtual void chooseFiles() = 0;
-    // Shows the files selected in the desktop's file manager.
-    virtual void revealFiles(const QStringList& paths) = 0;
 };
 
 // The actions behind the open panel's small controls; each runs the
@@ -94,14 +91,10 @@ public:
     Q_INVOKABLE void stopwatchCardClicked();
     Q_INVOKABLE void stopwatchCardReset();
 
-    // Player card and shelf.
+    // Player card.
     Q_INVOKABLE void seekReleased(double seconds);
     Q_INVOKABLE void artworkClicked();
     Q_INVOKABLE void retryMedia();
-    Q_INVOKABLE void chooseFilesClicked();
-    // A shelf tile's reveal button; the button is disabled for a file that
-    // is gone, so nothing is asked for one.
-    void revealShelfFile(const QString& path, bool exists);
 
     // Header.
     Q_INVOKABLE void moreTabsSettingsChosen();

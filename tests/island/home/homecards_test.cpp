@@ -10,14 +10,6 @@ using namespace tarvio::homecards;
 
 namespace {
 
-TEST(HomeCards, Shelf)
-{
-    EXPECT_EQ(shelfCard({}), (ShelfCard{0, QStringLiteral("Drop files here"), true}));
-    // The shelf keeps the newest first: the caption names the file added last.
-    EXPECT_EQ(shelfCard({"/home/a/new report.pdf", "/tmp/b.txt", "/tmp/c"}),
-              (ShelfCard{3, QStringLiteral("new report.pdf"), false}));
-}
-
 TEST(HomeCards, FocusCardStatusInOrder)
 {
     const struct {

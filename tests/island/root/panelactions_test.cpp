@@ -48,8 +48,6 @@ public:
     {
         calls << QStringLiteral("followTour %1").arg(rawValue(t));
     }
-    void chooseFiles() override { calls << QStringLiteral("chooseFiles"); }
-    void revealFiles(const QStringList& paths) override { calls << QStringLiteral("reveal ") + paths.join(u'|'); }
 };
 
 class PanelActionsTest : public testing::Test {
@@ -86,7 +84,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"seek released", [](PanelActions& a) { a.seekReleased(73); }, {"seekMusic 73"}},
         {"artwork", [](PanelActions& a) { a.artworkClicked(); }, {"openMediaSource"}},
         {"retry", [](PanelActions& a) { a.retryMedia(); }, {"startMedia"}},
-        {"choose files", [](PanelActions& a) { a.chooseFilesClicked(); }, {"chooseFiles"}},
         {"volume pill", [](PanelActions& a) { a.volumePillClicked(); }, {"toggleMute"}},
         {"hold to lock", [](PanelActions& a) { a.lockHoldCompleted(); }, {"lockScreen"}},
         {"tab button", [](PanelActions& a) { a.selectTab(QStringLiteral("Clipboard")); },
@@ -102,8 +99,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"palette settings item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("Settings")); },
          {"commandPalette 0", "layout", "openSettings"}},
         {"palette unknown item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("stocks")); }, {}},
-        {"reveal", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/a b"), true); }, {"reveal /tmp/a b"}},
-        {"reveal a missing file", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/gone"), false); }, {}},
         {"palette close", [](PanelActions& a) { a.closePalette(); }, {"commandPalette 0", "layout"}},
     };
     for (const auto& c : cases) {
