@@ -1,6 +1,5 @@
 #include "island/islandmodule.h"
 
-#include "features/shelf/fileshelf.h"
 #include "features/tools/keyboardcleaner.h"
 #include "island/banner/bannerview.h"
 #include "island/guide/permissionguide.h"
@@ -11,41 +10,26 @@
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "island/whatsnew/releasenotes.h"
-#include "model/localizer.h"
-#include "platform/filechooser.h"
-#include "platform/filemanager.h"
 #include "ui/qmlinstance.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 namespace tarvio {
 
 IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls,
-                           FocusTimer& timer, Stopwatch& stopwatch, MediaState& media, FileShelf& shelf,
-                           Platform platform, Shell shell)
-    : m_model(model)
-    , m_shelf(shelf)
-    , m_p(std::move(platform))
+                           FocusTimer& timer, Stopwatch& stopwatch, MediaState& media, Platform platform,
+                           Shell shell)
+    : m_p(std::move(platform))
 {
     m_permissionGuide = std::make_unique<PermissionGuide>(model, m_p.permissions, m_p.settingsPanes, clock);
     m_releaseNotes = std::make_unique<ReleaseNotes>(model, [] { return QCoreApplication::applicationVersion(); });
 
-    QPointer<IslandModule> self(this);
     IslandRootModel::Shell rootShell;
     rootShell.mouseLocation = [ask = shell.mouseLocation]() -> std::optional<ScreenPoint> {
         return ask ? ask() : std::nullopt;
     };
     rootShell.islandSurfaceFrame = [ask = shell.islandSurfaceFrame]() -> std::optional<ScreenRect> {
         return ask ? ask() : std::nullopt;
-    };
-    rootShell.chooseFiles = [self] {
-        if (self)
-            self->chooseShelfFiles();
-    };
-    rootShell.revealFiles = [fileManager = m_p.fileManager](const QStringList& paths) {
-        if (fileManager)
-            fileManager->reveal(paths);
     };
     m_root = std::make_unique<IslandRootModel>(model, system, clock, std::move(rootShell));
 
@@ -88,26 +72,6 @@ void IslandModule::publish()
     QmlInstance<PillViewModel>::set(m_pill.get());
     QmlInstance<morph::MorphHost>::set(m_morph.get());
     QmlInstance<QuickSettingsModel>::set(m_quickSettings.get());
-}
-
-void IslandModule::chooseShelfFiles()
-{
-    if (!m_p.fileChooser)
-        return;
-    m_model.setTransientInteraction(true);
-    FileChooser::Request request;
-    request.title = Localizer::translate(QStringLiteral("Choose files"), m_model.settings().language);
-    QPointer<IslandModule> self(this);
-    m_p.fileChooser->chooseFiles(request, [self](const QStringList& paths) {
-        if (!self)
-            return;
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
-        if (!urls.isEmpty())
-            self->m_shelf.addFiles(urls);
-        self->m_model.setTransientInteraction(false);
-    });
 }
 
 } // namespace tarvio

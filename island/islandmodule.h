@@ -15,9 +15,6 @@ class BannerView;
 class CallsModule;
 class Clock;
 class ColorSampler;
-class FileChooser;
-class FileManager;
-class FileShelf;
 class FocusTimer;
 class HeaderViewModel;
 class IslandRootModel;
@@ -47,8 +44,6 @@ public:
     struct Platform {
         Permissions* permissions = nullptr;     // the permission guide's grants
         SettingsPanes* settingsPanes = nullptr; // the guide's "Allow"
-        FileChooser* fileChooser = nullptr;     // the shelf's "Choose files"
-        FileManager* fileManager = nullptr;     // reveals shelf files
         KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
         ColorSampler* colorSampler = nullptr;       // the header's colour picker
         std::function<void(const QUrl&)> openURL;
@@ -60,7 +55,7 @@ public:
     };
 
     IslandModule(AppModel& model, Clock& clock, SystemModule& system, CallsModule& calls, FocusTimer& timer,
-                 Stopwatch& stopwatch, MediaState& media, FileShelf& shelf, Platform platform, Shell shell);
+                 Stopwatch& stopwatch, MediaState& media, Platform platform, Shell shell);
     ~IslandModule() override;
 
     IslandRootModel& root() { return *m_root; }
@@ -70,11 +65,6 @@ public:
     void publish();
 
 private:
-    // The shelf's file chooser: the island stays open while it is up.
-    void chooseShelfFiles();
-
-    AppModel& m_model;
-    FileShelf& m_shelf;
     Platform m_p;
     std::unique_ptr<PermissionGuide> m_permissionGuide;
     std::unique_ptr<ReleaseNotes> m_releaseNotes;

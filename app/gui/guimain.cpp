@@ -220,7 +220,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DBusNotifications desktopNotifications;
     AppModel model(defaults, clock, paths, services);
     languageSource = &model;
-    ShelfModule shelf(clock, model);
+    PortalFileChooser fileChooser;
+    DBusFileManager fileManager;
+    ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
@@ -279,14 +281,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     PortalColorSampler colorSampler(clock);
     // The island's view-models, before the window that shows them.
     X11Permissions permissions(c, &inputAudio);
-    PortalFileChooser fileChooser;
-    DBusFileManager fileManager;
     CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
     IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
-                        shelf.shelf(),
-                        {&permissions, &settingsPanes, &fileChooser, &fileManager, &tools.keyboardCleaner(),
-                         &colorSampler, [](const QUrl& url) { QDesktopServices::openUrl(url); }},
+                        {&permissions, &settingsPanes, &tools.keyboardCleaner(), &colorSampler,
+                         [](const QUrl& url) { QDesktopServices::openUrl(url); }},
                         TarvioDelegate::islandShell(window));
     island.publish();
 

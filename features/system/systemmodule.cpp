@@ -6,6 +6,7 @@
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
+#include "features/system/qml/systemcards.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemalerts.h"
 #include "platform/outputaudio.h"
@@ -128,6 +129,8 @@ SystemModule::SystemModule(Clock& clock, Defaults& defaults, IslandContext& isla
             },
     });
 
+    m_cards = std::make_unique<SystemCards>(m_clock, m, *this);
+
     m_reader->observe(m_platform.powerSource);
 }
 
@@ -200,6 +203,7 @@ void SystemModule::publish()
     QmlInstance<HudState>::set(m_hud.get());
     QmlInstance<CameraState>::set(m_camera.get());
     QmlInstance<ScreenLockState>::set(m_lock.get());
+    QmlInstance<SystemCards>::set(m_cards.get());
 }
 
 bool SystemModule::screenIsLocked() const { return m_lock->screenIsLocked(); }

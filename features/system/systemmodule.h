@@ -4,6 +4,7 @@
 #include "model/islandcontext.h"
 #include "platform/clock.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QVariantMap>
@@ -33,6 +34,7 @@ class ScreenLockState;
 class SoundPlayer;
 class SpacesService;
 class SystemAlerts;
+class SystemCards;
 
 // The system area: battery, volume and brightness displays, caps lock,
 // camera and Space banners, break reminders, microphone mute, screen lock
@@ -64,6 +66,8 @@ public:
         std::function<void()> cancelRecognitionIfListening;
         // The full-screen meeting alert goes when the screen locks.
         std::function<void()> dismissMeetingAlert;
+        // The camera card's photo store; false when the photo could not be stored.
+        std::function<bool(const QByteArray& image)> saveCameraPhoto;
     };
 
     static constexpr double tickPeriod = 0.5;
@@ -87,6 +91,8 @@ public:
     ScreenLockState& screenLockState() { return *m_lock; }
     CameraState& camera() { return *m_camera; }
     KeepAwakeState& keepAwakeState() { return *m_awake; }
+    // The home cards' view-model.
+    SystemCards& cards() { return *m_cards; }
     const Platform& platform() const { return m_platform; }
 
     // The edge glow a battery alert asks for; the shell installs it.
@@ -132,6 +138,7 @@ private:
     std::unique_ptr<ScreenLockState> m_lock;
     std::unique_ptr<CameraState> m_camera;
     std::unique_ptr<KeepAwakeState> m_awake;
+    std::unique_ptr<SystemCards> m_cards;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

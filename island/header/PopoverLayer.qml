@@ -10,7 +10,8 @@ Item {
     objectName: "popoverLayer"
     readonly property var placement: PanelView.popover
     readonly property string popoverId: placement.id !== undefined ? placement.id : ""
-    readonly property var files: ({ caffeine: "KeepAwakePanel.qml", microphones: "MicrophonePanel.qml" })
+    readonly property var files: ({ caffeine: "qrc:/qt/qml/Tarvio/System/KeepAwakePanel.qml",
+                                    microphones: "qrc:/qt/qml/Tarvio/System/MicrophonePanel.qml" })
     readonly property var leastForms: ({
         battery: { title: "Battery", symbol: "battery.100percent" },
         statistics: { title: "System statistics", symbol: "cpu" },
@@ -20,6 +21,8 @@ Item {
     })
     readonly property url file: files[popoverId] !== undefined ? Qt.resolvedUrl(files[popoverId]) : ""
     readonly property bool fileAvailable: file.toString().length > 0 && IslandRootModel.hasFace(file)
+    // A qualified singleton without an instance still reads as its type.
+    readonly property bool volumeShown: Sys.SystemVolume !== null && Sys.SystemVolume.muteSymbol !== undefined
 
     Item {
         id: popover
@@ -38,13 +41,13 @@ Item {
             id: content
             width: parent.width
             active: popover.visible
-            sourceComponent: root.fileAvailable ? fileComponent : (root.popoverId === "volume" && VolumePanel ? volumeComponent : leastComponent)
+            sourceComponent: root.fileAvailable ? fileComponent : (root.popoverId === "volume" && root.volumeShown ? volumeComponent : leastComponent)
         }
     }
 
     Component {
         id: fileComponent
-        Item {
+        HeaderPopoverCard {
             id: holder
             implicitHeight: fileView.item ? fileView.item.implicitHeight : 0
             Loader {
@@ -55,6 +58,19 @@ Item {
                     if (item.hasOwnProperty("availableHeight"))
                         item.availableHeight = Qt.binding(() => root.placement.availableHeight)
                 }
+            }
+            // The system area's popovers show the header's texts and hand
+            // the choices back.
+            Binding {
+                target: fileView.item
+                property: "info"
+                value: root.popoverId === "caffeine" ? IslandHeader.keepAwake : IslandHeader.microphones
+                when: fileView.item !== null
+            }
+            Connections {
+                target: root.popoverId === "caffeine" ? fileView.item : null
+                function onPresetChosen(minutes) { IslandHeader.keepAwakeFor(minutes) }
+                function onUntilStoppedChosen() { IslandHeader.keepAwakeUntilStopped() }
             }
         }
     }
@@ -78,7 +94,7 @@ Item {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                panel: VolumePanel
+                panel: Sys.SystemVolume
             }
         }
     }

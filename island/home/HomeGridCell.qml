@@ -16,14 +16,17 @@ Item {
 
     // Each card by its module's resource path; the areas' cards live in their modules.
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
+    readonly property string systemArea: "qrc:/qt/qml/Tarvio/System/"
+    readonly property string shelfArea: "qrc:/qt/qml/Tarvio/Shelf/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property string focusCard: "qrc:/qt/qml/Tarvio/Timer/FocusCard.qml"
     readonly property string stopwatchCard: "qrc:/qt/qml/Tarvio/Tools/StopwatchCard.qml"
     readonly property string mediaCard: "qrc:/qt/qml/Tarvio/Media/MediaCard.qml"
     readonly property var cardFiles: ({
         media: mediaCard, weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
-        camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
-        shelf: island + "ShelfCard.qml", focus: focusCard, volume: island + "VolumeCard.qml",
+        camera: systemArea + "CameraCard.qml", battery: systemArea + "BatteryCard.qml",
+        system: systemArea + "SystemCard.qml", volume: systemArea + "VolumeCard.qml",
+        shelf: shelfArea + "ShelfCard.qml", focus: focusCard,
         stopwatch: stopwatchCard, spaces: island + "SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
@@ -103,6 +106,29 @@ Item {
                 IslandRootModel.closeMenus()
                 IslandRootModel.panel.showVolume = true
             }
+        }
+        // The system area's and the shelf's cards take their label from the
+        // grid's card texts and ask the island for a popover or a tab.
+        Binding {
+            target: body.item
+            property: "info"
+            value: { void HomeCards.revision; return HomeCards.card(root.widget) }
+            when: body.item !== null && ["battery", "system", "volume", "shelf"].indexOf(root.widget) >= 0
+        }
+        Connections {
+            target: root.widget === "battery" || root.widget === "system" ? body.item : null
+            function onPopoverRequested(name) {
+                if (name === "battery") {
+                    IslandRootModel.closeMenus()
+                    IslandRootModel.panel.showBattery = true
+                } else {
+                    IslandRootModel.actions.systemCardClicked()
+                }
+            }
+        }
+        Connections {
+            target: root.widget === "shelf" ? body.item : null
+            function onTabRequested() { IslandRootModel.actions.shelfCardClicked() }
         }
         MouseArea {
             id: dragArea

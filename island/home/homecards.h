@@ -10,25 +10,6 @@ namespace tarvio::homecards {
 // Texts are English keys unless a field says it comes from data; the view
 // translates the keys and shows data as plain text.
 
-struct BatteryCard {
-    QString charge; // "—" without a reading, else "57%"
-    QString status; // "Charging" or "Battery"
-    bool operator==(const BatteryCard&) const = default;
-};
-BatteryCard batteryCard(std::optional<int> percent, bool charging);
-
-struct ShelfCard {
-    qsizetype count = 0;
-    QString caption;         // the newest file's name (data), or "Drop files here"
-    bool captionIsKey = true;
-    bool operator==(const ShelfCard&) const = default;
-};
-// `paths` newest first, as the shelf keeps them.
-ShelfCard shelfCard(const QStringList& paths);
-
-// The whole percent, cut: 0.456 reads "45%".
-QString volumePercent(double level);
-
 struct LinkBody {
     QString text;
     bool isKey = true;
@@ -49,8 +30,5 @@ CalendarCard calendarCard(const std::optional<QString>& nextTitle, bool hasStart
 
 // The weather button's accessibility text from the translated parts.
 QString weatherAccessibleName(const QString& weather, const QString& condition);
-
-enum class CameraLayer { closed, preview, noAccess };
-CameraLayer cameraLayer(bool showMirror, bool authorized);
 
 } // namespace tarvio::homecards

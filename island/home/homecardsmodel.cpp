@@ -1,13 +1,10 @@
 #include "island/home/homecardsmodel.h"
 
 #include "features/info/calendar.h"
-#include "features/system/hudstate.h"
-#include "features/system/systemmodule.h"
 #include "island/home/homecards.h"
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
 #include "island/state/appmodel.h"
-#include "features/shelf/fileshelf.h"
 #include "features/clipboard/clipboardhistory.h"
 #include "features/notes/quicknotes.h"
 #include "model/contentrecords.h"
@@ -26,26 +23,20 @@ QString l1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
-HomeCardsModel::HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf,
-                               const ClipboardHistory* clipboard, const QuickNotes* notes, QObject* parent)
+HomeCardsModel::HomeCardsModel(AppModel& model, const ClipboardHistory* clipboard, const QuickNotes* notes,
+                               QObject* parent)
     : QObject(parent)
     , m_model(model)
-    , m_system(system)
-    , m_shelf(shelf)
     , m_clipboard(clipboard)
     , m_notes(notes)
 {
     if (clipboard)
         connect(clipboard, &ClipboardHistory::clipsChanged, this, &HomeCardsModel::bump);
-    if (shelf)
-        connect(shelf, &FileShelf::shelfChanged, this, &HomeCardsModel::bump);
     if (notes)
         connect(notes, &QuickNotes::notesChanged, this, &HomeCardsModel::bump);
     for (auto signal : {&AppModel::settingsChanged, &AppModel::liveActivityInputsChanged,
                         &AppModel::islandLayoutChanged})
         connect(&model, signal, this, &HomeCardsModel::bump);
-    connect(&system, &SystemModule::batteryChanged, this, &HomeCardsModel::bump);
-    connect(&system.hudState(), &HudState::outputAudioChanged, this, &HomeCardsModel::bump);
 }
 
 void HomeCardsModel::bump()
@@ -70,38 +61,6 @@ bool HomeCardsModel::glass() const { return m_model.settings().liquidTouch; }
 double HomeCardsModel::cardHeight() const { return m_model.settings().homeCardHeight; }
 
 bool HomeCardsModel::reduceMotion() const { return m_model.settings().reduceMotion; }
-
-QVariantMap HomeCardsModel::battery() const
-{
-    const auto reading = m_system.battery();
-    const auto card = homecards::batteryCard(reading ? std::optional(reading->percent) : std::nullopt,
-                                             reading && reading->charging);
-    return {{l1("title"), translate(QStringLiteral("Battery"))},
-            {l1("charge"), card.charge},
-            {l1("status"), translate(card.status)},
-            {l1("hasReading"), reading.has_value()}};
-}
-
-QVariantMap HomeCardsModel::shelf() const
-{
-    QStringList paths;
-    if (m_shelf)
-        for (const ShelfItem& item : m_shelf->shelf())
-            paths.append(item.path);
-    const auto card = homecards::shelfCard(paths);
-    return {{l1("title"), translate(QStringLiteral("File shelf"))},
-            {l1("count"), qint64(card.count)},
-            {l1("caption"), card.captionIsKey ? translate(card.caption) : card.caption}};
-}
-
-QVariantMap HomeCardsModel::volume() const
-{
-    const double level = m_system.hudState().outputVolume();
-    return {{l1("title"), title(QStringLiteral("volume"))},
-            {l1("level"), level},
-            {l1("percent"), homecards::volumePercent(level)},
-            {l1("accessibleName"), translate(QStringLiteral("System volume"))}};
-}
 
 QVariantMap HomeCardsModel::calendar() const
 {
@@ -176,12 +135,6 @@ void HomeCardsModel::calendarClicked()
         m_model.services().openCalendar();
 }
 
-void HomeCardsModel::requestCameraAccess()
-{
-    // No capture session is built in: the answer is no, and the card keeps
-    // its no-access layer.
-}
-
 HomeCardsModel::~HomeCardsModel()
 {
     if (QmlInstance<HomeCardsModel>::get() == this)
@@ -191,9 +144,9 @@ HomeCardsModel::~HomeCardsModel()
 HomeCardsModel* HomeCardsSingleton::create(QQmlEngine* qml, QJSEngine* js)
 {
     if (!QmlInstance<HomeCardsModel>::get())
-        if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()) {
-            auto* cards = new HomeCardsModel(*model, *QmlInstance<SystemModule>::get(), QmlInstance<FileShelf>::get(),
-                                             QmlInstance<ClipboardHistory>::get(), QmlInstance<QuickNotes>::get(), model);
+        if (AppModel* model = QmlInstance<AppModel>::get()) {
+            auto* cards = new HomeCardsModel(*model, QmlInstance<ClipboardHistory>::get(),
+                                             QmlInstance<QuickNotes>::get(), model);
             QmlInstance<HomeCardsModel>::set(cards);
         }
     return QmlInstance<HomeCardsModel>::create(qml, js);

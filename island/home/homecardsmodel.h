@@ -10,8 +10,6 @@
 namespace tarvio {
 
 class AppModel;
-class SystemModule;
-class FileShelf;
 class ClipboardHistory;
 class QuickNotes;
 
@@ -25,34 +23,23 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool glass READ glass NOTIFY changed)
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
-    // {charge, status, hasReading}
-    Q_PROPERTY(QVariantMap battery READ battery NOTIFY changed)
-    // {title, count, caption}
-    Q_PROPERTY(QVariantMap shelf READ shelf NOTIFY changed)
-    // {title, level, percent}
-    Q_PROPERTY(QVariantMap volume READ volume NOTIFY changed)
     // {hasEvent, title, time, symbol, caption, heading}
     Q_PROPERTY(QVariantMap calendar READ calendar NOTIFY changed)
     // {symbol, temperature, summary, accessibleName}
     Q_PROPERTY(QVariantMap weather READ weather NOTIFY changed)
-    Q_PROPERTY(bool cameraAuthorized READ cameraAuthorized NOTIFY changed)
 
 public:
-    // Without a shelf, a history or the notes their cards show nothing stored.
-    HomeCardsModel(AppModel& model, SystemModule& system, const FileShelf* shelf, const ClipboardHistory* clipboard,
-                   const QuickNotes* notes, QObject* parent = nullptr);
+    // Without a history or the notes their cards show nothing stored.
+    HomeCardsModel(AppModel& model, const ClipboardHistory* clipboard, const QuickNotes* notes,
+                   QObject* parent = nullptr);
     ~HomeCardsModel() override;
 
     int revision() const { return m_revision; }
     bool glass() const;
     double cardHeight() const;
     bool reduceMotion() const;
-    QVariantMap battery() const;
-    QVariantMap shelf() const;
-    QVariantMap volume() const;
     QVariantMap calendar() const;
     QVariantMap weather() const;
-    bool cameraAuthorized() const { return m_cameraAuthorized; }
 
     // A card with a title and a body text from data or a key, translated:
     // {title, symbol, color, body, bodyIsData}.
@@ -65,8 +52,6 @@ public:
                                        double spacing) const;
 
     Q_INVOKABLE void calendarClicked();
-    // Asks for the camera; without a capture device the answer is no.
-    Q_INVOKABLE void requestCameraAccess();
 
 Q_SIGNALS:
     void changed();
@@ -75,16 +60,13 @@ private:
     void bump();
 
     AppModel& m_model;
-    SystemModule& m_system;
-    const FileShelf* m_shelf;
     const ClipboardHistory* m_clipboard;
     const QuickNotes* m_notes;
     int m_revision = 0;
-    bool m_cameraAuthorized = false;
 };
 
 // The cards' model as the HomeCards singleton of Tarvio.Island. Built on
-// first use from the model and system singletons when the root set none.
+// first use from the model singleton when the root set none.
 struct HomeCardsSingleton {
     Q_GADGET
     QML_FOREIGN(tarvio::HomeCardsModel)

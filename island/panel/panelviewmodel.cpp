@@ -1,60 +1,26 @@
 #include "island/panel/panelviewmodel.h"
 
 #include "features/media/mediastate.h"
-#include "features/shelf/fileshelf.h"
 #include "island/state/onboarding.h"
 #include "island/panel/panellayout.h"
-#include "island/panel/shelfrules.h"
 #include "island/panel/tabcontent.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "model/localizer.h"
 
-#include <QFileInfo>
-#include <QIcon>
-#include <QMimeDatabase>
 #include <QQmlEngine>
-#include <QQuickImageProvider>
 
 namespace tarvio {
 
 namespace {
 
-// The theme's icon for a MIME icon name ("image://shelficon/<name>"); a
-// name the theme lacks gives no image, and the tile shows its symbol.
-class ShelfIconProvider final : public QQuickImageProvider {
-public:
-    ShelfIconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
-    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requested) override
-    {
-        const QIcon icon = QIcon::fromTheme(id);
-        const QSize want = requested.isValid() ? requested : QSize(60, 60);
-        QPixmap pixmap = icon.isNull() ? QPixmap() : icon.pixmap(want);
-        if (size)
-            *size = pixmap.size();
-        return pixmap;
-    }
-};
-
 IslandTab activeTab(const AppModel& m) { return m.activeTab(); }
-
-// The theme's name for a type's icon, or empty where the theme has none.
-QString themeIcon(const QMimeType& mime)
-{
-    for (const QString& name : {mime.iconName(), mime.genericIconName()}) {
-        if (!name.isEmpty() && QIcon::hasThemeIcon(name))
-            return name;
-    }
-    return {};
-}
 
 } // namespace
 
-PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, const MediaState* media,
-                               QObject* parent)
+PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, const MediaState* media, QObject* parent)
     : QObject(parent)
     , m_model(model)
-    , m_shelf(shelf)
     , m_media(media)
     , m_root(root)
 {
@@ -63,10 +29,6 @@ PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf
         connect(&model, signal, this, &PanelViewModel::refresh);
     if (media)
         connect(media, &MediaState::lyricsChanged, this, &PanelViewModel::refresh);
-    if (shelf) {
-        connect(shelf, &FileShelf::shelfChanged, this, &PanelViewModel::refresh);
-        connect(shelf, &FileShelf::fileDropTargetedChanged, this, &PanelViewModel::refresh);
-    }
     connect(&root, &IslandRootModel::changed, this, &PanelViewModel::refresh);
     connect(root.panel(), &PanelState::anchorsChanged, this, &PanelViewModel::refresh);
 }
@@ -197,93 +159,6 @@ QVariantMap PanelViewModel::popover() const
             {QStringLiteral("availableHeight"), p->availableHeight}};
 }
 
-const QList<ShelfItem>& PanelViewModel::shelfList() const
-{
-    static const QList<ShelfItem> none;
-    return m_shelf ? m_shelf->shelf() : none;
-}
-
-bool PanelViewModel::shelfTargeted() const { return m_shelf && m_shelf->fileDropTargeted(); }
-
-QString PanelViewModel::shelfState() const
-{
-    switch (panel::shelfState(shelfTargeted(), int(shelfList().size()))) {
-    case panel::ShelfState::drop: return QStringLiteral("drop");
-    case panel::ShelfState::list: return QStringLiteral("list");
-    case panel::ShelfState::empty: return QStringLiteral("empty");
-    }
-    return {};
-}
-
-QVariantMap PanelViewModel::shelfOutline() const
-{
-    const panel::ShelfOutline o =
-        panel::shelfOutline(shelfTargeted(), m_model.settings().fileDropPreview);
-    return {{QStringLiteral("opacity"), o.opacity},
-            {QStringLiteral("lineWidth"), o.lineWidth},
-            {QStringLiteral("dashOn"), o.dashOn},
-            {QStringLiteral("dashOff"), o.dashOff}};
-}
-
-double PanelViewModel::shelfFillOpacity() const { return panel::shelfFillOpacity(shelfTargeted()); }
-
-QVariantList PanelViewModel::shelfItems() const
-{
-    static const QMimeDatabase mimes;
-    QVariantList out;
-    for (const ShelfItem& item : shelfList()) {
-        const QFileInfo info(item.path);
-        const bool exists = info.exists();
-        // By name only: the shelf never opens a file to look at it.
-        const QMimeType mime = exists && info.isDir() ? mimes.mimeTypeForName(QStringLiteral("inode/directory"))
-                                                      : mimes.mimeTypeForFile(item.path, QMimeDatabase::MatchExtension);
-        out << QVariantMap{{QStringLiteral("id"), item.id.toString(QUuid::WithoutBraces)},
-                           {QStringLiteral("path"), item.path},
-                           {QStringLiteral("name"), panel::shelfFileName(item.path)},
-                           {QStringLiteral("exists"), exists},
-                           {QStringLiteral("revealText"), tr(panel::revealLabel(exists))},
-                           {QStringLiteral("symbol"), panel::shelfFileSymbol(mime.name())},
-                           {QStringLiteral("mimeIcon"), themeIcon(mime)}};
-    }
-    return out;
-}
-
-void PanelViewModel::removeShelfItem(const QString& id)
-{
-    const QUuid uuid(id);
-    for (const ShelfItem& item : shelfList()) {
-        if (item.id == uuid) {
-            m_shelf->removeFile(item);
-            return;
-        }
-    }
-}
-
-void PanelViewModel::revealShelfItem(const QString& id)
-{
-    const QUuid uuid(id);
-    for (const ShelfItem& item : shelfList()) {
-        if (item.id == uuid) {
-            m_root.actions()->revealShelfFile(item.path, QFileInfo::exists(item.path));
-            return;
-        }
-    }
-}
-
-QVariantMap PanelViewModel::shelfDragData(const QString& id) const
-{
-    const QUuid uuid(id);
-    for (const ShelfItem& item : shelfList()) {
-        if (item.id != uuid)
-            continue;
-        QVariantMap data;
-        for (const auto& [type, bytes] : panel::shelfDragFormats(item.path))
-            data.insert(type, QString::fromUtf8(bytes));
-        return data;
-    }
-    return {};
-}
-
 void PanelViewModel::menuTracking(bool open, bool inside)
 {
     m_model.setTransientInteraction(open);
@@ -296,10 +171,8 @@ PanelViewModel* PanelViewSingleton::create(QQmlEngine* qml, QJSEngine*)
     IslandRootModel* root = QmlInstance<IslandRootModel>::get();
     if (!model || !root)
         return nullptr;
-    if (qml && !qml->imageProvider(QStringLiteral("shelficon")))
-        qml->addImageProvider(QStringLiteral("shelficon"), new ShelfIconProvider);
     // It goes with the root it reads, never with an engine.
-    auto* view = new PanelViewModel(*model, *root, QmlInstance<FileShelf>::get(), QmlInstance<MediaState>::get(), root);
+    auto* view = new PanelViewModel(*model, *root, QmlInstance<MediaState>::get(), root);
     QJSEngine::setObjectOwnership(view, QJSEngine::CppOwnership);
     return view;
 }

@@ -11,14 +11,13 @@
 namespace tarvio {
 
 class AppModel;
-class FileShelf;
 class IslandRootModel;
 class MediaState;
 
 // The open panel as its QML sees it: the stack's insets, fill or scroll,
-// the tab's view or its least form, the tab bar, the palette's list, the
-// popover's place and the shelf's tiles. Every number comes from the panel
-// rules; QML only lays them out. Main thread.
+// the tab's view or its least form, the tab bar, the palette's list and the
+// popover's place. Every number comes from the panel rules; QML only lays
+// them out. Main thread.
 class PanelViewModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
@@ -49,20 +48,10 @@ class PanelViewModel final : public QObject {
     // {id, x, y, width, availableHeight}, or empty when none shows; for the
     // panel size last given to setPanelSize.
     Q_PROPERTY(QVariantMap popover READ popover NOTIFY changed)
-    // "drop", "list" or "empty"
-    Q_PROPERTY(QString shelfState READ shelfState NOTIFY changed)
-    // {opacity, lineWidth, dashOn, dashOff}
-    Q_PROPERTY(QVariantMap shelfOutline READ shelfOutline NOTIFY changed)
-    Q_PROPERTY(double shelfFillOpacity READ shelfFillOpacity NOTIFY changed)
-    // [{id, path, name, exists, revealText (translated), symbol, mimeIcon
-    //   (the theme icon's name, empty without one)}]
-    Q_PROPERTY(QVariantList shelfItems READ shelfItems NOTIFY changed)
 
 public:
-    // Without a shelf the shelf tab shows none.
     // Without the media state the music tab is sized without lyrics.
-    PanelViewModel(AppModel& model, IslandRootModel& root, FileShelf* shelf, const MediaState* media,
-                   QObject* parent = nullptr);
+    PanelViewModel(AppModel& model, IslandRootModel& root, const MediaState* media, QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double notchSpacer() const;
@@ -85,17 +74,9 @@ public:
     QVariantList moreTabs() const;
     QVariantList paletteItems() const;
     QVariantMap popover() const;
-    QString shelfState() const;
-    QVariantMap shelfOutline() const;
-    double shelfFillOpacity() const;
-    QVariantList shelfItems() const;
 
     Q_INVOKABLE void setPanelSize(double width, double height);
     Q_INVOKABLE QString tr(const QString& english) const;
-    Q_INVOKABLE void removeShelfItem(const QString& id);
-    Q_INVOKABLE void revealShelfItem(const QString& id);
-    // The formats of a drag out of the shelf, for Drag.mimeData.
-    Q_INVOKABLE QVariantMap shelfDragData(const QString& id) const;
     // The More-tabs menu: the island stays open while the menu is up.
     Q_INVOKABLE void menuTracking(bool open, bool inside);
 
@@ -106,10 +87,7 @@ private:
     void refresh();
 
     AppModel& m_model;
-    FileShelf* m_shelf;
     const MediaState* m_media;
-    const QList<ShelfItem>& shelfList() const;
-    bool shelfTargeted() const;
     IslandRootModel& m_root;
     int m_revision = 0;
     double m_panelWidth = 0;

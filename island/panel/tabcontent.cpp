@@ -10,7 +10,7 @@ QString tabViewUrl(IslandTab tab)
     case IslandTab::settings: return {};
     case IslandTab::music: return url("Media/MediaPlayerView.qml");
     case IslandTab::focus: return url("Timer/TimerView.qml");
-    case IslandTab::shelf: return url("Island/ShelfView.qml");
+    case IslandTab::shelf: return url("Shelf/ShelfView.qml");
     case IslandTab::clipboard: return url("Clipboard/ClipboardView.qml");
     case IslandTab::notes: return url("Notes/NotesWorkspaceView.qml");
     case IslandTab::assistant: return url("Ai/AIView.qml");

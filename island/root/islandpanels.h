@@ -6,7 +6,6 @@
 #include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"
 #include "island/panel/quicksettings.h"
-#include "features/system/qml/volumepanel.h"
 
 #include <QtQml/qqml.h>
 
@@ -33,18 +32,6 @@ public:
     static QuickSettingsModel* create(QQmlEngine* qml, QJSEngine* js)
     {
         return QmlInstance<QuickSettingsModel>::create(qml, js);
-    }
-};
-
-struct VolumePanelSingleton {
-    Q_GADGET
-    QML_FOREIGN(tarvio::VolumePanelModel)
-    QML_NAMED_ELEMENT(VolumePanel)
-    QML_SINGLETON
-public:
-    static VolumePanelModel* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<VolumePanelModel>::create(qml, js);
     }
 };
 

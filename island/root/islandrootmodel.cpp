@@ -4,6 +4,7 @@
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
+#include "features/system/qml/systemcards.h"
 #include "features/system/systemmodule.h"
 #include "island/root/surfacelook.h"
 #include "island/state/appmodel.h"
@@ -22,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_MediaPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_ShelfPlugin)
 
 namespace tarvio {
 
@@ -76,11 +78,9 @@ public:
     {
         m_model.resizeWidget(widget, columnStep, rowStep);
     }
-    void setVolume(double level) override { m_system.hudState().setVolume(level); }
     void toggleMute() override { m_system.hudState().toggleMute(); }
     void lockScreen() override { m_system.screenLockState().lockScreen(); }
     void stopAwake() override { m_system.keepAwakeState().stopAwake(); }
-    void setCameraMirrorVisible(bool visible) override { m_system.setCameraMirrorVisible(visible); }
     void refreshWeather(bool) override {}
     void refreshCalendar() override
     {
@@ -102,20 +102,6 @@ public:
     void followFeatureTourTabSelection(IslandTab tab) override
     {
         m_model.onboarding().followFeatureTourTabSelection(tab);
-    }
-    void chooseFiles() override
-    {
-        if (m_root.m_shell.chooseFiles)
-            m_root.m_shell.chooseFiles();
-    }
-    void revealFiles(const QStringList& paths) override
-    {
-        if (m_root.m_shell.revealFiles)
-            m_root.m_shell.revealFiles(paths);
-    }
-    bool saveCameraPhoto(const QByteArray& image) override
-    {
-        return m_root.m_shell.saveCameraPhoto && m_root.m_shell.saveCameraPhoto(image);
     }
 
 private:
@@ -174,8 +160,7 @@ void IslandRootModel::runHooks()
     const bool expanded = m_model.isExpanded();
     if (m_wasExpanded && !expanded) {
         closeMenus();
-        m_panel.setShowCameraMirror(false);
-        m_ops->setCameraMirrorVisible(false);
+        m_system.cards().closeCameraMirror();
     }
     m_wasExpanded = expanded;
 

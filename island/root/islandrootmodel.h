@@ -60,9 +60,6 @@ public:
     struct Shell {
         std::function<std::optional<ScreenPoint>()> mouseLocation;
         std::function<std::optional<ScreenRect>()> islandSurfaceFrame;
-        std::function<void()> chooseFiles;
-        std::function<void(const QStringList&)> revealFiles;
-        std::function<bool(const QByteArray&)> saveCameraPhoto;
     };
 
     IslandRootModel(AppModel& model, SystemModule& system, Clock& clock, Shell shell = {}, QObject* parent = nullptr);

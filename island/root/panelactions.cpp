@@ -125,33 +125,6 @@ void PanelActions::systemCardClicked() { m_state.openStatistics(false); }
 
 void PanelActions::shelfCardClicked() { selectTab(IslandTab::shelf); }
 
-
-void PanelActions::volumeSliderMoved(double level) { m_ops.setVolume(level); }
-
-
-
-void PanelActions::cameraPhotoCaptured(const std::optional<QByteArray>& image)
-{
-    if (!image) {
-        m_state.showCameraPhotoFeedback(QStringLiteral("Could not take photo"), true);
-        return;
-    }
-    if (m_ops.saveCameraPhoto(*image))
-        m_state.showCameraPhotoFeedback(QStringLiteral("Photo saved"), false);
-    else
-        m_state.showCameraPhotoFeedback(QStringLiteral("Could not save photo"), true);
-}
-
-void PanelActions::cameraPreviewShown(bool onScreen) { m_ops.setCameraMirrorVisible(onScreen); }
-
-void PanelActions::chooseFilesClicked() { m_ops.chooseFiles(); }
-
-void PanelActions::revealShelfFile(const QString& path, bool exists)
-{
-    if (exists && !path.isEmpty())
-        m_ops.revealFiles({path});
-}
-
 void PanelActions::moreTabsSettingsChosen() { selectTab(IslandTab::settings); }
 
 void PanelActions::headerRowLeft() { m_state.setHoveredHeaderAction(QString()); }

@@ -26,11 +26,9 @@ public:
     virtual void setHomeColumns(double columns) = 0;
     virtual void setWidget(HomeWidget widget, bool enabled) = 0;
     virtual void resizeWidget(HomeWidget widget, int columnStep, int rowStep) = 0;
-    virtual void setVolume(double level) = 0;
     virtual void toggleMute() = 0;
     virtual void lockScreen() = 0;
     virtual void stopAwake() = 0;
-    virtual void setCameraMirrorVisible(bool visible) = 0;
     virtual void refreshWeather(bool requestPermission) = 0;
     virtual void refreshCalendar() = 0;
     virtual void setCommandPaletteOpen(bool open) = 0;
@@ -40,11 +38,6 @@ public:
     virtual void openSettings() = 0;
     virtual void setActiveTab(IslandTab tab) = 0;
     virtual void followFeatureTourTabSelection(IslandTab tab) = 0;
-    virtual void chooseFiles() = 0;
-    // Shows the files selected in the desktop's file manager.
-    virtual void revealFiles(const QStringList& paths) = 0;
-    // False when the photo could not be stored.
-    virtual bool saveCameraPhoto(const QByteArray& image) = 0;
 };
 
 // The actions behind the open panel's small controls; each runs the
@@ -88,15 +81,6 @@ public:
     Q_INVOKABLE void weatherCardClicked();
     Q_INVOKABLE void systemCardClicked();
     Q_INVOKABLE void shelfCardClicked();
-    Q_INVOKABLE void volumeSliderMoved(double level);
-    void cameraPhotoCaptured(const std::optional<QByteArray>& image);
-    Q_INVOKABLE void cameraPreviewShown(bool onScreen);
-
-    // Shelf.
-    Q_INVOKABLE void chooseFilesClicked();
-    // A shelf tile's reveal button; the button is disabled for a file that
-    // is gone, so nothing is asked for one.
-    void revealShelfFile(const QString& path, bool exists);
 
     // Header.
     Q_INVOKABLE void moreTabsSettingsChosen();

@@ -71,12 +71,4 @@ QVariantMap PanelState::anchorMap() const
     return map;
 }
 
-void PanelState::showCameraPhotoFeedback(const QString& message, bool isError)
-{
-    m_cameraFeedback.cancel();
-    assign(m_cameraPhotoFeedbackIsError, isError);
-    assign(m_cameraPhotoFeedback, message);
-    m_cameraFeedback.start(m_clock, cameraFeedbackSeconds, [this] { assign(m_cameraPhotoFeedback, QString()); });
-}
-
 } // namespace tarvio

@@ -11,8 +11,8 @@
 namespace tarvio {
 
 // The open panel's local state that the island root keeps for the panel's
-// views: the header popovers, the home grid's edit mode, the header hover,
-// the stopwatch control's long press and the camera card. Main thread.
+// views: the header popovers, the home grid's edit mode, the header hover
+// and the stopwatch control's long press. Main thread.
 class PanelState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool editingHome READ editingHome WRITE setEditingHome NOTIFY changed)
@@ -26,19 +26,12 @@ class PanelState : public QObject {
     Q_PROPERTY(bool caffeineLongPress READ caffeineLongPress WRITE setCaffeineLongPress NOTIFY changed)
     // Empty while no header action is under the pointer.
     Q_PROPERTY(QString hoveredHeaderAction READ hoveredHeaderAction WRITE setHoveredHeaderAction NOTIFY changed)
-    Q_PROPERTY(bool showCameraMirror READ showCameraMirror WRITE setShowCameraMirror NOTIFY changed)
-    Q_PROPERTY(bool cameraMirrored READ cameraMirrored WRITE setCameraMirrored NOTIFY changed)
-    Q_PROPERTY(int cameraPhotoRequest READ cameraPhotoRequest WRITE setCameraPhotoRequest NOTIFY changed)
-    // English; empty while no message shows.
-    Q_PROPERTY(QString cameraPhotoFeedback READ cameraPhotoFeedback NOTIFY changed)
-    Q_PROPERTY(bool cameraPhotoFeedbackIsError READ cameraPhotoFeedbackIsError NOTIFY changed)
     // The header actions' bounds in panel coordinates, by popover anchor
     // identifier; each value is a rect.
     Q_PROPERTY(QVariantMap anchors READ anchorMap NOTIFY anchorsChanged)
 
 public:
     static constexpr double popoverExitDelay = 0.25;
-    static constexpr double cameraFeedbackSeconds = 2.0;
 
     explicit PanelState(Clock& clock, QObject* parent = nullptr);
 
@@ -52,13 +45,7 @@ public:
     bool showMicrophones() const { return m_showMicrophones; }
     bool caffeineLongPress() const { return m_caffeineLongPress; }
     QString hoveredHeaderAction() const { return m_hoveredHeaderAction; }
-    bool showCameraMirror() const { return m_showCameraMirror; }
-    bool cameraMirrored() const { return m_cameraMirrored; }
-    int cameraPhotoRequest() const { return m_cameraPhotoRequest; }
-    QString cameraPhotoFeedback() const { return m_cameraPhotoFeedback; }
-    bool cameraPhotoFeedbackIsError() const { return m_cameraPhotoFeedbackIsError; }
     bool popoverExitPending() const { return m_popoverExit.isActive(); }
-    bool cameraFeedbackPending() const { return m_cameraFeedback.isActive(); }
 
     void setEditingHome(bool on) { assign(m_editingHome, on); }
     void setShowStatistics(bool on) { assign(m_showStatistics, on); }
@@ -69,9 +56,6 @@ public:
     void setShowMicrophones(bool on) { assign(m_showMicrophones, on); }
     void setCaffeineLongPress(bool on) { assign(m_caffeineLongPress, on); }
     void setHoveredHeaderAction(const QString& id) { assign(m_hoveredHeaderAction, id); }
-    void setShowCameraMirror(bool on) { assign(m_showCameraMirror, on); }
-    void setCameraMirrored(bool on) { assign(m_cameraMirrored, on); }
-    void setCameraPhotoRequest(int n) { assign(m_cameraPhotoRequest, n); }
 
     // Cancels a pending popover close (the task handle stays) and closes
     // every header popover.
@@ -88,9 +72,6 @@ public:
     Q_INVOKABLE void withdrawAnchor(const QString& id);
     const QHash<QString, QRectF>& anchors() const { return m_anchors; }
     QVariantMap anchorMap() const;
-
-    // Shows a camera message for 2 s; a newer one replaces it.
-    void showCameraPhotoFeedback(const QString& message, bool isError);
 
 Q_SIGNALS:
     void changed();
@@ -117,14 +98,8 @@ private:
     bool m_showMicrophones = false;
     bool m_caffeineLongPress = false;
     QString m_hoveredHeaderAction;
-    bool m_showCameraMirror = false;
-    bool m_cameraMirrored = true;
-    int m_cameraPhotoRequest = 0;
-    QString m_cameraPhotoFeedback;
-    bool m_cameraPhotoFeedbackIsError = false;
     QHash<QString, QRectF> m_anchors;
     ClockTask m_popoverExit;
-    ClockTask m_cameraFeedback;
 };
 
 } // namespace tarvio

@@ -128,7 +128,7 @@ FaceFile faceFile(CompactFace face, const RootState& s)
     case CompactFace::volumeHud: {
         const bool brightness = face == CompactFace::brightnessHud;
         FaceFile f;
-        f.file = QStringLiteral("LevelHud.qml");
+        f.file = QStringLiteral("qrc:/qt/qml/Tarvio/System/LevelHud.qml");
         f.kind = brightness ? QStringLiteral("brightness") : QStringLiteral("volume");
         f.leastTitle = brightness ? QStringLiteral("Brightness") : QStringLiteral("Volume");
         f.leastSymbol = brightness ? QStringLiteral("sun.max.fill") : QStringLiteral("speaker.wave.2.fill");

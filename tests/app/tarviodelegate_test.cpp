@@ -90,7 +90,7 @@ protected:
         p.areaHotKeys.set(GlobalShortcutAction::previousSpace, [this] { moveToNeighbourSpace(spaces, -1); });
         p.areaHotKeys.set(GlobalShortcutAction::nextSpace, [this] { moveToNeighbourSpace(spaces, 1); });
         island = std::make_unique<IslandModule>(model, clock, areas.system, areas.calls, areas.timer.focusTimer(),
-                                                areas.tools.stopwatch(), areas.media.state(), shelf.shelf(),
+                                                areas.tools.stopwatch(), areas.media.state(),
                                                 IslandModule::Platform{.permissions = &permissions},
                                                 TarvioDelegate::islandShell(window));
         island->publish();

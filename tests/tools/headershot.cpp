@@ -121,19 +121,32 @@ Window {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        Loader {
+        // The popover's card around the system area's content, as the
+        // header's popover layer draws it.
+        HeaderPopoverCard {
             id: pop
             readonly property string which: IslandRootModel.panel.showCaffeine ? "caffeine"
                                            : IslandRootModel.panel.showMicrophones ? "microphones" : ""
             readonly property var anchor: IslandRootModel.panel.anchors[which]
             readonly property real popWidth: which === "caffeine" ? 230 : 300
-            active: which.length > 0 && anchor !== undefined
+            visible: which.length > 0 && anchor !== undefined
             x: anchor ? Math.max(30.5, Math.min(anchor.x + anchor.width - popWidth, panel.width - 30.5 - popWidth)) : 0
             y: anchor ? anchor.y + anchor.height + 6 : 0
             width: popWidth
-            source: which === "caffeine" ? "qrc:/qt/qml/Tarvio/Island/KeepAwakePanel.qml"
-                                         : "qrc:/qt/qml/Tarvio/Island/MicrophonePanel.qml"
-            onLoaded: item.width = popWidth
+            height: popContent.item ? popContent.item.implicitHeight : 0
+            Loader {
+                id: popContent
+                width: pop.popWidth
+                active: pop.visible
+                source: pop.which === "caffeine" ? "qrc:/qt/qml/Tarvio/System/KeepAwakePanel.qml"
+                                                 : "qrc:/qt/qml/Tarvio/System/MicrophonePanel.qml"
+            }
+            Binding {
+                target: popContent.item
+                property: "info"
+                value: pop.which === "caffeine" ? IslandHeader.keepAwake : IslandHeader.microphones
+                when: popContent.item !== null
+            }
         }
     }
 }

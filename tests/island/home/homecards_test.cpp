@@ -3,32 +3,11 @@
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
-#include <limits>
 
 using namespace tarvio;
 using namespace tarvio::homecards;
 
 namespace {
-
-TEST(HomeCards, BatteryShelfAndVolume)
-{
-    EXPECT_EQ(batteryCard(std::nullopt, true), (BatteryCard{QStringLiteral("—"), QStringLiteral("Battery")}));
-    EXPECT_EQ(batteryCard(57, true), (BatteryCard{QStringLiteral("57%"), QStringLiteral("Charging")}));
-    EXPECT_EQ(batteryCard(100, false), (BatteryCard{QStringLiteral("100%"), QStringLiteral("Battery")}));
-
-    EXPECT_EQ(shelfCard({}), (ShelfCard{0, QStringLiteral("Drop files here"), true}));
-    // The shelf keeps the newest first: the caption names the file added last.
-    EXPECT_EQ(shelfCard({"/home/a/new report.pdf", "/tmp/b.txt", "/tmp/c"}),
-              (ShelfCard{3, QStringLiteral("new report.pdf"), false}));
-
-    const struct {
-        double level;
-        const char* text;
-    } volumes[] = {{0.456, "45%"}, {1, "100%"}, {0, "0%"}, {0.999, "99%"}, {-0.2, "0%"}, {1.4, "100%"},
-                   {std::numeric_limits<double>::quiet_NaN(), "0%"}};
-    for (const auto& v : volumes)
-        EXPECT_EQ(volumePercent(v.level), QString::fromLatin1(v.text)) << v.level;
-}
 
 TEST(HomeCards, LinkBodiesAndCalendar)
 {
@@ -45,9 +24,6 @@ TEST(HomeCards, LinkBodiesAndCalendar)
 
     EXPECT_EQ(weatherAccessibleName(QStringLiteral("Weather"), QStringLiteral("Clear sky")),
               QStringLiteral("Weather: Clear sky"));
-    EXPECT_EQ(cameraLayer(false, true), CameraLayer::closed);
-    EXPECT_EQ(cameraLayer(true, true), CameraLayer::preview);
-    EXPECT_EQ(cameraLayer(true, false), CameraLayer::noAccess);
 }
 
 } // namespace

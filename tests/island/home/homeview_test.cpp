@@ -4,6 +4,7 @@
 #include "features/media/mediaremoteservice.h"
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
+#include "features/system/qml/systemcards.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "features/shelf/shelfmodule.h"
@@ -214,8 +215,8 @@ TEST_F(HomeViewTest, EditModeAndEmptyGrid)
     EXPECT_TRUE(find(QStringLiteral("homeSize_media")));
     shoot("home-editing");
 
-    root.panel()->setShowCameraMirror(true);
-    root.panel()->showCameraPhotoFeedback(QStringLiteral("Could not take photo"), true);
+    areas.system.cards().openCameraMirror();
+    areas.system.cards().cameraPhotoCaptured(std::nullopt);
     root.panel()->setEditingHome(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("cameraNoAccess")) != nullptr; }, 2000));
     EXPECT_TRUE(find(QStringLiteral("cameraMessage")));

@@ -118,20 +118,12 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     AppModel model{domains, clock, folder.paths(), AppModel::Services{}};
-    ShelfModule shelf{clock, model};
-    UiKit kit{clock};
     FakeFileManager fileManager;
+    ShelfModule shelf{clock, model, {.fileChooser = nullptr, .fileManager = &fileManager}};
+    UiKit kit{clock};
     test::AreaModules areas{model};
-    IslandRootModel root{model, areas.system, clock, shell()};
+    IslandRootModel root{model, areas.system, clock};
     std::unique_ptr<QQuickView> view;
-
-private:
-    IslandRootModel::Shell shell()
-    {
-        IslandRootModel::Shell s;
-        s.revealFiles = [this](const QStringList& paths) { fileManager.reveal(paths); };
-        return s;
-    }
 };
 
 TEST_F(PanelViewTest, HeaderTabBarAndTheTabsLeastForm)

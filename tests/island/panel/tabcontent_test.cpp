@@ -32,7 +32,7 @@ TEST(TabView, EveryTabHasItsModuleFileAndSettingsNone)
         const char* url;
     } cases[] = {
         {IslandTab::home, "qrc:/qt/qml/Tarvio/Island/HomeView.qml"},
-        {IslandTab::shelf, "qrc:/qt/qml/Tarvio/Island/ShelfView.qml"},
+        {IslandTab::shelf, "qrc:/qt/qml/Tarvio/Shelf/ShelfView.qml"},
         {IslandTab::music, "qrc:/qt/qml/Tarvio/Media/MediaPlayerView.qml"},
         {IslandTab::focus, "qrc:/qt/qml/Tarvio/Timer/TimerView.qml"},
         {IslandTab::clipboard, "qrc:/qt/qml/Tarvio/Clipboard/ClipboardView.qml"},

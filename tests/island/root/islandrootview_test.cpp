@@ -5,6 +5,7 @@
 #include "island/banner/bannerview.h"
 #include "island/root/islandrootmodel.h"
 #include "features/system/hudstate.h"
+#include "features/system/qml/systemcards.h"
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"
 #include "platform/fake/fakeclock.h"
@@ -276,10 +277,11 @@ TEST_F(IslandRootTest, ChangeHooks)
 
     model.setExpanded(true);
     root.panel()->setShowStatistics(true);
-    root.panel()->setShowCameraMirror(true);
+    areas.system.cards().openCameraMirror();
+    areas.system.cards().cameraPreviewShown(true);
     model.setExpanded(false);
     EXPECT_FALSE(root.panel()->showStatistics());
-    EXPECT_FALSE(root.panel()->showCameraMirror());
+    EXPECT_FALSE(areas.system.cards().cameraOpen());
     EXPECT_FALSE(root.cameraMirrorVisible());
 
     // Ending a transient interaction with no island window changes nothing.

@@ -17,7 +17,6 @@ public:
     qint64 columns = 3;
     QList<HomeWidget> widgets{HomeWidget::media, HomeWidget::weather};
     bool awake = false;
-    bool saves = true;
 
     qint64 homeColumnCount() const override { return columns; }
     QList<HomeWidget> homeWidgets() const override { return widgets; }
@@ -31,11 +30,9 @@ public:
     {
         calls << QStringLiteral("resizeWidget %1 %2 %3").arg(rawValue(w)).arg(c).arg(r);
     }
-    void setVolume(double v) override { calls << QStringLiteral("setVolume %1").arg(v); }
     void toggleMute() override { calls << QStringLiteral("toggleMute"); }
     void lockScreen() override { calls << QStringLiteral("lockScreen"); }
     void stopAwake() override { calls << QStringLiteral("stopAwake"); }
-    void setCameraMirrorVisible(bool v) override { calls << QStringLiteral("cameraMirrorVisible %1").arg(v); }
     void refreshWeather(bool ask) override { calls << QStringLiteral("refreshWeather %1").arg(ask); }
     void refreshCalendar() override { calls << QStringLiteral("refreshCalendar"); }
     void setCommandPaletteOpen(bool open) override { calls << QStringLiteral("commandPalette %1").arg(open); }
@@ -45,13 +42,6 @@ public:
     void followFeatureTourTabSelection(IslandTab t) override
     {
         calls << QStringLiteral("followTour %1").arg(rawValue(t));
-    }
-    void chooseFiles() override { calls << QStringLiteral("chooseFiles"); }
-    void revealFiles(const QStringList& paths) override { calls << QStringLiteral("reveal ") + paths.join(u'|'); }
-    bool saveCameraPhoto(const QByteArray& data) override
-    {
-        calls << QStringLiteral("savePhoto %1").arg(data.size());
-        return saves;
     }
 };
 
@@ -84,9 +74,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"rows plus", [](PanelActions& a) { a.stepWidgetSize(QStringLiteral("notes"), 3); }, {"resizeWidget notes 0 1"}},
         {"home appears", [](PanelActions& a) { a.homeAppeared(); }, {"refreshWeather 0", "refreshCalendar"}},
         {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
-        {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
-        {"camera on screen", [](PanelActions& a) { a.cameraPreviewShown(true); }, {"cameraMirrorVisible 1"}},
-        {"choose files", [](PanelActions& a) { a.chooseFilesClicked(); }, {"chooseFiles"}},
         {"volume pill", [](PanelActions& a) { a.volumePillClicked(); }, {"toggleMute"}},
         {"hold to lock", [](PanelActions& a) { a.lockHoldCompleted(); }, {"lockScreen"}},
         {"tab button", [](PanelActions& a) { a.selectTab(QStringLiteral("Clipboard")); },
@@ -102,8 +89,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"palette settings item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("Settings")); },
          {"commandPalette 0", "layout", "openSettings"}},
         {"palette unknown item", [](PanelActions& a) { a.choosePaletteTab(QStringLiteral("stocks")); }, {}},
-        {"reveal", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/a b"), true); }, {"reveal /tmp/a b"}},
-        {"reveal a missing file", [](PanelActions& a) { a.revealShelfFile(QStringLiteral("/tmp/gone"), false); }, {}},
         {"palette close", [](PanelActions& a) { a.closePalette(); }, {"commandPalette 0", "layout"}},
     };
     for (const auto& c : cases) {
@@ -181,28 +166,6 @@ TEST_F(PanelActionsTest, KeepPopoverLeavesKeepAwakeAndMicrophones)
     state.closeMenus();
     EXPECT_FALSE(state.showCaffeine());
     EXPECT_FALSE(state.showMicrophones());
-}
-
-TEST_F(PanelActionsTest, CameraMessagesAndTheirEnd)
-{
-    actions.cameraPhotoCaptured(std::nullopt);
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Could not take photo"));
-    EXPECT_TRUE(state.cameraPhotoFeedbackIsError());
-    EXPECT_TRUE(take().isEmpty());
-
-    clock.advance(1.5);
-    actions.cameraPhotoCaptured(QByteArray(5, 'x'));
-    EXPECT_EQ(take(), QStringList{QStringLiteral("savePhoto 5")});
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Photo saved"));
-    EXPECT_FALSE(state.cameraPhotoFeedbackIsError());
-    clock.advance(1.5);
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Photo saved")) << "the newer message keeps its 2 s";
-    clock.advance(0.6);
-    EXPECT_TRUE(state.cameraPhotoFeedback().isEmpty());
-
-    ops.saves = false;
-    actions.cameraPhotoCaptured(QByteArray(1, 'x'));
-    EXPECT_EQ(state.cameraPhotoFeedback(), QStringLiteral("Could not save photo"));
 }
 
 TEST_F(PanelActionsTest, StopAwakeOnlyWhileAwake)

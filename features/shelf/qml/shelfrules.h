@@ -4,8 +4,18 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
-namespace tarvio::panel {
+namespace tarvio::shelfview {
+
+struct ShelfCard {
+    qsizetype count = 0;
+    QString caption;         // the newest file's name (data), or "Drop files here"
+    bool captionIsKey = true;
+    bool operator==(const ShelfCard&) const = default;
+};
+// `paths` newest first, as the shelf keeps them.
+ShelfCard shelfCard(const QStringList& paths);
 
 // The type every drag out of the shelf carries, by which the island window
 // knows its own drags and does not take the file again.
@@ -36,4 +46,4 @@ QList<QPair<QString, QByteArray>> shelfDragFormats(const QString& path);
 // A symbol for a tile whose file has no icon of its own, by MIME type name.
 QString shelfFileSymbol(const QString& mimeType);
 
-} // namespace tarvio::panel
+} // namespace tarvio::shelfview

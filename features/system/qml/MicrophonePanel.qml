@@ -1,14 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
-// The microphone popover: every input device with its mute state. It only
-// shows; it stays open when the pointer leaves.
-HeaderPopoverCard {
+// The microphone popover's content: every input device with its mute
+// state. It only shows; it stays open when the pointer leaves. The header
+// sets `info` ({title, rows, note}) and draws the popover's card around it.
+Item {
     id: root
     objectName: "microphonePanel"
-    readonly property var info: IslandHeader.microphones
+    property var info: ({ title: "", rows: [], note: "" })
 
     implicitWidth: 300
     implicitHeight: column.implicitHeight

@@ -1,23 +1,23 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
-// The charge; a click opens the header's battery popover.
+// The charge; a click asks the island for the header's battery popover.
 HomeContentCard {
     id: root
     objectName: "batteryCard"
-    readonly property var battery: HomeCards.battery
+    readonly property var battery: SystemCards.battery
+    // The card's label {title, symbol, color}, set by the grid.
+    property var info: ({ color: "white" })
+    signal popoverRequested(string name)
     rowSpacing: 8
-    onClicked: {
-        IslandRootModel.closeMenus()
-        IslandRootModel.panel.showBattery = true
-    }
+    onClicked: popoverRequested("battery")
 
     HomeCardLabel {
         symbol: "battery.100percent"
         text: root.battery.title
-        color: HomeCards.card("battery").color
+        color: root.info.color
     }
     Item { Layout.fillHeight: true }
     Text {

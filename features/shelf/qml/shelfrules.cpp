@@ -1,8 +1,22 @@
-#include "island/panel/shelfrules.h"
+#include "features/shelf/qml/shelfrules.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
-namespace tarvio::panel {
+namespace tarvio::shelfview {
+
+ShelfCard shelfCard(const QStringList& paths)
+{
+    ShelfCard card;
+    card.count = paths.size();
+    if (paths.isEmpty()) {
+        card.caption = QStringLiteral("Drop files here");
+        return card;
+    }
+    card.caption = QFileInfo(paths.first()).fileName();
+    card.captionIsKey = false;
+    return card;
+}
 
 ShelfState shelfState(bool fileDropTargeted, int itemCount)
 {
@@ -58,4 +72,4 @@ QString shelfFileSymbol(const QString& mimeType)
     return QStringLiteral("doc.on.doc");
 }
 
-} // namespace tarvio::panel
+} // namespace tarvio::shelfview

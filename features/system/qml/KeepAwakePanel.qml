@@ -1,15 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
-// The keep-awake popover: the preset durations and "Until stopped", and the
-// end time while a timed keep-awake runs. It stays open when the pointer
-// leaves; its buttons close it.
-HeaderPopoverCard {
+// The keep-awake popover's content: the preset durations and "Until
+// stopped", and the end time while a timed keep-awake runs. It stays open
+// when the pointer leaves; its buttons close it. The header sets `info`
+// ({title, untilLine, presets, untilStopped, scrollHeight}), draws the
+// popover's card around it and runs the choices.
+Item {
     id: root
     objectName: "keepAwakePanel"
-    readonly property var info: IslandHeader.keepAwake
+    property var info: ({ title: "", untilLine: "", presets: [], untilStopped: "", scrollHeight: 0 })
+    signal presetChosen(int minutes)
+    signal untilStoppedChosen()
 
     implicitWidth: 230
     implicitHeight: scroller.height
@@ -54,7 +58,7 @@ HeaderPopoverCard {
                     width: parent.width
                     objectName: "preset-" + modelData.minutes
                     text: modelData.title
-                    onClicked: IslandHeader.keepAwakeFor(modelData.minutes)
+                    onClicked: root.presetChosen(modelData.minutes)
                 }
             }
             IslandActionButton {
@@ -63,7 +67,7 @@ HeaderPopoverCard {
                 prominent: false
                 color: "#0a84ff"
                 destructive: false
-                onClicked: IslandHeader.keepAwakeUntilStopped()
+                onClicked: root.untilStoppedChosen()
             }
         }
     }

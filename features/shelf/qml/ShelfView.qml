@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Shelf
 
 // The shelf: files kept by path as tiles that drag out, reveal and come
 // off; a drop state while files are dragged over the island, and an empty
@@ -10,14 +10,14 @@ import Tarvio.Island
 Item {
     id: root
     objectName: "shelfView"
-    readonly property string state_: PanelView.shelfState
-    readonly property var outline: PanelView.shelfOutline
+    readonly property string state_: Shelf.state
+    readonly property var outline: Shelf.outline
     readonly property color muted: UiStyle.white(0.45)
 
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: UiStyle.white(PanelView.shelfFillOpacity)
+        color: UiStyle.white(Shelf.fillOpacity)
     }
     // Solid hairline; a dashed stronger line while a drop is previewed.
     Rectangle {
@@ -81,7 +81,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         Accessible.name: Kit.tr("Drop files here") + ". " + Kit.tr("Or click to choose files from your Mac")
-        onClicked: IslandRootModel.actions.chooseFilesClicked()
+        onClicked: Shelf.chooseFiles()
         PointingCursor {}
         contentItem: Item {
             Column {
@@ -138,7 +138,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.name: Kit.tr("Choose files")
-                onClicked: IslandRootModel.actions.chooseFilesClicked()
+                onClicked: Shelf.chooseFiles()
                 contentItem: Item {
                     implicitWidth: 28
                     implicitHeight: 28
@@ -175,7 +175,7 @@ Item {
                 columns: Math.max(1, Math.floor((width + columnSpacing) / (130 + columnSpacing)))
                 readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
                 Repeater {
-                    model: PanelView.shelfItems
+                    model: Shelf.items
                     delegate: ShelfTile {
                         width: grid.cell
                     }

@@ -1,13 +1,21 @@
-// The shelf view's rules: its state, its outline, the tile's name and the
-// formats a drag out carries.
-#include "island/panel/shelfrules.h"
+// The shelf view's rules: the card's texts, the tab's state, its outline,
+// the tile's name and the formats a drag out carries.
+#include "features/shelf/qml/shelfrules.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>
 
-using namespace tarvio::panel;
+using namespace tarvio::shelfview;
 
 namespace {
+
+TEST(ShelfView, CardCountsAndNamesTheNewest)
+{
+    EXPECT_EQ(shelfCard({}), (ShelfCard{0, QStringLiteral("Drop files here"), true}));
+    // The shelf keeps the newest first: the caption names the file added last.
+    EXPECT_EQ(shelfCard({"/home/a/new report.pdf", "/tmp/b.txt", "/tmp/c"}),
+              (ShelfCard{3, QStringLiteral("new report.pdf"), false}));
+}
 
 TEST(ShelfView, DropStateWinsAndOutlineNeedsThePreviewSetting)
 {

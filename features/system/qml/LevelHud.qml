@@ -1,6 +1,6 @@
 import QtQuick
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
 // The volume or brightness display at its least: its symbol and a bar.
 Item {

@@ -1,16 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
-// System usage at its least: the card names itself; a click opens the
-// statistics popover.
+// System usage at its least: the card names itself; a click asks the
+// island for the statistics popover.
 HomeContentCard {
     id: root
     objectName: "systemCard"
-    readonly property var info: HomeCards.card("system")
+    // The card's label {title, symbol, color}, set by the grid.
+    property var info: ({ title: "", symbol: "cpu", color: "white" })
+    signal popoverRequested(string name)
     rowSpacing: 8
-    onClicked: IslandRootModel.actions.systemCardClicked()
+    onClicked: popoverRequested("statistics")
 
     HomeCardLabel {
         symbol: root.info.symbol

@@ -2,26 +2,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
 // The quick camera mirror: a button at rest; open, the picture (or the
 // no-access layer) with its four round controls and the photo message.
 IslandCard {
     id: root
     objectName: "cameraCard"
-    readonly property var panel: IslandRootModel.panel
-    readonly property bool open: root.panel.showCameraMirror
+    readonly property bool open: SystemCards.cameraOpen
     clipContent: true
 
     IslandPressButton {
         objectName: "cameraOpen"
         anchors.fill: parent
         visible: !root.open
-        Accessible.name: HomeCards.translate("Quick camera mirror")
-        onClicked: {
-            root.panel.showCameraMirror = true
-            IslandRootModel.actions.cameraPreviewShown(HomeCards.cameraAuthorized)
-        }
+        Accessible.name: SystemCards.translate("Quick camera mirror")
+        onClicked: SystemCards.openCameraMirror()
         contentItem: Item {
             Column {
                 anchors.centerIn: parent
@@ -30,7 +26,7 @@ IslandCard {
                 Symbol { anchors.horizontalCenter: parent.horizontalCenter; name: "web.camera.fill"; size: 23 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: HomeCards.translate("Camera").toUpperCase()
+                    text: SystemCards.translate("Camera").toUpperCase()
                     color: "white"
                     readonly property font base: Kit.font(11, Font.DemiBold)
                     font.family: base.family
@@ -49,11 +45,11 @@ IslandCard {
     Loader {
         objectName: "cameraPreview"
         anchors.fill: parent
-        active: root.open && HomeCards.cameraAuthorized
+        active: root.open && SystemCards.cameraAuthorized
         sourceComponent: Rectangle {
             color: "black"
-            Component.onCompleted: IslandRootModel.actions.cameraPreviewShown(true)
-            Component.onDestruction: IslandRootModel.actions.cameraPreviewShown(false)
+            Component.onCompleted: SystemCards.cameraPreviewShown(true)
+            Component.onDestruction: SystemCards.cameraPreviewShown(false)
         }
     }
 
@@ -62,7 +58,7 @@ IslandCard {
     Column {
         objectName: "cameraNoAccess"
         anchors.centerIn: parent
-        visible: root.open && !HomeCards.cameraAuthorized
+        visible: root.open && !SystemCards.cameraAuthorized
         spacing: 9
         Symbol {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -73,10 +69,10 @@ IslandCard {
         IslandPillButton {
             objectName: "cameraAllow"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: HomeCards.translate("Allow camera")
+            text: SystemCards.translate("Allow camera")
             color: "#30d158"
             filled: true
-            onClicked: HomeCards.requestCameraAccess()
+            onClicked: SystemCards.requestCameraAccess()
         }
     }
 
@@ -104,17 +100,8 @@ IslandCard {
                 opacity: enabled ? 1 : 0.4
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: HomeCards.translate(modelData.tip)
-                onClicked: {
-                    if (modelData.action === "photo")
-                        root.panel.cameraPhotoRequest = root.panel.cameraPhotoRequest + 1
-                    else if (modelData.action === "mirror")
-                        root.panel.cameraMirrored = !root.panel.cameraMirrored
-                    else if (modelData.action === "close") {
-                        root.panel.showCameraMirror = false
-                        IslandRootModel.actions.cameraPreviewShown(false)
-                    }
-                }
+                ToolTip.text: SystemCards.translate(modelData.tip)
+                onClicked: SystemCards.cameraControlClicked(modelData.action)
                 contentItem: Rectangle {
                     implicitWidth: 31
                     implicitHeight: 31
@@ -128,7 +115,7 @@ IslandCard {
 
     Rectangle {
         objectName: "cameraMessage"
-        readonly property string message: root.panel.cameraPhotoFeedback
+        readonly property string message: SystemCards.cameraPhotoFeedback
         visible: message.length > 0
         anchors.left: parent.left
         anchors.bottom: parent.bottom
@@ -145,12 +132,12 @@ IslandCard {
             spacing: 5
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.panel.cameraPhotoFeedbackIsError ? "exclamationmark.circle.fill" : "checkmark.circle.fill"
+                name: SystemCards.cameraPhotoFeedbackIsError ? "exclamationmark.circle.fill" : "checkmark.circle.fill"
                 size: 10
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: HomeCards.translate(parent.parent.message)
+                text: SystemCards.translate(parent.parent.message)
                 color: "white"
                 font: Kit.font(10, Font.DemiBold)
                 textFormat: Text.PlainText

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.System
 
 // The output volume with a slider that applies every step.
 IslandCard {
     id: root
     objectName: "volumeCard"
-    readonly property var volume: HomeCards.volume
-    readonly property var info: HomeCards.card("volume")
+    readonly property var volume: SystemCards.volume
+    // The card's label {symbol, color}, set by the grid.
+    property var info: ({ symbol: "speaker.wave.3.fill", color: "white" })
     padding: 12
 
     ColumnLayout {
@@ -16,7 +17,7 @@ IslandCard {
         spacing: 14
         HomeCardLabel {
             symbol: root.info.symbol
-            text: root.info.title
+            text: root.volume.title
             color: root.info.color
         }
         Item { Layout.fillHeight: true }
@@ -35,7 +36,7 @@ IslandCard {
             step: 0.01
             tint: "#0a84ff"
             accessibleName: root.volume.accessibleName
-            onValueWritten: (v) => IslandRootModel.actions.volumeSliderMoved(v)
+            onValueWritten: (v) => SystemCards.volumeSliderMoved(v)
         }
     }
 }

@@ -1,20 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Shelf
 
-// How many files wait on the shelf and the newest one's name.
+// How many files wait on the shelf and the newest one's name; a click asks
+// the island for the shelf's tab.
 HomeContentCard {
     id: root
     objectName: "shelfCard"
-    readonly property var shelf: HomeCards.shelf
+    readonly property var shelf: Shelf.card
+    // The card's label {color}, set by the grid.
+    property var info: ({ color: "white" })
+    signal tabRequested(string tab)
     rowSpacing: 8
-    onClicked: IslandRootModel.actions.shelfCardClicked()
+    onClicked: tabRequested("Shelf")
 
     HomeCardLabel {
         symbol: "tray.full.fill"
         text: root.shelf.title
-        color: HomeCards.card("shelf").color
+        color: root.info.color
     }
     Item { Layout.fillHeight: true }
     Text {

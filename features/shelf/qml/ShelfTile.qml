@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Shelf
 
 // One shelf file: its icon, a remove button, its name and the reveal
 // button; dragging it hands the file to another program.
@@ -28,7 +28,7 @@ Item {
     Drag.active: drag.active
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.CopyAction
-    Drag.mimeData: PanelView.shelfDragData(modelData.id)
+    Drag.mimeData: Shelf.dragData(modelData.id)
 
     Column {
         id: column
@@ -65,7 +65,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.name: Kit.tr("Remove")
-                onClicked: PanelView.removeShelfItem(tile.modelData.id)
+                onClicked: Shelf.removeItem(tile.modelData.id)
                 contentItem: Item {
                     implicitWidth: 22
                     implicitHeight: 22
@@ -93,7 +93,7 @@ Item {
             width: parent.width
             enabled: tile.modelData.exists
             Accessible.name: tile.modelData.revealText
-            onClicked: PanelView.revealShelfItem(tile.modelData.id)
+            onClicked: Shelf.revealItem(tile.modelData.id)
             contentItem: Row {
                 spacing: 4
                 Symbol {
