@@ -16,11 +16,11 @@
 #include "features/clipboard/qml/clipboardpreviewprovider.h"
 #include "features/clipboard/qml/clipboardsingletons.h"
 #include "model/localizer.h"
-#include "features/apps/defaultcalendar.h"
-#include "features/apps/desktopapplications.h"
+#include "features/apps/appsmodule.h"
+#include "features/info/infomodule.h"
 #include "features/notes/qml/notesqml.h"
 #include "platform/linux/dbusnotifications.h"
-#include "features/windows/spacesservice.h"
+#include "features/windows/windowsmodule.h"
 #include "features/calls/callsmodule.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
@@ -210,22 +210,19 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11IdleTime idleTime(clock);
     GnomeFocusStatus focusStatus(clock);
     X11Desktops desktops(clock);
-    DesktopApplications applications(DesktopApplications::dataFoldersFromEnvironment(), clock);
-    DefaultCalendarLauncher calendarApp(applications, clock);
+    AppsModule apps(clock, DesktopApplications::dataFoldersFromEnvironment());
 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
     services.pasteboard = &pasteboard;
-    services.applications = &applications;
+    services.applications = &apps.catalog();
     FileClipboardImageStore clipboardImages(ClipboardModule::imagesFolder(paths));
     AppModel* languageSource = nullptr; // the model, once it exists
     TesseractClipboardOCR clipboardOCR([&languageSource] {
         return Localizer::resolvedLanguage(languageSource ? languageSource->settings().language : QStringLiteral("system"));
     });
     // No calendar, meeting panel, lock photo or song recognition yet.
-    DesktopSpaces spaces(desktops);
     services.readContentInBackground = true;
-    services.openCalendar = [&calendarApp] { calendarApp.open(); };
     // Note reminders: our own centre, the desktop's notification server.
     AppModel* modelForNotes = nullptr;
     DBusNotifications desktopNotifications;
@@ -258,24 +255,30 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     noteReminders.setNotesSource([&model] { return model.notes(); });
     ShelfModule shelf(clock, model);
     ClipboardModule clipboard(clock, paths, model,
-                              {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
+                              {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
     model.start();
-    CallsModule calls(clock, model, {.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                     .openCalendar = [&calendarApp] { calendarApp.open(); }});
+    WindowsModule windows(model, {.desktops = &desktops});
+    InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); }});
+    CallsModule calls(clock, model, {.calendar = info.calendar(),
+                                     .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                     .openCalendar = [&apps] { apps.openCalendar(); }});
     calls.start();
     calls.publish();
     SystemModule system(clock, defaults.standard(), model,
                         {.outputAudio = &outputAudio, .brightness = &brightness, .inputAudio = &inputAudio,
                          .sounds = &soundPlayer, .cameraUsage = &cameraUsage, .screenLock = &screenLock,
                          .powerSource = &powerSource, .idleTime = &idleTime, .focusStatus = &focusStatus,
-                         .keepAwake = &keepAwake, .spaces = &spaces,
+                         .keepAwake = &keepAwake, .spaces = windows.spaces(),
                          .dismissMeetingAlert = [&calls] { calls.dismissAlert(); }});
     connectSystemArea(model, system);
     system.start();
     system.publish();
     clipboard.start();
+    info.start();
     shelf.publish();
+    windows.publish();
+    info.publish();
     clipboard.publish();
 
     // The views reach the model and the panels as singletons.
@@ -416,10 +419,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         };
     }
     platform.sounds = &soundPlayer;
-    platform.spaces = &spaces;
+    platform.spaces = windows.spaces();
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
+    platform.refreshCalendar = [&info] { info.refreshCalendar(); };
     platform.fileManager = &fileManager;
     platform.shelf = &shelf.shelf();
     platform.clipboard = &clipboard.history();

@@ -18,10 +18,11 @@ Item {
     readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
     readonly property var cardFiles: ({
-        media: island + "MediaCard.qml", weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
+        media: island + "MediaCard.qml", weather: "qrc:/qt/qml/Tarvio/Info/WeatherCard.qml",
+        calendar: "qrc:/qt/qml/Tarvio/Info/CalendarCard.qml",
         camera: island + "CameraCard.qml", battery: island + "BatteryCard.qml", system: island + "SystemCard.qml",
         shelf: island + "ShelfCard.qml", focus: island + "FocusCard.qml", volume: island + "VolumeCard.qml",
-        stopwatch: island + "StopwatchCard.qml", spaces: island + "SpacesCard.qml",
+        stopwatch: island + "StopwatchCard.qml", spaces: "qrc:/qt/qml/Tarvio/Windows/SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
     readonly property var linkTabs: ({ clipboard: "Clipboard", notes: "Notes", assistant: "AI", tools: "Calculator" })

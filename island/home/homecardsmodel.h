@@ -32,10 +32,6 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(QVariantMap focus READ focus NOTIFY changed)
     // {title, level, percent}
     Q_PROPERTY(QVariantMap volume READ volume NOTIFY changed)
-    // {hasEvent, title, time, symbol, caption, heading}
-    Q_PROPERTY(QVariantMap calendar READ calendar NOTIFY changed)
-    // {symbol, temperature, summary, accessibleName}
-    Q_PROPERTY(QVariantMap weather READ weather NOTIFY changed)
     // {hasSource, title, artist, skip, seekRow, position, duration, maximum,
     //  elapsedText, totalText, playing, unavailable, artwork, left, middle, right}
     // (each button {symbol, label})
@@ -56,8 +52,6 @@ public:
     QVariantMap shelf() const;
     QVariantMap focus() const;
     QVariantMap volume() const;
-    QVariantMap calendar() const;
-    QVariantMap weather() const;
     QVariantMap media() const;
     bool cameraAuthorized() const { return m_cameraAuthorized; }
 
@@ -73,7 +67,6 @@ public:
     Q_INVOKABLE QVariantMap placements(const QStringList& widgets, int columns, double width, double rowHeight,
                                        double spacing) const;
 
-    Q_INVOKABLE void calendarClicked();
     // 0 left, 1 middle, 2 right.
     Q_INVOKABLE void transport(int slot);
     // Asks for the camera; without a capture device the answer is no.

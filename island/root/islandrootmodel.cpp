@@ -1,6 +1,5 @@
 #include "island/root/islandrootmodel.h"
 
-#include "features/info/calendar.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
@@ -21,6 +20,8 @@
 // The island's views show other areas' views from their own modules; every
 // program that shows the island links this file, so the modules come with it.
 Q_IMPORT_QML_PLUGIN(Tarvio_SystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_InfoPlugin)
 
 namespace tarvio {
 
@@ -85,12 +86,6 @@ public:
     void setCameraMirrorVisible(bool visible) override { m_system.setCameraMirrorVisible(visible); }
     void toggleStopwatch() override { m_model.stopwatch().toggle(); }
     void resetStopwatch() override { m_model.stopwatch().reset(); }
-    void refreshWeather(bool) override {}
-    void refreshCalendar() override
-    {
-        if (HomeCalendar* calendar = m_model.services().calendar)
-            calendar->refresh();
-    }
     void setCommandPaletteOpen(bool open) override { m_model.setCommandPaletteOpen(open); }
     void layoutChanged() override
     {

@@ -37,8 +37,6 @@ public:
     virtual void toggleStopwatch() = 0;
     // Stops the stopwatch and sets it back to zero.
     virtual void resetStopwatch() = 0;
-    virtual void refreshWeather(bool requestPermission) = 0;
-    virtual void refreshCalendar() = 0;
     virtual void setCommandPaletteOpen(bool open) = 0;
     // The model's layout callback, when the shell installed one.
     virtual void layoutChanged() = 0;
@@ -88,10 +86,8 @@ public:
     Q_INVOKABLE void removeWidget(const QString& raw);
     void stepWidgetSize(HomeWidget widget, SizeStep step);
     Q_INVOKABLE void stepWidgetSize(const QString& raw, int step);
-    Q_INVOKABLE void homeAppeared();
 
     // Home cards.
-    Q_INVOKABLE void weatherCardClicked();
     Q_INVOKABLE void systemCardClicked();
     Q_INVOKABLE void shelfCardClicked();
     Q_INVOKABLE void focusCardClicked();

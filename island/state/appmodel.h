@@ -45,7 +45,6 @@ class FocusTimer;
 class Onboarding;
 class QuickNotes;
 class Stopwatch;
-class HomeCalendar;
 struct MediaSnapshot;
 
 // The one model object: the settings record, the content, the island's state
@@ -125,11 +124,9 @@ public:
         MediaRemoteService* media = nullptr;
         SyncedLyrics* lyrics = nullptr;
         ArtworkDecoder* artwork = nullptr;
-        ApplicationCatalog* applications = nullptr;
+        ApplicationCatalog* applications = nullptr; // the apps module's catalogue, for the player's source
         NoteReminderScheduler* noteReminders = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
-        HomeCalendar* calendar = nullptr;
-        std::function<void()> openCalendar;
         // The content file is read on a thread while start-up goes on.
         bool readContentInBackground = false;
     };

@@ -41,8 +41,6 @@ public:
     void setCameraMirrorVisible(bool v) override { calls << QStringLiteral("cameraMirrorVisible %1").arg(v); }
     void toggleStopwatch() override { calls << QStringLiteral("toggleStopwatch"); }
     void resetStopwatch() override { calls << QStringLiteral("resetStopwatch"); }
-    void refreshWeather(bool ask) override { calls << QStringLiteral("refreshWeather %1").arg(ask); }
-    void refreshCalendar() override { calls << QStringLiteral("refreshCalendar"); }
     void setCommandPaletteOpen(bool open) override { calls << QStringLiteral("commandPalette %1").arg(open); }
     void layoutChanged() override { calls << QStringLiteral("layout"); }
     void openSettings() override { calls << QStringLiteral("openSettings"); }
@@ -87,8 +85,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"columns minus", [](PanelActions& a) { a.stepWidgetSize(HomeWidget::media, PanelActions::SizeStep::columnsMinus); },
          {"resizeWidget media -1 0"}},
         {"rows plus", [](PanelActions& a) { a.stepWidgetSize(QStringLiteral("notes"), 3); }, {"resizeWidget notes 0 1"}},
-        {"home appears", [](PanelActions& a) { a.homeAppeared(); }, {"refreshWeather 0", "refreshCalendar"}},
-        {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
         {"volume slider", [](PanelActions& a) { a.volumeSliderMoved(0.42); }, {"setVolume 0.42"}},
         {"stopwatch card", [](PanelActions& a) { a.stopwatchCardClicked(); }, {"toggleStopwatch"}},
         {"stopwatch card reset", [](PanelActions& a) { a.stopwatchCardReset(); }, {"resetStopwatch"}},

@@ -61,8 +61,6 @@ struct ModelRig {
         s.artwork = &artwork;
         s.applications = &applications;
         s.noteReminders = &loggedReminders;
-        s.calendar = &calendar;
-        s.openCalendar = [this] { ++calendarOpened; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
         calls = std::make_unique<CallsModule>(clock, *model, CallsModule::Platform{
             .calendar = &calendar,
