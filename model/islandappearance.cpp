@@ -44,6 +44,8 @@ std::optional<qint64> signedHex(QStringView s)
     return value;
 }
 
+SrgbColor opaque(double r, double g, double b) { return {r, g, b, 1}; }
+
 } // namespace
 
 QString SrgbColor::name() const
@@ -54,6 +56,34 @@ QString SrgbColor::name() const
         .arg(channel(green), 2, 16, QLatin1Char('0'))
         .arg(channel(blue), 2, 16, QLatin1Char('0'))
         .toUpper();
+}
+
+SrgbColor systemColor(const QString& name)
+{
+    // The dark appearance's values: the island is always dark.
+    if (name == QLatin1String("blue"))
+        return opaque(0.039, 0.518, 1.0);
+    if (name == QLatin1String("cyan"))
+        return opaque(0.392, 0.824, 1.0);
+    if (name == QLatin1String("green"))
+        return opaque(0.188, 0.820, 0.345);
+    if (name == QLatin1String("orange"))
+        return opaque(1.0, 0.624, 0.039);
+    if (name == QLatin1String("red"))
+        return opaque(1.0, 0.271, 0.227);
+    if (name == QLatin1String("yellow"))
+        return opaque(1.0, 0.839, 0.039);
+    if (name == QLatin1String("pink"))
+        return opaque(1.0, 0.216, 0.373);
+    if (name == QLatin1String("purple"))
+        return opaque(0.749, 0.353, 0.949);
+    if (name == QLatin1String("indigo"))
+        return opaque(0.369, 0.361, 0.902);
+    if (name == QLatin1String("white"))
+        return opaque(1, 1, 1);
+    if (name == QLatin1String("clear"))
+        return {0, 0, 0, 0};
+    return opaque(0, 0, 0);
 }
 
 SrgbColor colorFromHex(const QString& text)

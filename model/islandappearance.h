@@ -23,6 +23,10 @@ struct SrgbColor {
 // unreadable gives 0x87E7D6. Never fails.
 SrgbColor colorFromHex(const QString& text);
 
+// The platform's standard colours of the dark appearance the island uses:
+// "blue", "indigo", "clear"...; black for a name it does not know.
+SrgbColor systemColor(const QString& name);
+
 enum class FontDesign { standard, rounded, serif, monospaced };
 FontDesign interfaceFontDesign(const QString& fontStyle);
 QString rawValue(FontDesign design); // "default", "rounded", "serif", "monospaced"

@@ -15,11 +15,12 @@
 #include "features/clipboard/qml/clipboardpreviewprovider.h"
 #include "features/clipboard/qml/clipboardsingletons.h"
 #include "model/localizer.h"
-#include "features/apps/defaultcalendar.h"
+#include "features/apps/appsmodule.h"
 #include "features/apps/desktopapplications.h"
+#include "features/info/infomodule.h"
 #include "features/notes/notesmodule.h"
 #include "platform/linux/dbusnotifications.h"
-#include "features/windows/spacesservice.h"
+#include "features/windows/windowsmodule.h"
 #include "features/calls/callsmodule.h"
 #include "features/media/mediamodule.h"
 #include "features/media/mediastate.h"
@@ -201,8 +202,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11IdleTime idleTime(clock);
     GnomeFocusStatus focusStatus(clock);
     X11Desktops desktops(clock);
-    DesktopApplications applications(DesktopApplications::dataFoldersFromEnvironment(), clock);
-    DefaultCalendarLauncher calendarApp(applications, clock);
+    AppsModule apps(clock, DesktopApplications::dataFoldersFromEnvironment());
 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
@@ -213,9 +213,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         return Localizer::resolvedLanguage(languageSource ? languageSource->settings().language : QStringLiteral("system"));
     });
     // No calendar, meeting panel, lock photo or song recognition yet.
-    DesktopSpaces spaces(desktops);
     services.readContentInBackground = true;
-    services.openCalendar = [&calendarApp] { calendarApp.open(); };
     // Note reminders go to the desktop's notification server.
     DBusNotifications desktopNotifications;
     AppModel model(defaults, clock, paths, services);
@@ -224,7 +222,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     DBusFileManager fileManager;
     ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
-                              {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &applications});
+                              {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
     NotesModule notes(clock, defaults.standard(), paths, model, {
         .notifications = &desktopNotifications,
@@ -240,21 +238,24 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         .previewNotification = QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")),
     });
     model.start();
-    CallsModule calls(clock, model, {.openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                     .openCalendar = [&calendarApp] { calendarApp.open(); }});
+    WindowsModule windows(model, {.desktops = &desktops});
+    InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); }});
+    CallsModule calls(clock, model, {.calendar = info.calendar(),
+                                     .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                     .openCalendar = [&apps] { apps.openCalendar(); }});
     calls.start();
     calls.publish();
     SystemModule system(clock, defaults.standard(), model,
                         {.outputAudio = &outputAudio, .brightness = &brightness, .inputAudio = &inputAudio,
                          .sounds = &soundPlayer, .cameraUsage = &cameraUsage, .screenLock = &screenLock,
                          .powerSource = &powerSource, .idleTime = &idleTime, .focusStatus = &focusStatus,
-                         .keepAwake = &keepAwake, .spaces = &spaces,
+                         .keepAwake = &keepAwake, .spaces = windows.spaces(),
                          .dismissMeetingAlert = [&calls] { calls.dismissAlert(); }});
     connectSystemArea(model, system);
     system.start();
     system.publish();
     // No Now Playing service, lyrics lookup or artwork decoder yet.
-    MediaModule media(clock, defaults.standard(), model, {.applications = &applications});
+    MediaModule media(clock, defaults.standard(), model, {.applications = &apps.catalog()});
     QtScreens screens(c, root);
     X11InputMonitor input(c, root);
     // The countdown, the pointer effects, the walking companion and the modifier-key taps.
@@ -270,7 +271,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     tools.publish();
     clipboard.start();
     notes.start();
+    info.start();
     shelf.publish();
+    windows.publish();
+    info.publish();
     clipboard.publish();
     notes.publish();
     media.start();
@@ -358,10 +362,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         };
     }
     platform.sounds = &soundPlayer;
-    platform.spaces = &spaces;
+    platform.spaces = windows.spaces();
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
+    platform.refreshCalendar = [&info] { info.refreshCalendar(); };
     platform.shelf = &shelf.shelf();
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
@@ -385,8 +390,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.onPress = [&timer] { timer.click(); };
     // The areas' global hot keys.
     platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&timer] { timer.focusTimer().startOrOpenPomodoro(); });
-    platform.areaHotKeys.set(GlobalShortcutAction::previousSpace, [&spaces] { moveToNeighbourSpace(spaces, -1); });
-    platform.areaHotKeys.set(GlobalShortcutAction::nextSpace, [&spaces] { moveToNeighbourSpace(spaces, 1); });
+    if (SpacesService* spaces = windows.spaces()) {
+        platform.areaHotKeys.set(GlobalShortcutAction::previousSpace, [spaces] { moveToNeighbourSpace(*spaces, -1); });
+        platform.areaHotKeys.set(GlobalShortcutAction::nextSpace, [spaces] { moveToNeighbourSpace(*spaces, 1); });
+    }
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -75,6 +75,7 @@ public:
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
+        std::function<void()> refreshCalendar; // the settings' calendar access
         FileShelf* shelf = nullptr;         // where files dropped or chosen go
         ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open

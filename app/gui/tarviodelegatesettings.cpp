@@ -9,7 +9,6 @@
 #include "settings/pages/settingspagesqml.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
-#include "features/info/calendar.h"
 #include "island/state/appmodel.h"
 
 #include <QCoreApplication>
@@ -27,12 +26,7 @@ Q_LOGGING_CATEGORY(lcSettingsViews, "Settings")
 struct SettingsViews {
     SettingsViews(AppModel& model, const TarvioDelegate::Platform& p, std::function<void()> closeWindow)
         : shell(model,
-                {p.permissions, p.workspace,
-                 [&model] {
-                     if (HomeCalendar* calendar = model.services().calendar)
-                         calendar->refresh();
-                 },
-                 [] { QCoreApplication::quit(); }},
+                {p.permissions, p.workspace, p.refreshCalendar, [] { QCoreApplication::quit(); }},
                 settingsShellPages(model))
         , bindings(model)
         , alertSounds(model, p.fileChooser)

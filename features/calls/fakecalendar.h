@@ -1,21 +1,14 @@
 #pragma once
 
-// A calendar with the next meeting a test sets, and a meeting alert panel
-// that records what it was asked to show.
+// The calendar of features/info/ and a meeting alert panel that records
+// what it was asked to show.
 #include "features/calls/meetingalertpanel.h"
+#include "features/info/fakecalendar.h"
 
 #include <functional>
 #include <vector>
 
 namespace tarvio {
-
-class FakeCalendar final : public HomeCalendar {
-public:
-    void refresh() override { ++refreshes; }
-    std::optional<MeetingAlertEvent> nextMeeting() const override { return next; }
-    std::optional<MeetingAlertEvent> next;
-    int refreshes = 0;
-};
 
 class FakeMeetingPanel final : public MeetingAlertPanel {
 public:

@@ -15,7 +15,6 @@ Item {
     objectName: "homeCell_" + widget
 
     // Each card by its module's resource path; the areas' cards live in their modules.
-    readonly property string island: "qrc:/qt/qml/Tarvio/Island/"
     readonly property string systemArea: "qrc:/qt/qml/Tarvio/System/"
     readonly property string shelfArea: "qrc:/qt/qml/Tarvio/Shelf/"
     readonly property string linkCard: "qrc:/qt/qml/Tarvio/Ui/LinkCard.qml"
@@ -23,11 +22,12 @@ Item {
     readonly property string stopwatchCard: "qrc:/qt/qml/Tarvio/Tools/StopwatchCard.qml"
     readonly property string mediaCard: "qrc:/qt/qml/Tarvio/Media/MediaCard.qml"
     readonly property var cardFiles: ({
-        media: mediaCard, weather: island + "WeatherCard.qml", calendar: island + "CalendarCard.qml",
+        media: mediaCard, weather: "qrc:/qt/qml/Tarvio/Info/WeatherCard.qml",
+        calendar: "qrc:/qt/qml/Tarvio/Info/CalendarCard.qml",
         camera: systemArea + "CameraCard.qml", battery: systemArea + "BatteryCard.qml",
         system: systemArea + "SystemCard.qml", volume: systemArea + "VolumeCard.qml",
         shelf: shelfArea + "ShelfCard.qml", focus: focusCard,
-        stopwatch: stopwatchCard, spaces: island + "SpacesCard.qml",
+        stopwatch: stopwatchCard, spaces: "qrc:/qt/qml/Tarvio/Windows/SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard
     })
     readonly property var linkTabs: ({ clipboard: "Clipboard", notes: "Notes", assistant: "AI", tools: "Calculator" })

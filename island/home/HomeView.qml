@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
 import Tarvio.Island
+import Tarvio.Info
 
 // The home tab: the grid of widget cards (or its empty state) above the
 // bar that enters and leaves the edit mode.
@@ -13,7 +14,7 @@ Item {
     readonly property var widgets: AppModel.homeWidgets
     readonly property color muted: Qt.rgba(1, 1, 1, 0.45)
 
-    Component.onCompleted: IslandRootModel.actions.homeAppeared()
+    Component.onCompleted: InfoCards.homeAppeared()
 
     Item {
         id: gridArea

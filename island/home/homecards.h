@@ -18,17 +18,4 @@ struct LinkBody {
 LinkBody clipboardBody(const std::optional<QString>& newestClip);
 LinkBody notesBody(const std::optional<QString>& firstNote);
 
-struct CalendarCard {
-    bool hasEvent = false;
-    QString title;  // data
-    bool hasTime = false;
-    QString symbol; // for the empty card
-    QString caption;
-    bool operator==(const CalendarCard&) const = default;
-};
-CalendarCard calendarCard(const std::optional<QString>& nextTitle, bool hasStart, bool needsPermission);
-
-// The weather button's accessibility text from the translated parts.
-QString weatherAccessibleName(const QString& weather, const QString& condition);
-
 } // namespace tarvio::homecards

@@ -1,6 +1,5 @@
 #include "island/home/homecardsmodel.h"
 
-#include "features/info/calendar.h"
 #include "island/home/homecards.h"
 #include "island/root/rootrules.h"
 #include "island/timetexts.h"
@@ -12,7 +11,6 @@
 #include "model/localizer.h"
 
 #include <QColor>
-#include <QLocale>
 #include <QQmlEngine>
 
 namespace tarvio {
@@ -62,33 +60,6 @@ double HomeCardsModel::cardHeight() const { return m_model.settings().homeCardHe
 
 bool HomeCardsModel::reduceMotion() const { return m_model.settings().reduceMotion; }
 
-QVariantMap HomeCardsModel::calendar() const
-{
-    const HomeCalendar* service = m_model.services().calendar;
-    const std::optional<MeetingAlertEvent> next = service ? service->nextMeeting() : std::nullopt;
-    // No calendar store means no access to the desktop's calendars.
-    const auto card = homecards::calendarCard(next ? std::optional(next->title) : std::nullopt,
-                                              next && next->start.isValid(), service == nullptr);
-    return {{l1("heading"), translate(QStringLiteral("Next")).toUpper()},
-            {l1("hasEvent"), card.hasEvent},
-            {l1("title"), card.title},
-            {l1("time"), card.hasTime ? QLocale::system().toString(next->start.toLocalTime().time(), QLocale::ShortFormat)
-                                      : QString()},
-            {l1("symbol"), card.symbol},
-            {l1("caption"), translate(card.caption)}};
-}
-
-QVariantMap HomeCardsModel::weather() const
-{
-    // Without a forecast the card names itself and shows a dash for the
-    // temperature.
-    const QString name = translate(QStringLiteral("Weather"));
-    return {{l1("symbol"), symbolName(HomeWidget::weather)},
-            {l1("temperature"), QStringLiteral("—")},
-            {l1("summary"), name},
-            {l1("accessibleName"), name}};
-}
-
 QVariantMap HomeCardsModel::card(const QString& widget) const
 {
     const auto w = homeWidgetFromRawValue(widget);
@@ -125,14 +96,6 @@ QVariantMap HomeCardsModel::placements(const QStringList& widgets, int columns, 
     for (const QRectF& f : p.frames)
         frames.append(QVariantMap{{l1("x"), f.x()}, {l1("y"), f.y()}, {l1("width"), f.width()}, {l1("height"), f.height()}});
     return {{l1("frames"), frames}, {l1("height"), p.height}};
-}
-
-void HomeCardsModel::calendarClicked()
-{
-    // Access to the desktop's calendars is the calendar application's to
-    // grant, so both cases open it.
-    if (m_model.services().openCalendar)
-        m_model.services().openCalendar();
 }
 
 HomeCardsModel::~HomeCardsModel()

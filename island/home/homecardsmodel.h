@@ -23,10 +23,6 @@ class HomeCardsModel final : public QObject {
     Q_PROPERTY(bool glass READ glass NOTIFY changed)
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
-    // {hasEvent, title, time, symbol, caption, heading}
-    Q_PROPERTY(QVariantMap calendar READ calendar NOTIFY changed)
-    // {symbol, temperature, summary, accessibleName}
-    Q_PROPERTY(QVariantMap weather READ weather NOTIFY changed)
 
 public:
     // Without a history or the notes their cards show nothing stored.
@@ -38,8 +34,6 @@ public:
     bool glass() const;
     double cardHeight() const;
     bool reduceMotion() const;
-    QVariantMap calendar() const;
-    QVariantMap weather() const;
 
     // A card with a title and a body text from data or a key, translated:
     // {title, symbol, color, body, bodyIsData}.
@@ -50,8 +44,6 @@ public:
     // Frames for the cards on the home grid: {frames: [{x, y, width, height}], height}.
     Q_INVOKABLE QVariantMap placements(const QStringList& widgets, int columns, double width, double rowHeight,
                                        double spacing) const;
-
-    Q_INVOKABLE void calendarClicked();
 
 Q_SIGNALS:
     void changed();

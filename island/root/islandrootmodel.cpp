@@ -1,6 +1,5 @@
 #include "island/root/islandrootmodel.h"
 
-#include "features/info/calendar.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
@@ -24,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_MediaPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ShelfPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_WindowsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_InfoPlugin)
 
 namespace tarvio {
 
@@ -81,12 +82,6 @@ public:
     void toggleMute() override { m_system.hudState().toggleMute(); }
     void lockScreen() override { m_system.screenLockState().lockScreen(); }
     void stopAwake() override { m_system.keepAwakeState().stopAwake(); }
-    void refreshWeather(bool) override {}
-    void refreshCalendar() override
-    {
-        if (HomeCalendar* calendar = m_model.services().calendar)
-            calendar->refresh();
-    }
     void setCommandPaletteOpen(bool open) override { m_model.setCommandPaletteOpen(open); }
     void layoutChanged() override
     {

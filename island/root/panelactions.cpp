@@ -113,14 +113,6 @@ void PanelActions::stepWidgetSize(const QString& raw, int step)
         stepWidgetSize(*w, SizeStep(step));
 }
 
-void PanelActions::homeAppeared()
-{
-    m_ops.refreshWeather(false);
-    m_ops.refreshCalendar();
-}
-
-void PanelActions::weatherCardClicked() { m_ops.refreshWeather(true); }
-
 void PanelActions::systemCardClicked() { m_state.openStatistics(false); }
 
 void PanelActions::shelfCardClicked() { selectTab(IslandTab::shelf); }

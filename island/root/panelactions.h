@@ -29,8 +29,6 @@ public:
     virtual void toggleMute() = 0;
     virtual void lockScreen() = 0;
     virtual void stopAwake() = 0;
-    virtual void refreshWeather(bool requestPermission) = 0;
-    virtual void refreshCalendar() = 0;
     virtual void setCommandPaletteOpen(bool open) = 0;
     // The model's layout callback, when the shell installed one.
     virtual void layoutChanged() = 0;
@@ -75,10 +73,8 @@ public:
     Q_INVOKABLE void removeWidget(const QString& raw);
     void stepWidgetSize(HomeWidget widget, SizeStep step);
     Q_INVOKABLE void stepWidgetSize(const QString& raw, int step);
-    Q_INVOKABLE void homeAppeared();
 
     // Home cards.
-    Q_INVOKABLE void weatherCardClicked();
     Q_INVOKABLE void systemCardClicked();
     Q_INVOKABLE void shelfCardClicked();
 

@@ -294,34 +294,6 @@ double collapsedRefreshInterval(bool stopwatchRunning, std::optional<MiniActivit
     return 1;
 }
 
-SrgbColor systemColor(const QString& name)
-{
-    // The dark appearance's values: the island is always dark.
-    if (name == QLatin1String("blue"))
-        return rgb(0.039, 0.518, 1.0);
-    if (name == QLatin1String("cyan"))
-        return rgb(0.392, 0.824, 1.0);
-    if (name == QLatin1String("green"))
-        return rgb(0.188, 0.820, 0.345);
-    if (name == QLatin1String("orange"))
-        return rgb(1.0, 0.624, 0.039);
-    if (name == QLatin1String("red"))
-        return rgb(1.0, 0.271, 0.227);
-    if (name == QLatin1String("yellow"))
-        return rgb(1.0, 0.839, 0.039);
-    if (name == QLatin1String("pink"))
-        return rgb(1.0, 0.216, 0.373);
-    if (name == QLatin1String("purple"))
-        return rgb(0.749, 0.353, 0.949);
-    if (name == QLatin1String("indigo"))
-        return rgb(0.369, 0.361, 0.902);
-    if (name == QLatin1String("white"))
-        return rgb(1, 1, 1);
-    if (name == QLatin1String("clear"))
-        return {0, 0, 0, 0};
-    return rgb(0, 0, 0);
-}
-
 SrgbColor timerTint(bool monochrome, bool pomodoro, bool isBreak)
 {
     if (monochrome)

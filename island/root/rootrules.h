@@ -134,8 +134,8 @@ Backing backing(const RootState& s, QSizeF current, double expandedHeight);
 // Period of the closed pill's redraw.
 double collapsedRefreshInterval(bool stopwatchRunning, std::optional<MiniActivity> active, bool pomodoro);
 
-// The platform's standard colours of the dark appearance the island uses.
-SrgbColor systemColor(const QString& name);
+// The standard colours (model/islandappearance.h), as the island names them.
+using tarvio::systemColor;
 SrgbColor timerTint(bool monochrome, bool pomodoro, bool isBreak);
 SrgbColor stopwatchTint(bool monochrome);
 // The panel's running-stopwatch control.

@@ -36,7 +36,6 @@ class Pasteboard;
 class TextInsertionTarget;
 // onboarding
 class Onboarding;
-class HomeCalendar;
 
 // The one model object: the settings record, the content, the island's state
 // and the live activities. Lives on the main thread; takes its collaborators
@@ -116,8 +115,6 @@ public:
         SoundPlayer* soundPlayer = nullptr;
         Pasteboard* pasteboard = nullptr;
         TextInsertionTarget* textInsertion = nullptr;
-        HomeCalendar* calendar = nullptr;
-        std::function<void()> openCalendar;
         // The content file is read on a thread while start-up goes on.
         bool readContentInBackground = false;
     };

@@ -33,8 +33,6 @@ public:
     void toggleMute() override { calls << QStringLiteral("toggleMute"); }
     void lockScreen() override { calls << QStringLiteral("lockScreen"); }
     void stopAwake() override { calls << QStringLiteral("stopAwake"); }
-    void refreshWeather(bool ask) override { calls << QStringLiteral("refreshWeather %1").arg(ask); }
-    void refreshCalendar() override { calls << QStringLiteral("refreshCalendar"); }
     void setCommandPaletteOpen(bool open) override { calls << QStringLiteral("commandPalette %1").arg(open); }
     void layoutChanged() override { calls << QStringLiteral("layout"); }
     void openSettings() override { calls << QStringLiteral("openSettings"); }
@@ -72,8 +70,6 @@ TEST_F(PanelActionsTest, OneControlOneOperation)
         {"columns minus", [](PanelActions& a) { a.stepWidgetSize(HomeWidget::media, PanelActions::SizeStep::columnsMinus); },
          {"resizeWidget media -1 0"}},
         {"rows plus", [](PanelActions& a) { a.stepWidgetSize(QStringLiteral("notes"), 3); }, {"resizeWidget notes 0 1"}},
-        {"home appears", [](PanelActions& a) { a.homeAppeared(); }, {"refreshWeather 0", "refreshCalendar"}},
-        {"weather card", [](PanelActions& a) { a.weatherCardClicked(); }, {"refreshWeather 1"}},
         {"volume pill", [](PanelActions& a) { a.volumePillClicked(); }, {"toggleMute"}},
         {"hold to lock", [](PanelActions& a) { a.lockHoldCompleted(); }, {"lockScreen"}},
         {"tab button", [](PanelActions& a) { a.selectTab(QStringLiteral("Clipboard")); },

@@ -1,10 +1,13 @@
 #pragma once
 
-// The system, calls, timer, tools and media areas beside a test's own model,
-// over the platform services the test hands them (none by default).
+// The system, calls, timer, tools, media, windows and information areas
+// beside a test's own model, over the platform services the test hands them
+// (none by default).
 #include "features/calls/callsmodule.h"
+#include "features/info/infomodule.h"
 #include "features/media/mediamodule.h"
 #include "features/media/mediastate.h"
+#include "features/windows/windowsmodule.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/timermodule.h"
@@ -22,6 +25,7 @@ struct AreaModules {
         , timer(model.clock(), model.defaults(), model.paths(), model, {})
         , tools(model.clock(), model.defaults(), model)
         , media(model.clock(), model.defaults(), model, playing)
+        , windows(model, {}), info(model.clock(), model, {})
     {
         connectSystemArea(model, system);
         model.onPomodoroCompletionDismissed = [this] { timer.completionDismissed(); };
@@ -34,6 +38,8 @@ struct AreaModules {
         timer.publish();
         tools.publish();
         media.publish();
+        windows.publish();
+        info.publish();
     }
     // After the model's start().
     void start()
@@ -50,6 +56,8 @@ struct AreaModules {
     TimerModule timer;
     ToolsModule tools;
     MediaModule media;
+    WindowsModule windows;
+    InfoModule info;
 };
 
 } // namespace tarvio::test

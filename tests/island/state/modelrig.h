@@ -62,8 +62,6 @@ struct ModelRig {
         AppModel::Services s;
         s.soundPlayer = &sounds;
         s.pasteboard = &pasteboard;
-        s.calendar = &calendar;
-        s.openCalendar = [this] { ++calendarOpened; };
         model = std::make_unique<AppModel>(domains, clock, folder.paths(), s);
         calls = std::make_unique<CallsModule>(clock, *model, CallsModule::Platform{
             .calendar = &calendar,

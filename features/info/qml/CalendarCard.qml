@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Info
 
 // The next event, or a calm empty card; a click opens the calendar
 // application.
 HomeContentCard {
     id: root
     objectName: "calendarCard"
-    readonly property var next: HomeCards.calendar
+    readonly property var next: InfoCards.calendar
     rowSpacing: 7
-    onClicked: HomeCards.calendarClicked()
+    onClicked: InfoCards.calendarClicked()
 
     HomeCardLabel {
         symbol: "calendar"

@@ -1,13 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Windows
 
 // The desktops card at its least: its symbol and title.
 IslandCard {
     id: root
     objectName: "spacesCard"
-    readonly property var info: HomeCards.card("spaces")
+    readonly property var info: Spaces.card
     padding: 12
 
     ColumnLayout {

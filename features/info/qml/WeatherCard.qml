@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarvio.Ui
-import Tarvio.Island
+import Tarvio.Info
 
 // Local conditions; a click refreshes at once and may ask for location.
 HomeContentCard {
     id: root
     objectName: "weatherCard"
-    readonly property var weather: HomeCards.weather
+    readonly property var weather: InfoCards.weather
     rowSpacing: 8
     Accessible.name: root.weather.accessibleName
-    onClicked: IslandRootModel.actions.weatherCardClicked()
+    onClicked: InfoCards.weatherCardClicked()
 
     RowLayout {
         Layout.fillWidth: true
