@@ -47,8 +47,8 @@ function(tarvio_add_qml_module target)
 endfunction()
 
 # Precompiled headers for the tests: GoogleTest, the standard library and
-# the Qt Core types every test file includes, parsed once for all test files
-# (they reuse the header of one small carrier library). Measured with GCC 12
+# the Qt Core types every test file includes, parsed once per test folder
+# (its files reuse the header of one small carrier library). Measured with GCC 12
 # the header only pays where it stays small: a larger one (Qt, the JSON
 # library) costs more to load into each source than it saves, so the
 # libraries build without. GCC falls back to the plain headers (with a
@@ -73,17 +73,23 @@ function(tarvio_use_test_pch target)
       endif()
     endif()
   endforeach()
-  if(NOT TARGET tarvio_test_pch)
-    set(stub ${PROJECT_BINARY_DIR}/tests/pch.cpp)
+  # One carrier per folder: Qt's test macros (QT_TESTCASE_BUILDDIR and
+  # SOURCEDIR) name the folder, and a header built with other values is
+  # refused.
+  file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+  string(MAKE_C_IDENTIFIER "${folder}" folder)
+  set(carrier tarvio_test_pch_${folder})
+  if(NOT TARGET ${carrier})
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
     if(NOT EXISTS ${stub})
-      file(WRITE ${stub} "// Carries the precompiled header of the tests.\n")
+      file(WRITE ${stub} "// Carries the precompiled header of this folder's tests.\n")
     endif()
-    add_library(tarvio_test_pch OBJECT ${stub})
-    target_compile_options(tarvio_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
-    target_link_libraries(tarvio_test_pch PRIVATE Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
-    target_precompile_headers(tarvio_test_pch PRIVATE ${TARVIO_TEST_PCH})
+    add_library(${carrier} OBJECT ${stub})
+    target_compile_options(${carrier} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    target_link_libraries(${carrier} PRIVATE Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
+    target_precompile_headers(${carrier} PRIVATE ${TARVIO_TEST_PCH})
   endif()
-  target_precompile_headers(${target} REUSE_FROM tarvio_test_pch)
+  target_precompile_headers(${target} REUSE_FROM ${carrier})
 endfunction()
 
 # tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [NOMAIN] [OWN_DISPLAY] [ALONE] [TIMEOUT s]
