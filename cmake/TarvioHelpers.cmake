@@ -8,7 +8,7 @@ function(tarvio_add_module name)
   set(target tarvio_${name})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   if(ARG_QT)
     target_link_libraries(${target} PUBLIC Qt6::Core)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -57,6 +57,13 @@ endfunction()
 option(TARVIO_PCH "Precompile the headers common to the tests" ON)
 set(TARVIO_TEST_PCH <functional> <memory> <optional> <vector> <QObject> <QString> <QVariant> <gtest/gtest.h>)
 
+# The tests' own files are compiled without optimisation: they spend their
+# time in the libraries they test, which keep the build type's flags, and an
+# unoptimised test file compiles in about half the time. The folder's
+# precompiled header is built the same way, since GCC refuses one built with
+# other optimisation.
+set(TARVIO_TEST_OPTIMIZE -O0)
+
 # tarvio_use_test_pch(target [libraries it links...])
 #   A target whose libraries define macros of the C library (-pthread defines
 #   _REENTRANT) cannot use the shared header: it gets its own.
@@ -85,7 +92,8 @@ function(tarvio_use_test_pch target)
       file(WRITE ${stub} "// Carries the precompiled header of this folder's tests.\n")
     endif()
     add_library(${carrier} OBJECT ${stub})
-    target_compile_options(${carrier} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+    target_compile_options(${carrier} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+      ${TARVIO_TEST_OPTIMIZE})
     target_link_libraries(${carrier} PRIVATE Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
     target_precompile_headers(${carrier} PRIVATE ${TARVIO_TEST_PCH})
   endif()
@@ -179,7 +187,8 @@ endfunction()
 # Flags, libraries and the precompiled header of a test file's target.
 function(_tarvio_test_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
+    ${TARVIO_TEST_OPTIMIZE})
   target_link_libraries(${target} PRIVATE tarvio_testsupport GTest::gtest GTest::gmock ${ARGN})
   tarvio_use_test_pch(${target} ${ARGN})
 endfunction()

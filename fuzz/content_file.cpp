@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto& value = archive.value()) {
         (void)activeNotes(value->notes);
         const std::string encoded = nlohmann::json(*value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        (void)nlohmann::json::parse(encoded, nullptr, false);
+        // What the writer encodes reads back.
+        if (nlohmann::json::parse(encoded, nullptr, false).is_discarded())
+            __builtin_trap();
         // The writer's direct encoding is the document's dump, byte for byte.
         if (encodeStoredData(*value).toStdString() != encoded)
             std::abort();

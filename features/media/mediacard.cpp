@@ -1,7 +1,5 @@
 #include "features/media/mediacard.h"
 
-#include "platform/base/saturating.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -36,12 +34,5 @@ TransportButton transportButton(TransportSlot slot, bool skip, bool playing, boo
 bool showsSeekRow(double duration) { return duration > 0; }
 
 double seekMaximum(double duration) { return std::isfinite(duration) ? std::max(duration, 1.0) : 1.0; }
-
-QString timeText(double seconds)
-{
-    const std::int64_t n = std::isfinite(seconds) ? saturatingInt(std::ceil(seconds)) : 0;
-    const long long whole = n > 0 ? n : 0;
-    return QString::asprintf("%02lld:%02lld", whole / 60, whole % 60);
-}
 
 } // namespace tarvio::mediacard

@@ -30,8 +30,6 @@ TransportButton transportButton(TransportSlot slot, bool skip, bool playing, boo
 bool showsSeekRow(double duration);
 // The slider's range ends here: never below 1.
 double seekMaximum(double duration);
-// The seek row's times: seconds rounded up, "%02d:%02d", minutes not
-// wrapped into hours; a value that is not finite or below zero reads as zero.
-QString timeText(double seconds);
+// The seek row's times are the island's countdown texts (islandtime::duration).
 
 } // namespace tarvio::mediacard

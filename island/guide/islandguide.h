@@ -9,16 +9,11 @@ namespace tarvio {
 
 // The permission guide as the PermissionGuide singleton of Tarvio.Island;
 // the composition root sets the instance before the island loads.
-struct PermissionGuideSingleton {
+struct PermissionGuideSingleton : QmlSingleton<PermissionGuide> {
     Q_GADGET
     QML_FOREIGN(tarvio::PermissionGuide)
     QML_NAMED_ELEMENT(PermissionGuide)
     QML_SINGLETON
-public:
-    static PermissionGuide* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<PermissionGuide>::create(qml, js);
-    }
 };
 
 } // namespace tarvio

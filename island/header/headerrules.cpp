@@ -1,7 +1,7 @@
 #include "island/header/headerrules.h"
 
 #include "island/root/rootrules.h"
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 
 #include <algorithm>
 #include <cmath>

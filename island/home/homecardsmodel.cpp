@@ -2,7 +2,7 @@
 
 #include "island/home/homecards.h"
 #include "island/root/rootrules.h"
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 #include "island/state/appmodel.h"
 #include "features/clipboard/clipboardhistory.h"
 #include "features/notes/quicknotes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>

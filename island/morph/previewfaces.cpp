@@ -1,6 +1,6 @@
 #include "island/morph/previewfaces.h"
 
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 
 #include <QUrl>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "features/system/keepawakestate.h"
 #include "island/pill/pillrules.h"
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
 

@@ -1,7 +1,7 @@
 #include "island/pill/badgerules.h"
 
 #include "island/pill/pillrules.h"
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 #include "model/geometry/islandmetrics.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"

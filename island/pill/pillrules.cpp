@@ -1,6 +1,6 @@
 #include "island/pill/pillrules.h"
 
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
 

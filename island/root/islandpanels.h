@@ -14,25 +14,18 @@ namespace tarvio {
 // The expanded island's panels as singletons of Tarvio.Island; the
 // composition root builds them and sets the instances.
 // The model as the island's views see it, set with QmlInstance<AppModel>::set.
-struct IslandAppModelSingleton {
+struct IslandAppModelSingleton : QmlSingleton<AppModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::AppModel)
     QML_NAMED_ELEMENT(AppModel)
     QML_SINGLETON
-public:
-    static AppModel* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<AppModel>::create(qml, js); }
 };
 
-struct QuickSettingsSingleton {
+struct QuickSettingsSingleton : QmlSingleton<QuickSettingsModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::QuickSettingsModel)
     QML_NAMED_ELEMENT(QuickSettings)
     QML_SINGLETON
-public:
-    static QuickSettingsModel* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<QuickSettingsModel>::create(qml, js);
-    }
 };
 
 // The features' states, each set with QmlInstance<T>::set.
@@ -50,34 +43,25 @@ T* modelPart(QQmlEngine* qml, QJSEngine* js, Part part)
     return QmlInstance<T>::create(qml, js);
 }
 
-struct HudSingleton {
+struct HudSingleton : QmlSingleton<HudState> {
     Q_GADGET
     QML_FOREIGN(tarvio::HudState)
     QML_NAMED_ELEMENT(Hud)
     QML_SINGLETON
-public:
-    static HudState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<HudState>::create(qml, js); }
 };
 
-struct CameraSingleton {
+struct CameraSingleton : QmlSingleton<CameraState> {
     Q_GADGET
     QML_FOREIGN(tarvio::CameraState)
     QML_NAMED_ELEMENT(Camera)
     QML_SINGLETON
-public:
-    static CameraState* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<CameraState>::create(qml, js); }
 };
 
-struct ScreenLockSingleton {
+struct ScreenLockSingleton : QmlSingleton<ScreenLockState> {
     Q_GADGET
     QML_FOREIGN(tarvio::ScreenLockState)
     QML_NAMED_ELEMENT(ScreenLock)
     QML_SINGLETON
-public:
-    static ScreenLockState* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<ScreenLockState>::create(qml, js);
-    }
 };
 
 } // namespace tarvio

@@ -141,13 +141,11 @@ private:
 
 // The view-model as the IslandRootModel singleton of Tarvio.Island; the
 // composition root sets the instance before the island loads.
-struct IslandRootModelSingleton {
+struct IslandRootModelSingleton : QmlSingleton<IslandRootModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::IslandRootModel)
     QML_NAMED_ELEMENT(IslandRootModel)
     QML_SINGLETON
-public:
-    static IslandRootModel* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<IslandRootModel>::create(qml, js); }
 };
 
 } // namespace tarvio

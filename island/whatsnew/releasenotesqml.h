@@ -9,13 +9,11 @@ namespace tarvio {
 
 // The release notes as the ReleaseNotes singleton of Tarvio.Island; the
 // composition root sets the instance before the island loads.
-struct ReleaseNotesSingleton {
+struct ReleaseNotesSingleton : QmlSingleton<ReleaseNotes> {
     Q_GADGET
     QML_FOREIGN(tarvio::ReleaseNotes)
     QML_NAMED_ELEMENT(ReleaseNotes)
     QML_SINGLETON
-public:
-    static ReleaseNotes* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<ReleaseNotes>::create(qml, js); }
 };
 
 } // namespace tarvio

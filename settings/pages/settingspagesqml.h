@@ -10,28 +10,18 @@ namespace tarvio {
 
 // The sidebar and the Features page as Tarvio.Settings singletons, set with
 // QmlInstance<...>::set by whoever builds them.
-struct SettingsSidebarSingleton {
+struct SettingsSidebarSingleton : QmlSingleton<SettingsSidebarModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::SettingsSidebarModel)
     QML_NAMED_ELEMENT(SettingsSidebarModel)
     QML_SINGLETON
-public:
-    static SettingsSidebarModel* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<SettingsSidebarModel>::create(qml, js);
-    }
 };
 
-struct FeaturesPageSingleton {
+struct FeaturesPageSingleton : QmlSingleton<FeaturesPageModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::FeaturesPageModel)
     QML_NAMED_ELEMENT(FeaturesPageModel)
     QML_SINGLETON
-public:
-    static FeaturesPageModel* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<FeaturesPageModel>::create(qml, js);
-    }
 };
 
 } // namespace tarvio

@@ -27,8 +27,9 @@ TEST_P(CommandLineCases, Decides)
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     const CommandLine line = parseCommandLine(int(argv.size()), argv.data());
     EXPECT_EQ(line.action, c.action);
-    if (c.errorPart)
+    if (c.errorPart) {
         EXPECT_NE(line.error.find(c.errorPart), std::string::npos) << line.error;
+    }
     EXPECT_EQ(line.display, c.display);
 }
 

@@ -182,8 +182,9 @@ TEST_P(OnboardingDecision, ActsAfterItsWait)
     }
     EXPECT_EQ(model.onboardingOpen(), c.guide);
     EXPECT_EQ(model.whatsNewOpen(), !c.guide);
-    if (!c.guide && c.greeting)
+    if (!c.guide && c.greeting) {
         EXPECT_FALSE(model.banner() && model.banner()->isGreeting) << "the greeting was not dismissed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,7 +98,7 @@ std::optional<SampledColor> await(ColorSampler& sampler, const std::function<voi
 QWindow* overlayWindow()
 {
     QWindow* found = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (QWindow* w : QGuiApplication::topLevelWindows())
                 if (w->isExposed() && w->isVisible())

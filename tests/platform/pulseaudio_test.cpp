@@ -66,7 +66,7 @@ protected:
             PulseInputAudio probe(clock); // a fresh client, so a refused connect is not backed off
             std::optional<std::optional<std::vector<InputDevice>>> answer;
             probe.devices([&](auto l) { answer = l; });
-            QTest::qWaitFor([&] { return answer.has_value(); }, 3000);
+            (void)QTest::qWaitFor([&] { return answer.has_value(); }, 3000);
             ready = answer && *answer && !(*answer)->empty();
         }
         if (!ready)

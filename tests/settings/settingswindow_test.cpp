@@ -280,7 +280,7 @@ QString netWmName(QWindow* window)
         return {};
     const auto atom = [c](const char* name) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(r);
         return a;
     };
@@ -336,7 +336,7 @@ TEST_F(SettingsWindowTest, BecomingActiveReadsThePermissionsAgain)
     showAndWait();
     // In a process of its own the window's first activation is also the
     // application's: let that settle before counting what a later one reads.
-    QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 2000);
+    (void)QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 2000);
     QCoreApplication::processEvents();
     EXPECT_GE(permissions.reads, 4); // coming on screen reads all four
     const int refreshesBefore = calendarRefreshes;

@@ -103,8 +103,9 @@ TEST(HeaderMenuTracking, ClosingReportsInsideAfterAChoice)
         SCOPED_TRACE(s.name);
         tracking.clear();
         state.opened();
-        if (s.choose != -2)
+        if (s.choose != -2) {
             EXPECT_EQ(state.choose(s.choose, 3), s.choose < 3);
+        }
         state.closed(s.pointerInWindow);
         ASSERT_EQ(tracking.count(), 2);
         EXPECT_EQ(tracking.at(0), (QVariantList{true, true}));

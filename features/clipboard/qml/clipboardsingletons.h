@@ -10,25 +10,18 @@ namespace tarvio {
 
 // The clipboard tab's view-models, built by the composition root and set
 // with QmlInstance<T>::set before the tab loads.
-struct ClipboardViewSingleton {
+struct ClipboardViewSingleton : QmlSingleton<ClipboardViewModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::ClipboardViewModel)
     QML_NAMED_ELEMENT(ClipboardTab)
     QML_SINGLETON
-public:
-    static ClipboardViewModel* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<ClipboardViewModel>::create(qml, js); }
 };
 
-struct ClipboardSavedListsSingleton {
+struct ClipboardSavedListsSingleton : QmlSingleton<ClipboardSavedListsViewModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::ClipboardSavedListsViewModel)
     QML_NAMED_ELEMENT(ClipboardSavedLists)
     QML_SINGLETON
-public:
-    static ClipboardSavedListsViewModel* create(QQmlEngine* qml, QJSEngine* js)
-    {
-        return QmlInstance<ClipboardSavedListsViewModel>::create(qml, js);
-    }
 };
 
 } // namespace tarvio

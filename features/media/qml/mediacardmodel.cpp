@@ -3,6 +3,7 @@
 #include "features/media/mediacard.h"
 #include "features/media/mediastate.h"
 #include "model/localizer.h"
+#include "model/timetexts.h"
 #include "model/tarviosettings.h"
 
 namespace tarvio {
@@ -55,8 +56,8 @@ QVariantMap MediaCardModel::card() const
             {l1("seekRow"), mediacard::showsSeekRow(duration)},
             {l1("position"), position},
             {l1("maximum"), mediacard::seekMaximum(duration)},
-            {l1("elapsedText"), mediacard::timeText(position)},
-            {l1("totalText"), mediacard::timeText(duration)},
+            {l1("elapsedText"), islandtime::duration(position)},
+            {l1("totalText"), islandtime::duration(duration)},
             {l1("artwork"), artwork},
             {l1("left"), button(mediacard::TransportSlot::left)},
             {l1("middle"), button(mediacard::TransportSlot::middle)},

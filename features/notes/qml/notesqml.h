@@ -17,52 +17,39 @@ namespace tarvio {
 
 // The notes feature's states as singletons of Tarvio.Notes, set by
 // NotesModule::publish.
-struct NotesAreaSingleton {
+struct NotesAreaSingleton : QmlSingleton<NotesModule> {
     Q_GADGET
     QML_FOREIGN(tarvio::NotesModule)
     QML_NAMED_ELEMENT(NotesArea)
     QML_SINGLETON
-public:
-    static NotesModule* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<NotesModule>::create(q, j); }
 };
 
-struct NotesSingleton {
+struct NotesSingleton : QmlSingleton<QuickNotes> {
     Q_GADGET
     QML_FOREIGN(tarvio::QuickNotes)
     QML_NAMED_ELEMENT(Notes)
     QML_SINGLETON
-public:
-    static QuickNotes* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<QuickNotes>::create(q, j); }
 };
 
-struct TodosSingleton {
+struct TodosSingleton : QmlSingleton<LocalTodoStore> {
     Q_GADGET
     QML_FOREIGN(tarvio::LocalTodoStore)
     QML_NAMED_ELEMENT(Todos)
     QML_SINGLETON
-public:
-    static LocalTodoStore* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<LocalTodoStore>::create(q, j); }
 };
 
-struct ParloSingleton {
+struct ParloSingleton : QmlSingleton<ParloStore> {
     Q_GADGET
     QML_FOREIGN(tarvio::ParloStore)
     QML_NAMED_ELEMENT(Parlo)
     QML_SINGLETON
-public:
-    static ParloStore* create(QQmlEngine* q, QJSEngine* j) { return QmlInstance<ParloStore>::create(q, j); }
 };
 
-struct NoteRemindersSingleton {
+struct NoteRemindersSingleton : QmlSingleton<NoteReminderService> {
     Q_GADGET
     QML_FOREIGN(tarvio::NoteReminderService)
     QML_NAMED_ELEMENT(NoteReminders)
     QML_SINGLETON
-public:
-    static NoteReminderService* create(QQmlEngine* q, QJSEngine* j)
-    {
-        return QmlInstance<NoteReminderService>::create(q, j);
-    }
 };
 
 // The tab's own state objects, made by the views.

@@ -10,13 +10,11 @@
 namespace tarvio {
 
 // The timer tab's view-model, set with QmlInstance<TimerModel>::set.
-struct TimerModelSingleton {
+struct TimerModelSingleton : QmlSingleton<TimerModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::TimerModel)
     QML_NAMED_ELEMENT(TimerModel)
     QML_SINGLETON
-public:
-    static TimerModel* create(QQmlEngine* qml, QJSEngine* js) { return QmlInstance<TimerModel>::create(qml, js); }
 };
 
 } // namespace tarvio

@@ -47,10 +47,12 @@ TEST_P(LocalKeysTest, Decides)
     const Case& c = GetParam();
     const LocalKeyDecision d = decideLocalKey(c.press, c.state);
     EXPECT_EQ(d.action, c.action);
-    if (c.action == LocalKeyDecision::toggleTab)
+    if (c.action == LocalKeyDecision::toggleTab) {
         EXPECT_EQ(d.tab, c.tab);
-    if (c.action == LocalKeyDecision::copyClip)
+    }
+    if (c.action == LocalKeyDecision::copyClip) {
         EXPECT_EQ(d.clipIndex, c.clip);
+    }
     EXPECT_EQ(d.swallow(), c.action != LocalKeyDecision::pass);
 }
 

@@ -194,7 +194,7 @@ TEST_F(MeetingAlertsTest, Join_OpensOnlyHttpsAndMeetingClientAddresses)
 
 TEST_F(MeetingAlertsTest, WhileLocked_NothingIsRefreshedMarkedOrShown)
 {
-    AppModel& m = start();
+    start();
     rig.lock.setLocked(true);
     rig.clock.advance(0.5);
     const int refreshes = rig.calendar.refreshes;

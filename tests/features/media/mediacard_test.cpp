@@ -1,5 +1,6 @@
 // The player card's transport row and seek row.
 #include "features/media/mediacard.h"
+#include "model/timetexts.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -65,8 +66,8 @@ TEST(MediaCard, SeekTimesRoundUpAndNeverGoBelowZero)
     } cases[] = {{59.2, "01:00"}, {0, "00:00"}, {-3, "00:00"}, {3600, "60:00"}, {3725.1, "62:06"},
                  {std::numeric_limits<double>::quiet_NaN(), "00:00"}, {inf, "00:00"}};
     for (const auto& c : cases)
-        EXPECT_EQ(timeText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
-    EXPECT_FALSE(timeText(1e300).isEmpty());
+        EXPECT_EQ(tarvio::islandtime::duration(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+    EXPECT_FALSE(tarvio::islandtime::duration(1e300).isEmpty());
 }
 
 } // namespace

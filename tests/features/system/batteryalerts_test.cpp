@@ -119,8 +119,9 @@ TEST_F(BatteryAlertsTest, ConnectBanner_AndSwitchesDecideGlowSoundAndBanner)
         local.power.setBattery(c.after);
         local.clock.advance(2.0);
         EXPECT_EQ(local.bannerTitle(), c.title);
-        if (m.hasBanner())
+        if (m.hasBanner()) {
             EXPECT_EQ(m.banner()->detail, c.detail);
+        }
         EXPECT_EQ(local.soundCount(), c.title.isEmpty() ? 0 : 1);
         EXPECT_EQ(local.glows.size(), c.glowExpected ? 1u : 0u);
     }
@@ -150,7 +151,7 @@ TEST_F(BatteryAlertsTest, FractionalThreshold_ActsAsItsIntegerPart)
 
 TEST_F(BatteryAlertsTest, RequestsDuringAReading_CollapseIntoOneMore)
 {
-    AppModel& m = start(onBattery(50));
+    start(onBattery(50));
     const int before = rig.power.readCount();
     rig.power.replies().setHeld(true);
     rig.system->updateBattery();
@@ -167,7 +168,7 @@ TEST_F(BatteryAlertsTest, RequestsDuringAReading_CollapseIntoOneMore)
 TEST_F(BatteryAlertsTest, ASourceThatReportsChanges_IsReadOnItsNoticesAndOnceAMinute)
 {
     rig.power.setReportsChanges(true);
-    AppModel& m = start(onBattery(50));
+    start(onBattery(50));
     const int before = rig.power.readCount();
     rig.clock.advance(50);
     EXPECT_EQ(rig.power.readCount(), before) << "the periodic reads rest";
@@ -184,7 +185,7 @@ TEST_F(BatteryAlertsTest, ASourceThatReportsChanges_IsReadOnItsNoticesAndOnceAMi
 
 TEST_F(BatteryAlertsTest, NoBattery_PublishesNone)
 {
-    AppModel& m = start(onBattery(50));
+    start(onBattery(50));
     reading(std::nullopt);
     EXPECT_FALSE(rig.system->battery());
     EXPECT_TRUE(rig.system->batteryMap().isEmpty());

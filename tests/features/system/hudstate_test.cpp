@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HudStateTest, BrightnessKeys_StepFromTheKnownLevel_PassThroughWithoutBacklight)
 {
-    AppModel& m = start();
+    start();
     EXPECT_TRUE(rig.system->hudState().handleSystemHUDKey(HudState::brightnessUp));
     EXPECT_TRUE(rig.system->hudState().handleSystemHUDKey(HudState::brightnessUp)); // before the next sample
     EXPECT_DOUBLE_EQ(*rig.brightness.level(), 0.625);
@@ -83,13 +83,13 @@ TEST_F(HudStateTest, BrightnessKeys_StepFromTheKnownLevel_PassThroughWithoutBack
 
     test::ModelRig none;
     none.brightness.setLevel(std::nullopt);
-    AppModel& bare = none.start();
+    none.start();
     EXPECT_FALSE(none.system->hudState().handleSystemHUDKey(HudState::brightnessDown));
 }
 
 TEST_F(HudStateTest, Display_StaysWhileHovered_LeavesAfterTheLeaveDelay)
 {
-    AppModel& m = start();
+    start();
     rig.system->hudState().handleSystemHUDKey(HudState::volumeUp);
     rig.clock.advance(1.0);
     rig.system->hudState().hudPointerChanged(true);
@@ -112,14 +112,14 @@ TEST_F(HudStateTest, Display_StaysWhileHovered_LeavesAfterTheLeaveDelay)
 
 TEST_F(HudStateTest, PointerWithoutDisplay_IsNotHovering)
 {
-    AppModel& m = start();
+    start();
     rig.system->hudState().hudPointerChanged(true);
     EXPECT_FALSE(rig.system->hudState().hudHovered());
 }
 
 TEST_F(HudStateTest, BrightnessReplacesVolume_AndRestartsTheDisplayTime)
 {
-    AppModel& m = start();
+    start();
     rig.system->hudState().handleSystemHUDKey(HudState::volumeUp);
     rig.clock.advance(1.0);
     rig.system->hudState().showBrightnessHUD(0.3);
@@ -132,7 +132,7 @@ TEST_F(HudStateTest, BrightnessReplacesVolume_AndRestartsTheDisplayTime)
 
 TEST_F(HudStateTest, SampledBrightness_ShowsQualifyingChangesAfterTheSettleDelay)
 {
-    AppModel& m = start();
+    start();
     ASSERT_EQ(rig.system->hudState().lastBrightness(), 0.5); // first sample, nothing shown
     EXPECT_FALSE(rig.system->hudState().brightnessHUD());
 
@@ -150,7 +150,7 @@ TEST_F(HudStateTest, SampledBrightness_ShowsQualifyingChangesAfterTheSettleDelay
 
 TEST_F(HudStateTest, NewerSample_ReplacesAPendingDisplay)
 {
-    AppModel& m = start();
+    start();
     rig.brightness.setLevel(0.6);
     rig.clock.advance(0.5); // tick samples 0.6: display due at 0.85
     rig.clock.advance(0.1);
@@ -192,7 +192,7 @@ TEST_F(HudStateTest, PreviewWithPanelOpen_ClosesIt_AndALaterPreviewReplacesTheFi
 
 TEST_F(HudStateTest, ToggleMute_ShowsNothingWithoutADisplay_UpdatesOneThatShows)
 {
-    AppModel& m = start();
+    start();
     rig.system->hudState().toggleMute();
     EXPECT_TRUE(rig.system->hudState().outputMuted());
     EXPECT_FALSE(rig.system->hudState().volumeHUD());
@@ -204,7 +204,7 @@ TEST_F(HudStateTest, ToggleMute_ShowsNothingWithoutADisplay_UpdatesOneThatShows)
 
 TEST_F(HudStateTest, FailedWrite_LeavesThePublishedStateAlone)
 {
-    AppModel& m = start({0.4, false});
+    start({0.4, false});
     rig.output.setFailWrites(true);
     EXPECT_TRUE(rig.system->hudState().handleSystemHUDKey(HudState::volumeUp));
     rig.system->hudState().setVolume(0.9);

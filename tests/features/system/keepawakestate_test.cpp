@@ -17,6 +17,9 @@ protected:
         qputenv("TZ", "UTC");
         tzset();
     }
+    // Built before the state that keeps references to them.
+    FakeClock clock;
+    FakeKeepAwake service;
     FakeIslandContext island;
     KeepAwakeState awake{clock, island, KeepAwakeState::Host{
                                     .service = [this] { return static_cast<KeepAwake*>(&service); },
@@ -28,8 +31,6 @@ protected:
         clock.advance(0.5);
         awake.expire();
     }
-    FakeClock clock;
-    FakeKeepAwake service;
     TarvioSettings& settings = island.record;
     QList<IslandBanner>& banners = island.banners;
     int& layouts = island.layouts;

@@ -54,7 +54,7 @@ TEST_F(MicrophonesTest, MixedDevices_MuteAll_ThenUnmuteRestoresEachExactly)
 
 TEST_F(MicrophonesTest, MutedElsewhere_WithNothingSaved_UnmutesAll)
 {
-    AppModel& m = start({mic("a", "A", true), mic("b", "B", true)});
+    start({mic("a", "A", true), mic("b", "B", true)});
     rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{false, false}));
     EXPECT_EQ(rig.bannerTitle(), "Microphone on");
@@ -62,7 +62,7 @@ TEST_F(MicrophonesTest, MutedElsewhere_WithNothingSaved_UnmutesAll)
 
 TEST_F(MicrophonesTest, SecondMute_KeepsTheFirstSavedState)
 {
-    AppModel& m = start({mic("a", "A", true), mic("b", "B", false)});
+    start({mic("a", "A", true), mic("b", "B", false)});
     rig.system->microphoneMute().toggleMicrophone(); // saves a=muted, b=on
     std::vector<InputDevice> devices = *rig.input.currentDevices();
     devices[1].muted = false; // b turned on elsewhere
@@ -118,7 +118,7 @@ TEST_F(MicrophonesTest, SecondToggleWhileRunning_DoesNothing_AndHoldsThePeriodic
 
 TEST_F(MicrophonesTest, Muting_CancelsSongRecognitionFirst_UnmutingDoesNot)
 {
-    AppModel& m = start({mic("a", "A", false)});
+    start({mic("a", "A", false)});
     rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(rig.recognitionCancels, 1);
     rig.system->microphoneMute().toggleMicrophone();
@@ -128,7 +128,7 @@ TEST_F(MicrophonesTest, Muting_CancelsSongRecognitionFirst_UnmutingDoesNot)
 TEST_F(MicrophonesTest, DamagedRestoreRecord_ReadsAsEmpty)
 {
     rig.domains.memoryStandard().setData(QString::fromLatin1(MicrophoneMute::restoreKey), "{not json");
-    AppModel& m = start({mic("a", "A", true)});
+    start({mic("a", "A", true)});
     EXPECT_TRUE(rig.system->microphoneMute().restoreRecord().empty());
     rig.system->microphoneMute().toggleMicrophone();
     EXPECT_EQ(muteStates(), (std::vector{false}));

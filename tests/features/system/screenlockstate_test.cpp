@@ -78,7 +78,7 @@ TEST_F(ScreenLockStateTest, Locking_ClosesEverythingAndTakesOnePhoto)
 
 TEST_F(ScreenLockStateTest, LevelDisplays_GoAwayOnLock)
 {
-    AppModel& m = start();
+    start();
     rig.system->hudState().handleSystemHUDKey(0);
     ASSERT_TRUE(rig.system->hudState().volumeHUD());
     session(true);
@@ -123,7 +123,7 @@ TEST_F(ScreenLockStateTest, FirstReport_SetsTheStateWithoutReactions)
 
 TEST_F(ScreenLockStateTest, PreviewSound_StopsThePreviousOne)
 {
-    AppModel& m = start();
+    start();
     rig.system->screenLockState().previewScreenLockSound(true);
     rig.system->screenLockState().previewScreenLockSound(false);
     ASSERT_EQ(rig.sounds.plays().size(), 2u);

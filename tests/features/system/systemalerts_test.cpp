@@ -67,7 +67,7 @@ TEST_F(SystemAlertsTest, QuickSwitches_ShowOnlyTheSecondSpace)
 
 TEST_F(SystemAlertsTest, SecondBannerWithinHalfASecond_IsDropped_ButRemembered)
 {
-    AppModel& m = start();
+    start();
     switchTo(2);
     rig.clock.advance(0.36); // first banner at 0.35
     switchTo(3);
@@ -105,7 +105,7 @@ TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
         SCOPED_TRACE(c.name);
         test::ModelRig local;
         local.desktops.setState(DesktopState{3, 0});
-        AppModel& m = local.start();
+        local.start();
         c.setUp(local);
         local.desktops.switchTo(c.target);
         local.system->systemAlerts().showSpaceChangeAlert(false);

@@ -19,7 +19,7 @@ TEST(GreetingFont, RegisteredFamilyResolves)
     // missing the words fall back to a plain face.
     const QRawFont raw = QRawFont::fromFont(font);
     ASSERT_TRUE(raw.isValid());
-    for (const QString word : {QStringLiteral("Hello"), QStringLiteral("Cze\u015B\u0107"),
+    for (const QString& word : {QStringLiteral("Hello"), QStringLiteral("Cze\u015B\u0107"),
                                QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442")}) {
         for (const QChar c : word)
             EXPECT_TRUE(raw.supportsCharacter(c)) << word.toStdString();

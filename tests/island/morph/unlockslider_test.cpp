@@ -40,8 +40,9 @@ TEST(UnlockSliderTest, ReleaseAtEightyFourPercentUnlocks)
         UnlockSlider s;
         EXPECT_EQ(dragTo(s, 20, c.dx), c.release);
         EXPECT_FALSE(s.dragging());
-        if (c.release == UnlockSlider::Release::unlock)
+        if (c.release == UnlockSlider::Release::unlock) {
             EXPECT_GE(s.offset(), 213.36) << "the knob stays where it was let go";
+        }
     }
 }
 

@@ -43,8 +43,9 @@ TEST_P(AlertSoundResolve, Choice)
 {
     const auto playable = AlertSoundCatalog::resolve(expand(GetParam().choice), folder);
     EXPECT_EQ(playable.kind, GetParam().kind);
-    if (playable.kind == Kind::file)
+    if (playable.kind == Kind::file) {
         EXPECT_TRUE(playable.value.startsWith(QFileInfo(folder).canonicalFilePath() + QLatin1Char('/')));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -188,7 +188,7 @@ TEST_F(AppModelContent, EarlierProductsFileIsCopiedOnceAndLeftInPlace)
     const QByteArray legacy = "{\"clips\":[],\"shelf\":[],\"notes\":[{\"id\":\"0A1B2C3D-4E5F-4061-8263-A4B5C6D7E8F9\","
                               "\"text\":\"kept\",\"createdAt\":3}]}";
     rig.folder.write(QStringLiteral("data/Kirvu/data.json"), legacy);
-    AppModel& model = rig.start();
+    rig.start();
     ASSERT_EQ(rig.notes().notes().size(), 1);
     EXPECT_EQ(rig.notes().notes()[0].text, "kept");
     EXPECT_EQ(rig.folder.read(QStringLiteral("data/Kirvu/data.json")), legacy);

@@ -77,8 +77,9 @@ TEST_F(IslandHover, OpenFollowsSettingsDelaysAndActivities)
             }
             clock.advance(0.05);
             EXPECT_TRUE(opened());
-            if (!c.panel)
+            if (!c.panel) {
                 EXPECT_FALSE(model.isExpanded());
+            }
         }
         model.pointerChanged(false, false, std::nullopt);
         clock.advance(10);

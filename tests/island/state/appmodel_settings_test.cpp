@@ -273,8 +273,9 @@ TEST_F(AppModelSettings, RestoredSettings)
         EXPECT_EQ(AppModel::restoredSettings(defaults), c.expected);
         EXPECT_EQ(defaults.writeCount() > writes, c.writtenBack);
         EXPECT_FALSE(defaults.contains(kUnreadable));
-        if (c.writtenBack)
+        if (c.writtenBack) {
             EXPECT_EQ(TarvioSettings::decoded(*defaults.dataValue(kSettings)), c.expected);
+        }
     }
 }
 

@@ -271,8 +271,9 @@ TEST_P(ClaudeConnectionRefusedTest, ConnectFailsAndTouchesNothing)
     const auto failure = connection.connect();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind, c.kind) << failure->description;
-    if (c.kind == ClaudeQuotaFailure::Kind::quota)
+    if (c.kind == ClaudeQuotaFailure::Kind::quota) {
         EXPECT_EQ(failure->error, c.error);
+    }
     EXPECT_EQ(settingsBytes().toStdString(), c.settings);
     EXPECT_FALSE(hasBackup());
     EXPECT_FALSE(connection.isConnected());

@@ -1,4 +1,4 @@
-#include "island/timetexts.h"
+#include "model/timetexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@ import Tarvio.Ui
 import Tarvio.Island
 import Tarvio.Tools
 
-// The header's stopwatch slot: the plain stopwatch action at zero, else a
-// pill with the time that starts and pauses on click, resets on a long press
+// The header's stopwatch slot: the plain stopwatch action at zero, else the
+// tools' time pill, which starts and pauses on click, resets on a long press
 // or from its menu, and redraws four times a second while running.
 Item {
     id: root
@@ -58,37 +58,13 @@ Item {
             anchors.fill: parent
             pressed: gesture.pressed
             reduceMotion: IslandHeader.reduceMotion
-            Rectangle {
+            StopwatchHeaderFace {
                 anchors.fill: parent
-                radius: height / 2
-                color: pill.running ? UiStyle.alpha(root.tint, pill.hovered ? 0.85 : 1)
-                                    : pill.hovered ? Qt.rgba(0.16, 0.16, 0.16, 1) : Qt.rgba(0.075, 0.075, 0.075, 1)
-                border.width: 0.7
-                border.color: UiStyle.white(pill.running ? 0.18 : 0.12)
-            }
-            Row {
-                anchors.fill: parent
-                anchors.leftMargin: 11
-                anchors.rightMargin: 11
-                spacing: 7
-                layoutDirection: Qt.LeftToRight
-                Text {
-                    id: time
-                    width: parent.width - parent.spacing - icon.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    text: root.look.time
-                    color: pill.running ? "black" : UiStyle.white(0.84)
-                    font: Kit.font(11, Font.Bold)
-                    textFormat: Text.PlainText
-                }
-                Symbol {
-                    id: icon
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: root.look.symbol
-                    size: 12
-                    color: time.color
-                }
+                running: pill.running
+                hovered: pill.hovered
+                tint: root.tint
+                time: root.look.time
+                symbol: root.look.symbol
             }
         }
         HeaderGesture {
