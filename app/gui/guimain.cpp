@@ -254,8 +254,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectSystemArea(model, system);
     system.start();
     system.publish();
-    // No Now Playing service, lyrics lookup or artwork decoder yet.
-    MediaModule media(clock, defaults.standard(), model, {.applications = &apps.catalog()});
+    QtHttpTransport http;
+    // Now Playing through the adapter program beside the executable, lyrics over HTTP.
+    MediaModule media(clock, defaults.standard(), model,
+                      {.applications = &apps.catalog(), .programFolder = QCoreApplication::applicationDirPath(),
+                       .http = &http, .version = QStringLiteral(PROJECT_VERSION)});
     QtScreens screens(c, root);
     X11InputMonitor input(c, root);
     // The countdown, the pointer effects, the walking companion and the modifier-key taps.
@@ -294,7 +297,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     island.publish();
 
     // The assistant and the account-limit readers.
-    QtHttpTransport http;
     KeyringSecretStore secrets;
     AiModule ai(clock, defaults.standard(), model,
                 {.http = &http, .secrets = &secrets, .pasteboard = &pasteboard, .version = PROJECT_VERSION,
@@ -376,8 +378,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
     };
-    platform.prepareEngine = [&kit, &clipboard](QQmlEngine& engine) {
+    platform.prepareEngine = [&kit, &clipboard, &media](QQmlEngine& engine) {
         installUiKit(engine, kit);
+        engine.addImageProvider(QLatin1String("tarvio-media"), media.makeArtworkProvider());
         engine.addImageProvider(QLatin1String(ClipboardPreviewProvider::name), new ClipboardPreviewProvider(clipboard.previews()));
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // The modules loaded on demand (the note editor's web view): beside

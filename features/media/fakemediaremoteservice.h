@@ -45,17 +45,24 @@ public:
 };
 
 // Bytes starting with "IMG" are images; their tint is given per test.
+// Answers at once, or holds the answers while `hold` is set.
 class FakeArtwork final : public ArtworkDecoder {
 public:
-    std::optional<DecodedArtwork> decode(const QByteArray& bytes) override
+    void decode(const QByteArray& bytes, std::function<void(std::optional<DecodedArtwork>)> done) override
     {
         ++decodes;
-        if (!bytes.startsWith("IMG"))
-            return std::nullopt;
-        return DecodedArtwork{bytes, tint};
+        std::optional<DecodedArtwork> result;
+        if (bytes.startsWith("IMG"))
+            result = DecodedArtwork{bytes, QImage(1, 1, QImage::Format_RGB32), tint};
+        if (hold)
+            held.push_back([done = std::move(done), result] { done(result); });
+        else
+            done(result);
     }
     std::optional<TintColor> tint = TintColor{0.1, 0.2, 0.3, 1};
     int decodes = 0;
+    bool hold = false;
+    std::vector<std::function<void()>> held;
 };
 
 } // namespace tarvio

@@ -2,6 +2,7 @@
 
 #include "features/media/mediastate.h"
 
+#include <QImage>
 #include <QStringList>
 #include <functional>
 
@@ -32,15 +33,17 @@ public:
 
 struct DecodedArtwork {
     QByteArray bytes; // the image as reported, known to decode
+    QImage image;     // decoded once; every view shows this
     std::optional<TintColor> tint;
 };
 
-// Decides whether artwork bytes are an image and samples its tint.
+// Decodes artwork bytes away from the main thread and samples its tint.
 class ArtworkDecoder {
 public:
     virtual ~ArtworkDecoder() = default;
-    // nullopt when the bytes are no image.
-    virtual std::optional<DecodedArtwork> decode(const QByteArray& bytes) = 0;
+    // `done` runs later on the main thread, with nullopt when the bytes are
+    // no image; never after the decoder is gone.
+    virtual void decode(const QByteArray& bytes, std::function<void(std::optional<DecodedArtwork>)> done) = 0;
 };
 
 } // namespace tarvio

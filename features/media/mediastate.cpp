@@ -211,7 +211,7 @@ void MediaState::applyMedia(const MediaSnapshot& s)
 {
     const auto published = [this] {
         return std::make_tuple(m_musicTitle, m_musicArtist, m_musicSource, m_mediaBundleID, m_musicIsPlaying,
-                               m_musicDuration, m_musicPosition, m_musicArtwork, m_musicTint, m_mediaUnavailable,
+                               m_musicDuration, m_musicPosition, m_musicArtwork, m_artworkGeneration, m_musicTint, m_mediaUnavailable,
                                m_pausedMediaExpired);
     };
     const auto before = published();
@@ -264,13 +264,22 @@ void MediaState::applyMedia(const MediaSnapshot& s)
     if (s.artworkData != m_artworkEncoded) {
         m_artworkEncoded = s.artworkData;
         m_musicArtwork.clear();
+        m_musicImage = QImage();
         m_musicTint = kDefaultMusicTint;
+        // A later artwork voids the answer for this one.
+        const std::uint64_t generation = ++m_artworkGeneration;
         const auto bytes = s.artworkData ? storedform::fromBase64(*s.artworkData) : std::nullopt;
         if (bytes && !bytes->isEmpty() && m_services.artwork) {
-            if (const auto decoded = m_services.artwork->decode(*bytes)) {
-                m_musicArtwork = decoded->bytes;
-                m_musicTint = decoded->tint.value_or(kDefaultMusicTint);
-            }
+            QPointer<MediaState> self(this);
+            m_services.artwork->decode(*bytes, [self, generation](std::optional<DecodedArtwork> decoded) {
+                if (!self || self->m_artworkGeneration != generation || !decoded)
+                    return;
+                self->m_musicArtwork = decoded->bytes;
+                self->m_musicImage = decoded->image;
+                self->m_musicTint = decoded->tint.value_or(kDefaultMusicTint);
+                ++self->m_artworkGeneration;
+                Q_EMIT self->mediaChanged();
+            });
         }
     }
 

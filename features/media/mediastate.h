@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -144,6 +145,11 @@ public:
     double musicPosition() const { return m_musicPosition; }
     // Image bytes of the artwork; empty when there is none.
     QByteArray musicArtwork() const { return m_musicArtwork; }
+    // The artwork decoded once, off the main thread; null when there is none.
+    QImage musicImage() const { return m_musicImage; }
+    // Changes with every new image, so views reload it.
+    Q_PROPERTY(int artworkGeneration READ artworkGeneration NOTIFY mediaChanged)
+    int artworkGeneration() const { return int(m_artworkGeneration); }
     TintColor musicTint() const { return m_musicTint; }
     bool mediaUnavailable() const { return m_mediaUnavailable; }
     bool pausedMediaExpired() const { return m_pausedMediaExpired; }
@@ -197,6 +203,8 @@ private:
     double m_musicDuration = 0;
     double m_musicPosition = 0;
     QByteArray m_musicArtwork;
+    QImage m_musicImage;
+    std::uint64_t m_artworkGeneration = 0;
     TintColor m_musicTint = kDefaultMusicTint;
     bool m_mediaUnavailable = false;
     bool m_pausedMediaExpired = false;

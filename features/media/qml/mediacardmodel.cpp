@@ -46,8 +46,9 @@ QVariantMap MediaCardModel::card() const
         return QVariantMap{{l1("symbol"), b.symbol}, {l1("label"), translate(b.label)}};
     };
     QString artwork;
-    if (settings.ambientArtwork && !m.musicArtwork().isEmpty())
-        artwork = QStringLiteral("data:image/*;base64,") + QString::fromLatin1(m.musicArtwork().toBase64());
+    // The image decoded once, served by the module's provider.
+    if (settings.ambientArtwork && !m.musicImage().isNull())
+        artwork = QStringLiteral("image://tarvio-media/artwork/%1").arg(m.artworkGeneration());
     return {{l1("hasSource"), hasSource},
             {l1("title"), m.musicTitle()},
             {l1("artist"), m.musicArtist()},

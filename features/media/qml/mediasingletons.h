@@ -4,6 +4,7 @@
 // MediaModule::publish.
 #include "features/media/mediastate.h"
 #include "features/media/qml/mediacardmodel.h"
+#include "features/media/qml/mediaplayermodel.h"
 #include "ui/qmlinstance.h"
 
 #include <QtQml/qqml.h>
@@ -14,6 +15,13 @@ struct MediaSingleton : QmlSingleton<MediaState> {
     Q_GADGET
     QML_FOREIGN(tarvio::MediaState)
     QML_NAMED_ELEMENT(Media)
+    QML_SINGLETON
+};
+
+struct MediaPlayerSingleton : QmlSingleton<MediaPlayerModel> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::MediaPlayerModel)
+    QML_NAMED_ELEMENT(MediaPlayerModel)
     QML_SINGLETON
 };
 

@@ -107,8 +107,10 @@ TEST_F(MediaCardModelTest, ArtworkShowsOnlyWithTheAmbientSetting)
     s.artworkData = QString::fromLatin1(QByteArray("IMG-1").toBase64());
     withArt.apply(s);
     island.updateSettings([](TarvioSettings& t) { t.ambientArtwork = true; });
+    // The image the module decoded once, never a second decode of the bytes.
     EXPECT_EQ(withArt.card().card()[QStringLiteral("artwork")].toString(),
-              QStringLiteral("data:image/*;base64,") + QString::fromLatin1(QByteArray("IMG-1").toBase64()));
+              QStringLiteral("image://tarvio-media/artwork/%1").arg(withArt.state().artworkGeneration()));
+    EXPECT_EQ(artwork.decodes, 1);
     island.updateSettings([](TarvioSettings& t) { t.ambientArtwork = false; });
     EXPECT_EQ(withArt.card().card()[QStringLiteral("artwork")].toString(), "");
 }

@@ -377,9 +377,7 @@ TEST_F(MediaStateTest, MediaSourceOpensOnlyAnInstalledEntry)
 
 TEST_F(MediaStateTest, ServiceFailureIsShownUntilTheNextReport)
 {
-    EXPECT_EQ(rig.media.starts, 0); // the shell starts media at launch
-    state().startMedia();
-    EXPECT_EQ(rig.media.starts, 1);
+    EXPECT_EQ(rig.media.starts, 1); // the module's start-up starts media
     rig.media.onFailure();
     EXPECT_TRUE(state().mediaUnavailable());
     rig.media.onSnapshot(playing("Song", "Band"));
@@ -389,6 +387,8 @@ TEST_F(MediaStateTest, ServiceFailureIsShownUntilTheNextReport)
     EXPECT_EQ(rig.media.stops, 1);
     EXPECT_FALSE(state().musicSource());
     state().startMedia();
+    EXPECT_EQ(rig.media.starts, 1);
+    rig.module.start(); // once only
     EXPECT_EQ(rig.media.starts, 1);
 }
 
@@ -459,3 +459,19 @@ TEST_F(MediaStateTest, ArrivingLyricsMoveTheLayoutOnlyOnTheOpenMusicTab)
 }
 
 } // namespace
+
+TEST_F(MediaStateTest, ALateArtworkAnswerForEarlierArtworkIsVoid)
+{
+    rig.artwork.hold = true;
+    MediaSnapshot s = playing("Song", "Band");
+    s.artworkData = storedform::base64("IMG-old");
+    apply(s);
+    s.artworkData = storedform::base64("IMG-new");
+    apply(s);
+    ASSERT_EQ(rig.artwork.held.size(), 2u);
+    rig.artwork.held[1]();
+    EXPECT_EQ(state().musicArtwork(), QByteArray("IMG-new"));
+    EXPECT_FALSE(state().musicImage().isNull());
+    rig.artwork.held[0]();
+    EXPECT_EQ(state().musicArtwork(), QByteArray("IMG-new"));
+}

@@ -38,11 +38,12 @@ namespace {
 // Any picture Qt reads counts as artwork.
 class ImageArtwork final : public ArtworkDecoder {
 public:
-    std::optional<DecodedArtwork> decode(const QByteArray& bytes) override
+    void decode(const QByteArray& bytes, std::function<void(std::optional<DecodedArtwork>)> done) override
     {
-        if (QImage::fromData(bytes).isNull())
-            return std::nullopt;
-        return DecodedArtwork{bytes, std::nullopt};
+        const QImage image = QImage::fromData(bytes);
+        if (image.isNull())
+            return done(std::nullopt);
+        done(DecodedArtwork{bytes, image, std::nullopt});
     }
 };
 

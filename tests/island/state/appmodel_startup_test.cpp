@@ -23,9 +23,9 @@ TEST_F(AppModelStartup, ServicesAreStartedInTheFixedOrder)
 {
     rig.start();
 
-    // The island's own start-up first, then the system area's.
+    // The island's own start-up first, then the system area's, then media detection.
     EXPECT_EQ(rig.log, (Log{"reminders.reconcile", "camera.start", "lock.read", "battery.read", "audio.read",
-                            "brightness.read", "microphones.read"}));
+                            "brightness.read", "microphones.read", "media.start"}));
 }
 
 TEST_F(AppModelStartup, FirstStartWithNothingStored)
