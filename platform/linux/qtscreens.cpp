@@ -1,10 +1,13 @@
 #include "platform/linux/qtscreens.h"
 
 #include <QGuiApplication>
+#include <QCryptographicHash>
 #include <QScreen>
+#include <QUuid>
 
 #include <xcb/randr.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -58,7 +61,105 @@ std::map<QString, QString> mirroredOutputs(xcb_connection_t* c, xcb_window_t roo
     return out;
 }
 
+// Output name -> its EDID property, for the outputs that have one.
+std::map<QString, QByteArray> outputEdids(xcb_connection_t* c, xcb_window_t root)
+{
+    std::map<QString, QByteArray> out;
+    if (!c)
+        return out;
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    if (!randr || !randr->present)
+        return out;
+    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 4, "EDID"), nullptr);
+    const xcb_atom_t edidAtom = atomReply ? atomReply->atom : XCB_ATOM_NONE;
+    free(atomReply);
+    if (edidAtom == XCB_ATOM_NONE)
+        return out;
+    auto* resources = xcb_randr_get_screen_resources_current_reply(
+        c, xcb_randr_get_screen_resources_current(c, root), nullptr);
+    if (!resources)
+        return out;
+    const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources);
+    const int n = xcb_randr_get_screen_resources_current_outputs_length(resources);
+    for (int i = 0; i < n; ++i) {
+        auto* info = xcb_randr_get_output_info_reply(
+            c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), nullptr);
+        if (!info)
+            continue;
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info)),
+                                               xcb_randr_get_output_info_name_length(info));
+        free(info);
+        auto* prop = xcb_randr_get_output_property_reply(
+            c, xcb_randr_get_output_property(c, outputs[i], edidAtom, XCB_ATOM_ANY, 0, 256, 0, 0), nullptr);
+        if (!prop)
+            continue;
+        if (prop->format == 8) {
+            const QByteArray bytes(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(prop)),
+                                   xcb_randr_get_output_property_data_length(prop));
+            if (edid::valid(bytes))
+                out[name] = bytes;
+        }
+        free(prop);
+    }
+    free(resources);
+    return out;
+}
+
 } // namespace
+
+namespace edid {
+
+bool valid(const QByteArray& bytes)
+{
+    static const char header[8] = {0, char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), 0};
+    return bytes.size() >= 128 && std::equal(header, header + 8, bytes.constData());
+}
+
+QString monitorName(const QByteArray& bytes)
+{
+    if (!valid(bytes))
+        return {};
+    // Four 18-byte descriptors; a display descriptor starts 00 00 00 tag 00.
+    for (int offset : {54, 72, 90, 108}) {
+        const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData() + offset);
+        if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != 0xFC)
+            continue;
+        QByteArray text;
+        for (int i = 5; i < 18 && d[i] != 0x0A && d[i] != 0; ++i)
+            text.append(d[i] >= 0x20 && d[i] < 0x7F ? char(d[i]) : '?');
+        return QString::fromLatin1(text).trimmed();
+    }
+    return {};
+}
+
+QString uuidText(const QByteArray& bytes)
+{
+    const QByteArray md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    return QUuid::fromRfc4122(md5).toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace edid
+
+void nameDisplays(std::vector<ScreenInfo>& screens, const std::map<QString, QByteArray>& edids)
+{
+    std::map<QByteArray, int> shared;
+    for (const ScreenInfo& s : screens)
+        if (const auto it = edids.find(s.name); it != edids.end())
+            ++shared[it->second];
+    for (ScreenInfo& s : screens) {
+        const auto it = edids.find(s.name);
+        if (it == edids.end()) {
+            s.windowSnapKey = QString::number(s.displayID);
+            s.localizedName = s.name;
+            continue;
+        }
+        s.windowSnapKey = edid::uuidText(it->second);
+        if (shared[it->second] > 1)
+            s.windowSnapKey += QLatin1Char('-') + s.name;
+        const QString monitor = edid::monitorName(it->second);
+        s.localizedName = monitor.isEmpty() ? s.name : monitor;
+    }
+}
 
 QtScreens::QtScreens(xcb_connection_t* connection, xcb_window_t root)
     : m_c(connection)
@@ -124,6 +225,7 @@ std::vector<ScreenInfo> QtScreens::screens() const
             info.mirrorsDisplay = displayIdForOutputName(m->second);
         out.push_back(info);
     }
+    nameDisplays(out, outputEdids(m_c, m_root));
     m_cache = out;
     return out;
 }
