@@ -244,7 +244,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11InputMonitor input(c, root);
     X11WindowManager windowManager(clock, std::uint32_t(::getpid()));
     WindowsModule windows(clock, model, {.desktops = &desktops, .windows = &windowManager, .screens = &screens,
-                                         .permissions = &permissions, .input = &input});
+                                         .permissions = &permissions, .input = &input,
+                                         .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); }});
     CallsModule calls(clock, model, {.calendar = info.calendar(),
                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },

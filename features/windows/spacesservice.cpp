@@ -50,9 +50,16 @@ void moveToNeighbourSpace(SpacesService& spaces, int offset)
 }
 
 DesktopSpaces::DesktopSpaces(Clock& clock, IslandContext& island, Desktops& desktops, QObject* parent)
-    : QObject(parent), m_clock(clock), m_island(island), m_desktops(desktops)
+    : QObject(parent), m_clock(clock), m_island(&island), m_desktops(desktops)
 {
 }
+
+DesktopSpaces::DesktopSpaces(Clock& clock, Desktops& desktops, QObject* parent)
+    : QObject(parent), m_clock(clock), m_island(nullptr), m_desktops(desktops)
+{
+}
+
+bool DesktopSpaces::locked() const { return m_island && m_island->screenIsLocked(); }
 
 DesktopSpaces::~DesktopSpaces() = default;
 
@@ -95,7 +102,7 @@ void DesktopSpaces::refresh(bool force, std::function<void(std::optional<Managed
 
 void DesktopSpaces::move(std::uint64_t spaceID, const QString& displayID)
 {
-    if (m_navigating || m_island.screenIsLocked())
+    if (m_navigating || locked())
         return;
     QPointer<DesktopSpaces> self(this);
     refresh(true, [self, spaceID, displayID](std::optional<ManagedSpacesDisplay> display) {
@@ -116,7 +123,7 @@ void DesktopSpaces::pass(std::uint64_t generation, QString displayID, std::uint6
 {
     if (generation != m_generation || !m_navigating)
         return;
-    if (m_island.screenIsLocked())
+    if (locked())
         return finish(generation);
     QPointer<DesktopSpaces> self(this);
     refresh(true, [=](std::optional<ManagedSpacesDisplay> display) {
@@ -148,7 +155,7 @@ void DesktopSpaces::poll(std::uint64_t generation, QString displayID, std::uint6
     m_wait.start(m_clock, kPollSeconds, [=] {
         if (!self || generation != self->m_generation)
             return;
-        if (self->m_island.screenIsLocked())
+        if (self->locked())
             return self->finish(generation);
         self->read([=] {
             if (!self || generation != self->m_generation)
@@ -189,7 +196,8 @@ void DesktopSpaces::finish(std::uint64_t generation, const QString& failure)
         banner.detail = failure;
         banner.symbol = QStringLiteral("rectangle.3.group");
         banner.isWarning = true;
-        m_island.showBanner(banner, false);
+        if (m_island)
+            m_island->showBanner(banner, false);
     }
     Q_EMIT changed();
 }
@@ -207,12 +215,12 @@ void DesktopSpaces::stop()
 
 bool DesktopSpaces::rename(const ManagedSpace& space, const QString& proposed)
 {
-    if (space.identity.startsWith(QLatin1String("session:")))
+    if (!m_island || space.identity.startsWith(QLatin1String("session:")))
         return false;
     const auto name = SpaceNamePolicy::clean(proposed);
     if (!name)
         return false;
-    m_island.updateSettings([&](TarvioSettings& s) {
+    m_island->updateSettings([&](TarvioSettings& s) {
         if (name->isEmpty())
             s.extra.spaceNames.erase(space.identity);
         else

@@ -54,6 +54,8 @@ public:
     static constexpr int kPasses = 128;
 
     DesktopSpaces(Clock& clock, IslandContext& island, Desktops& desktops, QObject* parent = nullptr);
+    // Without an island: no banners, never locked, no names stored.
+    DesktopSpaces(Clock& clock, Desktops& desktops, QObject* parent = nullptr);
     ~DesktopSpaces() override;
 
     void refresh(bool force, std::function<void(std::optional<ManagedSpacesDisplay>)> done) override;
@@ -81,9 +83,10 @@ private:
     void poll(std::uint64_t generation, QString displayID, std::uint64_t target, int number, std::uint64_t expected,
               std::uint64_t previous, int polls);
     void finish(std::uint64_t generation, const QString& failure = {});
+    bool locked() const;
 
     Clock& m_clock;
-    IslandContext& m_island;
+    IslandContext* m_island;
     Desktops& m_desktops;
     QList<ManagedSpacesDisplay> m_displays;
     bool m_available = false;

@@ -2,6 +2,7 @@
 
 #include "features/windows/qml/snappalettewindow.h"
 #include "features/windows/qml/spacescardmodel.h"
+#include "features/windows/qml/windowsnapsettingsmodel.h"
 #include "model/tarviosettings.h"
 #include "ui/qmlinstance.h"
 
@@ -13,6 +14,8 @@ WindowsModule::WindowsModule(Clock& clock, IslandContext& island, Platform platf
     , m_snap(std::make_unique<WindowSnapService>(
           island, WindowSnapService::Platform{platform.windows, platform.screens, platform.permissions, platform.input,
                                               &clock}))
+    , m_settings(std::make_unique<WindowSnapSettingsModel>(island, platform.screens, platform.permissions,
+                                                           std::move(platform.setSettingsPage)))
     , m_screens(platform.screens)
     , m_island(island)
 {
@@ -23,11 +26,14 @@ WindowsModule::~WindowsModule()
     m_snap->setPaletteSurface({});
     if (QmlInstance<SpacesCardModel>::get() == m_card.get())
         QmlInstance<SpacesCardModel>::set(nullptr);
+    if (QmlInstance<WindowSnapSettingsModel>::get() == m_settings.get())
+        QmlInstance<WindowSnapSettingsModel>::set(nullptr);
 }
 
 void WindowsModule::publish()
 {
     QmlInstance<SpacesCardModel>::set(m_card.get());
+    QmlInstance<WindowSnapSettingsModel>::set(m_settings.get());
     if (!m_screens)
         return;
     m_palette = std::make_unique<SnapPaletteWindow>(*m_snap);

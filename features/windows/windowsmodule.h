@@ -13,6 +13,7 @@ class Permissions;
 class Screens;
 class SnapPaletteWindow;
 class SpacesCardModel;
+class WindowSnapSettingsModel;
 class WindowManager;
 
 // The windows area: the window manager's desktops as Spaces, which the
@@ -30,6 +31,8 @@ public:
         Permissions* permissions = nullptr;
         // The drag to the notch; without it only the snapping keys work.
         InputMonitor* input = nullptr;
+        // The settings' way to the Permissions page.
+        std::function<void(const QString& page)> setSettingsPage = nullptr;
     };
 
     WindowsModule(Clock& clock, IslandContext& island, Platform platform);
@@ -39,6 +42,7 @@ public:
     DesktopSpaces* spaces() { return m_spaces.get(); }
     SpacesCardModel& spacesCard() { return *m_card; }
     WindowSnapService& snap() { return *m_snap; }
+    WindowSnapSettingsModel& snapSettings() { return *m_settings; }
     // The views' instance (QmlInstance<SpacesCardModel>::set) and the
     // palette's window.
     void publish();
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<DesktopSpaces> m_spaces;
     std::unique_ptr<SpacesCardModel> m_card;
     std::unique_ptr<WindowSnapService> m_snap;
+    std::unique_ptr<WindowSnapSettingsModel> m_settings;
     std::unique_ptr<SnapPaletteWindow> m_palette;
     Screens* m_screens = nullptr;
     IslandContext& m_island;

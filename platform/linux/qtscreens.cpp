@@ -15,37 +15,66 @@ namespace tarvio {
 
 namespace {
 
-// Output name -> the name of an output it shares a CRTC with.
-std::map<QString, QString> mirroredOutputs(xcb_connection_t* c, xcb_window_t root)
+// What RandR says of each output: its name, its CRTC (none while off) and
+// its EDID block when it has a valid one.
+struct OutputInfo {
+    QString name;
+    xcb_randr_crtc_t crtc = XCB_NONE;
+    QByteArray edid;
+};
+
+std::vector<OutputInfo> readOutputs(xcb_connection_t* c, xcb_window_t root)
 {
-    std::map<QString, QString> out;
+    std::vector<OutputInfo> out;
     if (!c)
         return out;
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     if (!randr || !randr->present)
         return out;
+    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 4, "EDID"), nullptr);
+    const xcb_atom_t edidAtom = atomReply ? atomReply->atom : XCB_ATOM_NONE;
+    free(atomReply);
     auto* resources = xcb_randr_get_screen_resources_current_reply(
         c, xcb_randr_get_screen_resources_current(c, root), nullptr);
     if (!resources)
         return out;
     const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources);
     const int n = xcb_randr_get_screen_resources_current_outputs_length(resources);
-    std::vector<xcb_randr_get_output_info_cookie_t> cookies;
+    std::vector<std::pair<xcb_randr_get_output_info_cookie_t, xcb_randr_get_output_property_cookie_t>> cookies;
     for (int i = 0; i < n; ++i)
-        cookies.push_back(xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp));
-    std::multimap<xcb_randr_crtc_t, QString> byCrtc;
-    for (auto cookie : cookies) {
-        auto* info = xcb_randr_get_output_info_reply(c, cookie, nullptr);
-        if (!info)
-            continue;
-        if (info->crtc != XCB_NONE) {
-            const auto* name = reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info));
-            byCrtc.emplace(info->crtc,
-                           QString::fromUtf8(name, xcb_randr_get_output_info_name_length(info)));
+        cookies.emplace_back(xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp),
+                             xcb_randr_get_output_property(c, outputs[i], edidAtom, XCB_ATOM_ANY, 0, 256, 0, 0));
+    for (auto [infoCookie, edidCookie] : cookies) {
+        auto* info = xcb_randr_get_output_info_reply(c, infoCookie, nullptr);
+        auto* prop = edidAtom == XCB_ATOM_NONE ? nullptr : xcb_randr_get_output_property_reply(c, edidCookie, nullptr);
+        if (info) {
+            OutputInfo o;
+            o.name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info)),
+                                       xcb_randr_get_output_info_name_length(info));
+            o.crtc = info->crtc;
+            if (prop && prop->format == 8) {
+                QByteArray bytes(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(prop)),
+                                 xcb_randr_get_output_property_data_length(prop));
+                if (edid::valid(bytes))
+                    o.edid = std::move(bytes);
+            }
+            out.push_back(std::move(o));
         }
         free(info);
+        free(prop);
     }
     free(resources);
+    return out;
+}
+
+// Output name -> the name of an output it shares a CRTC with.
+std::map<QString, QString> mirroredOutputs(const std::vector<OutputInfo>& outputs)
+{
+    std::map<QString, QString> out;
+    std::multimap<xcb_randr_crtc_t, QString> byCrtc;
+    for (const OutputInfo& o : outputs)
+        if (o.crtc != XCB_NONE)
+            byCrtc.emplace(o.crtc, o.name);
     for (auto it = byCrtc.begin(); it != byCrtc.end();) {
         const auto range = byCrtc.equal_range(it->first);
         std::vector<QString> names;
@@ -61,47 +90,12 @@ std::map<QString, QString> mirroredOutputs(xcb_connection_t* c, xcb_window_t roo
     return out;
 }
 
-// Output name -> its EDID property, for the outputs that have one.
-std::map<QString, QByteArray> outputEdids(xcb_connection_t* c, xcb_window_t root)
+std::map<QString, QByteArray> outputEdids(const std::vector<OutputInfo>& outputs)
 {
     std::map<QString, QByteArray> out;
-    if (!c)
-        return out;
-    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
-    if (!randr || !randr->present)
-        return out;
-    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 4, "EDID"), nullptr);
-    const xcb_atom_t edidAtom = atomReply ? atomReply->atom : XCB_ATOM_NONE;
-    free(atomReply);
-    if (edidAtom == XCB_ATOM_NONE)
-        return out;
-    auto* resources = xcb_randr_get_screen_resources_current_reply(
-        c, xcb_randr_get_screen_resources_current(c, root), nullptr);
-    if (!resources)
-        return out;
-    const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources);
-    const int n = xcb_randr_get_screen_resources_current_outputs_length(resources);
-    for (int i = 0; i < n; ++i) {
-        auto* info = xcb_randr_get_output_info_reply(
-            c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), nullptr);
-        if (!info)
-            continue;
-        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info)),
-                                               xcb_randr_get_output_info_name_length(info));
-        free(info);
-        auto* prop = xcb_randr_get_output_property_reply(
-            c, xcb_randr_get_output_property(c, outputs[i], edidAtom, XCB_ATOM_ANY, 0, 256, 0, 0), nullptr);
-        if (!prop)
-            continue;
-        if (prop->format == 8) {
-            const QByteArray bytes(reinterpret_cast<const char*>(xcb_randr_get_output_property_data(prop)),
-                                   xcb_randr_get_output_property_data_length(prop));
-            if (edid::valid(bytes))
-                out[name] = bytes;
-        }
-        free(prop);
-    }
-    free(resources);
+    for (const OutputInfo& o : outputs)
+        if (!o.edid.isEmpty())
+            out[o.name] = o.edid;
     return out;
 }
 
@@ -208,7 +202,8 @@ std::vector<ScreenInfo> QtScreens::screens() const
     if (!primary)
         return out;
     const ScreenSpace space{QRectF(primary->geometry())};
-    const auto mirrors = mirroredOutputs(m_c, m_root);
+    const std::vector<OutputInfo> outputs = readOutputs(m_c, m_root);
+    const auto mirrors = mirroredOutputs(outputs);
     QList<QScreen*> list = QGuiApplication::screens();
     list.removeAll(primary);
     list.prepend(primary);
@@ -225,7 +220,7 @@ std::vector<ScreenInfo> QtScreens::screens() const
             info.mirrorsDisplay = displayIdForOutputName(m->second);
         out.push_back(info);
     }
-    nameDisplays(out, outputEdids(m_c, m_root));
+    nameDisplays(out, outputEdids(outputs));
     m_cache = out;
     return out;
 }

@@ -1,11 +1,15 @@
 // Keyboard snapping against a real X server and openbox, with a small
 // fixture window (scripts/with-test-session gives each run its own).
+#include "features/windows/qml/snappalettewindow.h"
+#include "features/windows/spacesservice.h"
 #include "features/windows/windowsnapservice.h"
 #include "model/fake/fakeislandcontext.h"
 #include "model/tarviosettings.h"
 #include "platform/fake/fakepermissions.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/qtscreens.h"
+#include "platform/linux/x11desktops.h"
+#include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11windowmanager.h"
 #include "tests/support/wait.h"
 
@@ -15,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <xcb/xtest.h>
 
 using namespace tarvio;
 
@@ -179,6 +184,95 @@ TEST_F(SnapX11Test, ARepeatMovesAcrossTwoMonitors)
     EXPECT_NEAR(second->x(), half + half / 2, 4) << "on to the right half of the right monitor";
     ASSERT_EQ(snap(WindowSnapZone::right), true);
     EXPECT_NEAR(frameOf(id).value_or(QRectF()).x(), half / 2, 4) << "and round to the left one";
+}
+
+TEST_F(SnapX11Test, ATitleBarDragToTheNotchShowsThePaletteAndTheDropArranges)
+{
+    X11InputMonitor input(c, root);
+    ASSERT_TRUE(input.available());
+    input.start();
+    island.updateSettings([](TarvioSettings& s) { s.extra.windowSnap = true; });
+    WindowSnapService drag(island, {windows.get(), screens.get(), &permissions, &input, &clock});
+    SnapPaletteWindow palette(drag);
+    drag.setPaletteSurface({[&](const PaletteLayout& layout, const ScreenInfo&) { palette.showLayout(layout, screens->space()); },
+                            [&] { palette.hide(); }});
+    drag.sync();
+    TARVIO_ASSERT_SOON(drag.dragRoadOn(), 2000);
+
+    const std::uint32_t id = startFixture();
+    const auto before = frameOf(id);
+    ASSERT_TRUE(before);
+    const auto pointerTo = [&](QPointF p) {
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(p.x()), std::int16_t(p.y()), 0);
+        xcb_flush(c);
+        QTest::qWait(30);
+    };
+    const auto button = [&](bool down) {
+        xcb_test_fake_input(c, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+        QTest::qWait(60);
+    };
+    // Grab the title bar and carry the window up to the top centre.
+    QPointF p(before->x() + 80, before->y() + 8);
+    pointerTo(p);
+    button(true);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPointF notch(screen.center().x(), 12);
+    for (int i = 1; i <= 12; ++i)
+        pointerTo(p + (notch - p) * (i / 12.0));
+    TARVIO_ASSERT_SOON(drag.presenting(), 2000);
+    ASSERT_TRUE(palette.isVisible());
+
+    // Over the first tile: it lights.
+    const ScreenRect tile = drag.palette()->tiles[0].second;
+    const QPointF tileCentre = screens->space().pointToQt({tile.midX(), tile.midY()});
+    pointerTo(tileCentre + QPointF(2, 0));
+    pointerTo(tileCentre);
+    TARVIO_ASSERT_SOON(drag.selectedZone() == WindowSnapZone::left, 2000);
+    if (const QByteArray shots = qgetenv("TARVIO_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QTest::qWait(150);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/snap-palette.png");
+    }
+
+    std::optional<bool> placed;
+    QObject::connect(&drag, &WindowSnapService::placed, [&](bool ok) { placed = ok; });
+    button(false);
+    TARVIO_ASSERT_SOON(placed.has_value(), 3000);
+    EXPECT_TRUE(*placed);
+    EXPECT_FALSE(drag.presenting());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(within(frameOf(id).value_or(QRectF()), QRectF(area.x(), area.y(), area.width() / 2.0, area.height())))
+        << "the left half";
+    input.stop();
+}
+
+TEST_F(SnapX11Test, SpacesStepToTheThirdOfFourDesktopsAndKeepItsName)
+{
+    ASSERT_EQ(QProcess::execute("xdotool", {"set_num_desktops", "4"}), 0);
+    ASSERT_EQ(QProcess::execute("xdotool", {"set_desktop", "0"}), 0);
+    X11Desktops desktops(clock);
+    DesktopSpaces spaces(clock, island, desktops);
+    std::optional<ManagedSpacesDisplay> shown;
+    TARVIO_ASSERT_SOON(([&] {
+        bool got = false;
+        spaces.refresh(true, [&](std::optional<ManagedSpacesDisplay> d) { shown = d, got = true; });
+        QTest::qWaitFor([&] { return got; }, 1000);
+        return shown && shown->spaces.size() == 4 && shown->currentID == 1;
+    }()), 5000);
+
+    spaces.move(3, QStringLiteral("Main"));
+    TARVIO_ASSERT_SOON(spaces.navigating(), 3000); // after a fresh read
+    TARVIO_ASSERT_SOON(!spaces.navigating(), 10000);
+    EXPECT_TRUE(spaces.navigationError().isEmpty()) << spaces.navigationError().toStdString();
+    ASSERT_TRUE(spaces.selected());
+    EXPECT_EQ(spaces.selected()->currentID, 3u) << "the third desktop, in two verified steps";
+
+    ASSERT_TRUE(spaces.rename(*spaces.selected()->current(), QStringLiteral("Review")));
+    spaces.refresh(true, [](auto) {});
+    const auto third = spaces.selected()->current();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(spaceTitle(*third, island.settings(), [](const QString& t) { return t; }), QStringLiteral("Review"));
+    EXPECT_EQ(island.settings().extra.spaceNames.at(QStringLiteral("desktop-3")), QStringLiteral("Review"));
 }
 
 } // namespace
