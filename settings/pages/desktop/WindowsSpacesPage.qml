@@ -199,7 +199,7 @@ Column {
                                     SettingsRowRule { visible: zoneRow.index > 0 }
                                     ToggleRow {
                                         title: zoneRow.modelData.title
-                                        symbol: "rectangle"
+                                        symbol: "rectangle.split.2x1"
                                         isOn: zoneRow.modelData.on
                                         onToggled: (on) => WindowSnapSettings.setZone(display.modelData.key,
                                                                                       zoneRow.modelData.zone, on)
