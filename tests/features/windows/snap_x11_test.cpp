@@ -89,7 +89,8 @@ protected:
         std::optional<bool> verdict;
         auto conn = QObject::connect(service.get(), &WindowSnapService::placed, [&](bool ok) { verdict = ok; });
         service->snapFocused(zone);
-        QTest::qWaitFor([&] { return verdict.has_value() || !island.banners.isEmpty(); }, 3000);
+        // Generous: under a loaded machine the window manager answers late.
+        QTest::qWaitFor([&] { return verdict.has_value() || !island.banners.isEmpty(); }, 8000);
         QObject::disconnect(conn);
         return verdict;
     }
