@@ -14,6 +14,11 @@ namespace tarvio {
 struct ScreenInfo {
     std::uint32_t displayID = 0; // stable across restarts; never 0 for a real screen
     QString name;                // the output name ("HDMI-1")
+    // Key of the per-display choices: the EDID's MD5 as upper-case UUID
+    // text (with the output name when two outputs share an EDID), else the
+    // display number in decimal.
+    QString windowSnapKey;
+    QString localizedName; // the monitor's own name, else the output name
     ScreenRect frame;            // whole screen
     ScreenRect visibleFrame;     // without panels and docks
     ScreenRect serverBounds;     // the frame in window-server space (y down)

@@ -202,6 +202,7 @@ QUrl SettingsShell::contentSource() const
     static const std::pair<const char*, const char*> views[] = {
         {"Features", "FeaturesPage.qml"},
         {"AI usage", "AIUsageSettings.qml"},
+        {"Windows & spaces", "WindowsSpacesPage.qml"},
     };
     for (const auto& [id, file] : views)
         if (page() == QLatin1String(id))

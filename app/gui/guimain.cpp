@@ -63,6 +63,7 @@
 #include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/portalfilechooser.h"
 #include "platform/linux/x11windowlist.h"
+#include "platform/linux/x11windowmanager.h"
 #include "platform/linux/x11windowserver.h"
 #include "features/timer/focustimer.h"
 #include "features/timer/timermodule.h"
@@ -238,7 +239,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         .previewNotification = QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")),
     });
     model.start();
-    WindowsModule windows(model, {.desktops = &desktops});
+    QtScreens screens(c, root);
+    X11Permissions permissions(c, &inputAudio);
+    X11InputMonitor input(c, root);
+    X11WindowManager windowManager(clock, std::uint32_t(::getpid()));
+    WindowsModule windows(clock, model, {.desktops = &desktops, .windows = &windowManager, .screens = &screens,
+                                         .permissions = &permissions, .input = &input,
+                                         .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); }});
     CallsModule calls(clock, model, {.calendar = info.calendar(),
                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
@@ -259,8 +266,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     MediaModule media(clock, defaults.standard(), model,
                       {.applications = &apps.catalog(), .programFolder = QCoreApplication::applicationDirPath(),
                        .http = &http, .version = QStringLiteral(PROJECT_VERSION)});
-    QtScreens screens(c, root);
-    X11InputMonitor input(c, root);
     // The countdown, the pointer effects, the walking companion and the modifier-key taps.
     TimerModule timer(clock, defaults.standard(), paths, model,
                       {.input = &input, .screens = &screens, .compositing = [c] { return compositorRunning(c, 0); },
@@ -277,6 +282,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     info.start();
     shelf.publish();
     windows.publish();
+    windows.start();
     info.publish();
     clipboard.publish();
     notes.publish();
@@ -287,7 +293,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<AppModel>::set(&model);
     PortalColorSampler colorSampler(clock);
     // The island's view-models, before the window that shows them.
-    X11Permissions permissions(c, &inputAudio);
     CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
     IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
@@ -393,6 +398,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.onPress = [&timer] { timer.click(); };
     // The areas' global hot keys.
     platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&timer] { timer.focusTimer().startOrOpenPomodoro(); });
+    for (const auto& [action, zone] : {std::pair{GlobalShortcutAction::snapLeft, WindowSnapZone::left},
+                                       std::pair{GlobalShortcutAction::snapFull, WindowSnapZone::full},
+                                       std::pair{GlobalShortcutAction::snapRight, WindowSnapZone::right}})
+        platform.areaHotKeys.set(action, [&windows, zone] { windows.snap().snapFocused(zone); });
     if (SpacesService* spaces = windows.spaces()) {
         platform.areaHotKeys.set(GlobalShortcutAction::previousSpace, [spaces] { moveToNeighbourSpace(*spaces, -1); });
         platform.areaHotKeys.set(GlobalShortcutAction::nextSpace, [spaces] { moveToNeighbourSpace(*spaces, 1); });
@@ -405,8 +414,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &tools, &timer] {
+                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows] {
         tools.stop();
+        windows.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.
         notes.stop();
         ai.stop();

@@ -1,22 +1,61 @@
 #include "features/windows/windowsmodule.h"
 
+#include "features/windows/qml/snappalettewindow.h"
 #include "features/windows/qml/spacescardmodel.h"
+#include "features/windows/qml/windowsnapsettingsmodel.h"
+#include "model/tarviosettings.h"
 #include "ui/qmlinstance.h"
 
 namespace tarvio {
 
-WindowsModule::WindowsModule(IslandContext& island, Platform platform)
-    : m_spaces(platform.desktops ? std::make_unique<DesktopSpaces>(*platform.desktops) : nullptr)
-    , m_card(std::make_unique<SpacesCardModel>(island))
+WindowsModule::WindowsModule(Clock& clock, IslandContext& island, Platform platform)
+    : m_spaces(platform.desktops ? std::make_unique<DesktopSpaces>(clock, island, *platform.desktops) : nullptr)
+    , m_card(std::make_unique<SpacesCardModel>(clock, island, m_spaces.get()))
+    , m_snap(std::make_unique<WindowSnapService>(
+          island, WindowSnapService::Platform{platform.windows, platform.screens, platform.permissions, platform.input,
+                                              &clock}))
+    , m_settings(std::make_unique<WindowSnapSettingsModel>(island, platform.screens, platform.permissions,
+                                                           std::move(platform.setSettingsPage)))
+    , m_screens(platform.screens)
+    , m_island(island)
 {
 }
 
 WindowsModule::~WindowsModule()
 {
+    m_snap->setPaletteSurface({});
     if (QmlInstance<SpacesCardModel>::get() == m_card.get())
         QmlInstance<SpacesCardModel>::set(nullptr);
+    if (QmlInstance<WindowSnapSettingsModel>::get() == m_settings.get())
+        QmlInstance<WindowSnapSettingsModel>::set(nullptr);
 }
 
-void WindowsModule::publish() { QmlInstance<SpacesCardModel>::set(m_card.get()); }
+void WindowsModule::publish()
+{
+    QmlInstance<SpacesCardModel>::set(m_card.get());
+    QmlInstance<WindowSnapSettingsModel>::set(m_settings.get());
+    if (!m_screens)
+        return;
+    m_palette = std::make_unique<SnapPaletteWindow>(*m_snap);
+    m_snap->setPaletteSurface({[this](const PaletteLayout& layout, const ScreenInfo&) {
+                                   m_palette->showLayout(layout, m_screens->space());
+                               },
+                               [this] { m_palette->hide(); }});
+}
+
+void WindowsModule::start()
+{
+    m_watch = m_island.watchSettings([this](const TarvioSettings&) { m_snap->sync(); });
+    m_snap->sync();
+}
+
+void WindowsModule::stop()
+{
+    m_watch.reset();
+    m_snap->stop();
+    m_snap->setPaletteSurface({});
+    if (m_spaces)
+        m_spaces->stop();
+}
 
 } // namespace tarvio

@@ -29,11 +29,22 @@ public:
         position = p;
         if (running && m_moved)
             m_moved();
+        if (running)
+            notifyMoved();
     }
     void press(Button b = Button::left)
     {
         if (running && m_pressed)
             m_pressed(b);
+        if (running)
+            notifyPressed(b);
+    }
+    void release(Button b = Button::left)
+    {
+        if (running && m_released)
+            m_released(b);
+        if (running)
+            notifyReleased(b);
     }
     void setCaps(bool on)
     {

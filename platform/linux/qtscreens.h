@@ -3,6 +3,7 @@
 #include "platform/screens.h"
 
 #include <QObject>
+#include <map>
 #include <optional>
 
 #include <xcb/xcb.h>
@@ -10,6 +11,21 @@
 class QScreen;
 
 namespace tarvio {
+
+// The parts of a monitor's EDID block the display key and name use.
+namespace edid {
+// A base block: at least 128 bytes starting with the fixed header.
+bool valid(const QByteArray& bytes);
+// The monitor-name descriptor (tag 0xFC), trimmed; empty when absent or
+// the block is not valid.
+QString monitorName(const QByteArray& bytes);
+// MD5 of the whole block as upper-case UUID text.
+QString uuidText(const QByteArray& bytes);
+} // namespace edid
+
+// Fills windowSnapKey and localizedName from the outputs' EDIDs (output
+// name -> bytes; outputs without one are absent).
+void nameDisplays(std::vector<ScreenInfo>& screens, const std::map<QString, QByteArray>& edids);
 
 // QScreen geometry plus RandR for mirroring. Display numbers come from the
 // output names, so they survive restarts and re-plugging.

@@ -148,6 +148,7 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
             m_pointerStale = true;
             if (m_onMoved)
                 m_onMoved();
+            notifyMoved();
             return true;
         case XCB_INPUT_RAW_BUTTON_PRESS:
         case XCB_INPUT_RAW_BUTTON_RELEASE: {
@@ -162,6 +163,10 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
             const auto& fn = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS ? m_onPressed : m_onReleased;
             if (fn)
                 fn(b);
+            if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+                notifyPressed(b);
+            else
+                notifyReleased(b);
             return true;
         }
         case XCB_INPUT_RAW_KEY_PRESS: {

@@ -112,7 +112,7 @@ protected:
     FakeSoundPlayer sounds;
     FakeKeepAwake keepAwake;
     FakeDesktops desktops;
-    DesktopSpaces spaces{desktops};
+    DesktopSpaces spaces{clock, model, desktops}; // model: kept as a reference only
     AppModel model{domains, clock, folder.paths(), [this] {
                        AppModel::Services s;
                        s.soundPlayer = &sounds;

@@ -74,7 +74,7 @@ TEST_F(SystemAlertsTest, SecondBannerWithinHalfASecond_IsDropped_ButRemembered)
     rig.clock.advance(0.1); // second read at 0.81: 0.46 s later
     rig.clock.advance(0.3);
     EXPECT_EQ(rig.bannerTitle(), "Desktop 2");
-    EXPECT_EQ(rig.system->systemAlerts().lastSpaceIdentity(), "desktop:3");
+    EXPECT_EQ(rig.system->systemAlerts().lastSpaceIdentity(), "Main:3");
 }
 
 TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
@@ -111,7 +111,7 @@ TEST_F(SystemAlertsTest, QuietConditions_ShowNothing)
         local.system->systemAlerts().showSpaceChangeAlert(false);
         local.clock.advance(0.4);
         EXPECT_FALSE(local.bannerTitle().startsWith("Desktop"));
-        EXPECT_EQ(local.system->systemAlerts().lastSpaceIdentity(), QStringLiteral("desktop:%1").arg(c.target + 1));
+        EXPECT_EQ(local.system->systemAlerts().lastSpaceIdentity(), QStringLiteral("Main:%1").arg(c.target + 1));
     }
 }
 

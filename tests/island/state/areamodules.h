@@ -25,7 +25,7 @@ struct AreaModules {
         , timer(model.clock(), model.defaults(), model.paths(), model, {})
         , tools(model.clock(), model.defaults(), model)
         , media(model.clock(), model.defaults(), model, playing)
-        , windows(model, {}), info(model.clock(), model, {})
+        , windows(model.clock(), model, {}), info(model.clock(), model, {})
     {
         connectSystemArea(model, system);
         model.onPomodoroCompletionDismissed = [this] { timer.completionDismissed(); };

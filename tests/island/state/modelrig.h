@@ -50,7 +50,7 @@ namespace tarvio::test {
 
 struct ModelRig {
     ModelRig()
-        : spaces(desktops), loggedOutput(output, &log), loggedInput(input, &log), loggedLock(lock, &log),
+        : spaces(clock, desktops), loggedOutput(output, &log), loggedInput(input, &log), loggedLock(lock, &log),
           loggedCamera(camera, &log), loggedBrightness(brightness, &log), loggedReminders(reminders, &log),
           loggedPower(power, &log), loggedMedia(media, &log), loggedLyrics(lyrics, &log)
     {
