@@ -83,6 +83,9 @@ ewmh::Property property(xcb_generic_reply_t* r)
 
 constexpr std::uint32_t kStateRemove = 0, kStateAdd = 1;
 constexpr double kReadBackSeconds = 0.2;
+// A loaded window manager can take longer than the first read-back; only a
+// frame still off after this long is a refusal.
+constexpr double kLastReadBackSeconds = 1.2;
 
 bool near(const QRectF& a, const QRectF& b)
 {
@@ -369,10 +372,21 @@ void X11WindowManager::setFrame(std::uint32_t window, const QRectF& frame,
                     finish(now);
             });
         });
-        *timer = m_clock.after(kReadBackSeconds, [this, owner, window, timer, finish] {
+        *timer = m_clock.after(kReadBackSeconds, [this, owner, reply, window, frame, timer, finish] {
             *timer = 0;
-            if (owner)
-                this->frame(window, finish);
+            if (!owner)
+                return;
+            this->frame(window, [this, owner, reply, window, frame, timer, finish](std::optional<QRectF> now) {
+                if (!reply->pending())
+                    return;
+                if (!now || near(*now, frame) || !owner)
+                    return finish(now);
+                *timer = m_clock.after(kLastReadBackSeconds - kReadBackSeconds, [this, owner, window, timer, finish] {
+                    *timer = 0;
+                    if (owner)
+                        this->frame(window, finish);
+                });
+            });
         });
         x->flush();
     });

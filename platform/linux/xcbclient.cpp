@@ -90,30 +90,37 @@ void XcbClient::drain()
             h(nullptr);
         return;
     }
-    while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c)) {
-        if ((ev->response_type & 0x7f) != 0) {
-            // Copy: a handler may add or remove handlers.
-            std::vector<EventHandler> handlers;
-            for (auto& [id, h] : m_events)
-                handlers.push_back(h);
-            for (auto& h : handlers)
-                h(ev);
+    // Events and replies until neither moves: polling for a reply reads the
+    // socket too, and what it reads then would not wake the notifier.
+    for (bool moved = true; moved;) {
+        moved = false;
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c)) {
+            moved = true;
+            if ((ev->response_type & 0x7f) != 0) {
+                // Copy: a handler may add or remove handlers.
+                std::vector<EventHandler> handlers;
+                for (auto& [id, h] : m_events)
+                    handlers.push_back(h);
+                for (auto& h : handlers)
+                    h(ev);
+            }
+            std::free(ev);
         }
-        std::free(ev);
-    }
-    for (auto it = m_replies.begin(); it != m_replies.end();) {
-        void* reply = nullptr;
-        xcb_generic_error_t* error = nullptr;
-        if (!xcb_poll_for_reply(m_c, it->first, &reply, &error)) {
-            ++it;
-            continue;
+        // Oldest first, and stop at the first one not yet in: replies come in
+        // request order, and a caller may count on the earlier ones having run.
+        while (!m_replies.empty()) {
+            auto it = m_replies.begin();
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (!xcb_poll_for_reply(m_c, it->first, &reply, &error))
+                break;
+            moved = true;
+            auto handler = std::move(it->second);
+            m_replies.erase(it);
+            std::free(error);
+            handler(static_cast<xcb_generic_reply_t*>(reply));
+            std::free(reply);
         }
-        auto handler = std::move(it->second);
-        it = m_replies.erase(it);
-        std::free(error);
-        handler(static_cast<xcb_generic_reply_t*>(reply));
-        std::free(reply);
-        it = m_replies.begin(); // the handler may have changed the map
     }
 }
 

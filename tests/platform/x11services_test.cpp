@@ -3,10 +3,12 @@
 #include "platform/linux/x11activeapplication.h"
 #include "platform/linux/x11desktops.h"
 #include "platform/linux/x11idletime.h"
+#include "platform/linux/xcbclient.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -97,6 +99,29 @@ TEST_F(X11ServicesTest, ActiveWindowNamesItsApplication)
     const ApplicationInfo info = ours().value_or(ApplicationInfo{});
     EXPECT_EQ(info.desktopId, appName);
     EXPECT_EQ(info.name, "Fixture App");
+}
+
+TEST_F(X11ServicesTest, RepliesReachTheirHandlersInRequestOrder)
+{
+    // Callers issue a run of requests and act on the last reply; every
+    // earlier handler must have run by then, however the bytes arrive.
+    auto x = XcbClient::connectIfX11();
+    ASSERT_TRUE(x);
+    std::vector<unsigned> order;
+    unsigned last = 0;
+    for (int i = 0; i < 4000; ++i) {
+        last = xcb_get_geometry(x->connection(), x->root()).sequence;
+        x->onReply(last, [&order, last](xcb_generic_reply_t* r) {
+            EXPECT_NE(r, nullptr);
+            order.push_back(last);
+        });
+        if (i % 50 == 0)
+            x->flush();
+    }
+    x->flush();
+    TARVIO_ASSERT_SOON(order.size() == 4000u, 5000);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(order.back(), last);
 }
 
 TEST(X11ServicesOffX11Test, UnavailableWithoutX)

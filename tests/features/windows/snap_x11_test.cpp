@@ -143,7 +143,11 @@ TEST_F(SnapX11Test, AWindowTooWideForHalfIsPutBackWithTheMessage)
     ASSERT_FALSE(island.banners.isEmpty());
     EXPECT_EQ(island.banners.last().detail, QString::fromLatin1(WindowSnapService::kRefused));
     // The put-back is not verified by the service; here it is.
-    TARVIO_ASSERT_SOON(within(frameOf(id).value_or(QRectF()), *before), 2000);
+    const bool back = QTest::qWaitFor([&] { return within(frameOf(id).value_or(QRectF()), *before); }, 3000);
+    const QRectF now = frameOf(id).value_or(QRectF());
+    EXPECT_TRUE(back) << "before " << before->x() << "," << before->y() << " " << before->width() << "x"
+                      << before->height() << ", now " << now.x() << "," << now.y() << " " << now.width() << "x"
+                      << now.height();
 }
 
 TEST_F(SnapX11Test, ARepeatMovesAcrossTwoMonitors)
