@@ -59,6 +59,7 @@
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11scrollmonitor.h"
 #include "platform/linux/x11permissions.h"
+#include "platform/linux/xtestsyntheticinput.h"
 #include "platform/linux/desktopworkspace.h"
 #include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/portalfilechooser.h"
@@ -266,7 +267,23 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
     timer.start();
     timer.publish();
-    ToolsModule tools(clock, defaults.standard(), model);
+    X11Permissions permissions(c, &inputAudio);
+    XTestSyntheticInput syntheticInput;
+    ToolsModule tools(clock, defaults.standard(), model,
+                      {.pasteboard = &pasteboard,
+                       .applications = &activeApplication,
+                       .input = &syntheticInput,
+                       .permissions = &permissions,
+                       .copyText =
+                           [&clipboard, &clock](const QString& text) {
+                               Clip clip;
+                               clip.id = QUuid::createUuid();
+                               clip.text = text;
+                               clip.createdAt = clock.now();
+                               clipboard.history().copyClip(clip);
+                           },
+                       .adoptChangeCount = [&clipboard](std::int64_t n) { clipboard.history().adoptChangeCount(n); },
+                       .ownPid = QCoreApplication::applicationPid()});
     tools.start();
     tools.publish();
     clipboard.start();
@@ -284,7 +301,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<AppModel>::set(&model);
     PortalColorSampler colorSampler(clock);
     // The island's view-models, before the window that shows them.
-    X11Permissions permissions(c, &inputAudio);
     CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
     IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
