@@ -82,6 +82,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -269,6 +270,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     timer.publish();
     X11Permissions permissions(c, &inputAudio);
     XTestSyntheticInput syntheticInput;
+    DesktopWorkspace workspace;
+    QtHttpTransport http;
     ToolsModule tools(clock, defaults.standard(), model,
                       {.pasteboard = &pasteboard,
                        .applications = &activeApplication,
@@ -283,7 +286,15 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                clipboard.history().copyClip(clip);
                            },
                        .adoptChangeCount = [&clipboard](std::int64_t n) { clipboard.history().adoptChangeCount(n); },
-                       .ownPid = QCoreApplication::applicationPid()});
+                       .ownPid = QCoreApplication::applicationPid(),
+                       .workspace = &workspace,
+                       .openSettingsPage =
+                           [&model](const QString& page) {
+                               model.setSettingsPage(page);
+                               model.openSettings();
+                           },
+                       .http = &http,
+                       .preferredLanguage = QLocale::system().uiLanguages().value(0, QStringLiteral("en"))});
     tools.start();
     tools.publish();
     clipboard.start();
@@ -310,7 +321,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     island.publish();
 
     // The assistant and the account-limit readers.
-    QtHttpTransport http;
     KeyringSecretStore secrets;
     AiModule ai(clock, defaults.standard(), model,
                 {.http = &http, .secrets = &secrets, .pasteboard = &pasteboard, .version = PROJECT_VERSION,
@@ -339,7 +349,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
-    DesktopWorkspace workspace;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
         QIcon icon;

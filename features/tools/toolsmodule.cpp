@@ -15,7 +15,25 @@ ToolsModule::ToolsModule(Clock& clock, Defaults& defaults, IslandContext& island
                    .permissions = platform.permissions,
                    .copyText = platform.copyText,
                    .adoptChangeCount = platform.adoptChangeCount,
-                   .ownPid = platform.ownPid})
+                   .ownPid = platform.ownPid}),
+      m_quickSearch(defaults), m_quickSearchView(island, m_quickSearch, platform.workspace, platform.openSettingsPage),
+      m_workbench(clock, defaults, platform.preferredLanguage, TranslateWorkbench::defaultDebounce,
+                  [http = platform.http, endpoint = platform.translationEndpoint](
+                      const TextTranslationRequest& r,
+                      std::function<void(TextTranslationOutcome)> done) -> std::unique_ptr<HttpCall> {
+                      if (!http) {
+                          done(TextTranslationError::transport);
+                          return nullptr;
+                      }
+                      return TextTranslationClient::translate(*http, r, std::move(done), endpoint);
+                  }),
+      m_translateView(island, m_workbench, platform.pasteboard, platform.copyText),
+      m_emoji(
+          island, defaults,
+          [dir = platform.emojiDirectory] {
+              return std::make_unique<EmojiCatalog>(dir.isEmpty() ? EmojiCatalog::defaultDirectory() : dir);
+          },
+          &m_insertion, platform.copyText)
 {
     // The live activities read both through the island's inputs.
     QObject::connect(&m_stopwatch, &Stopwatch::changed, &m_stopwatch, [this, &island] {
@@ -32,6 +50,11 @@ ToolsModule::ToolsModule(Clock& clock, Defaults& defaults, IslandContext& island
     m_expansionWatch = island.watchExpansion([this] { m_insertion.captureTarget(); });
 }
 
+ToolsModule::ToolsModule(Clock& clock, Defaults& defaults, IslandContext& island)
+    : ToolsModule(clock, defaults, island, Platform{})
+{
+}
+
 void ToolsModule::start()
 {
     m_stopwatch.restore();
@@ -43,6 +66,9 @@ void ToolsModule::publish()
     QmlInstance<Stopwatch>::set(&m_stopwatch);
     QmlInstance<ToolsModel>::set(&m_view);
     QmlInstance<CalculatorModel>::set(&m_calculator);
+    QmlInstance<QuickSearchModel>::set(&m_quickSearchView);
+    QmlInstance<TranslateModel>::set(&m_translateView);
+    QmlInstance<EmojiModel>::set(&m_emoji);
 }
 
 void ToolsModule::stop() { m_cleaner.stop(); }

@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,13 +18,6 @@ constexpr qsizetype kMaxItemBytes = 64 * 1024 * 1024;
 // Every format of a large clipboard takes longer than one wanted type.
 constexpr double kFormatsReadLimit = 3.0;
 
-// The selection protocol's own targets, which carry no contents.
-bool isProtocolTarget(const QString& target)
-{
-    static const QStringList targets{"TARGETS", "TIMESTAMP", "MULTIPLE", "SAVE_TARGETS", "DELETE", "INCR",
-                                     "INSERT_SELECTION", "INSERT_PROPERTY"};
-    return targets.contains(target);
-}
 } // namespace
 
 // Fetches targets of the CLIPBOARD selection into a window of ours, one at
@@ -279,10 +271,8 @@ void LinuxPasteboard::startFormatsRead(qint64 maxBytes, std::function<void(Forma
             reader->atomNames(atoms, [=](QStringList offered) {
                 if (!reply->pending())
                     return;
-                auto targets = std::make_shared<std::deque<QString>>();
-                for (const QString& t : offered)
-                    if (!isProtocolTarget(t) && std::find(targets->begin(), targets->end(), t) == targets->end())
-                        targets->push_back(t);
+                const QStringList kept = snapshotTargets(offered);
+                auto targets = std::make_shared<std::deque<QString>>(kept.begin(), kept.end());
                 auto out = std::make_shared<PasteboardFormats>();
                 auto next = std::make_shared<std::function<void()>>();
                 std::weak_ptr<std::function<void()>> weakNext = next;

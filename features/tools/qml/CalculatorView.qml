@@ -43,6 +43,7 @@ Item {
                     objectName: "calculatorInput"
                     Layout.fillWidth: true
                     padding: 0
+                    implicitHeight: contentHeight
                     font: Kit.font(16, Font.Medium)
                     color: "white"
                     selectionColor: UiStyle.alpha(UiStyle.settingsAccent, 0.5)
