@@ -60,6 +60,7 @@
 #include "platform/linux/x11scrollmonitor.h"
 #include "platform/linux/x11permissions.h"
 #include "platform/linux/xtestsyntheticinput.h"
+#include "platform/linux/atspiaccessibility.h"
 #include "platform/linux/desktopworkspace.h"
 #include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/portalfilechooser.h"
@@ -226,17 +227,18 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
+    // A copy of ours: on the clipboard, kept out of its history.
+    const auto copyText = [&clipboard, &clock](const QString& text) {
+        Clip clip;
+        clip.id = QUuid::createUuid();
+        clip.text = text;
+        clip.createdAt = clock.now();
+        clipboard.history().copyClip(clip);
+    };
     NotesModule notes(clock, defaults.standard(), paths, model, {
         .notifications = &desktopNotifications,
         .programActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-        .copyText =
-            [&clipboard, &clock](const QString& text) {
-                Clip clip;
-                clip.id = QUuid::createUuid();
-                clip.text = text;
-                clip.createdAt = clock.now();
-                clipboard.history().copyClip(clip);
-            },
+        .copyText = copyText,
         .previewNotification = QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")),
     });
     model.start();
@@ -270,21 +272,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     timer.publish();
     X11Permissions permissions(c, &inputAudio);
     XTestSyntheticInput syntheticInput;
+    AtspiAccessibility accessibility;
     DesktopWorkspace workspace;
     QtHttpTransport http;
     ToolsModule tools(clock, defaults.standard(), model,
                       {.pasteboard = &pasteboard,
                        .applications = &activeApplication,
+                       .accessibility = &accessibility,
                        .input = &syntheticInput,
                        .permissions = &permissions,
-                       .copyText =
-                           [&clipboard, &clock](const QString& text) {
-                               Clip clip;
-                               clip.id = QUuid::createUuid();
-                               clip.text = text;
-                               clip.createdAt = clock.now();
-                               clipboard.history().copyClip(clip);
-                           },
+                       .copyText = copyText,
                        .adoptChangeCount = [&clipboard](std::int64_t n) { clipboard.history().adoptChangeCount(n); },
                        .ownPid = QCoreApplication::applicationPid(),
                        .workspace = &workspace,

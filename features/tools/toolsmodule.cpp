@@ -17,6 +17,7 @@ ToolsModule::ToolsModule(Clock& clock, Defaults& defaults, IslandContext& island
                    .adoptChangeCount = platform.adoptChangeCount,
                    .ownPid = platform.ownPid}),
       m_quickSearch(defaults), m_quickSearchView(island, m_quickSearch, platform.workspace, platform.openSettingsPage),
+      m_quickSearchEditor(island, m_quickSearch),
       m_workbench(clock, defaults, platform.preferredLanguage, TranslateWorkbench::defaultDebounce,
                   [http = platform.http, endpoint = platform.translationEndpoint](
                       const TextTranslationRequest& r,
@@ -67,6 +68,7 @@ void ToolsModule::publish()
     QmlInstance<ToolsModel>::set(&m_view);
     QmlInstance<CalculatorModel>::set(&m_calculator);
     QmlInstance<QuickSearchModel>::set(&m_quickSearchView);
+    QmlInstance<QuickSearchEditorModel>::set(&m_quickSearchEditor);
     QmlInstance<TranslateModel>::set(&m_translateView);
     QmlInstance<EmojiModel>::set(&m_emoji);
 }

@@ -7,6 +7,7 @@
 #include "features/tools/translateworkbench.h"
 #include "features/tools/qml/calculatormodel.h"
 #include "features/tools/qml/emojimodel.h"
+#include "features/tools/qml/quicksearcheditormodel.h"
 #include "features/tools/qml/quicksearchmodel.h"
 #include "features/tools/qml/toolsmodel.h"
 #include "features/tools/qml/translatemodel.h"
@@ -72,6 +73,7 @@ public:
     TextInsertionService& insertion() { return m_insertion; }
     QuickSearchStore& quickSearch() { return m_quickSearch; }
     QuickSearchModel& quickSearchView() { return m_quickSearchView; }
+    QuickSearchEditorModel& quickSearchEditor() { return m_quickSearchEditor; }
     TranslateWorkbench& workbench() { return m_workbench; }
     TranslateModel& translateView() { return m_translateView; }
     EmojiModel& emoji() { return m_emoji; }
@@ -84,6 +86,7 @@ private:
     TextInsertionService m_insertion;
     QuickSearchStore m_quickSearch;
     QuickSearchModel m_quickSearchView;
+    QuickSearchEditorModel m_quickSearchEditor;
     TranslateWorkbench m_workbench;
     TranslateModel m_translateView;
     EmojiModel m_emoji;

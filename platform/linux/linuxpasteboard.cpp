@@ -301,7 +301,10 @@ void LinuxPasteboard::startFormatsRead(qint64 maxBytes, std::function<void(Forma
 
 void LinuxPasteboard::read(const QStringList& wantedTypes, std::function<void(std::optional<PasteboardContents>)> done)
 {
-    m_reads.push_back({wantedTypes, std::move(done)});
+    Read r;
+    r.wanted = wantedTypes;
+    r.done = std::move(done);
+    m_reads.push_back(std::move(r));
     startNextRead();
 }
 

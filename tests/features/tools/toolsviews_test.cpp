@@ -177,3 +177,44 @@ TEST_F(ToolsViewsTest, TranslateTabShowsTheTranslationAndTheFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolsViewsTest, EngineEditorAddsEditsAndDeletesThroughTheStore)
+{
+    auto view = load("QuickSearchSettingsContent.qml");
+    ASSERT_TRUE(view);
+    QuickSearchEditorModel& editor = module->quickSearchEditor();
+    EXPECT_TRUE(editor.customEngines().isEmpty());
+    editor.setTemplateUrl(QStringLiteral("https://ex.com/?q=%@"));
+    editor.save();
+    EXPECT_EQ(editor.validationText(), QStringLiteral("Enter a name of up to 36 characters."));
+    EXPECT_EQ(editor.templateUrl(), QStringLiteral("https://ex.com/?q=%@")) << "the form keeps its texts";
+
+    editor.load(QStringLiteral("stackoverflow"), false);
+    EXPECT_TRUE(editor.validationText().isEmpty());
+    EXPECT_FALSE(editor.editing());
+    editor.save();
+    ASSERT_EQ(editor.customEngines().size(), 1);
+    EXPECT_TRUE(editor.name().isEmpty()) << "a successful add empties the form";
+    editor.load(QStringLiteral("stackoverflow"), false);
+    editor.save();
+    EXPECT_EQ(editor.validationText(), QStringLiteral("A search engine with this name already exists."));
+
+    const QString id = editor.customEngines()[0].toMap().value(QStringLiteral("id")).toString();
+    editor.load(id, true);
+    EXPECT_TRUE(editor.editing());
+    EXPECT_EQ(editor.texts().value(QStringLiteral("main")).toString(), QStringLiteral("Save"));
+    editor.save();
+    EXPECT_EQ(editor.customEngines()[0].toMap().value(QStringLiteral("id")).toString(), id) << "same id, same place";
+    editor.load(id, true);
+    module->quickSearch().setSelectedEngineID(id);
+    editor.remove(id);
+    EXPECT_FALSE(editor.editing()) << "deleting the engine being edited empties the form";
+    EXPECT_EQ(module->quickSearch().selectedEngineID(), QStringLiteral("google"));
+    EXPECT_EQ(QuickSearchEditorModel::icon(QStringLiteral("google")), QStringLiteral("magnifyingglass"));
+    EXPECT_EQ(QuickSearchEditorModel::tint(QStringLiteral("google")), QStringLiteral("blue"));
+    EXPECT_EQ(editor.fields()[2].toMap().value(QStringLiteral("width")).toInt(), 90);
+}
+
+} // namespace

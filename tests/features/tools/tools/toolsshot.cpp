@@ -1,6 +1,6 @@
 // Renders one tool tab in one state to a PNG on the island's dark surface:
 //   tarvio_tools_shot out.png <state>
-// states: calculator search emoji tones translated failed
+// states: calculator search emoji tones translated failed editor
 #include "features/tools/toolsmodule.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
@@ -54,12 +54,17 @@ int main(int argc, char** argv)
         file = QStringLiteral("EmojiView.qml");
     else if (state == QLatin1String("translated") || state == QLatin1String("failed"))
         file = QStringLiteral("TranslateWorkbenchView.qml");
+    else if (state == QLatin1String("editor"))
+        file = QStringLiteral("QuickSearchSettingsContent.qml");
 
     UiKit kit(clock);
     QQmlApplicationEngine engine;
     installUiKit(engine, kit);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("source"), QStringLiteral("qrc:/qt/qml/Tarvio/Tools/") + file}});
+    // The settings page is a tall column; the tabs have the panel's size.
+    const int height = state == QLatin1String("editor") ? 1700 : 320;
+    engine.setInitialProperties({{QStringLiteral("source"), QStringLiteral("qrc:/qt/qml/Tarvio/Tools/") + file},
+                                 {QStringLiteral("height"), height}});
     engine.loadData(R"(
 import QtQuick
 import QtQuick.Window
@@ -73,10 +78,10 @@ Window {
     color: "#101012"
     Rectangle {
         x: 10; y: 10
-        width: 620; height: 300
+        width: 620; height: w.height - 20
         radius: 22
         color: "black"
-        Loader { x: 10; y: 10; width: 600; height: 280; source: w.source }
+        Loader { x: 10; y: 10; width: 600; height: w.height - 40; source: w.source }
     }
 }
 )");
@@ -87,6 +92,12 @@ Window {
         module.calculator().setExpression(QStringLiteral("12 * 4.5 + 10%"));
     } else if (state == QLatin1String("search")) {
         module.quickSearchView().setQuery(QStringLiteral("yt lofi beats"));
+    } else if (state == QLatin1String("editor")) {
+        module.quickSearch().add(QStringLiteral("Stack Overflow"), QStringLiteral("https://stackoverflow.com/search?q=%@"),
+                                 QStringLiteral("so"));
+        module.quickSearchEditor().setName(QStringLiteral("google"));
+        module.quickSearchEditor().setTemplateUrl(QStringLiteral("https://www.google.com/search?q=%@"));
+        module.quickSearchEditor().save();
     } else if (state == QLatin1String("tones")) {
         module.emoji().chooseCategory(1);
         module.emoji().chooseTone(3);
