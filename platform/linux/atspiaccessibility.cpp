@@ -111,8 +111,13 @@ AccessibilityWrite writeNow(qint64 pid, const QString& text, const std::function
     }
     const QByteArray utf8 = text.toUtf8();
     GError* error = nullptr;
-    const gboolean ok = atspi_editable_text_insert_text(editable.get(), qMax(position, 0), utf8.constData(),
-                                                        gint(g_utf8_strlen(utf8.constData(), utf8.size())), &error);
+    // Qt reads the length as UTF-16 units; GTK, as ATK says, as bytes.
+    gchar* toolkit = atspi_accessible_get_toolkit_name(app.get(), nullptr);
+    const bool qt = toolkit && QByteArray(toolkit).compare("Qt", Qt::CaseInsensitive) == 0;
+    g_free(toolkit);
+    const gint length = gint(qt ? text.size() : utf8.size());
+    const gboolean ok =
+        atspi_editable_text_insert_text(editable.get(), qMax(position, 0), utf8.constData(), length, &error);
     if (error)
         g_error_free(error);
     out.writeCode = ok && !error ? AccessibilityWrite::success : AccessibilityWrite::cannotComplete;
