@@ -1,5 +1,6 @@
 // The MIME types and targets another program offers on the clipboard: one
-// per line, the first line the password-manager hint's value.
+// per line, the first line the password-manager hint's value; also what a
+// snapshot of every format keeps of them.
 #include "fuzz/fuzzsupport.h"
 #include "platform/linux/pasteboardtypes.h"
 
@@ -19,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QString& mime : offered)
         (void)pasteboardTypeForMime(mime);
+    // The targets a snapshot of every format reads.
+    (void)snapshotTargets(offered);
     return 0;
 }

@@ -43,6 +43,10 @@ public:
 
     // ---- The panel ----
     virtual bool isExpanded() const = 0;
+    // Calls `opened` each time the panel opens, before the open state is
+    // published, for as long as the returned watch is kept.
+    using ExpansionWatch = std::shared_ptr<void>;
+    [[nodiscard]] virtual ExpansionWatch watchExpansion(std::function<void()> opened) = 0;
     // A null tab toggles; a tab opens the panel on it.
     virtual void toggleExpanded(std::optional<IslandTab> tab) = 0;
     virtual void closePanel() = 0;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvio {
@@ -11,6 +12,10 @@ struct ApplicationInfo {
     QString desktopId; // desktop-entry id without ".desktop"; empty when none matches
     QString name;      // the entry's Name, else the window class; outside text
     qint64 pid = 0;    // 0 when the window does not say
+    quint32 window = 0; // the active window; 0 when unknown
+    // A normal window that does not skip the taskbar (not a panel, dock or
+    // utility).
+    bool regular = true;
     bool operator==(const ApplicationInfo&) const = default;
 };
 
@@ -19,6 +24,15 @@ public:
     virtual ~ActiveApplication() = default;
     // nullopt: no active window, no window system, or no answer in time.
     virtual void current(std::function<void(std::optional<ApplicationInfo>)> done) = 0;
+
+    // Calls `changed` on the main thread with the newly active application
+    // each time the active window changes, for as long as the watch is kept.
+    using Watch = std::shared_ptr<void>;
+    [[nodiscard]] virtual Watch watchChanges(std::function<void(std::optional<ApplicationInfo>)> changed) = 0;
+    // Asks the window manager to activate the application's window.
+    virtual void activate(const ApplicationInfo& app) = 0;
+    // False once the application's process has ended.
+    virtual bool isRunning(const ApplicationInfo& app) const = 0;
 };
 
 } // namespace tarvio

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarvio {
 
@@ -29,6 +30,20 @@ struct PasteboardContents {
     bool operator==(const PasteboardContents&) const = default;
 };
 
+// Every format the pasteboard held, as offered (MIME types on Linux), in the
+// owner's order, byte for byte.
+struct PasteboardFormats {
+    QList<std::pair<QString, QByteArray>> formats;
+    qint64 size() const
+    {
+        qint64 n = 0;
+        for (const auto& f : formats)
+            n += f.second.size();
+        return n;
+    }
+    bool operator==(const PasteboardFormats&) const = default;
+};
+
 // The general (CLIPBOARD) pasteboard. The change count rises on every
 // change of owner and on every write of ours.
 class Pasteboard {
@@ -43,6 +58,17 @@ public:
     virtual void writeText(const QString& text) = 0;
     virtual void writeData(const QString& type, const QByteArray& bytes) = 0;
     virtual void writeFileUrls(const QList<QUrl>& urls) = 0;
+
+    // Every format at once. Answers once on the main thread: the formats;
+    // tooLarge when they pass `maxBytes` together (nothing kept); nullopt
+    // when the owner does not answer in time.
+    struct FormatsRead {
+        std::optional<PasteboardFormats> formats;
+        bool tooLarge = false;
+    };
+    virtual void readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done) = 0;
+    // Puts back every format in one write (an empty list clears).
+    virtual void writeFormats(const PasteboardFormats& formats) = 0;
 };
 
 } // namespace tarvio

@@ -207,6 +207,9 @@ QUrl SettingsShell::contentSource() const
     for (const auto& [id, file] : views)
         if (page() == QLatin1String(id))
             return moduleFile(file);
+    // The custom-engine editor is the tools area's view.
+    if (page() == QLatin1String("Quick Search"))
+        return QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Tools/QuickSearchSettingsContent.qml"));
     return QUrl();
 }
 

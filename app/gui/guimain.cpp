@@ -59,6 +59,8 @@
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11scrollmonitor.h"
 #include "platform/linux/x11permissions.h"
+#include "platform/linux/xtestsyntheticinput.h"
+#include "platform/linux/atspiaccessibility.h"
 #include "platform/linux/desktopworkspace.h"
 #include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/portalfilechooser.h"
@@ -82,6 +84,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -225,17 +228,18 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
     model.islandHooks().clipCounts = [&clipboard] { return clipboard.history().clipCounts(); };
+    // A copy of ours: on the clipboard, kept out of its history.
+    const auto copyText = [&clipboard, &clock](const QString& text) {
+        Clip clip;
+        clip.id = QUuid::createUuid();
+        clip.text = text;
+        clip.createdAt = clock.now();
+        clipboard.history().copyClip(clip);
+    };
     NotesModule notes(clock, defaults.standard(), paths, model, {
         .notifications = &desktopNotifications,
         .programActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-        .copyText =
-            [&clipboard, &clock](const QString& text) {
-                Clip clip;
-                clip.id = QUuid::createUuid();
-                clip.text = text;
-                clip.createdAt = clock.now();
-                clipboard.history().copyClip(clip);
-            },
+        .copyText = copyText,
         .previewNotification = QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")),
     });
     model.start();
@@ -274,7 +278,26 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
     timer.start();
     timer.publish();
-    ToolsModule tools(clock, defaults.standard(), model);
+    XTestSyntheticInput syntheticInput;
+    AtspiAccessibility accessibility;
+    DesktopWorkspace workspace;
+    ToolsModule tools(clock, defaults.standard(), model,
+                      {.pasteboard = &pasteboard,
+                       .applications = &activeApplication,
+                       .accessibility = &accessibility,
+                       .input = &syntheticInput,
+                       .permissions = &permissions,
+                       .copyText = copyText,
+                       .adoptChangeCount = [&clipboard](std::int64_t n) { clipboard.history().adoptChangeCount(n); },
+                       .ownPid = QCoreApplication::applicationPid(),
+                       .workspace = &workspace,
+                       .openSettingsPage =
+                           [&model](const QString& page) {
+                               model.setSettingsPage(page);
+                               model.openSettings();
+                           },
+                       .http = &http,
+                       .preferredLanguage = QLocale::system().uiLanguages().value(0, QStringLiteral("en"))});
     tools.start();
     tools.publish();
     clipboard.start();
@@ -330,7 +353,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;
-    DesktopWorkspace workspace;
     ShortcutRecorder::setKeyReader(macKeyCodeForKeyEvent);
     TrayStatusItems statusItems([](const QString& name) {
         QIcon icon;

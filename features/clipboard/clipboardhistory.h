@@ -72,6 +72,8 @@ public:
     void poll(bool retentionPass);
     // The pasteboard's count as of a write of ours, so polling skips it.
     std::int64_t changeCount() const { return m_changeCount; }
+    // A write made for us elsewhere (a restored clipboard) counts as ours.
+    void adoptChangeCount(std::int64_t count) { m_changeCount = count; }
     // Settings write: a changed clip limit or retention trims, then saves.
     void limitsChanged();
 

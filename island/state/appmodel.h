@@ -33,7 +33,6 @@ namespace tarvio {
 template <typename T>
 class LocalJSONArchive;
 class Pasteboard;
-class TextInsertionTarget;
 // onboarding
 class Onboarding;
 
@@ -114,7 +113,6 @@ public:
     struct Services {
         SoundPlayer* soundPlayer = nullptr;
         Pasteboard* pasteboard = nullptr;
-        TextInsertionTarget* textInsertion = nullptr;
         // The content file is read on a thread while start-up goes on.
         bool readContentInBackground = false;
     };
@@ -258,6 +256,7 @@ public:
     bool isAttachedToEdge() const;
 
     bool isExpanded() const override { return m_isExpanded; }
+    ExpansionWatch watchExpansion(std::function<void()> opened) override;
     bool collapsingExpanded() const override { return m_collapsingExpanded; }
     void stopCollapse() override;
     void closePanel() override { setExpanded(false); }
@@ -505,6 +504,7 @@ private:
     bool m_settingsWritePending = false;
     void storeSettings();
     std::vector<std::weak_ptr<std::function<void(const TarvioSettings&)>>> m_settingsWatches;
+    std::vector<std::weak_ptr<std::function<void()>>> m_expansionWatches;
     void notifySettingsWatches(const TarvioSettings& old);
 
     // ---- Clipboard, shelf, notes, timer, media, onboarding ----

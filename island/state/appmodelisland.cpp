@@ -1,7 +1,6 @@
 // Opening, closing and hovering of the island.
 #include "island/state/appmodel.h"
 #include "island/state/onboarding.h"
-#include "island/state/textinsertion.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -25,13 +24,26 @@ void AppModel::layoutChanged()
         onLayoutChange();
 }
 
+IslandContext::ExpansionWatch AppModel::watchExpansion(std::function<void()> opened)
+{
+    auto watch = std::make_shared<std::function<void()>>(std::move(opened));
+    m_expansionWatches.push_back(watch);
+    return watch;
+}
+
 void AppModel::setExpanded(bool expanded)
 {
     if (m_isExpanded == expanded)
         return;
+    if (expanded) {
+        // A watcher may add or drop watches while it runs: walk a copy.
+        const auto watches = m_expansionWatches;
+        for (const auto& weak : watches)
+            if (auto watch = weak.lock(); watch && *watch)
+                (*watch)();
+        std::erase_if(m_expansionWatches, [](const auto& weak) { return weak.expired(); });
+    }
     m_isExpanded = expanded;
-    if (expanded && m_services.textInsertion)
-        m_services.textInsertion->captureFrontmost();
     Q_EMIT expandedChanged();
 }
 

@@ -47,6 +47,22 @@ public:
     }
 
     bool isExpanded() const override { return expanded; }
+    ExpansionWatch watchExpansion(std::function<void()> opened) override
+    {
+        auto watch = std::make_shared<std::function<void()>>(std::move(opened));
+        expansionWatches.push_back(watch);
+        return watch;
+    }
+    // The panel opens as the island would open it.
+    void open()
+    {
+        if (expanded)
+            return;
+        for (const auto& weak : expansionWatches)
+            if (auto w = weak.lock(); w && *w)
+                (*w)();
+        expanded = true;
+    }
     void toggleExpanded(std::optional<IslandTab> t) override
     {
         ++toggles;
@@ -54,7 +70,11 @@ public:
         if (t)
             tab = *t;
     }
-    void closePanel() override { expanded = false; }
+    void closePanel() override
+    {
+        expanded = false;
+        ++panelCloses;
+    }
     IslandTab activeTab() const override { return tab; }
     void setActiveTab(IslandTab t) override { tab = t; }
     bool collapsingExpanded() const override { return collapsing; }
@@ -85,6 +105,8 @@ public:
 
     TarvioSettings record;
     std::vector<std::weak_ptr<std::function<void(const TarvioSettings&)>>> watches;
+    std::vector<std::weak_ptr<std::function<void()>>> expansionWatches;
+    int panelCloses = 0;
     QList<IslandBanner> banners;
     QList<bool> compact; // forceCompact of each banner
     std::optional<IslandBanner> current;

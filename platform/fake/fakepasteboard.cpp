@@ -55,6 +55,30 @@ void FakePasteboard::writeFileUrls(const QList<QUrl>& urls)
     replace({{PasteboardType::fileUrl, list}}, {});
 }
 
+void FakePasteboard::readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done)
+{
+    ++m_reads;
+    m_replies.deliver([this, maxBytes, done = std::move(done)] {
+        if (m_unresponsive)
+            return done({});
+        PasteboardFormats formats;
+        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+            formats.formats.append({it.key(), it.value()});
+        if (formats.size() > maxBytes)
+            return done({std::nullopt, true});
+        done({formats, false});
+    });
+}
+
+void FakePasteboard::writeFormats(const PasteboardFormats& formats)
+{
+    ++m_writes;
+    QMap<QString, QByteArray> items;
+    for (const auto& [type, bytes] : formats.formats)
+        items.insert(type, bytes);
+    replace(std::move(items), {});
+}
+
 void FakePasteboard::copyFromElsewhere(const QMap<QString, QByteArray>& items, const QStringList& extraTypes)
 {
     replace(items, extraTypes);

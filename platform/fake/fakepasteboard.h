@@ -13,6 +13,8 @@ public:
     void writeText(const QString& text) override;
     void writeData(const QString& type, const QByteArray& bytes) override;
     void writeFileUrls(const QList<QUrl>& urls) override;
+    void readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done) override;
+    void writeFormats(const PasteboardFormats& formats) override;
 
     // Another application copies: contents replaced, count rises.
     void copyFromElsewhere(const QMap<QString, QByteArray>& items, const QStringList& extraTypes = {});

@@ -17,6 +17,13 @@ public:
         opened.push_back(url);
         return true;
     }
+    bool openWeb(const QUrl& url) override
+    {
+        if (!allowedWeb(url))
+            return false;
+        opened.push_back(url);
+        return true;
+    }
 };
 
 } // namespace tarvio

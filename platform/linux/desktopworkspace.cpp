@@ -11,4 +11,11 @@ bool DesktopWorkspace::open(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool DesktopWorkspace::openWeb(const QUrl& url)
+{
+    if (!allowedWeb(url))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
 } // namespace tarvio

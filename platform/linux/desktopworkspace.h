@@ -9,6 +9,7 @@ namespace tarvio {
 class DesktopWorkspace final : public Workspace {
 public:
     bool open(const QUrl& url) override;
+    bool openWeb(const QUrl& url) override;
 };
 
 } // namespace tarvio

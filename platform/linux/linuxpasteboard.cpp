@@ -15,6 +15,9 @@ namespace tarvio {
 namespace {
 constexpr double kReadLimit = 1.0;
 constexpr qsizetype kMaxItemBytes = 64 * 1024 * 1024;
+// Every format of a large clipboard takes longer than one wanted type.
+constexpr double kFormatsReadLimit = 3.0;
+
 } // namespace
 
 // Fetches targets of the CLIPBOARD selection into a window of ours, one at
@@ -208,9 +211,100 @@ void LinuxPasteboard::writeFileUrls(const QList<QUrl>& urls)
     write(d);
 }
 
+void LinuxPasteboard::writeFormats(const PasteboardFormats& formats)
+{
+    auto* d = new QMimeData;
+    for (const auto& [mime, bytes] : formats.formats)
+        d->setData(mime, bytes);
+    write(d);
+}
+
+void LinuxPasteboard::readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done)
+{
+    Read r;
+    r.formatsDone = std::move(done);
+    r.maxBytes = maxBytes;
+    m_reads.push_back(std::move(r));
+    startNextRead();
+}
+
+void LinuxPasteboard::startFormatsRead(qint64 maxBytes, std::function<void(FormatsRead)> done)
+{
+    if (!m_reader) {
+        FormatsRead out;
+        PasteboardFormats formats;
+        if (QClipboard* cb = QGuiApplication::clipboard(); cb && cb->mimeData()) {
+            const QMimeData* md = cb->mimeData();
+            for (const QString& f : md->formats())
+                formats.formats.append({f, md->data(f)});
+        }
+        if (formats.size() > maxBytes)
+            out.tooLarge = true;
+        else
+            out.formats = formats;
+        done(out);
+        return startNextRead();
+    }
+    m_reading = true;
+    auto reply = OnceReply<FormatsRead>::start(&m_owner, m_clock, kFormatsReadLimit,
+                                               [this, done = std::move(done)](std::optional<FormatsRead> r) {
+                                                   m_reading = false;
+                                                   if (!r)
+                                                       m_reader->abandon();
+                                                   done(r ? std::move(*r) : FormatsRead{});
+                                                   startNextRead();
+                                               });
+    SelectionReader* reader = m_reader.get();
+    XcbClient* x = m_x.get();
+    reader->owner([=](bool hasOwner) {
+        if (!reply->pending())
+            return;
+        if (!hasOwner)
+            return reply->finish(FormatsRead{PasteboardFormats{}, false});
+        reader->convert(x->atom("TARGETS"), [=](std::optional<QByteArray> data, xcb_atom_t) {
+            if (!reply->pending())
+                return;
+            if (!data)
+                return reply->finish(FormatsRead{});
+            std::vector<xcb_atom_t> atoms(size_t(data->size()) / sizeof(xcb_atom_t));
+            std::memcpy(atoms.data(), data->constData(), atoms.size() * sizeof(xcb_atom_t));
+            reader->atomNames(atoms, [=](QStringList offered) {
+                if (!reply->pending())
+                    return;
+                const QStringList kept = snapshotTargets(offered);
+                auto targets = std::make_shared<std::deque<QString>>(kept.begin(), kept.end());
+                auto out = std::make_shared<PasteboardFormats>();
+                auto next = std::make_shared<std::function<void()>>();
+                std::weak_ptr<std::function<void()>> weakNext = next;
+                *next = [=] {
+                    if (!reply->pending())
+                        return;
+                    if (targets->empty())
+                        return reply->finish(FormatsRead{*out, false});
+                    const QString target = targets->front();
+                    targets->pop_front();
+                    auto self = weakNext.lock();
+                    reader->convert(x->atom(target.toStdString()), [=](std::optional<QByteArray> d, xcb_atom_t) {
+                        // A target the owner cannot convert is simply not kept.
+                        if (d)
+                            out->formats.append({target, *d});
+                        if (out->size() > maxBytes)
+                            return reply->finish(FormatsRead{std::nullopt, true});
+                        (*self)();
+                    });
+                };
+                (*next)();
+            });
+        });
+    });
+}
+
 void LinuxPasteboard::read(const QStringList& wantedTypes, std::function<void(std::optional<PasteboardContents>)> done)
 {
-    m_reads.push_back({wantedTypes, std::move(done)});
+    Read r;
+    r.wanted = wantedTypes;
+    r.done = std::move(done);
+    m_reads.push_back(std::move(r));
     startNextRead();
 }
 
@@ -220,6 +314,8 @@ void LinuxPasteboard::startNextRead()
         return;
     Read r = std::move(m_reads.front());
     m_reads.pop_front();
+    if (r.formatsDone)
+        return startFormatsRead(r.maxBytes, std::move(r.formatsDone));
 
     if (!m_reader) {
         // In-process clipboard (not X11): nothing can hang here.

@@ -28,14 +28,20 @@ public:
     void writeText(const QString& text) override;
     void writeData(const QString& type, const QByteArray& bytes) override;
     void writeFileUrls(const QList<QUrl>& urls) override;
+    void readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done) override;
+    void writeFormats(const PasteboardFormats& formats) override;
 
 private:
     void write(QMimeData* data);
     void startNextRead();
+    void startFormatsRead(qint64 maxBytes, std::function<void(FormatsRead)> done);
 
     struct Read {
         QStringList wanted;
         std::function<void(std::optional<PasteboardContents>)> done;
+        // Set for a read of every format.
+        std::function<void(FormatsRead)> formatsDone;
+        qint64 maxBytes = 0;
     };
     Clock& m_clock;
     QObject m_owner;

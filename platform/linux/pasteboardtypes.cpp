@@ -68,4 +68,17 @@ QStringList pasteboardTypesForOffer(const QStringList& offered, const std::optio
     return out;
 }
 
+QStringList snapshotTargets(const QStringList& offered)
+{
+    static const QStringList protocol{QStringLiteral("TARGETS"),          QStringLiteral("TIMESTAMP"),
+                                      QStringLiteral("MULTIPLE"),         QStringLiteral("SAVE_TARGETS"),
+                                      QStringLiteral("DELETE"),           QStringLiteral("INCR"),
+                                      QStringLiteral("INSERT_SELECTION"), QStringLiteral("INSERT_PROPERTY")};
+    QStringList out;
+    for (const QString& t : offered)
+        if (!t.isEmpty() && !protocol.contains(t) && !out.contains(t))
+            out << t;
+    return out;
+}
+
 } // namespace tarvio

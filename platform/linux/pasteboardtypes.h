@@ -21,4 +21,8 @@ QStringList targetsForPasteboardType(const QString& type, const QStringList& off
 // value "secret" adds the concealed type.
 QStringList pasteboardTypesForOffer(const QStringList& offered, const std::optional<QByteArray>& passwordHint);
 
+// The offered targets a snapshot of every format keeps, in order, without
+// repeats: all but the selection protocol's own targets.
+QStringList snapshotTargets(const QStringList& offered);
+
 } // namespace tarvio

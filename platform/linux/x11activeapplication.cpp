@@ -5,6 +5,8 @@
 #include "platform/linux/xcbclient.h"
 
 #include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
 
 namespace tarvio {
 
@@ -26,7 +28,64 @@ X11ActiveApplication::X11ActiveApplication(Clock& clock, QStringList application
         m_dirs = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
 }
 
-X11ActiveApplication::~X11ActiveApplication() = default;
+X11ActiveApplication::~X11ActiveApplication()
+{
+    if (m_x && m_handler)
+        m_x->removeEventHandler(m_handler);
+}
+
+ActiveApplication::Watch X11ActiveApplication::watchChanges(std::function<void(std::optional<ApplicationInfo>)> changed)
+{
+    auto watch = std::make_shared<std::function<void(std::optional<ApplicationInfo>)>>(std::move(changed));
+    m_watches.push_back(watch);
+    if (m_x && !m_handler) {
+        XcbClient* x = m_x.get();
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(x->connection(), x->root(), XCB_CW_EVENT_MASK, &mask);
+        const xcb_atom_t active = x->atom("_NET_ACTIVE_WINDOW");
+        m_handler = x->addEventHandler([this, active, root = x->root()](xcb_generic_event_t* ev) {
+            if ((ev->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                return;
+            auto* e = reinterpret_cast<xcb_property_notify_event_t*>(ev);
+            if (e->window != root || e->atom != active)
+                return;
+            current([this](std::optional<ApplicationInfo> app) {
+                std::erase_if(m_watches, [](const auto& w) { return w.expired(); });
+                const auto watches = m_watches;
+                for (const auto& weak : watches)
+                    if (auto w = weak.lock(); w && *w)
+                        (*w)(app);
+            });
+        });
+        x->flush();
+    }
+    return watch;
+}
+
+void X11ActiveApplication::activate(const ApplicationInfo& app)
+{
+    if (!m_x || !app.window)
+        return;
+    XcbClient* x = m_x.get();
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = app.window;
+    ev.type = x->atom("_NET_ACTIVE_WINDOW");
+    ev.data.data32[0] = 2; // source: a pager
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x->connection(), 0, x->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    x->flush();
+}
+
+bool X11ActiveApplication::isRunning(const ApplicationInfo& app) const
+{
+    if (app.pid <= 0)
+        return true; // the window did not say; nothing tells it ended
+    return ::kill(pid_t(app.pid), 0) == 0 || errno == EPERM;
+}
 
 void X11ActiveApplication::current(std::function<void(std::optional<ApplicationInfo>)> done)
 {
@@ -47,8 +106,29 @@ void X11ActiveApplication::current(std::function<void(std::optional<ApplicationI
         const xcb_window_t window = *reinterpret_cast<const uint32_t*>(w.constData());
         auto pid = xcb_get_property(c, 0, window, x->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1);
         auto appId = xcb_get_property(c, 0, window, x->atom("_GTK_APPLICATION_ID"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+        auto type = xcb_get_property(c, 0, window, x->atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32);
+        auto state = xcb_get_property(c, 0, window, x->atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32);
+        // Asked last: its reply ends the read, after the others came.
         auto wmClass = xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
         auto info = std::make_shared<ApplicationInfo>();
+        info->window = window;
+        const xcb_atom_t normal = x->atom("_NET_WM_WINDOW_TYPE_NORMAL");
+        const xcb_atom_t skip = x->atom("_NET_WM_STATE_SKIP_TASKBAR");
+        const auto atoms = [](const QByteArray& v) {
+            QList<xcb_atom_t> out;
+            for (qsizetype i = 0; i + 4 <= v.size(); i += 4)
+                out << *reinterpret_cast<const uint32_t*>(v.constData() + i);
+            return out;
+        };
+        x->onReply(type.sequence, [info, normal, atoms](xcb_generic_reply_t* r) {
+            const auto types = atoms(value(r));
+            if (!types.isEmpty() && types.first() != normal)
+                info->regular = false;
+        });
+        x->onReply(state.sequence, [info, skip, atoms](xcb_generic_reply_t* r) {
+            if (atoms(value(r)).contains(skip))
+                info->regular = false;
+        });
         auto candidates = std::make_shared<QStringList>();
         x->onReply(pid.sequence, [info](xcb_generic_reply_t* r) {
             const QByteArray v = value(r);

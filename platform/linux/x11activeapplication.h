@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tarvio {
 
@@ -20,6 +21,12 @@ public:
     explicit X11ActiveApplication(Clock& clock, QStringList applicationDirs = {});
     ~X11ActiveApplication() override;
     void current(std::function<void(std::optional<ApplicationInfo>)> done) override;
+    // _NET_ACTIVE_WINDOW changes on the root window.
+    Watch watchChanges(std::function<void(std::optional<ApplicationInfo>)> changed) override;
+    // A _NET_ACTIVE_WINDOW message from a pager (source 2), which window
+    // managers honour without focus-stealing checks.
+    void activate(const ApplicationInfo& app) override;
+    bool isRunning(const ApplicationInfo& app) const override;
 
 private:
     Clock& m_clock;
@@ -28,6 +35,8 @@ private:
     std::unique_ptr<XcbClient> m_x;
     // Window names already matched (matching reads the entry folders).
     std::shared_ptr<std::map<QStringList, std::pair<QString, QString>>> m_cache;
+    std::vector<std::weak_ptr<std::function<void(std::optional<ApplicationInfo>)>>> m_watches;
+    int m_handler = 0;
 };
 
 } // namespace tarvio

@@ -1,0 +1,169 @@
+#include "platform/linux/atspiaccessibility.h"
+
+#include <QPointer>
+#include <QThread>
+
+extern "C" {
+#include <atspi/atspi.h>
+}
+
+namespace tarvio {
+
+namespace {
+
+constexpr int messageLimitMs = 400;
+// The focus is looked for among this many elements of the application at most.
+constexpr int maxVisited = 4000;
+
+struct Unref {
+    void operator()(gpointer p) const
+    {
+        if (p)
+            g_object_unref(p);
+    }
+};
+template <class T>
+using Ref = std::unique_ptr<T, Unref>;
+
+bool hasState(AtspiAccessible* a, AtspiStateType state)
+{
+    Ref<AtspiStateSet> set(atspi_accessible_get_state_set(a));
+    return set && atspi_state_set_contains(set.get(), state);
+}
+
+// Depth first, skipping what is not showing: a focused element is showing.
+AtspiAccessible* findFocused(AtspiAccessible* root, int& visited)
+{
+    if (++visited > maxVisited)
+        return nullptr;
+    if (hasState(root, ATSPI_STATE_FOCUSED))
+        return static_cast<AtspiAccessible*>(g_object_ref(root));
+    GError* error = nullptr;
+    const gint n = atspi_accessible_get_child_count(root, &error);
+    if (error) {
+        g_error_free(error);
+        return nullptr;
+    }
+    for (gint i = 0; i < n && visited <= maxVisited; ++i) {
+        Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, i, nullptr));
+        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING))
+            continue;
+        if (AtspiAccessible* found = findFocused(child.get(), visited))
+            return found;
+    }
+    return nullptr;
+}
+
+FocusedElement describe(AtspiAccessible* a)
+{
+    const AtspiRole role = atspi_accessible_get_role(a, nullptr);
+    switch (role) {
+    case ATSPI_ROLE_ENTRY: return {QStringLiteral("AXTextField"), {}};
+    case ATSPI_ROLE_TEXT: return {QStringLiteral("AXTextArea"), {}};
+    case ATSPI_ROLE_COMBO_BOX: return {QStringLiteral("AXComboBox"), {}};
+    case ATSPI_ROLE_PASSWORD_TEXT: return {QStringLiteral("AXTextField"), QStringLiteral("AXSecureTextField")};
+    default: break;
+    }
+    gchar* name = atspi_accessible_get_role_name(a, nullptr);
+    FocusedElement out{QString::fromUtf8(name ? name : ""), {}};
+    g_free(name);
+    return out;
+}
+
+AccessibilityWrite writeNow(qint64 pid, const QString& text, const std::function<bool(const FocusedElement&)>& mayWrite)
+{
+    AccessibilityWrite out;
+    out.readCode = AccessibilityWrite::cannotComplete;
+    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop)
+        return out;
+    Ref<AtspiAccessible> app;
+    const gint apps = atspi_accessible_get_child_count(desktop.get(), nullptr);
+    for (gint i = 0; i < apps && !app; ++i) {
+        Ref<AtspiAccessible> candidate(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
+        if (candidate && qint64(atspi_accessible_get_process_id(candidate.get(), nullptr)) == pid)
+            app = std::move(candidate);
+    }
+    if (!app)
+        return out;
+    int visited = 0;
+    Ref<AtspiAccessible> focused(findFocused(app.get(), visited));
+    out.readCode = AccessibilityWrite::success;
+    if (!focused)
+        return out;
+    out.element = describe(focused.get());
+    if (!mayWrite(*out.element))
+        return out;
+    Ref<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(focused.get()));
+    Ref<AtspiText> textIface(atspi_accessible_get_text_iface(focused.get()));
+    out.writable = editable && textIface && hasState(focused.get(), ATSPI_STATE_EDITABLE);
+    if (!out.writable)
+        return out;
+    gint position = atspi_text_get_caret_offset(textIface.get(), nullptr);
+    if (atspi_text_get_n_selections(textIface.get(), nullptr) > 0) {
+        if (AtspiRange* range = atspi_text_get_selection(textIface.get(), 0, nullptr)) {
+            if (range->end_offset > range->start_offset) {
+                atspi_editable_text_delete_text(editable.get(), range->start_offset, range->end_offset, nullptr);
+                position = range->start_offset;
+            }
+            g_free(range);
+        }
+    }
+    const QByteArray utf8 = text.toUtf8();
+    GError* error = nullptr;
+    // Qt reads the length as UTF-16 units; GTK, as ATK says, as bytes.
+    gchar* toolkit = atspi_accessible_get_toolkit_name(app.get(), nullptr);
+    const bool qt = toolkit && QByteArray(toolkit).compare("Qt", Qt::CaseInsensitive) == 0;
+    g_free(toolkit);
+    const gint length = gint(qt ? text.size() : utf8.size());
+    const gboolean ok =
+        atspi_editable_text_insert_text(editable.get(), qMax(position, 0), utf8.constData(), length, &error);
+    if (error)
+        g_error_free(error);
+    out.writeCode = ok && !error ? AccessibilityWrite::success : AccessibilityWrite::cannotComplete;
+    return out;
+}
+
+} // namespace
+
+AtspiAccessibility::AtspiAccessibility() : m_thread(std::make_unique<QThread>()), m_worker(std::make_unique<QObject>())
+{
+    m_thread->setObjectName(QStringLiteral("accessibility"));
+    m_worker->moveToThread(m_thread.get());
+    m_thread->start();
+}
+
+AtspiAccessibility::~AtspiAccessibility()
+{
+    m_thread->quit();
+    m_thread->wait();
+    // The worker was made on the main thread and is destroyed there, after
+    // its thread has stopped.
+}
+
+void AtspiAccessibility::writeAtFocus(qint64 pid, const QString& text, std::function<bool(const FocusedElement&)> mayWrite,
+                                      std::function<void(AccessibilityWrite)> done)
+{
+    QPointer<QObject> owner(&m_owner);
+    QMetaObject::invokeMethod(m_worker.get(), [owner, pid, text, mayWrite = std::move(mayWrite),
+                                               done = std::move(done)]() mutable {
+        // Joined on first use only: joining the bus at start-up held up the
+        // main thread's first frames for seconds.
+        static const bool joined = [] {
+            atspi_init();
+            // The bus connection is served by this thread's own loop, never
+            // by the main thread's: the two would dispatch one connection.
+            GMainContext* own = g_main_context_get_thread_default();
+            atspi_set_main_context(own ? own : g_main_context_new());
+            atspi_set_timeout(messageLimitMs, messageLimitMs);
+            return true;
+        }();
+        (void)joined;
+        AccessibilityWrite result = writeNow(pid, text, mayWrite);
+        if (!owner)
+            return;
+        QMetaObject::invokeMethod(owner.data(), [done = std::move(done), result] { done(result); });
+    });
+}
+
+} // namespace tarvio
