@@ -218,8 +218,10 @@ function(_tarvio_link_test_groups)
     # the executables run beside each other.
     list(APPEND properties RESOURCE_LOCK ${group})
     # Listed when CTest runs, not at build time: listing starts the Qt
-    # application, which the build must not need a display for.
+    # application, which the build must not need a display for. Named
+    # parameters only: the printed value holds addresses, which would give
+    # a case another name in every build.
     gtest_discover_tests(${group} TEST_PREFIX "${group}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ${properties})
+      NO_PRETTY_VALUES PROPERTIES ${properties})
   endforeach()
 endfunction()
