@@ -49,12 +49,19 @@ NowPlayingService::NowPlayingService(std::function<std::optional<AdapterCommand>
 NowPlayingService::~NowPlayingService()
 {
     ++m_generation;
-    // The processes are children of this object: QProcess's destructor kills
-    // and reaps them.
-    if (m_stream)
-        QObject::disconnect(m_stream, nullptr, this, nullptr);
-    if (m_command)
-        QObject::disconnect(m_command, nullptr, this, nullptr);
+    // The processes are children of this object. Each still running is asked
+    // to end, as stop() does, and waited for briefly, so the adapter leaves
+    // its bus name cleanly at quit; one that hangs is killed.
+    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        QObject::disconnect(process, nullptr, nullptr, nullptr);
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(std::min(m_options.killDelayMs, 500))) {
+            process->kill();
+            process->waitForFinished(200);
+        }
+    }
 }
 
 std::optional<AdapterCommand> NowPlayingService::installedAdapter(const QString& executableFolder)

@@ -136,6 +136,26 @@ TEST_F(NowPlayingServiceTest, AStreamIgnoringTerminateIsKilled)
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(NowPlayingServiceTest, QuittingEndsARunningStreamFirst)
+{
+    // At quit the service goes while the adapter still runs: it is ended,
+    // a stubborn one killed, before the process objects go.
+    auto s = service(QStringLiteral("stubborn"), {.killDelayMs = 200});
+    s->start();
+    ASSERT_TRUE(waitUntil([&] { return titles.size() == 1; }));
+    QFile pidFile(log() + QStringLiteral(".pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pidFile.readAll().trimmed().toInt();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& m) { warnings.append(m); });
+    s.reset();
+    qInstallMessageHandler(previous);
+    EXPECT_NE(::kill(pid, 0), 0) << "the adapter outlived the service";
+    EXPECT_TRUE(warnings.filter(QStringLiteral("Destroyed while process")).isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(NowPlayingServiceTest, CommandsRunOneAtATimeInOrder)
 {
     auto s = service(QStringLiteral("slow"));
