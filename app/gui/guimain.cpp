@@ -392,6 +392,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     }
     platform.sounds = &soundPlayer;
     platform.spaces = windows.spaces();
+    platform.displaysChanged = [&windows] { windows.displaysChanged(); };
+    platform.screenLockChanged = [&windows](bool locked) { windows.screenLockChanged(locked); };
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;

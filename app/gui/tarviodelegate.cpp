@@ -271,8 +271,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
         });
     }
     m_p.screens->setOnChange([self] {
-        if (self)
-            self->updatePanelFrame(false);
+        if (!self)
+            return;
+        if (self->m_p.displaysChanged)
+            self->m_p.displaysChanged();
+        self->updatePanelFrame(false);
     });
 }
 
@@ -409,6 +412,8 @@ void TarvioDelegate::screenLockChanged(bool locked)
 {
     if (locked)
         stopBatteryGlow();
+    if (m_p.screenLockChanged)
+        m_p.screenLockChanged(locked);
 }
 
 std::optional<ScreenInfo> TarvioDelegate::chosenScreen(std::vector<ScreenInfo>* all) const

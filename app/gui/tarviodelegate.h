@@ -94,6 +94,10 @@ public:
         // The areas' entries of the global hot keys (the Pomodoro, the Space
         // keys); the island's own are added by the delegate.
         HotKeyTable areaHotKeys;
+        // Told when the display configuration changes and when the screen
+        // locks or unlocks (the window drag ends, Spaces are re-read or stop).
+        std::function<void()> displaysChanged;
+        std::function<void(bool locked)> screenLockChanged;
     };
 
     TarvioDelegate(AppModel& model, SystemModule& system, Platform platform, QStringList arguments);

@@ -49,6 +49,22 @@ void WindowsModule::start()
     m_snap->sync();
 }
 
+void WindowsModule::displaysChanged()
+{
+    m_snap->cancelDrag();
+    if (m_spaces)
+        m_spaces->refresh(true, [](std::optional<ManagedSpacesDisplay>) {});
+}
+
+void WindowsModule::screenLockChanged(bool locked)
+{
+    if (!locked)
+        return;
+    m_snap->cancelDrag();
+    if (m_spaces)
+        m_spaces->stop();
+}
+
 void WindowsModule::stop()
 {
     m_watch.reset();

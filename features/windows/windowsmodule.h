@@ -50,6 +50,10 @@ public:
     void start();
     // Quit: the drag road and any navigation end.
     void stop();
+    // A drag under way ends; the Spaces are read afresh.
+    void displaysChanged();
+    // Locking ends a drag and any navigation.
+    void screenLockChanged(bool locked);
 
 private:
     std::unique_ptr<DesktopSpaces> m_spaces;

@@ -1,5 +1,6 @@
 // The Spaces snapshot, names and navigation over desktops on fakes.
 #include "features/windows/spacesservice.h"
+#include "features/windows/windowsmodule.h"
 #include "model/fake/fakeislandcontext.h"
 #include "model/spaces.h"
 #include "model/tarviosettings.h"
@@ -290,6 +291,25 @@ TEST(DesktopSpacesService, StopEndsAtOnce)
     rig.island.locked = true;
     rig.spaces.move(2, "Main");
     EXPECT_FALSE(rig.spaces.navigating());
+}
+
+TEST(WindowsModuleShell, LockingEndsNavigationAndADisplayChangeRereads)
+{
+    FakeClock clock;
+    FakeIslandContext island;
+    StepDesktops desktops;
+    desktops.follows = false;
+    WindowsModule windows(clock, island, {.desktops = &desktops});
+    windows.spaces()->move(3, "Main");
+    ASSERT_TRUE(windows.spaces()->navigating());
+    windows.screenLockChanged(false);
+    EXPECT_TRUE(windows.spaces()->navigating()) << "unlocking changes nothing";
+    windows.screenLockChanged(true);
+    EXPECT_FALSE(windows.spaces()->navigating());
+
+    const int reads = desktops.reads;
+    windows.displaysChanged();
+    EXPECT_EQ(desktops.reads, reads + 1) << "a fresh read, not the cached one";
 }
 
 TEST(DesktopSpacesService, RenameKeepsTheNameUnderTheIdentity)
