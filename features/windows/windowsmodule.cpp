@@ -3,6 +3,7 @@
 #include "features/windows/qml/snappalettewindow.h"
 #include "features/windows/qml/spacescardmodel.h"
 #include "features/windows/qml/windowsnapsettingsmodel.h"
+#include "model/localizer.h"
 #include "model/tarviosettings.h"
 #include "ui/qmlinstance.h"
 
@@ -36,7 +37,9 @@ void WindowsModule::publish()
     QmlInstance<WindowSnapSettingsModel>::set(m_settings.get());
     if (!m_screens)
         return;
-    m_palette = std::make_unique<SnapPaletteWindow>(*m_snap);
+    m_palette = std::make_unique<SnapPaletteWindow>(*m_snap, [this](const QString& english) {
+        return Localizer::translate(english, m_island.settings().language);
+    });
     m_snap->setPaletteSurface({[this](const PaletteLayout& layout, const ScreenInfo&) {
                                    m_palette->showLayout(layout, m_screens->space());
                                },

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QRasterWindow>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -27,14 +28,21 @@ void paintPalette(QPainter& p, const PaletteLayout& layout, std::optional<Window
 // dragged window). Follows the service's palette and selection.
 class SnapPaletteWindow final : public QRasterWindow {
 public:
-    explicit SnapPaletteWindow(WindowSnapService& service);
+    // `translate` gives the tiles' accessibility labels in the settings'
+    // language; without it they stay English.
+    explicit SnapPaletteWindow(WindowSnapService& service, std::function<QString(const QString&)> translate = {});
+    ~SnapPaletteWindow() override;
     void showLayout(const PaletteLayout& layout, const ScreenSpace& space);
+    // What assistive technology reads: one element per tile, in order.
+    std::optional<PaletteLayout> layout() const { return m_layout; }
+    QString tileLabel(WindowSnapZone zone) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     WindowSnapService& m_service;
+    std::function<QString(const QString&)> m_translate;
     std::optional<PaletteLayout> m_layout;
 };
 

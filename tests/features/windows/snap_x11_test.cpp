@@ -13,6 +13,7 @@
 #include "platform/linux/x11windowmanager.h"
 #include "tests/support/wait.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -234,6 +235,12 @@ TEST_F(SnapX11Test, ATitleBarDragToTheNotchShowsThePaletteAndTheDropArranges)
     pointerTo(tileCentre + QPointF(2, 0));
     pointerTo(tileCentre);
     TARVIO_ASSERT_SOON(drag.selectedZone() == WindowSnapZone::left, 2000);
+    // Assistive technology reads one element per tile, by its zone's title.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&palette);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->childCount(), int(drag.palette()->tiles.size()));
+    EXPECT_EQ(read->child(0)->text(QAccessible::Name), QStringLiteral("Left half"));
+    EXPECT_TRUE(read->child(0)->rect().contains(tileCentre.toPoint())) << "where the tile is drawn";
     if (const QByteArray shots = qgetenv("TARVIO_SCREENSHOT_DIR"); !shots.isEmpty()) {
         QTest::qWait(150);
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/snap-palette.png");
