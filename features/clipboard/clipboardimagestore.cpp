@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QMutex>
@@ -74,6 +75,22 @@ std::optional<QString> FileClipboardImageStore::pathFor(const QString& folder, c
     return folder + QLatin1Char('/') + key + suffix;
 }
 
+namespace {
+
+// Whether a regular file is at `path` (links followed). Anything else there
+// (a FIFO, a device, a folder) is set aside so a file can take its place.
+bool keptFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return true;
+    if (info.exists() || info.isSymLink())
+        QFile::rename(path, path + QStringLiteral(".unreadable"));
+    return false;
+}
+
+} // namespace
+
 std::optional<FileClipboardImageStore::Prepared> FileClipboardImageStore::prepareFiles(const QString& folder,
                                                                                       const QByteArray& bytes,
                                                                                       const QString& type)
@@ -119,10 +136,10 @@ std::optional<FileClipboardImageStore::Prepared> FileClipboardImageStore::prepar
         return std::nullopt;
     // A name is the digest of its content: an existing file is never rewritten.
     const QString full = *pathFor(folder, p.key, suffix);
-    if (!QFile::exists(full) && writePrivateFile(full, bytes))
+    if (!keptFile(full) && writePrivateFile(full, bytes))
         return std::nullopt;
     const QString thumb = *pathFor(folder, p.key, QStringLiteral("-thumbnail.png"));
-    if (!QFile::exists(thumb) && writePrivateFile(thumb, png))
+    if (!keptFile(thumb) && writePrivateFile(thumb, png))
         return std::nullopt;
     return p;
 }
@@ -154,9 +171,9 @@ void FileClipboardImageStore::data(const ClipboardImageAsset& asset, bool thumbn
         const auto path = full.isEmpty() ? std::nullopt
                                          : pathFor(folder, asset.key, thumbnail ? QStringLiteral("-thumbnail.png") : full);
         if (path) {
-            QFile file(*path);
-            if (file.open(QIODevice::ReadOnly))
-                bytes = file.readAll();
+            StoredFile file = readRegularFile(*path, maximumBytes);
+            if (file.state == StoredFile::State::Read)
+                bytes = std::move(file.bytes);
         }
         post([done, bytes] { done(bytes); });
     });

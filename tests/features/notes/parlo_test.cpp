@@ -98,6 +98,39 @@ TEST_F(ParloStoreTest, UnreadableScriptIsSetAsideNotOverwritten)
     EXPECT_EQ(fileBytes(), "new");
 }
 
+TEST_F(ParloStoreTest, SpecialFileAtTheScriptPathIsUnreadableAndSetAside)
+{
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToZero}) {
+        SCOPED_TRACE(int(kind));
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(test::makeSpecialFile(folder + "/parlo.txt", kind));
+        std::unique_ptr<ParloStore> store;
+        test::finishesWithin(5000, "opening the script", [&] { store = make(); });
+        EXPECT_EQ(store->script(), "");
+        store->setScript("new");
+        store->flush();
+        EXPECT_EQ(QDir(folder).entryList({"parlo.txt.unreadable-*"}, QDir::AllEntries | QDir::System).size(), 1);
+        EXPECT_TRUE(QFileInfo(folder + "/parlo.txt").isFile());
+        EXPECT_EQ(fileBytes(), "new");
+    }
+}
+
+TEST_F(ParloStoreTest, ScriptFileLongerThanAnyScriptIsSetAside)
+{
+    QDir().mkpath(folder);
+    QFile f(folder + "/parlo.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(ParloStore::maximumScriptFileBytes + 1));
+    f.close();
+    auto store = make();
+    EXPECT_EQ(store->script(), "");
+    store->setScript("new");
+    store->flush();
+    const QStringList aside = QDir(folder).entryList({"parlo.txt.unreadable-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(QFileInfo(folder + "/" + aside.first()).size(), ParloStore::maximumScriptFileBytes + 1);
+}
+
 TEST_F(ParloStoreTest, RestoreValidatesThenTakesEverything)
 {
     auto store = make();
