@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -53,6 +54,22 @@ TEST(ChildProcess, GetsOnlyTheStandardStreams)
     const QList<QByteArray> seen = process.readAllStandardOutput().split('\n');
     EXPECT_TRUE(seen.contains("0") && seen.contains("1") && seen.contains("2"));
     EXPECT_FALSE(seen.contains(QByteArray::number(inherited)));
+
+    // Detached, too.
+    test::TempFolder folder;
+    const QString listing = folder.file("fds");
+    const int again = ::open("/dev/null", O_RDONLY);
+    ASSERT_TRUE(startDetachedProcess(QStringLiteral("/bin/sh"),
+                                     {QStringLiteral("-c"), QStringLiteral("ls /proc/$$/fd > \"$0\""), listing}));
+    ::close(again);
+    for (int i = 0; i < 100 && QFile(listing).size() == 0; ++i)
+        QThread::msleep(50);
+    QFile file(listing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> detached = file.readAll().split('\n');
+    EXPECT_TRUE(detached.contains("0") && detached.contains("2"));
+    EXPECT_FALSE(detached.contains(QByteArray::number(again)));
+    EXPECT_FALSE(startDetachedProcess(QStringLiteral("/nonexistent/tool"), {}));
 
     // A program that cannot start is still reported as such.
     QProcess missing;

@@ -171,14 +171,16 @@ qint64 residentBytes()
     return 0;
 }
 
-TEST(QtHttpTransport, EndlessReplyIsAbortedAtTheCapWithoutBufferingMore)
+TEST(QtHttpTransport, EndlessRepliesEndAtTheCapAndAtTheDeadline)
 {
-    EndlessServer server(EndlessServer::Pace::flood);
-    ASSERT_TRUE(server.listening());
+    EndlessServer flood(EndlessServer::Pace::flood);
+    EndlessServer drip(EndlessServer::Pace::drip);
+    ASSERT_TRUE(flood.listening() && drip.listening());
     QtHttpTransport transport;
-    HttpRequest r;
-    r.url = server.url();
-    r.maxBodyBytes = 4 << 20;
+
+    HttpRequest big;
+    big.url = flood.url();
+    big.maxBodyBytes = 4 << 20;
     const qint64 before = residentBytes();
     qint64 afterStall = 0;
     // The main thread stalls while the reply streams in, as it does when
@@ -187,25 +189,19 @@ TEST(QtHttpTransport, EndlessReplyIsAbortedAtTheCapWithoutBufferingMore)
         QThread::msleep(1500);
         afterStall = residentBytes();
     });
-    const auto result = wait(transport, r, 10'000);
-    ASSERT_TRUE(result && std::holds_alternative<HttpFailure>(*result));
-    EXPECT_EQ(std::get<HttpFailure>(*result).kind, HttpFailure::Kind::TooLarge);
+    const auto tooLarge = wait(transport, big, 10'000);
+    ASSERT_TRUE(tooLarge && std::holds_alternative<HttpFailure>(*tooLarge));
+    EXPECT_EQ(std::get<HttpFailure>(*tooLarge).kind, HttpFailure::Kind::TooLarge);
     EXPECT_LT(afterStall - before, qint64(64) << 20) << "grew by " << (afterStall - before) / 1024 << " KiB";
-}
 
-TEST(QtHttpTransport, ReplyThatKeepsTricklingEndsAtTheDeadline)
-{
-    EndlessServer server(EndlessServer::Pace::drip);
-    ASSERT_TRUE(server.listening());
-    QtHttpTransport transport;
-    HttpRequest r;
-    r.url = server.url();
-    r.timeoutMs = 600; // every byte comes well within it
+    HttpRequest slow;
+    slow.url = drip.url();
+    slow.timeoutMs = 600; // every byte comes well within it
     QElapsedTimer clock;
     clock.start();
-    const auto result = wait(transport, r, 5000);
-    ASSERT_TRUE(result && std::holds_alternative<HttpFailure>(*result));
-    EXPECT_EQ(std::get<HttpFailure>(*result).kind, HttpFailure::Kind::TimedOut);
+    const auto timedOut = wait(transport, slow, 5000);
+    ASSERT_TRUE(timedOut && std::holds_alternative<HttpFailure>(*timedOut));
+    EXPECT_EQ(std::get<HttpFailure>(*timedOut).kind, HttpFailure::Kind::TimedOut);
     EXPECT_LT(clock.elapsed(), 3000);
 }
 

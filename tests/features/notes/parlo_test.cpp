@@ -81,21 +81,25 @@ TEST_F(ParloStoreTest, ScriptIsWrittenOnceAfterTheLastChange)
 
 TEST_F(ParloStoreTest, UnreadableScriptIsSetAsideNotOverwritten)
 {
-    QDir().mkpath(folder);
-    QFile f(folder + "/parlo.txt");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xff\xfe bad");
-    f.close();
-    auto store = make();
-    EXPECT_EQ(store->script(), "");
-    store->setScript("new");
-    store->flush();
-    const QStringList aside = QDir(folder).entryList({"parlo.txt.unreadable-*"});
-    ASSERT_EQ(aside.size(), 1);
-    QFile kept(folder + "/" + aside.first());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "\xff\xfe bad");
-    EXPECT_EQ(fileBytes(), "new");
+    // Not UTF-8, and longer than any script of ours.
+    for (const QByteArray& bytes : {QByteArray("\xff\xfe bad"), QByteArray(ParloStore::maximumScriptFileBytes + 1, 'x')}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QFile f(folder + "/parlo.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        auto store = make();
+        EXPECT_EQ(store->script(), "");
+        store->setScript("new");
+        store->flush();
+        const QStringList aside = QDir(folder).entryList({"parlo.txt.unreadable-*"});
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(folder + "/" + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(kept.readAll() == bytes);
+        EXPECT_EQ(fileBytes(), "new");
+    }
 }
 
 TEST_F(ParloStoreTest, SpecialFileAtTheScriptPathIsUnreadableAndSetAside)
@@ -113,22 +117,6 @@ TEST_F(ParloStoreTest, SpecialFileAtTheScriptPathIsUnreadableAndSetAside)
         EXPECT_TRUE(QFileInfo(folder + "/parlo.txt").isFile());
         EXPECT_EQ(fileBytes(), "new");
     }
-}
-
-TEST_F(ParloStoreTest, ScriptFileLongerThanAnyScriptIsSetAside)
-{
-    QDir().mkpath(folder);
-    QFile f(folder + "/parlo.txt");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(ParloStore::maximumScriptFileBytes + 1));
-    f.close();
-    auto store = make();
-    EXPECT_EQ(store->script(), "");
-    store->setScript("new");
-    store->flush();
-    const QStringList aside = QDir(folder).entryList({"parlo.txt.unreadable-*"});
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(QFileInfo(folder + "/" + aside.first()).size(), ParloStore::maximumScriptFileBytes + 1);
 }
 
 TEST_F(ParloStoreTest, RestoreValidatesThenTakesEverything)
