@@ -77,16 +77,26 @@ std::optional<QString> FileClipboardImageStore::pathFor(const QString& folder, c
 
 namespace {
 
-// Whether a regular file is at `path` (links followed). Anything else there
-// (a FIFO, a device, a folder) is set aside so a file can take its place.
-bool keptFile(const QString& path)
+enum class Spot { file, free, blocked };
+
+// A regular file at `path` (links followed) is kept. Anything else there (a
+// FIFO, a device, a folder, a dead link) is set aside under a free name so a
+// file can take its place; when it cannot be, nothing is written there, as
+// a write would go through a link to whatever it names.
+Spot spotFor(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isFile())
-        return true;
-    if (info.exists() || info.isSymLink())
-        QFile::rename(path, path + QStringLiteral(".unreadable"));
-    return false;
+        return Spot::file;
+    if (!info.exists() && !info.isSymLink())
+        return Spot::free;
+    for (int i = 0; i < 100; ++i) {
+        const QString aside = path + QStringLiteral(".unreadable") + (i ? QStringLiteral("-%1").arg(i) : QString());
+        const QFileInfo taken(aside);
+        if (!taken.exists() && !taken.isSymLink() && QFile::rename(path, aside))
+            return Spot::free;
+    }
+    return Spot::blocked;
 }
 
 } // namespace
@@ -136,10 +146,12 @@ std::optional<FileClipboardImageStore::Prepared> FileClipboardImageStore::prepar
         return std::nullopt;
     // A name is the digest of its content: an existing file is never rewritten.
     const QString full = *pathFor(folder, p.key, suffix);
-    if (!keptFile(full) && writePrivateFile(full, bytes))
+    const Spot fullSpot = spotFor(full);
+    if (fullSpot == Spot::blocked || (fullSpot == Spot::free && writePrivateFile(full, bytes)))
         return std::nullopt;
     const QString thumb = *pathFor(folder, p.key, QStringLiteral("-thumbnail.png"));
-    if (!keptFile(thumb) && writePrivateFile(thumb, png))
+    const Spot thumbSpot = spotFor(thumb);
+    if (thumbSpot == Spot::blocked || (thumbSpot == Spot::free && writePrivateFile(thumb, png)))
         return std::nullopt;
     return p;
 }

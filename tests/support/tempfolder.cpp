@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +36,15 @@ bool makeSpecialFile(const QString& path, SpecialFile kind)
     const QByteArray name = QFile::encodeName(path);
     if (kind == SpecialFile::fifo)
         return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == SpecialFile::linkToFifo) {
+        // The target lives in a folder of its own, out of the store's sight,
+        // removed when the test process ends.
+        static QTemporaryDir targets(QDir::tempPath() + QStringLiteral("/tarvio-fifo-XXXXXX"));
+        static int count = 0;
+        const QByteArray target = QFile::encodeName(targets.filePath(QString::number(++count)));
+        return targets.isValid() && ::mkfifo(target.constData(), 0600) == 0 &&
+               ::symlink(target.constData(), name.constData()) == 0;
+    }
     return ::symlink("/dev/zero", name.constData()) == 0;
 }
 

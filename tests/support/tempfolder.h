@@ -28,7 +28,10 @@ private:
 
 // What a store may find at its path instead of a file: a FIFO nobody
 // writes to, and a link to an endless device.
-enum class SpecialFile { fifo, linkToZero };
+// linkToZero only where nothing is written: a store that wrongly writes
+// through a link would replace the machine's /dev/zero. linkToFifo points
+// into the test's own folder instead.
+enum class SpecialFile { fifo, linkToZero, linkToFifo };
 // Lays one out at `path` (creating parents); false when the system refused.
 bool makeSpecialFile(const QString& path, SpecialFile kind);
 // Runs `work`, and ends the whole test program with a message when it has

@@ -109,7 +109,7 @@ TEST_F(ClipboardImageStoreTest, SpecialFileAtAnImageNameReadsNothingAndMakesWayF
     const QByteArray bytes = png(20, 10);
     const auto asset = prepare(bytes);
     ASSERT_TRUE(asset);
-    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToZero}) {
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
         SCOPED_TRACE(int(kind));
         for (const QString suffix : {QStringLiteral(".png"), QStringLiteral("-thumbnail.png")}) {
             const QString path = store.folder() + "/" + asset->key + suffix;
@@ -127,7 +127,12 @@ TEST_F(ClipboardImageStoreTest, SpecialFileAtAnImageNameReadsNothingAndMakesWayF
         ASSERT_TRUE(prepare(bytes));
         store.data(*asset, false, [&](std::optional<QByteArray> b) { full = b; });
         EXPECT_EQ(full, bytes);
-        EXPECT_TRUE(QFileInfo(store.folder() + "/" + asset->key + "-thumbnail.png").isFile());
+        // Our own files, not writes through a link; the second round finds
+        // the first round's aside names taken.
+        for (const QString suffix : {QStringLiteral(".png"), QStringLiteral("-thumbnail.png")}) {
+            const QFileInfo info(store.folder() + "/" + asset->key + suffix);
+            EXPECT_TRUE(info.isFile() && !info.isSymLink()) << suffix.toStdString();
+        }
     }
 }
 

@@ -227,7 +227,7 @@ TEST_F(SavedListsTest, UnreadableFileIsSetAsideBeforeTheFirstWrite)
 
 TEST_F(SavedListsTest, SpecialFileAtThePathIsUnreadableAndSetAside)
 {
-    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToZero}) {
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
         SCOPED_TRACE(int(kind));
         QDir(folder.file("Tarvio")).removeRecursively();
         ASSERT_TRUE(test::makeSpecialFile(path(), kind));

@@ -104,7 +104,7 @@ TEST_F(ParloStoreTest, UnreadableScriptIsSetAsideNotOverwritten)
 
 TEST_F(ParloStoreTest, SpecialFileAtTheScriptPathIsUnreadableAndSetAside)
 {
-    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToZero}) {
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
         SCOPED_TRACE(int(kind));
         QDir(folder).removeRecursively();
         ASSERT_TRUE(test::makeSpecialFile(folder + "/parlo.txt", kind));
