@@ -1,4 +1,5 @@
 #include "model/tarviosettings.h"
+#include "platform/base/jsontext.h"
 
 #include "model/islandtab.h"
 #include "model/settingscoding.h"
@@ -304,7 +305,8 @@ std::optional<QByteArray> TarvioSettings::encoded() const
 
 std::optional<TarvioSettings> TarvioSettings::decoded(const QByteArray& bytes)
 {
-    const json j = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+    const json j = jsontext::parse(std::string_view(bytes.constData(), size_t(bytes.size())))
+                       .value_or(json(json::value_t::discarded));
     if (j.is_discarded() || !j.is_object())
         return std::nullopt;
     try {

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvio {
 
@@ -46,6 +49,46 @@ std::optional<QString> writePrivateFile(const QString& path, const QByteArray& b
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+StoredFile readRegularFile(const QString& path, qint64 maximumBytes)
+{
+    StoredFile out;
+    // Non-blocking, so a FIFO opens at once instead of waiting for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        out.state = errno == ENOENT ? StoredFile::State::Missing : StoredFile::State::Unreadable;
+        return out;
+    }
+    out.state = StoredFile::State::Unreadable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maximumBytes) {
+        ::close(fd);
+        return out;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return out;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > maximumBytes) { // grew while we read
+            ::close(fd);
+            return out;
+        }
+        bytes.append(chunk, qsizetype(n));
+    }
+    ::close(fd);
+    out.state = StoredFile::State::Read;
+    out.bytes = std::move(bytes);
+    return out;
 }
 
 } // namespace tarvio

@@ -15,4 +15,17 @@ std::optional<QString> ensurePrivateFolder(const QString& path);
 // the old file stays whole and an error text is returned.
 std::optional<QString> writePrivateFile(const QString& path, const QByteArray& bytes);
 
+// What a store finds at its path.
+struct StoredFile {
+    enum class State { Missing, Read, Unreadable };
+    State state = State::Missing;
+    QByteArray bytes; // when Read
+};
+
+// Reads `path` when it is a regular file (links followed, checked on the
+// opened descriptor) of at most `maximumBytes`. Anything else (a FIFO, a
+// device, a folder, a longer file, a read error) is Unreadable, found
+// without blocking and without reading past the limit.
+StoredFile readRegularFile(const QString& path, qint64 maximumBytes);
+
 } // namespace tarvio

@@ -1,4 +1,5 @@
 #include "ui/appearance.h"
+#include "platform/childprocess.h"
 
 #include <QProcess>
 
@@ -47,6 +48,7 @@ void SystemAppearance::refresh(const QString& program)
     if (m_process)
         return;
     auto* process = new QProcess(this);
+    keepOnlyStandardStreams(*process);
     m_process = process;
     auto finish = [this, process] {
         m_deadline.cancel();

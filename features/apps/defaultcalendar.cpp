@@ -1,4 +1,5 @@
 #include "features/apps/defaultcalendar.h"
+#include "platform/childprocess.h"
 
 #include "features/apps/desktopid.h"
 
@@ -31,6 +32,7 @@ std::optional<QString> DefaultCalendarLauncher::desktopIdFromQuery(const QByteAr
 void DefaultCalendarLauncher::open(std::function<void(bool)> done)
 {
     auto* process = new QProcess;
+    keepOnlyStandardStreams(*process);
     process->setProgram(m_query);
     process->setArguments({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/calendar")});
     process->setStandardInputFile(QProcess::nullDevice());

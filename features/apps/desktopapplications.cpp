@@ -1,4 +1,5 @@
 #include "features/apps/desktopapplications.h"
+#include "platform/childprocess.h"
 
 #include "features/apps/desktopid.h"
 
@@ -89,6 +90,7 @@ bool DesktopApplications::launch(const InstalledApplication& app)
     if (!isPlainDesktopId(app.desktopId) || !QFileInfo(app.desktopFile).isFile())
         return false;
     auto* process = new QProcess;
+    keepOnlyStandardStreams(*process);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)

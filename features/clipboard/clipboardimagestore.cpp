@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QMutex>
@@ -74,6 +75,32 @@ std::optional<QString> FileClipboardImageStore::pathFor(const QString& folder, c
     return folder + QLatin1Char('/') + key + suffix;
 }
 
+namespace {
+
+enum class Spot { file, free, blocked };
+
+// A regular file at `path` (links followed) is kept. Anything else there (a
+// FIFO, a device, a folder, a dead link) is set aside under a free name so a
+// file can take its place; when it cannot be, nothing is written there, as
+// a write would go through a link to whatever it names.
+Spot spotFor(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return Spot::file;
+    if (!info.exists() && !info.isSymLink())
+        return Spot::free;
+    for (int i = 0; i < 100; ++i) {
+        const QString aside = path + QStringLiteral(".unreadable") + (i ? QStringLiteral("-%1").arg(i) : QString());
+        const QFileInfo taken(aside);
+        if (!taken.exists() && !taken.isSymLink() && QFile::rename(path, aside))
+            return Spot::free;
+    }
+    return Spot::blocked;
+}
+
+} // namespace
+
 std::optional<FileClipboardImageStore::Prepared> FileClipboardImageStore::prepareFiles(const QString& folder,
                                                                                       const QByteArray& bytes,
                                                                                       const QString& type)
@@ -119,10 +146,12 @@ std::optional<FileClipboardImageStore::Prepared> FileClipboardImageStore::prepar
         return std::nullopt;
     // A name is the digest of its content: an existing file is never rewritten.
     const QString full = *pathFor(folder, p.key, suffix);
-    if (!QFile::exists(full) && writePrivateFile(full, bytes))
+    const Spot fullSpot = spotFor(full);
+    if (fullSpot == Spot::blocked || (fullSpot == Spot::free && writePrivateFile(full, bytes)))
         return std::nullopt;
     const QString thumb = *pathFor(folder, p.key, QStringLiteral("-thumbnail.png"));
-    if (!QFile::exists(thumb) && writePrivateFile(thumb, png))
+    const Spot thumbSpot = spotFor(thumb);
+    if (thumbSpot == Spot::blocked || (thumbSpot == Spot::free && writePrivateFile(thumb, png)))
         return std::nullopt;
     return p;
 }
@@ -154,9 +183,9 @@ void FileClipboardImageStore::data(const ClipboardImageAsset& asset, bool thumbn
         const auto path = full.isEmpty() ? std::nullopt
                                          : pathFor(folder, asset.key, thumbnail ? QStringLiteral("-thumbnail.png") : full);
         if (path) {
-            QFile file(*path);
-            if (file.open(QIODevice::ReadOnly))
-                bytes = file.readAll();
+            StoredFile file = readRegularFile(*path, maximumBytes);
+            if (file.state == StoredFile::State::Read)
+                bytes = std::move(file.bytes);
         }
         post([done, bytes] { done(bytes); });
     });

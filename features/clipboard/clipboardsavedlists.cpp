@@ -1,4 +1,5 @@
 #include "features/clipboard/clipboardsavedlists.h"
+#include "platform/base/jsontext.h"
 
 #include "platform/clock.h"
 #include "platform/privatefile.h"
@@ -44,12 +45,12 @@ QUuid uuidAt(const json& j, const char* key)
 ClipboardSavedListStore::ClipboardSavedListStore(QString storagePath, Clock& clock, QObject* parent)
     : QObject(parent), m_path(std::move(storagePath)), m_clock(clock)
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const StoredFile file = readRegularFile(m_path, maximumFileBytes);
+    if (file.state == StoredFile::State::Missing)
         return;
     std::optional<QList<ClipboardSavedList>> lists;
-    if (file.open(QIODevice::ReadOnly))
-        lists = decode(file.readAll());
+    if (file.state == StoredFile::State::Read)
+        lists = decode(file.bytes);
     if (lists && valid(*lists))
         m_lists = *lists;
     else
@@ -121,7 +122,10 @@ QByteArray ClipboardSavedListStore::encode(const QList<ClipboardSavedList>& list
 std::optional<QList<ClipboardSavedList>> ClipboardSavedListStore::decode(const QByteArray& bytes)
 {
     try {
-        const json root = json::parse(bytes.constBegin(), bytes.constEnd());
+        const auto parsed = jsontext::parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+        if (!parsed || !parsed->is_array())
+            return std::nullopt;
+        const json& root = *parsed;
         if (!root.is_array())
             return std::nullopt;
         QList<ClipboardSavedList> lists;

@@ -38,6 +38,8 @@ public:
     static constexpr int maximumItems = 500;
     static constexpr qsizetype maximumItemBytes = 100'000;
     static constexpr qsizetype maximumTotalBytes = 20'000'000;
+    // The largest file the lists can make: every byte escaped as \u00XX.
+    static constexpr qint64 maximumFileBytes = 128 * 1024 * 1024;
 
     // Reads the file; never writes at start. A file that cannot be read,
     // decoded or validated counts as no lists and is set aside before the

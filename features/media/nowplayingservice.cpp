@@ -1,4 +1,5 @@
 #include "features/media/nowplayingservice.h"
+#include "platform/childprocess.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -97,6 +98,8 @@ void NowPlayingService::start()
     m_decoder.reset();
 
     auto* process = new QProcess(this);
+
+    keepOnlyStandardStreams(*process);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVIO_MEDIA_PARENT_PID"), QString::number(m_parentPid));
     process->setProcessEnvironment(env);
@@ -172,6 +175,7 @@ void NowPlayingService::runNextCommand()
         if (!command)
             continue;
         auto* process = new QProcess(this);
+        keepOnlyStandardStreams(*process);
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         m_command = process;

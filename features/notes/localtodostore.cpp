@@ -1,4 +1,7 @@
 #include "features/notes/localtodostore.h"
+#include "platform/base/jsontext.h"
+
+#include "model/unreadablevalue.h"
 #include "features/notes/noteeditordocument.h"
 #include "platform/storedform.h"
 
@@ -111,7 +114,8 @@ LocalTodoStore::LocalTodoStore(Defaults& defaults, Clock& clock, Host host, QObj
     const std::optional<QByteArray> bytes = stored->toData();
     bool read = false;
     if (bytes && stored->type() == DefaultsValue::Type::Data) {
-        const json j = json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        const json j = jsontext::parse(std::string_view(bytes->constData(), size_t(bytes->size())))
+                           .value_or(json(json::value_t::discarded));
         if (!j.is_discarded()) {
             try {
                 LocalTodoArchive archive = j.get<LocalTodoArchive>();
@@ -168,18 +172,8 @@ bool LocalTodoStore::restore(const LocalTodoArchive& archive)
         return false;
     }
     if (m_unreadable) {
-        // Set aside what could not be read before it is replaced; a value set
-        // aside earlier stays, so a later one takes the next free key.
-        for (int n = 1;; ++n) {
-            const QString aside = n == 1 ? unreadableKey : unreadableKey + QLatin1Char('.') + QString::number(n);
-            const std::optional<DefaultsValue> held = m_defaults.value(aside);
-            if (!held) {
-                m_defaults.setValue(aside, *m_unreadable);
-                break;
-            }
-            if (*held == *m_unreadable)
-                break;
-        }
+        // Set aside what could not be read before it is replaced.
+        setAside(m_defaults, unreadableKey, *m_unreadable);
         m_unreadable.reset();
     }
     m_defaults.setValue(key, DefaultsValue::data(QByteArray::fromStdString(encoded)));

@@ -54,19 +54,16 @@ void from_json(const json& j, ParloPreferences& v)
 ParloStore::ParloStore(Defaults& defaults, Clock& clock, QString folder, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_clock(clock), m_folder(std::move(folder))
 {
-    QFile file(scriptPath());
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString text = decoder(bytes);
-            if (decoder.hasError())
-                m_unreadable = true;
-            else
-                m_script = text;
-        } else {
+    const StoredFile file = readRegularFile(scriptPath(), maximumScriptFileBytes);
+    if (file.state == StoredFile::State::Read) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(file.bytes);
+        if (decoder.hasError())
             m_unreadable = true;
-        }
+        else
+            m_script = text;
+    } else if (file.state == StoredFile::State::Unreadable) {
+        m_unreadable = true;
     }
     const double speed = legacySpeed(m_defaults.realValue(speedKey).value_or(30));
     const double fontSize = m_defaults.realValue(fontSizeKey).value_or(30);

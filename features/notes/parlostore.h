@@ -42,6 +42,9 @@ public:
     static inline const QString opacityKey = QStringLiteral("tarvio.parlo.opacity");
     static constexpr double saveDelay = 0.25;
     static constexpr qsizetype maximumScriptLength = 1'000'000;
+    // A longer file is no script of ours: four bytes per character, and room
+    // for combining marks.
+    static constexpr qint64 maximumScriptFileBytes = 16 * 1024 * 1024;
 
     // `folder` is the data folder; the script is folder/parlo.txt.
     ParloStore(Defaults& defaults, Clock& clock, QString folder, QObject* parent = nullptr);

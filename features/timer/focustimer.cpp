@@ -1,4 +1,6 @@
 #include "features/timer/focustimer.h"
+
+#include "model/unreadablevalue.h"
 #include <nlohmann/json.hpp>
 
 #include "features/timer/deferredtasks.h"
@@ -86,6 +88,10 @@ void FocusTimer::loadStatistics()
             }
             if (valid)
                 s.history = std::move(history);
+            else
+                m_unreadableHistory = stored;
+        } else {
+            m_unreadableHistory = stored;
         }
     }
 
@@ -369,6 +375,10 @@ void FocusTimer::recordFocusSession()
     nlohmann::json history = nlohmann::json::object();
     for (const auto& [key, count] : stats.history)
         history[key.toStdString()] = count;
+    if (m_unreadableHistory) {
+        setAside(m_defaults, QString::fromLatin1(unreadableHistoryKey), *m_unreadableHistory);
+        m_unreadableHistory.reset();
+    }
     m_defaults.setValue(QString::fromLatin1(historyKey), DefaultsValue::dictionary(history));
 }
 

@@ -5,6 +5,7 @@
 #include "model/islandtab.h"
 #include "model/miniactivity.h"
 #include "model/tarviosettings.h"
+#include "platform/defaults.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -96,6 +97,8 @@ public:
     static constexpr auto streakKey = "tarvio.focusStreak";
     static constexpr auto lastDayKey = "tarvio.lastFocusDay";
     static constexpr auto historyKey = "tarvio.focusHistory";
+    // Where a history that could not be read is kept before the first write.
+    static constexpr auto unreadableHistoryKey = "tarvio.focusHistory.unreadable";
     static constexpr int historyDays = 90;
     // The history's key of a local day, "yyyy-MM-dd".
     static QString focusDayKey(const QDateTime& date);
@@ -138,6 +141,7 @@ private:
     std::optional<QDateTime> m_end; // set while running
     TimerState m_activity;          // without a host
     FocusStatistics m_statistics;
+    std::optional<DefaultsValue> m_unreadableHistory;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

@@ -1,7 +1,8 @@
 #include "platform/linux/commandsettingspanes.h"
 
+#include "platform/childprocess.h"
+
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QStandardPaths>
 #include <map>
 
@@ -28,7 +29,7 @@ const std::map<QString, QStringList>& commands()
 bool startDetached(const QString& program, const QStringList& arguments)
 {
     const QString path = QStandardPaths::findExecutable(program);
-    return !path.isEmpty() && QProcess::startDetached(path, arguments);
+    return !path.isEmpty() && startDetachedProcess(path, arguments);
 }
 
 } // namespace

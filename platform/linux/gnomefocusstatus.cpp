@@ -1,4 +1,5 @@
 #include "platform/linux/gnomefocusstatus.h"
+#include "platform/childprocess.h"
 
 #include "platform/linux/asyncreply.h"
 
@@ -22,6 +23,7 @@ void GnomeFocusStatus::read(std::function<void(bool)> done)
                                             readInhibited(std::move(done));
                                         });
     auto* p = new QProcess(&m_owner);
+    keepOnlyStandardStreams(*p);
     p->setStandardErrorFile(QProcess::nullDevice());
     auto finish = [p, reply](std::optional<bool> v) {
         reply->finish(v);

@@ -4,7 +4,7 @@
 
 namespace tarvio {
 
-// Qt's network stack, one fresh manager per request: no redirect is
+// Qt's network stack, one fresh manager and thread per request: no redirect is
 // followed, no cookie is kept or sent, nothing is cached.
 class QtHttpTransport : public HttpTransport {
 public:

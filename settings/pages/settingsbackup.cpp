@@ -1,5 +1,7 @@
 #include "settings/pages/settingsbackup.h"
 
+#include "platform/base/jsontext.h"
+
 #include "features/clipboard/clipboardsavedlists.h"
 #include "features/notes/localtodostore.h"
 #include "features/notes/parlostore.h"
@@ -325,10 +327,23 @@ QByteArray TarvioSettingsBackup::exported() const
     return QByteArray::fromStdString(toJson().dump(2));
 }
 
-std::optional<TarvioSettingsBackup> TarvioSettingsBackup::parse(const QByteArray& bytes, QString* error)
+std::optional<TarvioSettingsBackup> TarvioSettingsBackup::parse(const QByteArray& bytes, QString* error,
+                                                                 bool* notJson)
 {
+    if (notJson)
+        *notJson = false;
+    // Depth-limited: the library's parser, copies and destructors recurse.
+    std::string reason;
+    const auto document = jsontext::parse(std::string_view(bytes.constData(), size_t(bytes.size())), &reason);
+    if (!document) {
+        if (error)
+            *error = QString::fromStdString(reason);
+        if (notJson)
+            *notJson = true;
+        return std::nullopt;
+    }
     try {
-        return fromJson(json::parse(bytes.constData(), bytes.constData() + bytes.size()));
+        return fromJson(*document);
     } catch (const std::exception& e) {
         if (error)
             *error = QString::fromUtf8(e.what());
@@ -360,7 +375,10 @@ std::optional<QList<ClipboardSavedList>> decodedLists(const json& part)
 SettingsBackupImport::Outcome SettingsBackupImport::importFile(const QByteArray& bytes) const
 {
     QString error;
-    const std::optional<TarvioSettingsBackup> backup = TarvioSettingsBackup::parse(bytes, &error);
+    bool notJson = false;
+    const std::optional<TarvioSettingsBackup> backup = TarvioSettingsBackup::parse(bytes, &error, &notJson);
+    if (notJson)
+        return {false, QStringLiteral("This file is not a readable backup."), true};
     if (!backup)
         return {false, error, false};
     return apply(*backup);

@@ -66,8 +66,11 @@ struct TarvioSettingsBackup {
 
     // The exporter's text: indented, keys sorted.
     QByteArray exported() const;
-    // nullopt (and the reason in `error`) for bytes that are not a backup.
-    static std::optional<TarvioSettingsBackup> parse(const QByteArray& bytes, QString* error = nullptr);
+    // nullopt (and the reason in `error`) for bytes that are not a backup;
+    // `notJson` tells text that is no JSON (or nests too deep) from a
+    // document of the wrong shape.
+    static std::optional<TarvioSettingsBackup> parse(const QByteArray& bytes, QString* error = nullptr,
+                                                     bool* notJson = nullptr);
 
     bool operator==(const TarvioSettingsBackup&) const = default;
 };

@@ -100,10 +100,16 @@ QList<SettingsSearchEntry> SettingsSearchIndex::results(const QString& query, co
     const QString needle = foldForSearch(query.trimmed(), locale);
     if (needle.isEmpty())
         return {};
-    const auto normalise = [&locale](const QString& text) { return foldForSearch(text.trimmed(), locale); };
+    // The English texts fold by the root rules: a Turkic fold would turn
+    // their capital I into a dotless i that no typed "i" matches. Only the
+    // translations fold by the locale's.
+    const QLocale root = QLocale::c();
+    const QString rootNeedle = foldForSearch(query.trimmed(), root);
     const auto matches = [&](const QString& candidate) {
         const QString translated = localize ? localize(candidate) : candidate;
-        return (normalise(candidate) + QLatin1Char(' ') + normalise(translated)).contains(needle);
+        const QString text = foldForSearch(candidate.trimmed(), root) + QLatin1Char(' ')
+                           + foldForSearch(translated.trimmed(), locale);
+        return text.contains(needle) || text.contains(rootNeedle);
     };
     QList<SettingsSearchEntry> found;
     for (const SettingsSearchEntry& entry : entries()) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace tarvio::test {
 
@@ -24,6 +25,18 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// What a store may find at its path instead of a file: a FIFO nobody
+// writes to, and a link to an endless device.
+// linkToZero only where nothing is written: a store that wrongly writes
+// through a link would replace the machine's /dev/zero. linkToFifo points
+// into the test's own folder instead.
+enum class SpecialFile { fifo, linkToZero, linkToFifo };
+// Lays one out at `path` (creating parents); false when the system refused.
+bool makeSpecialFile(const QString& path, SpecialFile kind);
+// Runs `work`, and ends the whole test program with a message when it has
+// not returned within `ms`: a read that blocks or never ends.
+void finishesWithin(int ms, const char* what, const std::function<void()>& work);
 
 // Permission bits of a file or folder (e.g. 0600), or -1.
 int modeOf(const QString& path);

@@ -3,6 +3,7 @@
 #include "platform/base/jsontext.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace tarvio {
@@ -16,6 +17,8 @@ QString AIClientError::description() const
         return QStringLiteral("Use an HTTPS API address, or localhost for a local model.");
     case Kind::missingKey:
         return QStringLiteral("Add your API key in Settings.");
+    case Kind::invalidKey:
+        return QStringLiteral("The API key contains a line break or another control character. Paste it again.");
     case Kind::invalidResponse:
         return QStringLiteral("The provider returned an unreadable response.");
     case Kind::transport:
@@ -108,6 +111,11 @@ std::variant<QUrl, AIClientError> endpoint(const QString& typed)
     return url;
 }
 
+bool validKey(const QString& key)
+{
+    return std::none_of(key.begin(), key.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 HttpRequest request(const QString& prompt, const QUrl& base, const QString& model, const std::optional<QString>& key)
 {
     HttpRequest r;
@@ -156,6 +164,10 @@ std::unique_ptr<HttpCall> complete(HttpTransport& transport, const QString& prom
                                    const QString& model, const std::optional<QString>& key, UsageSink recordUsage,
                                    std::function<void(std::variant<QString, AIClientError>)> done)
 {
+    if (key && !validKey(*key)) {
+        done(AIClientError::of(AIClientError::Kind::invalidKey));
+        return nullptr;
+    }
     return transport.send(request(prompt, base, model, key),
                           [provider = base.host(), model, recordUsage = std::move(recordUsage),
                            done = std::move(done)](HttpResult result) {

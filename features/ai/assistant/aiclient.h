@@ -13,7 +13,7 @@
 namespace tarvio {
 
 struct AIClientError {
-    enum class Kind { server, invalidEndpoint, missingKey, invalidResponse, transport };
+    enum class Kind { server, invalidEndpoint, missingKey, invalidKey, invalidResponse, transport };
     Kind kind = Kind::invalidResponse;
     int status = 0;
     QString message; // server: the provider's message; transport: the system's wording
@@ -33,6 +33,10 @@ namespace aiclient {
 // is also the key's account in the secret store.
 std::variant<QUrl, AIClientError> endpoint(const QString& typed);
 
+// A key with a line break or another control character would end the
+// header it is sent in; such a key is refused when saved and when sent.
+bool validKey(const QString& key);
+
 HttpRequest request(const QString& prompt, const QUrl& base, const QString& model, const std::optional<QString>& key);
 
 // The answer, or why there is none, with the decoded reply object when the
@@ -43,7 +47,8 @@ struct Outcome {
 };
 Outcome mapReply(const HttpResult& result);
 
-// Sends, and calls `done` on the calling thread. Usage is handed to
+// Sends, and calls `done` on the calling thread (at once, sending nothing,
+// for an invalid key). Usage is handed to
 // `recordUsage` with the reply object, the provider host and the model
 // before `done`, only for an answer.
 using UsageSink = std::function<void(const nlohmann::json& reply, const QString& provider, const QString& model)>;

@@ -1,5 +1,7 @@
 #include "features/ai/assistant/apikeystore.h"
 
+#include "features/ai/assistant/aiclient.h"
+
 #include <QStringDecoder>
 #include <memory>
 
@@ -38,6 +40,8 @@ void APIKeyStore::read(const QString& account, std::function<void(std::optional<
 
 void APIKeyStore::save(const QString& secret, const QString& account, std::function<void(std::optional<QString>)> done)
 {
+    if (!aiclient::validKey(secret))
+        return done(AIClientError::of(AIClientError::Kind::invalidKey).description());
     m_store.write(QString::fromLatin1(service), account, secret.toUtf8(), std::move(done));
 }
 

@@ -84,7 +84,7 @@ std::optional<ClaudeQuotaConnection::Backup> readBackup(const ClaudeQuotaConnect
     posixfiles::FileContents file;
     if (posixfiles::readRegularFile(c.backupPath(), maximumBackupBytes, file) || !file.exists || file.tooLarge)
         return std::nullopt;
-    const json j = json::parse(file.bytes, nullptr, /*allow_exceptions=*/false);
+    const json j = jsontext::parse(file.bytes).value_or(json(json::value_t::discarded));
     if (!j.is_object())
         return std::nullopt;
     const auto command = j.find("installedCommand");

@@ -60,6 +60,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        // Nothing of ours beyond the three standard streams reaches the tool.
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         std::string arg0 = path, arg1 = "app-server", arg2 = "--stdio";
         char* argv[] = {arg0.data(), arg1.data(), arg2.data(), nullptr};
         const int rc = ::posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ);

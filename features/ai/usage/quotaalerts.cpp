@@ -1,5 +1,7 @@
 #include "features/ai/usage/quotaalerts.h"
 
+#include "model/unreadablevalue.h"
+
 #include "model/islandcontext.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
@@ -63,9 +65,13 @@ AIQuotaAlerts::AIQuotaAlerts(Defaults& defaults, IslandContext& island, Clock& c
     , m_island(island)
     , m_clock(clock)
 {
-    if (const auto stored = m_defaults.dataValue(QString::fromLatin1(storageKey)))
-        if (auto marks = decodeMarks(*stored))
+    if (const auto stored = m_defaults.value(QString::fromLatin1(storageKey))) {
+        const auto bytes = stored->type() == DefaultsValue::Type::Data ? stored->toData() : std::nullopt;
+        if (auto marks = bytes ? decodeMarks(*bytes) : std::nullopt)
             m_policy.marks = std::move(*marks);
+        else
+            m_unreadable = stored;
+    }
 }
 
 QByteArray AIQuotaAlerts::encodeMarks(const std::map<std::string, AIQuotaAlertPolicy::Mark>& marks)
@@ -147,6 +153,10 @@ void AIQuotaAlerts::receive(const std::vector<AIQuotaWindow>& windows, QuotaInst
     const auto window = m_policy.next(windows, observedAt, now);
     if (!window)
         return;
+    if (m_unreadable) {
+        setAside(m_defaults, QString::fromLatin1(unreadableKey), *m_unreadable);
+        m_unreadable.reset();
+    }
     m_defaults.setValue(QString::fromLatin1(storageKey), DefaultsValue::data(encodeMarks(m_policy.marks)));
 
     const QString language = settings.language;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/ai/usage/quotaalertpolicy.h"
+#include "platform/defaults.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,8 @@ class IslandContext;
 class AIQuotaAlerts {
 public:
     static constexpr auto storageKey = "tarvio.aiQuotaWarnings";
+    // Where marks that could not be read are kept before the first write.
+    static constexpr auto unreadableKey = "tarvio.aiQuotaWarnings.unreadable";
 
     AIQuotaAlerts(Defaults& defaults, IslandContext& island, Clock& clock);
 
@@ -37,6 +40,7 @@ private:
     IslandContext& m_island;
     Clock& m_clock;
     AIQuotaAlertPolicy m_policy;
+    std::optional<DefaultsValue> m_unreadable;
 };
 
 } // namespace tarvio

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ TEST_F(ClipboardImageStoreTest, SameBytesTwiceShareOneSetOfFilesWrittenOnce)
     EXPECT_FALSE(QFile::exists(thumb));
     store.openPreparations(first->key, [&](int n) { open = n; });
     EXPECT_EQ(open, 0);
+}
+
+TEST_F(ClipboardImageStoreTest, SpecialFileAtAnImageNameReadsNothingAndMakesWayForTheFile)
+{
+    const QByteArray bytes = png(20, 10);
+    const auto asset = prepare(bytes);
+    ASSERT_TRUE(asset);
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
+        SCOPED_TRACE(int(kind));
+        for (const QString suffix : {QStringLiteral(".png"), QStringLiteral("-thumbnail.png")}) {
+            const QString path = store.folder() + "/" + asset->key + suffix;
+            QFile::remove(path);
+            ASSERT_TRUE(test::makeSpecialFile(path, kind));
+        }
+        std::optional<QByteArray> full = QByteArray("unset"), thumb = QByteArray("unset");
+        test::finishesWithin(5000, "reading an image", [&] {
+            store.data(*asset, false, [&](std::optional<QByteArray> b) { full = b; });
+            store.data(*asset, true, [&](std::optional<QByteArray> b) { thumb = b; });
+        });
+        EXPECT_FALSE(full);
+        EXPECT_FALSE(thumb);
+
+        ASSERT_TRUE(prepare(bytes));
+        store.data(*asset, false, [&](std::optional<QByteArray> b) { full = b; });
+        EXPECT_EQ(full, bytes);
+        // Our own files, not writes through a link; the second round finds
+        // the first round's aside names taken.
+        for (const QString suffix : {QStringLiteral(".png"), QStringLiteral("-thumbnail.png")}) {
+            const QFileInfo info(store.folder() + "/" + asset->key + suffix);
+            EXPECT_TRUE(info.isFile() && !info.isSymLink()) << suffix.toStdString();
+        }
+    }
 }
 
 QByteArray monoPng(int w, int h)

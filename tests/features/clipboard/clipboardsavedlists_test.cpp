@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -222,6 +223,26 @@ TEST_F(SavedListsTest, UnreadableFileIsSetAsideBeforeTheFirstWrite)
     // Set aside once: later writes replace our own file.
     ASSERT_TRUE(store->create(QStringLiteral("Again")));
     EXPECT_EQ(filesInFolder().size(), 2);
+}
+
+TEST_F(SavedListsTest, SpecialFileAtThePathIsUnreadableAndSetAside)
+{
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
+        SCOPED_TRACE(int(kind));
+        QDir(folder.file("Tarvio")).removeRecursively();
+        ASSERT_TRUE(test::makeSpecialFile(path(), kind));
+        std::unique_ptr<ClipboardSavedListStore> store;
+        test::finishesWithin(5000, "opening the saved lists", [&] { store = open(); });
+        EXPECT_TRUE(store->lists().isEmpty());
+
+        ASSERT_TRUE(store->create(QStringLiteral("Fresh")));
+        const QStringList entries =
+            QDir(folder.file("Tarvio")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        ASSERT_EQ(entries.size(), 2) << entries.join(", ").toStdString();
+        EXPECT_TRUE(entries[1].startsWith("clipboard-lists.json.unreadable-"));
+        EXPECT_TRUE(QFileInfo(path()).isFile() && !QFileInfo(path()).isSymLink());
+        EXPECT_EQ(open()->lists().size(), 1);
+    }
 }
 
 TEST_F(SavedListsTest, DecodeNeedsEveryKeyAndIgnoresOthers)

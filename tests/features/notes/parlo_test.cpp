@@ -81,21 +81,42 @@ TEST_F(ParloStoreTest, ScriptIsWrittenOnceAfterTheLastChange)
 
 TEST_F(ParloStoreTest, UnreadableScriptIsSetAsideNotOverwritten)
 {
-    QDir().mkpath(folder);
-    QFile f(folder + "/parlo.txt");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xff\xfe bad");
-    f.close();
-    auto store = make();
-    EXPECT_EQ(store->script(), "");
-    store->setScript("new");
-    store->flush();
-    const QStringList aside = QDir(folder).entryList({"parlo.txt.unreadable-*"});
-    ASSERT_EQ(aside.size(), 1);
-    QFile kept(folder + "/" + aside.first());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "\xff\xfe bad");
-    EXPECT_EQ(fileBytes(), "new");
+    // Not UTF-8, and longer than any script of ours.
+    for (const QByteArray& bytes : {QByteArray("\xff\xfe bad"), QByteArray(ParloStore::maximumScriptFileBytes + 1, 'x')}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QFile f(folder + "/parlo.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        auto store = make();
+        EXPECT_EQ(store->script(), "");
+        store->setScript("new");
+        store->flush();
+        const QStringList aside = QDir(folder).entryList({"parlo.txt.unreadable-*"});
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(folder + "/" + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(kept.readAll() == bytes);
+        EXPECT_EQ(fileBytes(), "new");
+    }
+}
+
+TEST_F(ParloStoreTest, SpecialFileAtTheScriptPathIsUnreadableAndSetAside)
+{
+    for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
+        SCOPED_TRACE(int(kind));
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(test::makeSpecialFile(folder + "/parlo.txt", kind));
+        std::unique_ptr<ParloStore> store;
+        test::finishesWithin(5000, "opening the script", [&] { store = make(); });
+        EXPECT_EQ(store->script(), "");
+        store->setScript("new");
+        store->flush();
+        EXPECT_EQ(QDir(folder).entryList({"parlo.txt.unreadable-*"}, QDir::AllEntries | QDir::System).size(), 1);
+        EXPECT_TRUE(QFileInfo(folder + "/parlo.txt").isFile());
+        EXPECT_EQ(fileBytes(), "new");
+    }
 }
 
 TEST_F(ParloStoreTest, RestoreValidatesThenTakesEverything)

@@ -147,6 +147,25 @@ INSTANTIATE_TEST_SUITE_P(Breaks, LongBreakTest,
                                            BreakCase{"noSessionYet", 4, 0, 5}, BreakCase{"fractionDropped", 2.9, 3, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FocusTimerTest, UnreadableHistoryIsSetAsideBeforeItIsWrittenAnew)
+{
+    for (const DefaultsValue& bad : {DefaultsValue::dictionary({{"2026-01-01", 2}, {"2026-01-02", "3"}}),
+                                     DefaultsValue::string("not a history")}) {
+        defaults.remove("tarvio.focusHistory.unreadable");
+        defaults.setValue("tarvio.focusHistory", bad);
+        timer.loadStatistics();
+        EXPECT_TRUE(stats.history.empty());
+        timer.recordFocusSession();
+        EXPECT_EQ(defaults.value("tarvio.focusHistory.unreadable"), bad);
+        ASSERT_TRUE(defaults.value("tarvio.focusHistory")->toDictionary());
+        EXPECT_EQ(defaults.value("tarvio.focusHistory")->toDictionary()->size(), 1u);
+        // Set aside once: later sessions write over our own value only.
+        timer.recordFocusSession();
+        EXPECT_EQ(defaults.value("tarvio.focusHistory.unreadable"), bad);
+        EXPECT_FALSE(defaults.contains("tarvio.focusHistory.unreadable.2"));
+    }
+}
+
 TEST_F(FocusTimerTest, StreaksAndDayKeysFollowTheCalendar)
 {
     timer.recordFocusSession();

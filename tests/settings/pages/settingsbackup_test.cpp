@@ -324,11 +324,17 @@ TEST_F(SettingsBackupImportTest, ABadBackupChangesNothing)
         EXPECT_FALSE(defaults.value(SettingsBackupImport::skinToneKey).has_value());
     }
 
-    // A file that does not decode reports the decoder's words.
-    const auto garbled = importer().importFile("{\"formatVersion\": 1,");
-    EXPECT_FALSE(garbled.imported);
-    EXPECT_FALSE(garbled.translatable);
-    EXPECT_FALSE(garbled.message.isEmpty());
+    // Text that is no JSON, or nests past any backup (which would exhaust
+    // the stack), gets one translated message, not the parser's words.
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    for (const QByteArray& bytes : {QByteArray("{\"formatVersion\": 1,"), deep}) {
+        const auto garbled = importer().importFile(bytes);
+        EXPECT_FALSE(garbled.imported);
+        EXPECT_TRUE(garbled.translatable);
+        EXPECT_EQ(garbled.message, QStringLiteral("This file is not a readable backup."));
+    }
+    const QByteArray deepInside = "{\"formatVersion\": 1, \"parlo\": " + deep + "}";
+    EXPECT_FALSE(importer().importFile(deepInside).imported);
     EXPECT_FALSE(restoredNotes.has_value());
 }
 

@@ -2,6 +2,7 @@
 #include "settings/pages/settingssearch.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tarvio {
@@ -98,6 +99,27 @@ TEST(SettingsSearchIndex, TranslationsAndTheJointMatch)
     EXPECT_EQ(search(QStringLiteral("battery akku"), german), (QList<int>{118, 119, 120, 121}));
     // English still finds it in another language.
     EXPECT_EQ(search(QStringLiteral("brightness"), german), (QList<int>{66}));
+}
+
+TEST(SettingsSearchIndex, TurkicLocaleStillFindsTheEnglishTitles)
+{
+    const auto identity = [](const QString& english) { return english; };
+    for (const QLocale locale : {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale(QLocale::Azerbaijani)}) {
+        for (const QString query : {QStringLiteral("idle"), QStringLiteral("Idle"), QStringLiteral("IDLE")}) {
+            const auto found = SettingsSearchIndex::results(query, identity, locale);
+            const bool idleTimeout = std::any_of(found.begin(), found.end(), [](const SettingsSearchEntry& e) {
+                return e.title == QLatin1String("Idle timeout");
+            });
+            EXPECT_TRUE(idleTimeout) << query.toStdString() << " in " << locale.name().toStdString();
+        }
+    }
+    // A translation still folds by its own language's rules.
+    const auto turkishTitle = [](const QString& english) {
+        return english == QLatin1String("Idle timeout") ? QStringLiteral("BEKLEME SÜRESİ") : english;
+    };
+    const auto found = SettingsSearchIndex::results(QStringLiteral("süresi"), turkishTitle,
+                                                    QLocale(QLocale::Turkish, QLocale::Turkey));
+    EXPECT_FALSE(found.isEmpty());
 }
 
 TEST(SettingsSearchFolding, CaseMarksAndTurkicI)

@@ -167,6 +167,30 @@ TEST(AIController, SaveConfiguration)
     EXPECT_EQ(rig.defaults.stringValue(QStringLiteral("ai.model")), QStringLiteral("m2"));
 }
 
+TEST(AIController, KeyThatWouldEndItsHeaderIsRefusedWhenSavedAndWhenSent)
+{
+    const QString refused =
+        QStringLiteral("The API key contains a line break or another control character. Paste it again.");
+    for (const QString key : {QStringLiteral("sk-1\r\nX-Injected: yes"), QStringLiteral("sk-1\nx"),
+                              QStringLiteral("sk\x7f"), QStringLiteral("sk\t2")}) {
+        SCOPED_TRACE(key.toStdString());
+        Rig rig;
+        rig.ai->setModel(QStringLiteral("m"));
+        rig.ai->saveConfiguration(key);
+        EXPECT_EQ(rig.ai->configurationStatus(), refused);
+        EXPECT_EQ(rig.secrets.writes, 0);
+        EXPECT_FALSE(rig.defaults.contains(QStringLiteral("ai.model")));
+
+        // One stored before the check is refused before anything is sent.
+        rig.secrets.items.insert({current, openAI}, key.toUtf8());
+        rig.ai->setPrompt(QStringLiteral("q"));
+        rig.ai->send();
+        EXPECT_EQ(rig.ai->errorText(), refused);
+        EXPECT_TRUE(rig.http.calls.empty());
+        EXPECT_FALSE(rig.ai->busy());
+    }
+}
+
 TEST(APIKeyStore, ReadSaveRemove)
 {
     FakeSecretStore secrets;

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -137,6 +139,23 @@ TEST(CodexUsageReader, TalksToTheTool)
     EXPECT_EQ(failure(tool.run("exit")), K::timeout);
     EXPECT_EQ(failure(tool.run("huge")), K::unavailable);
     EXPECT_TRUE(noChildLeft());
+}
+
+TEST(CodexUsageReader, TheToolGetsOnlyTheStandardStreams)
+{
+    FakeTool tool;
+    // Left open across exec on purpose, as a library's descriptor may be.
+    const int inherited = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(inherited, 3);
+    const QString listing = tool.folder.file(QStringLiteral("fds"));
+    ::setenv("FAKE_CODEX_FDS", listing.toLocal8Bit().constData(), 1);
+    tool.run("descriptors");
+    ::close(inherited);
+    QFile file(listing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> seen = file.readAll().split('\n');
+    EXPECT_TRUE(seen.contains("0") && seen.contains("1") && seen.contains("2"));
+    EXPECT_FALSE(seen.contains(QByteArray::number(inherited))) << file.fileName().toStdString();
 }
 
 TEST(CodexUsageReader, PartialAnswerAtTheDeadlineAndAToolThatIgnoresTerm)

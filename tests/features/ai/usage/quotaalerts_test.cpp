@@ -144,6 +144,22 @@ TEST(AIQuotaAlerts, MarksSurviveARestart)
         EXPECT_FALSE(AIQuotaAlerts::decodeMarks(bad)) << bad;
 }
 
+TEST(AIQuotaAlerts, UnreadableMarksAreSetAsideBeforeTheFirstWrite)
+{
+    for (const DefaultsValue& bad : {DefaultsValue::data(R"({"c":{"stage":1.5,"expires":1}})"),
+                                     DefaultsValue::string("x")}) {
+        Alerts a;
+        const QString key = QString::fromLatin1(AIQuotaAlerts::storageKey);
+        a.defaults.setValue(key, bad);
+        a.alerts = std::make_unique<AIQuotaAlerts>(a.defaults, a.island, a.clock);
+        EXPECT_TRUE(a.alerts->policy().marks.empty());
+        a.observe(90);
+        EXPECT_EQ(a.defaults.value(QString::fromLatin1(AIQuotaAlerts::unreadableKey)), bad);
+        ASSERT_TRUE(a.defaults.dataValue(key));
+        EXPECT_TRUE(AIQuotaAlerts::decodeMarks(*a.defaults.dataValue(key)));
+    }
+}
+
 TEST(AIQuotaAlerts, Texts)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
