@@ -56,7 +56,7 @@ QString firstCharacters(const QString& text, int count)
     const auto points = text.toUcs4();
     if (points.size() <= count)
         return text;
-    return QString::fromUcs4(points.constData(), count);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), count);
 }
 
 QString providerMessage(const nlohmann::json* object)

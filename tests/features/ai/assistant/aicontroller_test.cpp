@@ -171,7 +171,7 @@ TEST(AIController, KeyThatWouldEndItsHeaderIsRefusedWhenSavedAndWhenSent)
 {
     const QString refused =
         QStringLiteral("The API key contains a line break or another control character. Paste it again.");
-    for (const QString key : {QStringLiteral("sk-1\r\nX-Injected: yes"), QStringLiteral("sk-1\nx"),
+    for (const QString& key : {QStringLiteral("sk-1\r\nX-Injected: yes"), QStringLiteral("sk-1\nx"),
                               QStringLiteral("sk\x7f"), QStringLiteral("sk\t2")}) {
         SCOPED_TRACE(key.toStdString());
         Rig rig;
