@@ -1,8 +1,11 @@
 #include "app/gui/islandpanel.h"
 
 #include "app/shell/frameanimator.h"
+#include "ui/notchsilhouette.h"
 
 #include <QDropEvent>
+#include <QJSValue>
+#include <QMetaProperty>
 #include <QMimeData>
 #include <QPainterPath>
 #include <QQuickItem>
@@ -27,6 +30,10 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
         Q_EMIT renderingActiveChanged(active);
     });
     m_rendering.follow(this);
+    connect(this, &QQuickView::statusChanged, this, [this](QQuickView::Status status) {
+        if (status == QQuickView::Ready)
+            followOutline();
+    });
     // Swaps may be announced on the render thread.
     connect(
         this, &QQuickWindow::frameSwapped, this, [this] { m_firstFrameShown = true; }, Qt::QueuedConnection);
@@ -154,23 +161,76 @@ void IslandPanel::applySurface()
         m_lastInput = device;
         m_windowServer->setInputRegion(winId(), {device});
     }
-    if (!m_windowServer->compositorActive()) {
+    if (m_windowServer->compositorActive()) {
+        // A compositor that came after us blends the edges itself.
+        if (m_shaped) {
+            m_shaped = false;
+            m_lastVisible = {};
+            m_windowServer->setVisibleRegion(winId(), {});
+        }
+        return;
+    }
+    {
         // Transparent pixels show black without a compositor: cut the window
-        // to the surface's outline, rounded corners included.
-        if (device == m_lastVisible && m_presentedRadius == m_lastRadius)
+        // to the outline the faces draw, shoulders and rounded corners included.
+        const QPolygon shape = outlinePolygon(local, dpr);
+        if (m_shaped && device == m_lastVisible && shape == m_lastShape)
             return;
+        m_shaped = true;
         m_lastVisible = device;
-        m_lastRadius = m_presentedRadius;
-        QPainterPath path;
-        const double r = m_presentedRadius * dpr;
-        path.addRoundedRect(QRectF(device), r, r);
-        if (!m_allCorners)
-            path.addRect(QRectF(device.x(), device.y(), device.width(), device.height() / 2.0));
-        const QRegion region(path.simplified().toFillPolygon().toPolygon());
+        m_lastShape = shape;
+        const QRegion region(shape);
         std::vector<QRect> rects(region.begin(), region.end());
+        if (rects.empty())
+            rects.push_back(QRect(device.topLeft(), QSize(1, 1)));
         m_windowServer->setVisibleRegion(winId(), rects);
     }
 }
+
+QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
+{
+    QVariant value;
+    if (QQuickItem* root = rootObject())
+        value = root->property("outline");
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    const QVariantMap o = value.toMap();
+    NotchSilhouette outline;
+    outline.attached = !m_allCorners;
+    double x = 0, width = local.width(), height = local.height();
+    if (o.isEmpty()) {
+        outline.radius = m_presentedRadius;
+    } else {
+        x = o.value(QStringLiteral("x")).toDouble();
+        width = o.value(QStringLiteral("width")).toDouble();
+        height = o.value(QStringLiteral("height")).toDouble();
+        outline.radius = o.value(QStringLiteral("radius")).toDouble();
+        outline.shoulder = o.value(QStringLiteral("shoulder")).toDouble();
+        outline.continuousCorners = o.value(QStringLiteral("continuousCorners")).toBool();
+    }
+    QPainterPath path = outline.path(width, std::min(height, local.height()));
+    path.translate(local.x() + x, local.y());
+    QTransform scale;
+    scale.scale(dpr, dpr);
+    return scale.map(path.simplified().toFillPolygon()).toPolygon();
+}
+
+void IslandPanel::followOutline()
+{
+    QQuickItem* root = rootObject();
+    if (!root)
+        return;
+    const QMetaObject* meta = root->metaObject();
+    const int index = meta->indexOfProperty("outline");
+    if (index < 0 || !meta->property(index).hasNotifySignal())
+        return;
+    const int slot = staticMetaObject.indexOfSlot("outlineChanged()");
+    QObject::connect(root, meta->property(index).notifySignal(), this, staticMetaObject.method(slot));
+}
+
+void IslandPanel::outlineChanged() { applySurface(); }
+
+void IslandPanel::followCompositor() { applySurface(); }
 
 void IslandPanel::orderFront()
 {

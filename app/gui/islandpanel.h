@@ -8,6 +8,7 @@
 #include "platform/windowserver.h"
 
 #include <QList>
+#include <QPolygon>
 #include <QQuickView>
 #include <QUrl>
 #include <functional>
@@ -59,6 +60,9 @@ public:
     void orderFront();
     void orderOut();
     void setLevel(int level);
+    // Looks again whether a compositor runs (one may start or end at any
+    // time) and cuts the window to its outline only while none does.
+    void followCompositor();
     bool renderingActive() const { return m_rendering.active(); }
     // True once a frame of the window has reached the screen.
     bool firstFrameShown() const { return m_firstFrameShown; }
@@ -69,6 +73,9 @@ Q_SIGNALS:
     void renderingActiveChanged(bool active);
     void cornerRadiusChanged();
 
+private Q_SLOTS:
+    void outlineChanged();
+
 protected:
     void exposeEvent(QExposeEvent* event) override;
     bool event(QEvent* event) override;
@@ -76,6 +83,8 @@ protected:
 private:
     void applySurface();
     QRectF localSurface() const;
+    QPolygon outlinePolygon(const QRectF& local, double dpr) const;
+    void followOutline();
     QRect rounded(const ScreenRect& frame) const;
     void presentRadius(double radius);
     void radiusTick(double time);
@@ -105,7 +114,8 @@ private:
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;
-    double m_lastRadius = -1;
+    QPolygon m_lastShape;
+    bool m_shaped = false;
 };
 
 } // namespace tarvio

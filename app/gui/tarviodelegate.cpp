@@ -133,6 +133,12 @@ void TarvioDelegate::applicationDidFinishLaunching()
                                     media->musicCommand(command);
                             }});
     m_keyboard = std::make_unique<IslandKeyboard>(m_p.windowServer, *m_p.clock);
+    // At once, before any pointer report can arm a close.
+    connect(&m_model, &AppModel::expandedChanged, this, [this] {
+        const ScreenPoint p = pointer();
+        m_pointerHold.openChanged(m_model.isExpanded(), m_keyboard && m_keyboard->userAskedRecently(),
+                                  m_panel && m_panel->surfaceFrame().contains(p.x, p.y));
+    });
     // Queued: the window is placed and shown before it asks for the keyboard.
     connect(&m_model, &AppModel::expandedChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
     connect(&m_model, &AppModel::commandPaletteChanged, this, [this] { updateKeyboard(); }, Qt::QueuedConnection);
@@ -257,6 +263,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (!self)
             return;
         self->m_mainBeats->fetch_add(1, std::memory_order_relaxed);
+        if (self->m_panel)
+            self->m_panel->followCompositor();
         if (pointerEvents) {
             self->refreshPointerPosition(false);
             self->refreshVisibility();
@@ -312,7 +320,9 @@ void TarvioDelegate::menusClosed()
         return;
     // The terminal takes the keyboard back once its service exists.
     const ScreenPoint p = pointer();
-    m_model.pointerChanged(m_panel->surfaceFrame().contains(p.x, p.y), false, p);
+    const bool inside = m_panel->surfaceFrame().contains(p.x, p.y);
+    if (m_pointerHold.passes(m_model.isExpanded(), inside))
+        m_model.pointerChanged(inside, false, p);
 }
 
 void TarvioDelegate::syncMenuBarItems()
@@ -373,10 +383,19 @@ void TarvioDelegate::openStartTab(const QStringList& arguments)
         const auto tab = islandTabFromRawValue(arg.mid(13));
         if (!tab)
             return;
+        const bool quotaUsage = *tab == IslandTab::usage && m_model.banner() && m_model.banner()->isAIQuota;
+        if (!m_model.visibleTabs().contains(*tab) && !quotaUsage) {
+            // Refused before anything is cleared, so an open panel stays as it was.
+            m_model.toggleExpanded(*tab);
+            return;
+        }
         m_model.setBanner(std::nullopt);
         m_model.onboarding().setWhatsNewOpen(false);
         m_model.setTransientInteraction(false);
         m_model.setExpanded(false);
+        // Asked for by name: the panel is the user's, keyboard included.
+        if (m_keyboard)
+            m_keyboard->noteUserAct();
         m_model.toggleExpanded(*tab);
         return;
     }
@@ -513,7 +532,9 @@ void TarvioDelegate::refreshPointerPosition(bool recordActivity)
     if (!m_panel)
         return;
     const ScreenPoint p = pointer();
-    m_model.pointerMoved(m_panel->surfaceFrame().contains(p.x, p.y), p, recordActivity);
+    const bool inside = m_panel->surfaceFrame().contains(p.x, p.y);
+    if (m_pointerHold.passes(m_model.isExpanded(), inside))
+        m_model.pointerMoved(inside, p, recordActivity);
 }
 
 void TarvioDelegate::pointerEvent()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/globalhotkeys.h"
+#include "app/shell/islandfocus.h"
 #include "app/shell/recoverywatchdog.h"
 #include "app/shell/visibilityrules.h"
 #include "app/shell/windowsampler.h"
@@ -177,6 +178,7 @@ private:
     std::unique_ptr<class ScreenEdgeGlow> m_batteryGlow;
     // The island window's keyboard: taken when the user opens the panel.
     std::unique_ptr<class IslandKeyboard> m_keyboard;
+    PointerAwayHold m_pointerHold;
     void updateKeyboard(bool userAct = false);
 
     // -- placement (tarviodelegateplacement.cpp) --

@@ -44,6 +44,8 @@ IslandKeyboard::IslandKeyboard(WindowServer* server, Clock& clock)
 
 void IslandKeyboard::noteUserAct() { m_userActAt = m_clock.monotonicSeconds(); }
 
+bool IslandKeyboard::userAskedRecently() const { return m_clock.monotonicSeconds() - m_userActAt < userActSeconds; }
+
 void IslandKeyboard::update(std::uintptr_t window, bool expanded, bool paletteOpen)
 {
     if (!m_server)
@@ -52,7 +54,7 @@ void IslandKeyboard::update(std::uintptr_t window, bool expanded, bool paletteOp
     in.expanded = expanded;
     in.paletteOpen = paletteOpen;
     in.hasKeyboard = m_window != 0;
-    in.userAsked = m_clock.monotonicSeconds() - m_userActAt < userActSeconds;
+    in.userAsked = userAskedRecently();
     switch (islandFocusAction(in)) {
     case IslandFocusAction::none:
         break;

@@ -57,6 +57,8 @@ public:
 
     IslandKeyboard(WindowServer* server, Clock& clock);
     void noteUserAct();
+    // The last act of the user was just now: what opens now was asked for.
+    bool userAskedRecently() const;
     // `window`: the native id, 0 while the window is not on screen.
     void update(std::uintptr_t window, bool expanded, bool paletteOpen);
     bool hasKeyboard() const { return m_window != 0; }
@@ -66,6 +68,29 @@ private:
     Clock& m_clock;
     double m_userActAt = -1e300;
     std::uintptr_t m_window = 0; // the window holding the keyboard
+};
+
+// A panel the user opened with the pointer elsewhere (a shortcut, the tray,
+// a second launch) is the user's to close: the pointer staying away does not
+// close it. Once the pointer has been on it, leaving closes it as usual.
+class PointerAwayHold {
+public:
+    // On every change of the open state, before any pointer report.
+    void openChanged(bool expanded, bool userAsked, bool pointerInside)
+    {
+        m_held = expanded && userAsked && !pointerInside;
+    }
+    // Whether a pointer report goes on to the model's hover rules.
+    bool passes(bool expanded, bool pointerInside)
+    {
+        if (!expanded || pointerInside)
+            m_held = false;
+        return !m_held;
+    }
+    bool held() const { return m_held; }
+
+private:
+    bool m_held = false;
 };
 
 } // namespace tarvio

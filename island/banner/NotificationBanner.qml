@@ -25,6 +25,11 @@ Item {
             attached: BannerFace.attached
         }
     }
+    NamedAction {
+        objectName: "dismissAction"
+        name: BannerFace.dismissActionName
+        onPerformed: BannerFace.dismiss()
+    }
 
     // Caps lock: the glyph alone.
     Item {

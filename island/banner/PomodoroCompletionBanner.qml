@@ -22,6 +22,11 @@ Item {
             attached: BannerFace.attached
         }
     }
+    NamedAction {
+        objectName: "dismissAction"
+        name: BannerFace.dismissActionName
+        onPerformed: BannerFace.dismiss()
+    }
 
     PomodoroCompletionContent {
         anchors.fill: parent

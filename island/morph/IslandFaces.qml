@@ -16,6 +16,12 @@ Item {
     readonly property var backingShape: IslandRootModel.revision < 0 ? undefined : IslandRootModel.backing(width, height)
     readonly property var fade: IslandRootModel.revision < 0 ? undefined : IslandRootModel.crossFade(width, height)
     readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(height)
+    // The backing's outline in this item, for windows without a compositor
+    // whose visible shape must be cut to it.
+    readonly property var outline: ({
+        x: backing.x, width: backing.width, height: backing.height, radius: backing.radius,
+        shoulder: backing.shoulder, continuousCorners: backing.continuousCorners
+    })
 
     // The surface behind every face; it follows the window frame as is.
     IslandSurface {

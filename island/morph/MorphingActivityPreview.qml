@@ -40,6 +40,10 @@ Item {
         Accessible.name: Kit.tr("Open Tarvio island")
         onClicked: MorphHost.open(root.activity)
     }
+    NamedAction {
+        name: Kit.tr("Show controls")
+        onPerformed: MorphHost.showControls(root.activity)
+    }
 
     Item {
         id: row

@@ -38,6 +38,10 @@ Item {
         Accessible.name: Kit.tr("Open Tarvio island")
         onClicked: MorphHost.open("awake")
     }
+    NamedAction {
+        name: Kit.tr("Show controls")
+        onPerformed: MorphHost.showControls("awake")
+    }
 
     Item {
         id: row

@@ -30,6 +30,10 @@ Item {
         Accessible.name: Kit.tr("Open Tarvio island")
         onClicked: MorphHost.open("keyboard")
     }
+    NamedAction {
+        name: Kit.tr("Show controls")
+        onPerformed: MorphHost.showControls("keyboard")
+    }
 
     Item {
         id: row

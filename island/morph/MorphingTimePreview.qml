@@ -42,6 +42,10 @@ Item {
         Accessible.name: Kit.tr("Open Tarvio island")
         onClicked: MorphHost.open(root.activity)
     }
+    NamedAction {
+        name: Kit.tr("Show controls")
+        onPerformed: MorphHost.showControls(root.activity)
+    }
 
     // The compact row, centred in the offered width.
     Item {

@@ -7,7 +7,8 @@ import Tarvio.Island
 // settings switch, and a way to the full settings window.
 Item {
     id: root
-    required property QuickSettingsModel quickSettings
+    // The program's tiles unless a gallery hands in its own.
+    property QuickSettingsModel quickSettings: QuickSettings
 
     implicitWidth: 520
     implicitHeight: 360

@@ -17,7 +17,7 @@ QString tabViewUrl(IslandTab tab)
     case IslandTab::tools: return url("Tools/CalculatorView.qml");
     case IslandTab::quickSearch: return url("Tools/QuickSearchView.qml");
     case IslandTab::parlo: return url("Notes/ParloView.qml");
-    case IslandTab::quickSettings: return url("Ui/QuickSettingsView.qml");
+    case IslandTab::quickSettings: return url("Island/QuickSettingsView.qml");
     case IslandTab::packages: return url("Apps/PackagesView.qml");
     case IslandTab::terminal: return url("Apps/IslandTerminalView.qml");
     case IslandTab::activity: return url("Info/ActivityDashboard.qml");

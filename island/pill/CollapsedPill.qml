@@ -50,6 +50,11 @@ Item {
             onClicked: if (!IslandPill.opensOnDoubleClick) IslandPill.openIsland()
             onDoubleClicked: if (IslandPill.opensOnDoubleClick) IslandPill.openIsland()
         }
+        NamedAction {
+            visible: root.active !== ""
+            name: Kit.tr("Show controls")
+            onPerformed: IslandPill.showControls()
+        }
 
         Row {
             anchors.centerIn: parent

@@ -8,6 +8,12 @@ Item {
     property real cornerRadius: 12
     property bool allCorners: false
     property bool renderingActive: false
+    // The drawn outline inside the surface (surface coordinates); the plain
+    // shape while the faces are missing.
+    readonly property var outline: faces.status === Loader.Ready && faces.item.outline !== undefined
+        ? faces.item.outline
+        : ({ x: 0, width: surfaceRect.width, height: surfaceRect.height, radius: cornerRadius, shoulder: 0,
+             continuousCorners: false })
 
     Item {
         id: surface

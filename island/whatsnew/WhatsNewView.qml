@@ -42,7 +42,7 @@ Item {
                         anchors.left: dot.right
                         anchors.leftMargin: 7
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "TARVIO"
+                        text: Kit.tr("TARVIO")
                         font: {
                             const f = Kit.font(10, Font.Bold, Typography.Rounded)
                             f.letterSpacing = 1.6

@@ -123,12 +123,15 @@ void X11InputMonitor::stop()
 
 QPointF X11InputMonitor::pointer() const
 {
-    // Asking the server is a round trip; at rest nothing moves, so the last
-    // answer holds until a raw pointer event says otherwise. Without raw
-    // events every read asks.
-    if (!m_xiOpcode || m_pointerStale) {
+    // Asking the server is a round trip, so an answer serves the reads of
+    // one burst of events. A raw pointer event makes it stale, and so does
+    // its age: a warped pointer (remote desktops, scripts) moves without raw
+    // events. Without raw events every read asks.
+    constexpr qint64 answerMs = 200;
+    if (!m_xiOpcode || m_pointerStale || !m_pointerAge.isValid() || m_pointerAge.elapsed() > answerMs) {
         m_lastPointer = QCursor::pos();
         m_pointerStale = false;
+        m_pointerAge.start();
     }
     return m_lastPointer;
 }

@@ -3,6 +3,7 @@
 #include "platform/inputmonitor.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 
 #include <xcb/xcb.h>
 
@@ -38,6 +39,7 @@ private:
     std::uint8_t m_xiOpcode = 0;
     mutable bool m_pointerStale = true;
     mutable QPointF m_lastPointer;
+    mutable QElapsedTimer m_pointerAge;
     std::uint8_t m_xkbFirstEvent = 0;
     bool m_started = false;
     bool m_capsLock = false;

@@ -13,11 +13,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 #include <csignal>
+#include <functional>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
@@ -351,6 +354,198 @@ TEST_F(TarvioProcessTest, PointerLeavingClosesThePanel)
     EXPECT_TRUE(expanded()) << "the panel closed while the pointer was on it";
     movePointer(c, 100, 900);
     EXPECT_TRUE(waitExpanded(false, 4000)) << "the panel stayed open after the pointer left";
+}
+
+TEST_F(TarvioProcessTest, HiddenTabAskedForWhileOpenLeavesThePanelAsItWas)
+{
+    xcb_connection_t* c = qtConnection();
+    writeDefaults({{QStringLiteral("closeOnMouseExit"), false}});
+    startIsland({QStringLiteral("--island-tab=Clipboard")});
+    ASSERT_TRUE(waitExpanded(true)) << "the start tab did not open the panel";
+    const QRect before = *islandBounds();
+
+    // Stocks is hidden by default.
+    const Outcome second = runOnce({QStringLiteral("--island-tab=Stocks")}, env);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    QTest::qWait(1000);
+    ASSERT_TRUE(expanded()) << "the refused tab closed the panel";
+    EXPECT_EQ(*islandBounds(), before);
+
+    // Still the open panel: its shortcut closes it.
+    openHotKey(c);
+    EXPECT_TRUE(waitExpanded(false)) << "the panel no longer answers its shortcut";
+}
+
+// With the pointer away from the island and another window holding the
+// keyboard, each way a user opens the panel keeps it open and takes the
+// keyboard until the user closes it; the keyboard then goes back.
+TEST_F(TarvioProcessTest, PanelOpenedAwayFromThePointerStaysAndKeepsTheKeyboard)
+{
+    xcb_connection_t* c = qtConnection();
+    ClickCounter other;
+    other.setGeometry(200, 400, 300, 200);
+    other.show();
+    writeDefaults();
+    startIsland();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } ways[] = {
+        {"Shortcut", [&] { openHotKey(c); }},
+        {"Palette", [&] { typeKeys(c, {XK_Control_L, XK_Alt_L, XK_k}); }},
+        {"SecondLaunch", [&] { EXPECT_EQ(runOnce({}, env).exitCode, 0); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        other.requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activeWindow(c) == other.winId(); }, 5000));
+        movePointer(c, 350, 500);
+        QTest::qWait(300);
+        way.open();
+        ASSERT_TRUE(waitExpanded(true)) << "it did not open the panel";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activePid(c) == island.processId(); }, 3000))
+            << "the open panel did not take the keyboard";
+        QTest::qWait(3000);
+        EXPECT_TRUE(expanded()) << "the panel closed by itself";
+        EXPECT_EQ(activePid(c), island.processId()) << "the panel lost the keyboard";
+        typeKeys(c, {XK_Escape});
+        ASSERT_TRUE(waitExpanded(false)) << "Escape did not close the panel";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow(c) == other.winId(); }, 3000))
+            << "the keyboard did not go back";
+    }
+
+    // Once the pointer has been on such a panel, leaving it closes it as usual.
+    openHotKey(c);
+    ASSERT_TRUE(waitExpanded(true));
+    pointerOnIsland();
+    QTest::qWait(300);
+    movePointer(c, 350, 900);
+    EXPECT_TRUE(waitExpanded(false, 4000)) << "leaving did not close the panel";
+}
+
+// A panel opened with a click closes shortly after the pointer moves away,
+// however the pointer got there: moved or warped.
+TEST_F(TarvioProcessTest, ClickOpenedPanelClosesWhenThePointerMovesAway)
+{
+    xcb_connection_t* c = qtConnection();
+    writeDefaults();
+    startIsland();
+    const struct {
+        const char* name;
+        bool warp;
+    } moves[] = {{"Moved", false}, {"Warped", true}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        std::optional<QRect> pill;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (pill = islandBounds()).has_value() && !expanded(); }, 3000));
+        test::fakeClick(c, pill->center().x(), pill->center().y());
+        ASSERT_TRUE(waitExpanded(true)) << "the click did not open the panel";
+        QTest::qWait(500);
+        const QRect panel = *islandBounds();
+        const int x = panel.center().x(), y = panel.bottom() + 400;
+        if (m.warp) {
+            xcb_warp_pointer(c, XCB_NONE, rootWindow(c), 0, 0, 0, 0, std::int16_t(x), std::int16_t(y));
+            xcb_flush(c);
+        } else {
+            movePointer(c, x, y);
+        }
+        EXPECT_TRUE(waitExpanded(false, 4000)) << "the panel stayed open after the pointer left";
+    }
+}
+
+// Without a compositor the window is cut to the outline the faces draw; with
+// one, transparency does it. Either way, and when the compositor ends after
+// the island started, the screen shows the desktop in each corner of the
+// resting pill, a banner and the open panel.
+TEST_F(TarvioProcessTest, EveryFaceKeepsItsOutlineWithAndWithoutACompositor)
+{
+    xcb_connection_t* c = qtConnection();
+    const bool haveCompositor = !QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty();
+    const auto dark = [](const QImage& image, QPoint at) { return image.pixelColor(at).lightness() < 50; };
+    // The corners that show black, once the face has settled (a compositor
+    // repaints when it gets to it).
+    const auto blackCorners = [&] {
+        QStringList black;
+        const QRect b = *islandBounds();
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, b.x(), b.y(), b.width(), b.height()).toImage();
+        const QRect r = image.rect();
+        if (image.isNull() || !dark(image, r.center()))
+            return QStringList{QStringLiteral("the face itself is not on screen")};
+        const struct {
+            const char* name;
+            QPoint at;
+        } corners[] = {{"top left", r.topLeft() + QPoint(1, 1)},
+                       {"top right", r.topRight() + QPoint(-1, 1)},
+                       {"bottom left", r.bottomLeft() + QPoint(1, -1)},
+                       {"bottom right", r.bottomRight() + QPoint(-1, -1)}};
+        for (const auto& corner : corners) {
+            if (dark(image, corner.at))
+                black << QString::fromLatin1(corner.name);
+        }
+        return black;
+    };
+    const auto cornersShowTheDesktop = [&](const char* face) {
+        QStringList black;
+        QTest::qWaitFor([&] { return (black = blackCorners()).isEmpty(); }, 3000);
+        EXPECT_TRUE(black.isEmpty()) << face << ": " << black.join(QStringLiteral(", ")).toStdString();
+    };
+    // A grey desktop, so black corners stand out.
+    const std::uint32_t grey = 0x808080;
+    xcb_change_window_attributes(c, rootWindow(c), XCB_CW_BACK_PIXEL, &grey);
+    xcb_clear_area(c, 0, rootWindow(c), 0, 0, 0, 0);
+    xcb_flush(c);
+    enum class Compositor { none, running, endsAfterStart };
+    const struct {
+        const char* name;
+        Compositor compositor;
+    } cases[] = {{"NoCompositor", Compositor::none},
+                 {"Compositor", Compositor::running},
+                 {"CompositorEndsAfterStart", Compositor::endsAfterStart}};
+    writeDefaults();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.compositor != Compositor::none && !haveCompositor) {
+            ADD_FAILURE() << "needs xcompmgr (scripts/setup installs it)";
+            continue;
+        }
+        QProcess compositor;
+        if (k.compositor != Compositor::none) {
+            compositor.start(QStringLiteral("xcompmgr"), {});
+            ASSERT_TRUE(compositor.waitForStarted());
+            QTest::qWait(500);
+        }
+        startIsland();
+        QTest::qWait(1500);
+        if (k.compositor == Compositor::endsAfterStart) {
+            compositor.terminate();
+            compositor.waitForFinished(3000);
+            QTest::qWait(1500);
+        }
+        const QRect rest = *islandBounds();
+        cornersShowTheDesktop("RestingPill");
+
+        typeKeys(c, {XK_Caps_Lock});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return islandBounds() && *islandBounds() != rest; }, 3000))
+            << "no caps-lock banner";
+        QTest::qWait(800);
+        cornersShowTheDesktop("Banner");
+        typeKeys(c, {XK_Caps_Lock});
+        QTest::qWait(300);
+
+        pointerOnIsland();
+        openHotKey(c);
+        ASSERT_TRUE(waitExpanded(true));
+        QTest::qWait(800);
+        cornersShowTheDesktop("OpenPanel");
+
+        island.terminate();
+        island.waitForFinished(5000);
+        if (compositor.state() != QProcess::NotRunning) {
+            compositor.terminate();
+            compositor.waitForFinished(3000);
+        }
+        QTest::qWait(500);
+    }
 }
 
 } // namespace

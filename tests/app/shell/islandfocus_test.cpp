@@ -106,4 +106,26 @@ TEST(LaunchGreetingTest, ShowsTheWelcomeWithItsSoundOnlyWhileOn)
     EXPECT_NE(launchGreeting(true)->banner.id, greeting->banner.id) << "two launches share a banner";
 }
 
+TEST(PointerAwayHoldTest, HoldsAnAskedOpeningUntilThePointerHasBeenOnIt)
+{
+    PointerAwayHold hold;
+    hold.openChanged(true, true, false);
+    EXPECT_FALSE(hold.passes(true, false)) << "the pointer staying away closed what the user opened";
+    EXPECT_TRUE(hold.passes(true, true));
+    EXPECT_TRUE(hold.passes(true, false)) << "after a visit, leaving closes as usual";
+
+    // Nothing sticks: a close ends the hold, and so does an opening the
+    // user did not ask for or one under the pointer.
+    hold.openChanged(true, true, false);
+    hold.openChanged(false, false, false);
+    EXPECT_TRUE(hold.passes(false, false));
+    hold.openChanged(true, false, false);
+    EXPECT_TRUE(hold.passes(true, false));
+    hold.openChanged(true, true, true);
+    EXPECT_TRUE(hold.passes(true, false));
+    hold.openChanged(true, true, false);
+    EXPECT_TRUE(hold.passes(false, false)) << "a closed panel holds nothing";
+    EXPECT_TRUE(hold.passes(true, false));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // tab's view or least form, the palette, a header popover under its action
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
 #include "features/shelf/shelfmodule.h"
+#include "island/panel/tabcontent.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "platform/fake/fakeclock.h"
@@ -221,6 +222,30 @@ TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
         shelf.shelf().removeFile(item);
     ASSERT_TRUE(shows("shelfEmpty"));
     EXPECT_TRUE(QFile::exists(kept)) << "removing never touches the disk";
+}
+
+// A view that fails to load falls back to the least form without a word,
+// so every tab's address must create its view.
+TEST_F(PanelViewTest, EveryTabCreatesItsView)
+{
+    for (IslandTab tab : allIslandTabs()) {
+        if (tab == IslandTab::settings)
+            continue;
+        SCOPED_TRACE(rawValue(tab).toStdString());
+        // The island's own tabs are always here; the areas' views only
+        // where this program links their modules.
+        const bool own = tab == IslandTab::home || tab == IslandTab::quickSettings;
+        if (!own && !root.hasFace(QUrl(panel::tabViewUrl(tab))))
+            continue;
+        model.updateSettings([](TarvioSettings& s) { s.hiddenTabs.clear(); });
+        open(tab);
+        QQuickItem* loader = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (loader = find("tabView")) != nullptr; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loader->property("item").value<QObject*>() != nullptr; }, 5000))
+            << "no view from " << panel::tabViewUrl(tab).toStdString();
+        EXPECT_FALSE(find("leastTabForm"));
+        view.reset();
+    }
 }
 
 TEST_F(PanelViewTest, MinimalInterfaceShowsTheTabBarAlone)

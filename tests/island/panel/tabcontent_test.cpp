@@ -45,7 +45,7 @@ TEST(TabView, EveryTabHasItsModuleFileAndSettingsNone)
         {IslandTab::quickSearch, "qrc:/qt/qml/Tarvio/Tools/QuickSearchView.qml"},
         {IslandTab::emoji, "qrc:/qt/qml/Tarvio/Tools/EmojiView.qml"},
         {IslandTab::translate, "qrc:/qt/qml/Tarvio/Tools/TranslateWorkbenchView.qml"},
-        {IslandTab::quickSettings, "qrc:/qt/qml/Tarvio/Ui/QuickSettingsView.qml"},
+        {IslandTab::quickSettings, "qrc:/qt/qml/Tarvio/Island/QuickSettingsView.qml"},
         {IslandTab::packages, "qrc:/qt/qml/Tarvio/Apps/PackagesView.qml"},
         {IslandTab::terminal, "qrc:/qt/qml/Tarvio/Apps/IslandTerminalView.qml"},
         {IslandTab::launcher, "qrc:/qt/qml/Tarvio/Apps/AppLauncherView.qml"},

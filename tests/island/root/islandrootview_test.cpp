@@ -16,6 +16,7 @@
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
@@ -213,6 +216,46 @@ TEST_F(IslandRootTest, FaceOfAnotherPartShowsItsLeastForm)
     ASSERT_TRUE(shows("leastFace"));
     EXPECT_EQ(root.collapsedRefreshInterval(), 0.25);
     shoot("root-least-stopwatch");
+}
+
+// Qt Quick has no custom named actions, so each face carries an accessible
+// button of the action's name; pressing it through the accessibility
+// interface performs the action.
+TEST_F(IslandRootTest, NamedActionsShowControlsAndDismiss)
+{
+    QAccessible::setActive(true);
+    const auto named = [this](const char* name) -> QAccessibleActionInterface* {
+        std::function<QAccessibleInterface*(QAccessibleInterface*)> walk = [&](QAccessibleInterface* at) {
+            if (!at)
+                return static_cast<QAccessibleInterface*>(nullptr);
+            if (at->text(QAccessible::Name) == QLatin1String(name) && at->actionInterface())
+                return at;
+            for (int i = 0; i < at->childCount(); ++i)
+                if (QAccessibleInterface* found = walk(at->child(i)))
+                    return found;
+            return static_cast<QAccessibleInterface*>(nullptr);
+        };
+        QAccessibleInterface* found = walk(QAccessible::queryAccessibleInterface(view.get()));
+        return found ? found->actionInterface() : nullptr;
+    };
+
+    // A running stopwatch on the closed island: its time preview.
+    model.updateLiveActivityInputs([&](LiveActivityInputs& in) { in.stopwatchStarted = clock.now(); });
+    show({290, 30});
+    QAccessibleActionInterface* controls = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (controls = named("Show controls")) != nullptr; }, 3000))
+        << "no \"Show controls\" on the time preview";
+    controls->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(model.otherActivityHover(), std::optional<MiniActivity>(MiniActivity::stopwatch));
+
+    areas.system.systemAlerts().showCapsLockHUD(true);
+    ASSERT_TRUE(model.banner());
+    showCurrentBanner();
+    QAccessibleActionInterface* dismiss = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dismiss = named("Dismiss notification")) != nullptr; }, 3000))
+        << "no \"Dismiss notification\" on the banner";
+    dismiss->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(model.banner()) << "the banner is still on screen";
 }
 
 TEST_F(IslandRootTest, OpenPanelShowsTheActiveTab)
