@@ -1,0 +1,126 @@
+#include "update/updatedownloadcache.h"
+
+#include "platform/privatefile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tarvio {
+namespace {
+
+constexpr auto archiveSuffix = ".tar.gz";
+
+bool isHex64(QStringView text)
+{
+    if (text.size() != 64)
+        return false;
+    for (QChar c : text) {
+        const char l = c.toLatin1();
+        if (!((l >= '0' && l <= '9') || (l >= 'a' && l <= 'f') || (l >= 'A' && l <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+UpdateDownloadCache::UpdateDownloadCache(QString directory)
+    : m_directory(std::move(directory))
+{
+}
+
+QString UpdateDownloadCache::defaultDirectory()
+{
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/Tarvio/Updates");
+}
+
+QString UpdateDownloadCache::pathFor(const TarvioRelease& release) const
+{
+    return m_directory + QLatin1Char('/') + release.sha256.toLower() + QLatin1String(archiveSuffix);
+}
+
+bool UpdateDownloadCache::isArchiveName(const QString& fileName)
+{
+    if (!fileName.endsWith(QLatin1String(archiveSuffix)))
+        return false;
+    return isHex64(QStringView(fileName).left(fileName.size() - int(qstrlen(archiveSuffix))));
+}
+
+std::optional<UpdateFailure> UpdateDownloadCache::validate(const QByteArray& data, const TarvioRelease& release)
+{
+    if (data.size() != release.size)
+        return UpdateFailure::invalidDownload;
+    const QByteArray digest = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+    if (QString::fromLatin1(digest) != release.sha256.toLower())
+        return UpdateFailure::invalidDownload;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> UpdateDownloadCache::fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return std::nullopt;
+    return hash.result().toHex();
+}
+
+bool UpdateDownloadCache::remembered(const TarvioRelease& release) const
+{
+    const QString path = pathFor(release);
+    const QFileInfo info(path);
+    QMutexLocker lock(&m_mutex);
+    return m_seen && m_seen->path == path && m_seen->sha256 == release.sha256.toLower() && info.isFile()
+        && !info.isSymLink() && info.size() == m_seen->size && info.lastModified() == m_seen->modified;
+}
+
+void UpdateDownloadCache::remember(const QString& path, const TarvioRelease& release) const
+{
+    const QFileInfo info(path);
+    QMutexLocker lock(&m_mutex);
+    m_seen = Seen{path, info.size(), info.lastModified(), release.sha256.toLower()};
+}
+
+std::optional<QString> UpdateDownloadCache::verifiedFile(const TarvioRelease& release) const
+{
+    const QString path = pathFor(release);
+    if (remembered(release))
+        return path;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() != release.size)
+        return std::nullopt;
+    const auto digest = fileDigest(path);
+    if (!digest || QString::fromLatin1(*digest) != release.sha256.toLower())
+        return std::nullopt;
+    remember(path, release);
+    return path;
+}
+
+std::variant<QString, QString> UpdateDownloadCache::store(const QByteArray& data, const TarvioRelease& release)
+{
+    if (validate(data, release))
+        return std::variant<QString, QString>(std::in_place_index<1>, errorDescription(UpdateFailure::invalidDownload));
+    if (auto error = ensurePrivateFolder(m_directory))
+        return std::variant<QString, QString>(std::in_place_index<1>, *error);
+    const QString path = pathFor(release);
+    if (auto error = writePrivateFile(path, data))
+        return std::variant<QString, QString>(std::in_place_index<1>, *error);
+    const QDir dir(m_directory);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString other = dir.filePath(name);
+        if (QDir::cleanPath(other) != QDir::cleanPath(path) && isArchiveName(name))
+            QFile::remove(other);
+    }
+    remember(path, release);
+    return std::variant<QString, QString>(std::in_place_index<0>, path);
+}
+
+} // namespace tarvio
