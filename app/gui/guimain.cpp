@@ -71,6 +71,7 @@
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
 #include "island/islandmodule.h"
+#include "update/updatemodule.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "ui/qmlinstance.h"
@@ -78,6 +79,7 @@
 #include "features/system/qml/volumepanel.h"
 #include "ui/uikit.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -308,6 +310,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                  .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     ai.start();
     ai.publish();
+    UpdateModule update(clock, defaults.standard(), model,
+                        {.http = &http, .secrets = &secrets, .runningVersion = QStringLiteral(PROJECT_VERSION),
+                         .executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                         .terminate = [] { QCoreApplication::quit(); }});
+    update.start();
 
     UiKit kit(clock);
     // The volume panel, for the panel's views.
@@ -396,6 +403,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     };
 
     platform.onPress = [&timer] { timer.click(); };
+    platform.checkForUpdates = [&update] { update.checkForUpdates(); };
     // The areas' global hot keys.
     platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&timer] { timer.focusTimer().startOrOpenPomodoro(); });
     for (const auto& [action, zone] : {std::pair{GlobalShortcutAction::snapLeft, WindowSnapZone::left},
@@ -414,7 +422,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows] {
+                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update] {
+        update.stop();
         tools.stop();
         windows.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.

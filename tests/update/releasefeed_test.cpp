@@ -1,5 +1,6 @@
 #include "platform/fake/fakesignatureverifier.h"
 #include "tests/support/tempfolder.h"
+#include "update/installlocation.h"
 #include "update/releasefeed.h"
 #include "update/signaturefiles.h"
 #include "update/updatedownloadcache.h"
@@ -225,4 +226,24 @@ TEST(SignatureFiles, KeysAndSignaturesInTheirStoredForms)
     EXPECT_TRUE(verifyFileSignature(verifier, path, FakeSignatureVerifier::sign("archive", raw), raw));
     EXPECT_FALSE(verifyFileSignature(verifier, path, FakeSignatureVerifier::sign("archivE", raw), raw));
     EXPECT_FALSE(verifyFileSignature(verifier, path, FakeSignatureVerifier::sign("archive", raw), QByteArray(32, 'x')));
+}
+
+TEST(InstallLocation, OnlyTheUsersOwnInstallFoldersAreReplaced)
+{
+    const QString home = QStringLiteral("/home/ada");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ada/.local/opt/Tarvio/bin/tarvio", "/home/ada/.local/opt/Tarvio"},
+        {"/home/ada/.local/opt/Quorvena/bin/tarvio", "/home/ada/.local/opt/Quorvena"},
+        {"/home/ada/.local/opt/Tarvio/bin/../bin/tarvio", "/home/ada/.local/opt/Tarvio"},
+        {"/home/ada/.local/opt/Other/bin/tarvio", ""},
+        {"/home/ada/Downloads/Tarvio/bin/tarvio", ""},
+        {"/usr/bin/tarvio", ""},
+        {"/home/ada/src/tarvio/build/app/tarvio", ""},
+        {"/home/ada/.local/opt/Tarvio/bin/tarvio-gui", ""},
+        {"relative/.local/opt/Tarvio/bin/tarvio", ""},
+    };
+    for (const auto& [exe, folder] : cases) {
+        const auto found = installFolderFor(QString::fromLatin1(exe), home);
+        EXPECT_EQ(found.value_or(QString()), QString::fromLatin1(folder)) << exe;
+    }
 }
