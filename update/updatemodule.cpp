@@ -2,6 +2,7 @@
 
 #include "features/ai/assistant/apikeystore.h"
 #include "update/appupdates.h"
+#include "update/downloadinstaller.h"
 #include "update/installlocation.h"
 
 #include <QSysInfo>
@@ -36,13 +37,28 @@ UpdateModule::UpdateModule(Clock& clock, Defaults& defaults, IslandContext& isla
     };
     p.installer.terminate = m_platform.terminate;
     m_updates = std::make_unique<AppUpdates>(clock, defaults, island, std::move(p));
+    m_downloads = std::make_unique<DownloadInstaller>(
+        clock, island,
+        DownloadInstaller::Platform{.downloadsFolder = m_platform.downloadsFolder.isEmpty()
+                                        ? DownloadInstaller::defaultDownloadsFolder()
+                                        : m_platform.downloadsFolder,
+                                    .fileManager = m_platform.fileManager,
+                                    .opener = m_platform.opener});
 }
 
 UpdateModule::~UpdateModule() = default;
 
-void UpdateModule::start() { m_updates->start(); }
+void UpdateModule::start()
+{
+    m_updates->start();
+    m_downloads->start();
+}
 
-void UpdateModule::stop() { m_updates->cancel(); }
+void UpdateModule::stop()
+{
+    m_updates->cancel();
+    m_downloads->stop();
+}
 
 void UpdateModule::checkForUpdates() { m_updates->check(true); }
 

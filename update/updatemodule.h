@@ -10,12 +10,15 @@ class APIKeyStore;
 class AppUpdates;
 class Clock;
 class Defaults;
+class DownloadInstaller;
+class FileManager;
+class FileOpener;
 class HttpTransport;
 class IslandContext;
 class SecretStore;
 
-// The updater's area: builds the update service, starts its schedule at
-// launch and stops it at quit.
+// The updater's area: builds the update service and the Downloads watcher,
+// starts both at launch and stops both at quit.
 class UpdateModule {
 public:
     // Any may be null: without a transport every check reports the server
@@ -29,6 +32,10 @@ public:
         QString executable;
         // Quits the program once the swap has started.
         std::function<void()> terminate;
+        // The Downloads watcher's "Show" and "Open".
+        FileManager* fileManager = nullptr;
+        FileOpener* opener = nullptr;
+        QString downloadsFolder; // empty: $XDG_DOWNLOAD_DIR
     };
 
     UpdateModule(Clock& clock, Defaults& defaults, IslandContext& island, Platform platform);
@@ -39,6 +46,7 @@ public:
     // The tray's "Check for updates…".
     void checkForUpdates();
     AppUpdates& updates() { return *m_updates; }
+    DownloadInstaller& downloads() { return *m_downloads; }
 
     // "https://<release host>/linux-<arch>/update.json".
     static QString defaultFeedURL();
@@ -47,6 +55,7 @@ private:
     Platform m_platform;
     std::unique_ptr<APIKeyStore> m_keys;
     std::unique_ptr<AppUpdates> m_updates;
+    std::unique_ptr<DownloadInstaller> m_downloads;
 };
 
 } // namespace tarvio
