@@ -176,20 +176,24 @@ void AppUpdates::check(bool manual)
     request.headers = {{"Accept", "application/json"}};
     request.timeoutMs = 20'000;
     request.maxBodyBytes = feedLimit - 1;
+    send(token, std::move(request), feed->host(), UpdateFailure::unavailable,
+         [this, token, manual](const QString& message) { checkFailed(token, manual, message); },
+         [this, token, manual, feed = *feed](const HttpReply& reply) { feedAnswered(token, manual, feed, reply); });
+}
+
+void AppUpdates::send(Token token, HttpRequest request, const QString& host, UpdateFailure tooLarge,
+                      std::function<void(const QString&)> failed, std::function<void(const HttpReply&)> answered)
+{
     QPointer<AppUpdates> self(this);
-    authorize(std::move(request), feed->host(), [self, token, manual, feed = *feed](HttpRequest ready) {
+    authorize(std::move(request), host, [self, token, tooLarge, failed, answered](HttpRequest ready) {
         if (!self || !self->current(token))
             return;
-        self->m_call = self->m_p.http->send(ready, [self, token, manual, feed](HttpResult result) {
+        self->m_call = self->m_p.http->send(ready, [self, token, tooLarge, failed, answered](HttpResult result) {
             if (!self || !self->current(token))
                 return;
-            if (const auto* failure = std::get_if<HttpFailure>(&result)) {
-                const QString message = failure->kind == HttpFailure::Kind::TooLarge
-                    ? failureText(UpdateFailure::unavailable)
-                    : failure->message;
-                return self->checkFailed(token, manual, message);
-            }
-            self->feedAnswered(token, manual, feed, std::get<HttpReply>(result));
+            if (const auto* failure = std::get_if<HttpFailure>(&result))
+                return failed(failure->kind == HttpFailure::Kind::TooLarge ? failureText(tooLarge) : failure->message);
+            answered(std::get<HttpReply>(result));
         });
     });
 }
@@ -347,36 +351,59 @@ void AppUpdates::download(bool install)
         HttpRequest request;
         request.url = url;
         request.timeoutMs = 120'000;
-        // A longer body is refused before it is read whole.
         request.maxBodyBytes = release.size;
-        QPointer<AppUpdates> self(this);
-        authorize(std::move(request), feed.host(), [self, token, install, release, url](HttpRequest ready) {
-            if (!self || !self->current(token))
-                return;
-            self->m_call = self->m_p.http->send(ready, [self, token, install, release, url](HttpResult result) {
-                if (!self || !self->current(token))
-                    return;
-                if (const auto* failure = std::get_if<HttpFailure>(&result)) {
-                    const QString message = failure->kind == HttpFailure::Kind::TooLarge
-                        ? failureText(UpdateFailure::invalidDownload)
-                        : failure->message;
-                    return self->downloadFailed(token, install, message);
-                }
-                const HttpReply& reply = std::get<HttpReply>(result);
-                if (reply.status != 200)
-                    return self->downloadFailed(token, install, failureText(UpdateFailure::unavailable));
-                UpdateDownloadCache* cache = &self->m_cache;
-                const QByteArray body = reply.body;
-                self->offThread<std::variant<QString, QString>>(
-                    token, [cache, body, release] { return cache->store(body, release); },
-                    [self, token, install, release](std::variant<QString, QString> stored) {
-                        if (stored.index() == 1)
-                            return self->downloadFailed(token, install, std::get<1>(stored));
-                        self->withArchive(token, install, release, std::get<0>(stored));
-                    });
-            });
-        });
+        // A longer body is refused before it is read whole, as unverifiable.
+        send(token, std::move(request), feed.host(), UpdateFailure::invalidDownload,
+             [this, token, install](const QString& message) { downloadFailed(token, install, message); },
+             [this, token, install, release, url, feed](const HttpReply& reply) {
+                 if (reply.status != 200)
+                     return downloadFailed(token, install, failureText(UpdateFailure::unavailable));
+                 // The detached signature, from the same address plus ".sig".
+                 HttpRequest sig;
+                 sig.url = url;
+                 sig.url.setPath(url.path() + QStringLiteral(".sig"));
+                 sig.timeoutMs = 20'000;
+                 sig.maxBodyBytes = signatureLimit;
+                 const QByteArray body = reply.body;
+                 send(token, std::move(sig), feed.host(), UpdateFailure::signature,
+                      [this, token, install](const QString& message) { downloadFailed(token, install, message); },
+                      [this, token, install, release, body](const HttpReply& answer) {
+                          if (answer.status != 200)
+                              return downloadFailed(token, install, failureText(UpdateFailure::signature));
+                          signatureAnswered(token, install, release, body, answer.body);
+                      });
+             });
     });
+}
+
+void AppUpdates::signatureAnswered(Token token, bool install, const TarvioRelease& release, const QByteArray& archive,
+                                   const QByteArray& signature)
+{
+    UpdateDownloadCache* cache = &m_cache;
+    const auto check = m_p.checkSignature;
+    // Digest, write and signature check off the main thread; a bad
+    // signature leaves nothing in the cache.
+    offThread<std::variant<QString, QString>>(
+        token,
+        [cache, archive, signature, release, check]() -> std::variant<QString, QString> {
+            auto stored = cache->store(archive, release);
+            if (stored.index() == 1)
+                return stored;
+            if (auto error = cache->storeSignature(release, signature)) {
+                cache->remove(release);
+                return std::variant<QString, QString>(std::in_place_index<1>, *error);
+            }
+            if (!check || !check(std::get<0>(stored))) {
+                cache->remove(release);
+                return std::variant<QString, QString>(std::in_place_index<1>, failureText(UpdateFailure::signature));
+            }
+            return stored;
+        },
+        [this, token, install, release](std::variant<QString, QString> stored) {
+            if (stored.index() == 1)
+                return downloadFailed(token, install, std::get<1>(stored));
+            withArchive(token, install, release, std::get<0>(stored));
+        });
 }
 
 void AppUpdates::withArchive(Token token, bool install, const TarvioRelease& release, const QString& path)

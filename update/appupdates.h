@@ -43,6 +43,7 @@ public:
     static constexpr double checkInterval = 21'600;
     static constexpr double firstCheckDelay = 15;
     static constexpr qint64 feedLimit = 64'000;
+    static constexpr qint64 signatureLimit = 4096;
 
     // The step after a verified download: staging runs on the thread pool
     // and answers the staged folder or a message; finishing starts the swap
@@ -60,6 +61,9 @@ public:
         QString defaultFeedURL;
         QString cacheDirectory;
         std::function<QString()> systemVersion;
+        // Checks a stored archive against the signature kept beside it; runs
+        // on the thread pool. Without it every download fails as unsigned.
+        std::function<bool(const QString& archive)> checkSignature;
         Installer installer;
     };
 
@@ -100,12 +104,17 @@ private:
     using Token = quint64;
     bool current(Token token) const { return token == m_generation; }
     void setStatus(const QString& status);
+    // Adds the token, sends, and answers only while `token` is current.
+    void send(Token token, HttpRequest request, const QString& host, UpdateFailure tooLarge,
+              std::function<void(const QString&)> failed, std::function<void(const HttpReply&)> answered);
     void authorize(HttpRequest request, const QString& host, std::function<void(HttpRequest)> ready);
     void feedAnswered(Token token, bool manual, const QUrl& feed, const HttpReply& reply);
     void checkFailed(Token token, bool manual, const QString& message);
     void judge(Token token, bool manual, const QUrl& feed, TarvioRelease release);
     void present(const TarvioRelease& release, bool ready);
     void downloadFailed(Token token, bool install, const QString& message);
+    void signatureAnswered(Token token, bool install, const TarvioRelease& release, const QByteArray& archive,
+                           const QByteArray& signature);
     void withArchive(Token token, bool install, const TarvioRelease& release, const QString& path);
     void showFailure(const QString& message);
     // Runs `work` on the thread pool and `done` on the main thread while

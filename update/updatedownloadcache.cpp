@@ -47,9 +47,30 @@ QString UpdateDownloadCache::pathFor(const TarvioRelease& release) const
 
 bool UpdateDownloadCache::isArchiveName(const QString& fileName)
 {
-    if (!fileName.endsWith(QLatin1String(archiveSuffix)))
+    // An archive, or the signature kept beside it.
+    QStringView name(fileName);
+    if (name.endsWith(QLatin1String(".sig")))
+        name.chop(4);
+    if (!name.endsWith(QLatin1String(archiveSuffix)))
         return false;
-    return isHex64(QStringView(fileName).left(fileName.size() - int(qstrlen(archiveSuffix))));
+    return isHex64(name.left(name.size() - int(qstrlen(archiveSuffix))));
+}
+
+std::optional<QString> UpdateDownloadCache::storeSignature(const TarvioRelease& release, const QByteArray& signature)
+{
+    if (auto error = ensurePrivateFolder(m_directory))
+        return error;
+    return writePrivateFile(pathFor(release) + QStringLiteral(".sig"), signature);
+}
+
+void UpdateDownloadCache::remove(const TarvioRelease& release)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_seen.reset();
+    }
+    QFile::remove(pathFor(release));
+    QFile::remove(pathFor(release) + QStringLiteral(".sig"));
 }
 
 std::optional<UpdateFailure> UpdateDownloadCache::validate(const QByteArray& data, const TarvioRelease& release)
@@ -116,7 +137,7 @@ std::variant<QString, QString> UpdateDownloadCache::store(const QByteArray& data
     const QDir dir(m_directory);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString other = dir.filePath(name);
-        if (QDir::cleanPath(other) != QDir::cleanPath(path) && isArchiveName(name))
+        if (!other.startsWith(path) && isArchiveName(name))
             QFile::remove(other);
     }
     remember(path, release);

@@ -30,6 +30,11 @@ public:
     // Checks, writes (0600 in a 0700 folder) and prunes the other archives.
     std::variant<QString, QString> store(const QByteArray& data, const TarvioRelease& release);
 
+    // The archive's detached signature, kept beside it as "<digest>.tar.gz.sig".
+    std::optional<QString> storeSignature(const TarvioRelease& release, const QByteArray& signature);
+    // Forgets the release's archive and signature.
+    void remove(const TarvioRelease& release);
+
     static std::optional<UpdateFailure> validate(const QByteArray& data, const TarvioRelease& release);
     // Lower-case hex SHA-256 of a file, read in pieces; nothing when unreadable.
     static std::optional<QByteArray> fileDigest(const QString& path);

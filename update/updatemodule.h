@@ -7,6 +7,8 @@
 namespace tarvio {
 
 class APIKeyStore;
+class ArchiveExtractor;
+class SignatureVerifier;
 class AppUpdates;
 class Clock;
 class Defaults;
@@ -36,9 +38,19 @@ public:
         FileManager* fileManager = nullptr;
         FileOpener* opener = nullptr;
         QString downloadsFolder; // empty: $XDG_DOWNLOAD_DIR
+        // Without either no archive passes its checks.
+        const SignatureVerifier* verifier = nullptr;
+        const ArchiveExtractor* extractor = nullptr;
+        QString runtimeFolder; // $XDG_RUNTIME_DIR, for the swap script
+        qint64 pid = 0;        // this process, which the swap waits for
+        QString cacheDirectory; // empty: $XDG_CACHE_HOME/Tarvio/Updates
     };
 
     UpdateModule(Clock& clock, Defaults& defaults, IslandContext& island, Platform platform);
+    // `tarvio --verify-update <folder>`: the swap script's check of a tree
+    // against the release key. 0 when it passes.
+    static int verifyUpdateCommand(const QString& folder, const Defaults& defaults, const QString& programFolder,
+                                   const SignatureVerifier& verifier);
     ~UpdateModule();
 
     void start();

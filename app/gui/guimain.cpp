@@ -72,6 +72,9 @@
 #include "app/gui/modelbindings.h"
 #include "island/islandmodule.h"
 #include "update/updatemodule.h"
+#include "platform/linux/giofileopener.h"
+#include "platform/linux/libarchiveextractor.h"
+#include "platform/linux/opensslsignatureverifier.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "ui/qmlinstance.h"
@@ -80,6 +83,7 @@
 #include "ui/uikit.h"
 
 #include <QFile>
+#include <string_view>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -152,6 +156,14 @@ std::unique_ptr<QSocketNotifier> installQuitSignals()
 
 extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, char** argv)
 {
+    // The swap script's check of an update: headless, before any display
+    // or instance check.
+    if (argc == 3 && std::string_view(argv[1]) == "--verify-update") {
+        QCoreApplication core(argc, argv);
+        JsonFileDefaultsDomains defaults(AppPaths::fromEnvironment());
+        return UpdateModule::verifyUpdateCommand(QString::fromLocal8Bit(argv[2]), defaults.standard(),
+                                                 QCoreApplication::applicationDirPath(), OpenSslSignatureVerifier());
+    }
     // Read before anything can start a child process.
     const std::optional<pid_t> previous = takeRelaunchWaitPid();
 
@@ -310,10 +322,17 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                  .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     ai.start();
     ai.publish();
+    // Self-update and the Downloads watcher.
+    const OpenSslSignatureVerifier signatures;
+    const LibArchiveExtractor archives;
+    GioFileOpener fileOpener;
     UpdateModule update(clock, defaults.standard(), model,
                         {.http = &http, .secrets = &secrets, .runningVersion = QStringLiteral(PROJECT_VERSION),
                          .executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                         .terminate = [] { QCoreApplication::quit(); }});
+                         .terminate = [] { QCoreApplication::quit(); },
+                         .fileManager = &fileManager, .opener = &fileOpener,
+                         .verifier = &signatures, .extractor = &archives,
+                         .runtimeFolder = paths.runtimeFolder(), .pid = qint64(::getpid())});
     update.start();
 
     UiKit kit(clock);

@@ -9,6 +9,7 @@
 #include "update/appupdates.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,10 @@ struct Rig {
         p.defaultFeedURL = feedAddress;
         p.cacheDirectory = home.file(QStringLiteral("Updates"));
         p.systemVersion = [] { return QStringLiteral("2.36"); };
+        p.checkSignature = [](const QString& path) {
+            QFile sig(path + QStringLiteral(".sig"));
+            return sig.open(QIODevice::ReadOnly) && sig.readAll() == "good";
+        };
         p.installer.prepare = [this](const QString& path, const TarvioRelease&) -> std::variant<QString, QString> {
             prepared << path;
             return std::variant<QString, QString>(std::in_place_index<0>, QStringLiteral("/stage"));
@@ -224,13 +229,16 @@ TEST(AppUpdates, BackgroundDownloadThenInstallWithoutFetchingAgain)
     rig.updates->download(true);
     EXPECT_EQ(rig.http.calls.size(), 2u);
     rig.http.reply(200, archive);
+    ASSERT_EQ(rig.http.calls.size(), 3u);
+    EXPECT_EQ(rig.http.calls[2]->request.url.path(), QStringLiteral("/linux-x86_64/Tarvio-2.5.tar.gz.sig"));
+    rig.http.reply(200, "good");
     TARVIO_ASSERT_SOON(rig.island.banners.size() == 1, 2000);
     EXPECT_EQ(rig.updates->status(), QStringLiteral("Update ready to install"));
     EXPECT_EQ(rig.island.banners[0].detail, QStringLiteral("Version 2.5 is ready to install"));
     EXPECT_TRUE(rig.updates->cache().verifiedFile(*rig.updates->release()));
 
     rig.island.banners[0].primaryAction();
-    EXPECT_EQ(rig.http.calls.size(), 2u);
+    EXPECT_EQ(rig.http.calls.size(), 3u);
     TARVIO_ASSERT_SOON(rig.terminations == 1, 2000);
     EXPECT_EQ(rig.prepared, QStringList{rig.updates->cache().pathFor(*rig.updates->release())});
     EXPECT_EQ(rig.finished, QStringList{QStringLiteral("/stage")});
@@ -243,12 +251,19 @@ TEST(AppUpdates, DamagedOrRefusedDownloadsLeaveNothingAndReportInTheForeground)
     struct Case {
         int status;
         QByteArray body;
+        int signatureStatus; // 0: not asked for
+        QByteArray signature;
         QString statusText;
     };
+    const QString unverified = QStringLiteral("The downloaded update could not be verified.");
+    const QString unsigned_ = QStringLiteral("The update signature does not match the installed Tarvio.");
+    const QString unavailable = QStringLiteral("The update server is unavailable. Try again later.");
     const Case cases[] = {
-        {200, QByteArray("the new release, packeD"), QStringLiteral("The downloaded update could not be verified.")},
-        {404, {}, QStringLiteral("The update server is unavailable. Try again later.")},
-        {302, {}, QStringLiteral("The update server is unavailable. Try again later.")},
+        {200, QByteArray("the new release, packeD"), 200, "good", unverified},
+        {200, archive, 200, "forged", unsigned_},
+        {200, archive, 404, {}, unsigned_},
+        {404, {}, 0, {}, unavailable},
+        {302, {}, 0, {}, unavailable},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -259,11 +274,13 @@ TEST(AppUpdates, DamagedOrRefusedDownloadsLeaveNothingAndReportInTheForeground)
         TARVIO_ASSERT_SOON(rig.http.calls.size() == 2, 2000);
         EXPECT_EQ(rig.http.calls[1]->request.maxBodyBytes, archive.size());
         rig.http.reply(c.status, c.body);
+        if (c.signatureStatus)
+            ASSERT_TRUE(rig.http.reply(c.signatureStatus, c.signature));
         TARVIO_ASSERT_SOON(!rig.updates->busy(), 2000);
         EXPECT_EQ(rig.updates->status(), c.statusText);
         EXPECT_EQ(rig.bannerTitles(), (QStringList{QStringLiteral("Update available"), QStringLiteral("Downloading update…"),
                                                    QStringLiteral("Updates")}));
-        EXPECT_FALSE(QFile::exists(rig.updates->cache().directory()));
+        EXPECT_TRUE(QDir(rig.updates->cache().directory()).entryList(QDir::Files).isEmpty());
         EXPECT_TRUE(rig.prepared.isEmpty());
     }
 

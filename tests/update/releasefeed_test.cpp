@@ -194,8 +194,9 @@ TEST(UpdateDownloadCache, RemembersAVerifiedFileUntilItChanges)
     QFile file(cache.pathFor(release));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write("9");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     file.close();
-    file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     EXPECT_FALSE(cache.remembered(release));
     EXPECT_EQ(cache.verifiedFile(release), std::nullopt);
     // Another cache folder knows nothing of it.
