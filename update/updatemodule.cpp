@@ -7,6 +7,8 @@
 #include "update/releasekey.h"
 #include "update/signaturefiles.h"
 #include "update/updatemanifest.h"
+#include "update/updatesettingsrow.h"
+#include "ui/qmlinstance.h"
 #include "update/verifiedupdateinstaller.h"
 
 #include <QFile>
@@ -74,6 +76,7 @@ UpdateModule::UpdateModule(Clock& clock, Defaults& defaults, IslandContext& isla
                                         : m_platform.downloadsFolder,
                                     .fileManager = m_platform.fileManager,
                                     .opener = m_platform.opener});
+    m_row = std::make_unique<UpdateSettingsRow>(*m_updates, defaults, m_keys.get(), island);
 }
 
 UpdateModule::~UpdateModule() = default;
@@ -100,6 +103,8 @@ void UpdateModule::stop()
     m_updates->cancel();
     m_downloads->stop();
 }
+
+void UpdateModule::publish() { QmlInstance<UpdateSettingsRow>::set(m_row.get()); }
 
 void UpdateModule::checkForUpdates() { m_updates->check(true); }
 

@@ -18,6 +18,7 @@ class FileOpener;
 class HttpTransport;
 class IslandContext;
 class SecretStore;
+class UpdateSettingsRow;
 
 // The updater's area: builds the update service and the Downloads watcher,
 // starts both at launch and stops both at quit.
@@ -55,6 +56,8 @@ public:
 
     void start();
     void stop();
+    // The views' instance (the About page's update block).
+    void publish();
     // The tray's "Check for updates…".
     void checkForUpdates();
     AppUpdates& updates() { return *m_updates; }
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<APIKeyStore> m_keys;
     std::unique_ptr<AppUpdates> m_updates;
     std::unique_ptr<DownloadInstaller> m_downloads;
+    std::unique_ptr<UpdateSettingsRow> m_row;
 };
 
 } // namespace tarvio

@@ -111,6 +111,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_UpdatePlugin)
 
 using namespace tarvio;
 
@@ -334,6 +335,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                          .verifier = &signatures, .extractor = &archives,
                          .runtimeFolder = paths.runtimeFolder(), .pid = qint64(::getpid())});
     update.start();
+    update.publish();
 
     UiKit kit(clock);
     // The volume panel, for the panel's views.

@@ -7,10 +7,12 @@
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 #include "update/appupdates.h"
+#include "update/updatesettingsrow.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
@@ -119,8 +121,9 @@ TEST(AppUpdates, FeedAnswersBecomeStatusesAndOnlyManualChecksShowBanners)
                 EXPECT_FALSE(rig.updates->status().isEmpty());
             EXPECT_FALSE(rig.updates->hasRelease());
             ASSERT_EQ(rig.island.banners.size(), manual ? 1 : 0) << c.status << " " << manual;
-            if (manual)
+            if (manual) {
                 EXPECT_EQ(rig.island.banners[0].isWarning, c.warning);
+            }
         }
     }
 }
@@ -274,8 +277,9 @@ TEST(AppUpdates, DamagedOrRefusedDownloadsLeaveNothingAndReportInTheForeground)
         TARVIO_ASSERT_SOON(rig.http.calls.size() == 2, 2000);
         EXPECT_EQ(rig.http.calls[1]->request.maxBodyBytes, archive.size());
         rig.http.reply(c.status, c.body);
-        if (c.signatureStatus)
+        if (c.signatureStatus) {
             ASSERT_TRUE(rig.http.reply(c.signatureStatus, c.signature));
+        }
         TARVIO_ASSERT_SOON(!rig.updates->busy(), 2000);
         EXPECT_EQ(rig.updates->status(), c.statusText);
         EXPECT_EQ(rig.bannerTitles(), (QStringList{QStringLiteral("Update available"), QStringLiteral("Downloading update…"),
@@ -310,4 +314,41 @@ TEST(AppUpdates, SwitchingAutomaticDownloads)
     rig.updates->setAutomaticDownloads(false);
     EXPECT_FALSE(rig.updates->busy());
     EXPECT_EQ(rig.openCalls(), 0u);
+}
+
+TEST(UpdateSettingsRow, SaveChecksTheAddressStoresTheTokenAndChecksAgain)
+{
+    Rig rig;
+    UpdateSettingsRow row(*rig.updates, rig.defaults, &rig.keys, rig.island);
+    EXPECT_EQ(row.initialFeed(), feedAddress);
+    EXPECT_EQ(row.actionTitle(), QStringLiteral("Check now"));
+    EXPECT_TRUE(row.checkDetail().isEmpty());
+    const QString feedKey = QString::fromLatin1(AppUpdates::feedKey);
+    for (const char* bad : {"http://releases.example.org/update.json", "https:///update.json",
+                            "https://u:p@releases.example.org/update.json", "not an address"}) {
+        row.save(QString::fromLatin1(bad), QStringLiteral("tok"));
+        EXPECT_EQ(row.error(), QStringLiteral("The update information is invalid.")) << bad;
+        EXPECT_FALSE(rig.defaults.contains(feedKey)) << bad;
+        EXPECT_EQ(rig.secrets.writes, 0) << bad;
+        EXPECT_TRUE(rig.http.calls.empty()) << bad;
+    }
+    QSignalSpy stored(&row, &UpdateSettingsRow::tokenStored);
+    const QString mirror = QStringLiteral("https://mirror.example.org/feed/update.json");
+    row.save(mirror, QStringLiteral("tok"));
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_TRUE(row.error().isEmpty());
+    EXPECT_EQ(rig.defaults.stringValue(feedKey), mirror);
+    EXPECT_EQ(rig.secrets.items.value({QString::fromLatin1(APIKeyStore::service), QStringLiteral("updates:mirror.example.org")}), "tok");
+    ASSERT_EQ(rig.http.calls.size(), 1u);
+    EXPECT_EQ(rig.http.calls[0]->request.url.toString(), mirror);
+    EXPECT_EQ(row.checkDetail(), QStringLiteral("Checking for updates…"));
+
+    // A refused keyring keeps the address as it was.
+    rig.secrets.writeError = QStringLiteral("The keyring is locked.");
+    row.save(feedAddress, QStringLiteral("other"));
+    EXPECT_EQ(row.error(), QStringLiteral("The keyring is locked."));
+    EXPECT_EQ(rig.defaults.stringValue(feedKey), mirror);
+    // Remove token takes the edited address's host, saved or not.
+    row.removeToken(QStringLiteral("https://mirror.example.org/other.json"));
+    EXPECT_FALSE(rig.secrets.items.contains({QString::fromLatin1(APIKeyStore::service), QStringLiteral("updates:mirror.example.org")}));
 }
