@@ -6,6 +6,10 @@
 #include "platform/clock.h"
 #include "platform/filemanager.h"
 #include "platform/fileopener.h"
+#include "update/installeritems.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +42,15 @@ bool DownloadInstaller::isPartialDownload(const QString& fileName)
 
 bool DownloadInstaller::opensInInstaller(const QString& path)
 {
-    return QFileInfo(path).suffix().toLower() == QLatin1String("deb");
+    return QFileInfo(path).suffix().toLower() == QLatin1String("deb") || isAppImage(path);
+}
+
+bool DownloadInstaller::isAppImage(const QString& path)
+{
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("appimage"))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && InstallerItems::isAppImageHeader(f.read(64));
 }
 
 QStringList DownloadInstaller::downloadedFiles() const
@@ -124,6 +136,8 @@ void DownloadInstaller::offerDownloaded(const QString& path)
         island->dismissBanner();
         if (alive.expired())
             return;
+        if (isAppImage(path))
+            return offerInstall(path);
         if (installer) {
             if (!opener)
                 return showError(QStringLiteral("Could not open the download."));
@@ -146,6 +160,104 @@ void DownloadInstaller::showError(const QString& message)
     banner.symbol = QStringLiteral("exclamationmark.triangle.fill");
     banner.isWarning = true;
     banner.preferredWidth = 560;
+    m_island.showBanner(std::move(banner));
+}
+
+} // namespace tarvio
+
+namespace tarvio {
+
+void DownloadInstaller::offerInstall(const QString& item)
+{
+    m_island.playAlertSound(AlertSoundCategory::updates, false);
+    const bool opens = InstallerItems::opensInstead(item);
+    IslandBanner banner;
+    banner.title = QFileInfo(item).completeBaseName();
+    banner.verbatimTitle = true;
+    // An item that will be opened says so.
+    banner.detail = opens ? QStringLiteral("Open installer?") : QStringLiteral("Install to Applications?");
+    banner.symbol = QStringLiteral("externaldrive.fill");
+    banner.isNeutral = true;
+    banner.isDiskInstaller = true;
+    banner.primaryTitle = opens ? QStringLiteral("Open") : QStringLiteral("Install");
+    std::weak_ptr<int> alive = m_alive;
+    banner.primaryAction = [this, alive, item] {
+        if (!alive.expired())
+            install(item);
+    };
+    m_island.showBanner(std::move(banner), true);
+}
+
+void DownloadInstaller::install(const QString& item)
+{
+    m_island.dismissBanner();
+    const QString name = QFileInfo(item).completeBaseName();
+    std::weak_ptr<int> alive = m_alive;
+    if (InstallerItems::opensInstead(item)) {
+        if (!m_p.opener)
+            return showError(QStringLiteral("Could not open the installer."));
+        m_p.opener->open(item, [this, alive](bool opened) {
+            if (alive.expired())
+                return;
+            if (!opened)
+                return showError(QStringLiteral("Could not open the installer."));
+            IslandBanner banner;
+            banner.title = QStringLiteral("Installer opened");
+            banner.detail = QStringLiteral("Finish installation in its window.");
+            banner.symbol = QStringLiteral("shippingbox.fill");
+            banner.isNeutral = true;
+            m_island.showBanner(std::move(banner));
+        });
+        return;
+    }
+    const QString folder = m_p.applicationsFolder.isEmpty() ? InstallerItems::applicationsFolder() : m_p.applicationsFolder;
+    const QString destination = folder + QLatin1Char('/') + QFileInfo(item).fileName();
+    if (QFileInfo(destination).exists())
+        return showInstalled(name, destination, true);
+    IslandBanner copying;
+    copying.title = Localizer::translate(QStringLiteral("Installing"), m_island.settings().language) + QLatin1Char(' ') + name
+        + QStringLiteral("…");
+    copying.detail = QStringLiteral("Copying to Applications");
+    copying.symbol = QStringLiteral("shippingbox.fill");
+    copying.isNeutral = true;
+    copying.preferredWidth = 560;
+    m_island.showBanner(std::move(copying));
+    // The copy of a large program never holds the main thread.
+    QThreadPool::globalInstance()->start([this, alive, item, destination, name] {
+        auto outcome = std::make_shared<std::variant<InstallerItems::CopyOutcome, QString>>(
+            InstallerItems::copy(item, destination));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive, outcome, destination, name] {
+                if (alive.expired())
+                    return;
+                if (outcome->index() == 1)
+                    return showError(QStringLiteral("Could not copy the app to Applications."));
+                showInstalled(name, destination,
+                              std::get<0>(*outcome) == InstallerItems::CopyOutcome::alreadyInstalled);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DownloadInstaller::showInstalled(const QString& name, const QString& path, bool existing)
+{
+    m_island.playAlertSound(AlertSoundCategory::updates, false);
+    IslandBanner banner;
+    banner.title = Localizer::translate(existing ? QStringLiteral("Already installed") : QStringLiteral("Installed"),
+                                        m_island.settings().language)
+        + QStringLiteral(": ") + name;
+    banner.detail = QStringLiteral("Moved to Applications");
+    banner.symbol = QStringLiteral("checkmark.circle.fill");
+    banner.preferredWidth = 610;
+    banner.primaryTitle = QStringLiteral("Show");
+    IslandContext* island = &m_island;
+    FileManager* files = m_p.fileManager;
+    banner.primaryAction = [island, files, path] {
+        if (files)
+            files->reveal({path});
+        island->dismissBanner();
+    };
     m_island.showBanner(std::move(banner));
 }
 

@@ -22,6 +22,7 @@ public:
         QString downloadsFolder; // $XDG_DOWNLOAD_DIR
         FileManager* fileManager = nullptr; // "Show"
         FileOpener* opener = nullptr;       // "Open"
+        QString applicationsFolder;         // empty: ~/Applications
     };
     static constexpr double pollInterval = 3.0;
 
@@ -35,8 +36,12 @@ public:
     // The folder's regular files that are not partial downloads, in listing order.
     QStringList downloadedFiles() const;
     void checkDownloads();
-    // Packages open in their installer; everything else is shown in its folder.
+    // Packages open in their installer, AppImages lead to the install
+    // offer; everything else is shown in its folder.
     static bool opensInInstaller(const QString& path);
+    static bool isAppImage(const QString& path);
+    // The install offer of an item from Downloads or a volume.
+    void offerInstall(const QString& item);
     static bool isPartialDownload(const QString& fileName);
     // $XDG_DOWNLOAD_DIR from the user's folder settings, else ~/Downloads.
     static QString defaultDownloadsFolder();
@@ -44,6 +49,8 @@ public:
 private:
     void offerDownloaded(const QString& path);
     void showError(const QString& message);
+    void install(const QString& item);
+    void showInstalled(const QString& name, const QString& path, bool existing);
 
     Clock& m_clock;
     IslandContext& m_island;
