@@ -6,6 +6,7 @@
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
+#include "tests/update/releasefixture.h"
 #include "update/appupdates.h"
 #include "update/updatesettingsrow.h"
 
@@ -24,13 +25,7 @@ const QByteArray archive("the new release, packed");
 
 QByteArray feedFor(const QString& version, const QByteArray& bytes = archive)
 {
-    TarvioRelease r;
-    r.version = version;
-    r.minimumSystemVersion = QStringLiteral("2.0");
-    r.download = QStringLiteral("Tarvio-") + version + QStringLiteral(".tar.gz");
-    r.sha256 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    r.size = bytes.size();
-    return r.toJson();
+    return test::releaseOf(bytes, version, QStringLiteral("2.0")).toJson();
 }
 
 struct Rig {

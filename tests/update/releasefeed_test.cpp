@@ -1,5 +1,6 @@
 #include "platform/fake/fakesignatureverifier.h"
 #include "tests/support/tempfolder.h"
+#include "tests/update/releasefixture.h"
 #include "update/installlocation.h"
 #include "update/releasefeed.h"
 #include "update/signaturefiles.h"
@@ -12,20 +13,7 @@
 
 using namespace tarvio;
 
-namespace {
-
-TarvioRelease releaseOf(const QByteArray& bytes, const QString& version = QStringLiteral("2.5"))
-{
-    TarvioRelease r;
-    r.version = version;
-    r.minimumSystemVersion = QStringLiteral("2.31");
-    r.download = QStringLiteral("Tarvio-") + version + QStringLiteral(".tar.gz");
-    r.sha256 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    r.size = bytes.size();
-    return r;
-}
-
-} // namespace
+using test::releaseOf;
 
 TEST(ReleaseVersion, ParsesTwoToFourPlainNumbers)
 {
