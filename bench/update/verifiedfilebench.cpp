@@ -40,10 +40,16 @@ int main(int argc, char** argv)
     QFile::rename(dir.filePath(QStringLiteral("archive")), cache.pathFor(release));
 
     // Warm the page cache for both.
-    QProcess::execute(QStringLiteral("cat"), {cache.pathFor(release), QStringLiteral("/dev/null")});
+    const auto quietly = [](const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(program, arguments);
+        p.waitForFinished(-1);
+    };
+    quietly(QStringLiteral("cat"), {cache.pathFor(release)});
     QElapsedTimer t;
     t.start();
-    QProcess::execute(QStringLiteral("sha256sum"), {cache.pathFor(release)});
+    quietly(QStringLiteral("sha256sum"), {cache.pathFor(release)});
     const double baseline = double(t.nsecsElapsed()) / 1e9;
     t.restart();
     const bool first = cache.verifiedFile(release).has_value();
