@@ -35,6 +35,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             version = true;
         } else if (arg == "--settings" || arg == "--feature-tour" || arg == "--preview-charging-glow") {
         } else if (startsWith(arg, "--island-tab=")) {
+        } else if (arg == "--verify-update") {
+            // Checked by the GUI module before any display is opened.
+            if (i + 1 >= argc)
+                return fail("option '--verify-update' needs a folder");
+            ++i;
         } else if (arg == "-display" || arg == "--display" || arg == "-platform" || arg == "--platform") {
             // Qt's own switches that a launcher may pass on.
             if (i + 1 >= argc)
@@ -71,6 +76,7 @@ std::string helpText()
         "  --feature-tour           start the feature tour\n"
         "  --preview-charging-glow  show the charging glow five seconds after the start\n"
         "  -display NAME            the X display to use (default: $DISPLAY)\n"
+        "  --verify-update FOLDER   check an update's install tree against the release key and exit\n"
         "  -h, --help               show this help and exit\n"
         "  --version                show the version and exit\n"
         "\n"

@@ -203,6 +203,7 @@ QUrl SettingsShell::contentSource() const
         {"Features", "FeaturesPage.qml"},
         {"AI usage", "AIUsageSettings.qml"},
         {"Windows & spaces", "WindowsSpacesPage.qml"},
+        {"About", "AboutPage.qml"},
     };
     for (const auto& [id, file] : views)
         if (page() == QLatin1String(id))

@@ -73,6 +73,10 @@
 #include "settings/shortcutrecorder.h"
 #include "app/gui/modelbindings.h"
 #include "island/islandmodule.h"
+#include "update/updatemodule.h"
+#include "platform/linux/giofileopener.h"
+#include "platform/linux/libarchiveextractor.h"
+#include "platform/linux/opensslsignatureverifier.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "ui/qmlinstance.h"
@@ -80,6 +84,8 @@
 #include "features/system/qml/volumepanel.h"
 #include "ui/uikit.h"
 
+#include <QFile>
+#include <string_view>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -108,6 +114,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_UpdatePlugin)
 
 using namespace tarvio;
 
@@ -153,6 +160,14 @@ std::unique_ptr<QSocketNotifier> installQuitSignals()
 
 extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, char** argv)
 {
+    // The swap script's check of an update: headless, before any display
+    // or instance check.
+    if (argc == 3 && std::string_view(argv[1]) == "--verify-update") {
+        QCoreApplication core(argc, argv);
+        JsonFileDefaultsDomains defaults(AppPaths::fromEnvironment());
+        return UpdateModule::verifyUpdateCommand(QString::fromLocal8Bit(argv[2]), defaults.standard(),
+                                                 QCoreApplication::applicationDirPath(), OpenSslSignatureVerifier());
+    }
     // Read before anything can start a child process.
     const std::optional<pid_t> previous = takeRelaunchWaitPid();
 
@@ -331,6 +346,19 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                  .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     ai.start();
     ai.publish();
+    // Self-update and the Downloads watcher.
+    const OpenSslSignatureVerifier signatures;
+    const LibArchiveExtractor archives;
+    GioFileOpener fileOpener;
+    UpdateModule update(clock, defaults.standard(), model,
+                        {.http = &http, .secrets = &secrets, .runningVersion = QStringLiteral(PROJECT_VERSION),
+                         .executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                         .terminate = [] { QCoreApplication::quit(); },
+                         .fileManager = &fileManager, .opener = &fileOpener,
+                         .verifier = &signatures, .extractor = &archives,
+                         .runtimeFolder = paths.runtimeFolder(), .pid = qint64(::getpid())});
+    update.start();
+    update.publish();
 
     UiKit kit(clock);
     // The volume panel, for the panel's views.
@@ -420,6 +448,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     };
 
     platform.onPress = [&timer] { timer.click(); };
+    platform.checkForUpdates = [&update] { update.checkForUpdates(); };
     // The areas' global hot keys.
     platform.areaHotKeys.set(GlobalShortcutAction::pomodoro, [&timer] { timer.focusTimer().startOrOpenPomodoro(); });
     for (const auto& [action, zone] : {std::pair{GlobalShortcutAction::snapLeft, WindowSnapZone::left},
@@ -438,7 +467,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows] {
+                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update] {
+        update.stop();
         tools.stop();
         windows.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.

@@ -54,8 +54,10 @@ TarvioDelegate::TarvioDelegate(AppModel& model, SystemModule& system, Platform p
         0.25, m_p.windowList, [this] { return m_panel ? m_panel->devicePixelRatio() : 1.0; },
         [clock = m_p.clock] { return clock->monotonicSeconds(); });
     m_capsLockWasOn = m_p.input && m_p.input->capsLockOn();
-    if (m_p.statusItems)
+    if (m_p.statusItems) {
         m_trayMenu = std::make_unique<TrayMenu>(*m_p.statusItems, m_model, m_system.keepAwakeState());
+        m_trayMenu->setOnCheckForUpdates(m_p.checkForUpdates);
+    }
     KeyRouter::Context keys;
     keys.keyCode = m_p.keyCode;
     keys.islandWindow = [this]() -> QWindow* { return m_panel.get(); };

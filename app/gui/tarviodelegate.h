@@ -92,6 +92,8 @@ public:
         MediaState* media = nullptr; // the swipes' next and previous track
         // Also told of every left or right press anywhere (the click ripples).
         std::function<void()> onPress;
+        // The tray's "Check for updates…"; disabled without it.
+        std::function<void()> checkForUpdates;
         // The areas' entries of the global hot keys (the Pomodoro, the Space
         // keys); the island's own are added by the delegate.
         HotKeyTable areaHotKeys;

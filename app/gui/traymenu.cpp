@@ -78,9 +78,8 @@ void TrayMenu::sync()
             keepAwake.icon = awake ? TARVIO_SYMBOL("cup.and.saucer.fill") : TARVIO_SYMBOL("cup.and.saucer");
             keepAwake.checkable = true;
             keepAwake.checked = awake;
-            // No updater in this build.
             StatusItems::MenuEntry updates = entry("updates", "Check for updates…");
-            updates.enabled = false;
+            updates.enabled = bool(self->m_checkForUpdates);
             return {entry("toggle", open ? "Close island" : "Open island", GlobalShortcutAction::openIsland),
                     entry("palette", "Command palette", GlobalShortcutAction::palette),
                     divider,
@@ -156,7 +155,8 @@ void TrayMenu::menuEntry(const QString& entry)
     } else if (entry == QLatin1String("settings")) {
         openSettings();
     } else if (entry == QLatin1String("updates")) {
-        qCInfo(lcTray) << "no updater in this build";
+        if (m_checkForUpdates)
+            m_checkForUpdates();
     } else if (entry == QLatin1String("whatsNew")) {
         m_model.showReleaseNotes();
     } else if (entry == QLatin1String("about")) {

@@ -29,6 +29,8 @@ public:
     void setOnMenusClosed(std::function<void()> closed) { m_menusClosed = std::move(closed); }
     // Called before an entry or a tab icon acts: the user asked for it.
     void setOnUserAct(std::function<void()> act) { m_userAct = std::move(act); }
+    // "Check for updates…"; the entry is disabled without it.
+    void setOnCheckForUpdates(std::function<void()> check) { m_checkForUpdates = std::move(check); }
 
 private:
     void menuTracking(const QString& menu, bool open);
@@ -45,6 +47,7 @@ private:
     std::set<QString> m_trackingMenus;
     std::function<void()> m_menusClosed;
     std::function<void()> m_userAct;
+    std::function<void()> m_checkForUpdates;
 };
 
 } // namespace tarvio

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/archiveextractor.h"
+
+namespace tarvio {
+
+// libarchive, reading gzip-compressed tar files.
+class LibArchiveExtractor final : public ArchiveExtractor {
+public:
+    std::optional<QString> extract(const QString& archive, const QString& folder, qint64 maxBytes) const override;
+};
+
+} // namespace tarvio

@@ -1,0 +1,264 @@
+#include "update/downloadinstaller.h"
+
+#include "model/islandcontext.h"
+#include "model/localizer.h"
+#include "model/tarviosettings.h"
+#include "platform/clock.h"
+#include "platform/filemanager.h"
+#include "platform/fileopener.h"
+#include "update/installeritems.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <memory>
+
+namespace tarvio {
+
+DownloadInstaller::DownloadInstaller(Clock& clock, IslandContext& island, Platform platform)
+    : m_clock(clock)
+    , m_island(island)
+    , m_p(std::move(platform))
+{
+}
+
+DownloadInstaller::~DownloadInstaller() { stop(); }
+
+QString DownloadInstaller::defaultDownloadsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QDir::homePath() + QStringLiteral("/Downloads") : folder;
+}
+
+bool DownloadInstaller::isPartialDownload(const QString& fileName)
+{
+    static const QStringList partial{QStringLiteral("crdownload"), QStringLiteral("download"), QStringLiteral("part"),
+                                     QStringLiteral("partial"), QStringLiteral("tmp")};
+    return partial.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+bool DownloadInstaller::opensInInstaller(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower() == QLatin1String("deb") || isAppImage(path);
+}
+
+bool DownloadInstaller::isAppImage(const QString& path)
+{
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("appimage"))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && InstallerItems::isAppImageHeader(f.read(64));
+}
+
+QStringList DownloadInstaller::downloadedFiles() const
+{
+    QStringList files;
+    if (m_p.downloadsFolder.isEmpty())
+        return files;
+    const QDir dir(m_p.downloadsFolder);
+    // Hidden files, folders and links are never candidates.
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort)) {
+        if (info.isSymLink() || !info.isFile() || isPartialDownload(info.fileName()))
+            continue;
+        files << info.filePath();
+    }
+    return files;
+}
+
+void DownloadInstaller::start()
+{
+    if (m_timer)
+        return;
+    const QStringList present = downloadedFiles();
+    m_knownDownloads = QSet<QString>(present.begin(), present.end());
+    m_timer = m_clock.every(pollInterval, [this] { checkDownloads(); });
+}
+
+void DownloadInstaller::stop()
+{
+    if (m_timer)
+        m_clock.cancel(m_timer);
+    m_timer = 0;
+    m_volumeBanners.clear();
+}
+
+void DownloadInstaller::checkDownloads()
+{
+    const QStringList files = downloadedFiles();
+    const QSet<QString> current(files.begin(), files.end());
+    m_knownDownloads.intersect(current);
+    for (auto it = m_pendingSizes.begin(); it != m_pendingSizes.end();) {
+        if (current.contains(it.key()))
+            ++it;
+        else
+            it = m_pendingSizes.erase(it);
+    }
+    for (const QString& path : files) {
+        if (m_knownDownloads.contains(path))
+            continue;
+        const QFileInfo info(path);
+        const qint64 size = info.exists() ? info.size() : 0;
+        if (size < 1)
+            continue;
+        const auto pending = m_pendingSizes.constFind(path);
+        if (pending != m_pendingSizes.cend() && *pending == size) {
+            m_knownDownloads.insert(path);
+            m_pendingSizes.remove(path);
+            offerDownloaded(path);
+        } else {
+            m_pendingSizes.insert(path, size);
+        }
+    }
+}
+
+void DownloadInstaller::offerDownloaded(const QString& path)
+{
+    if (!m_island.settings().downloadAlerts)
+        return;
+    m_island.playAlertSound(AlertSoundCategory::files, false);
+    const bool installer = opensInInstaller(path);
+    IslandBanner banner;
+    banner.title = QStringLiteral("Download ready");
+    banner.detail = QFileInfo(path).fileName();
+    banner.symbol = QStringLiteral("arrow.down.circle.fill");
+    banner.isNeutral = true;
+    banner.preferredWidth = 570;
+    banner.primaryTitle = installer ? QStringLiteral("Open") : QStringLiteral("Show");
+    IslandContext* island = &m_island;
+    FileManager* files = m_p.fileManager;
+    FileOpener* opener = m_p.opener;
+    // The banner may outlive the watcher: it then only dismisses itself.
+    std::weak_ptr<int> alive = m_alive;
+    banner.primaryAction = [this, alive, island, files, opener, installer, path] {
+        island->dismissBanner();
+        if (alive.expired())
+            return;
+        if (isAppImage(path))
+            return offerInstall(path);
+        if (installer) {
+            if (!opener)
+                return showError(QStringLiteral("Could not open the download."));
+            opener->open(path, [this, alive](bool opened) {
+                if (!opened && !alive.expired())
+                    showError(QStringLiteral("Could not open the download."));
+            });
+        } else if (files) {
+            files->reveal({path});
+        }
+    };
+    m_island.showBanner(std::move(banner));
+}
+
+void DownloadInstaller::showError(const QString& message)
+{
+    IslandBanner banner;
+    banner.title = QStringLiteral("Installation");
+    banner.detail = Localizer::translate(message, m_island.settings().language);
+    banner.symbol = QStringLiteral("exclamationmark.triangle.fill");
+    banner.isWarning = true;
+    banner.preferredWidth = 560;
+    m_island.showBanner(std::move(banner));
+}
+
+} // namespace tarvio
+
+namespace tarvio {
+
+void DownloadInstaller::offerInstall(const QString& item)
+{
+    m_island.playAlertSound(AlertSoundCategory::updates, false);
+    const bool opens = InstallerItems::opensInstead(item);
+    IslandBanner banner;
+    banner.title = QFileInfo(item).completeBaseName();
+    banner.verbatimTitle = true;
+    // An item that will be opened says so.
+    banner.detail = opens ? QStringLiteral("Open installer?") : QStringLiteral("Install to Applications?");
+    banner.symbol = QStringLiteral("externaldrive.fill");
+    banner.isNeutral = true;
+    banner.isDiskInstaller = true;
+    banner.primaryTitle = opens ? QStringLiteral("Open") : QStringLiteral("Install");
+    std::weak_ptr<int> alive = m_alive;
+    banner.primaryAction = [this, alive, item] {
+        if (!alive.expired())
+            install(item);
+    };
+    m_island.showBanner(std::move(banner), true);
+}
+
+void DownloadInstaller::install(const QString& item)
+{
+    m_island.dismissBanner();
+    const QString name = QFileInfo(item).completeBaseName();
+    std::weak_ptr<int> alive = m_alive;
+    if (InstallerItems::opensInstead(item)) {
+        if (!m_p.opener)
+            return showError(QStringLiteral("Could not open the installer."));
+        m_p.opener->open(item, [this, alive](bool opened) {
+            if (alive.expired())
+                return;
+            if (!opened)
+                return showError(QStringLiteral("Could not open the installer."));
+            IslandBanner banner;
+            banner.title = QStringLiteral("Installer opened");
+            banner.detail = QStringLiteral("Finish installation in its window.");
+            banner.symbol = QStringLiteral("shippingbox.fill");
+            banner.isNeutral = true;
+            m_island.showBanner(std::move(banner));
+        });
+        return;
+    }
+    const QString folder = m_p.applicationsFolder.isEmpty() ? InstallerItems::applicationsFolder() : m_p.applicationsFolder;
+    const QString destination = folder + QLatin1Char('/') + QFileInfo(item).fileName();
+    if (QFileInfo(destination).exists())
+        return showInstalled(name, destination, true);
+    IslandBanner copying;
+    copying.title = Localizer::translate(QStringLiteral("Installing"), m_island.settings().language) + QLatin1Char(' ') + name
+        + QStringLiteral("…");
+    copying.detail = QStringLiteral("Copying to Applications");
+    copying.symbol = QStringLiteral("shippingbox.fill");
+    copying.isNeutral = true;
+    copying.preferredWidth = 560;
+    m_island.showBanner(std::move(copying));
+    // The copy of a large program never holds the main thread.
+    QThreadPool::globalInstance()->start([this, alive, item, destination, name] {
+        auto outcome = std::make_shared<std::variant<InstallerItems::CopyOutcome, QString>>(
+            InstallerItems::copy(item, destination));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive, outcome, destination, name] {
+                if (alive.expired())
+                    return;
+                if (outcome->index() == 1)
+                    return showError(QStringLiteral("Could not copy the app to Applications."));
+                showInstalled(name, destination,
+                              std::get<0>(*outcome) == InstallerItems::CopyOutcome::alreadyInstalled);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DownloadInstaller::showInstalled(const QString& name, const QString& path, bool existing)
+{
+    m_island.playAlertSound(AlertSoundCategory::updates, false);
+    IslandBanner banner;
+    banner.title = Localizer::translate(existing ? QStringLiteral("Already installed") : QStringLiteral("Installed"),
+                                        m_island.settings().language)
+        + QStringLiteral(": ") + name;
+    banner.detail = QStringLiteral("Moved to Applications");
+    banner.symbol = QStringLiteral("checkmark.circle.fill");
+    banner.preferredWidth = 610;
+    banner.primaryTitle = QStringLiteral("Show");
+    IslandContext* island = &m_island;
+    FileManager* files = m_p.fileManager;
+    banner.primaryAction = [island, files, path] {
+        if (files)
+            files->reveal({path});
+        island->dismissBanner();
+    };
+    m_island.showBanner(std::move(banner));
+}
+
+} // namespace tarvio

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <memory>
+
+namespace tarvio {
+
+class Clock;
+class FileManager;
+class FileOpener;
+class IslandContext;
+
+// Watches the Downloads folder while the program runs and offers a file
+// once its size has held still for one poll.
+class DownloadInstaller {
+public:
+    struct Platform {
+        QString downloadsFolder; // $XDG_DOWNLOAD_DIR
+        FileManager* fileManager = nullptr; // "Show"
+        FileOpener* opener = nullptr;       // "Open"
+        QString applicationsFolder;         // empty: ~/Applications
+    };
+    static constexpr double pollInterval = 3.0;
+
+    DownloadInstaller(Clock& clock, IslandContext& island, Platform platform);
+    ~DownloadInstaller();
+
+    void start();
+    void stop();
+    bool running() const { return m_timer != 0; }
+
+    // The folder's regular files that are not partial downloads, in listing order.
+    QStringList downloadedFiles() const;
+    void checkDownloads();
+    // Packages open in their installer, AppImages lead to the install
+    // offer; everything else is shown in its folder.
+    static bool opensInInstaller(const QString& path);
+    static bool isAppImage(const QString& path);
+    // The install offer of an item from Downloads or a volume.
+    void offerInstall(const QString& item);
+    static bool isPartialDownload(const QString& fileName);
+    // $XDG_DOWNLOAD_DIR from the user's folder settings, else ~/Downloads.
+    static QString defaultDownloadsFolder();
+
+private:
+    void offerDownloaded(const QString& path);
+    void showError(const QString& message);
+    void install(const QString& item);
+    void showInstalled(const QString& name, const QString& path, bool existing);
+
+    Clock& m_clock;
+    IslandContext& m_island;
+    Platform m_p;
+    quint64 m_timer = 0;
+    QSet<QString> m_knownDownloads;
+    QHash<QString, qint64> m_pendingSizes;
+    QHash<QString, QUuid> m_volumeBanners;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+} // namespace tarvio
