@@ -1,4 +1,5 @@
 #include "features/ai/assistant/aiclient.h"
+#include "features/ai/assistant/apikeystore.h"
 
 #include "platform/base/jsontext.h"
 
@@ -18,7 +19,7 @@ QString AIClientError::description() const
     case Kind::missingKey:
         return QStringLiteral("Add your API key in Settings.");
     case Kind::invalidKey:
-        return QStringLiteral("The API key contains a line break or another control character. Paste it again.");
+        return QString::fromLatin1(APIKeyStore::invalidSecretMessage);
     case Kind::invalidResponse:
         return QStringLiteral("The provider returned an unreadable response.");
     case Kind::transport:
@@ -113,7 +114,7 @@ std::variant<QUrl, AIClientError> endpoint(const QString& typed)
 
 bool validKey(const QString& key)
 {
-    return std::none_of(key.begin(), key.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return APIKeyStore::validSecret(key);
 }
 
 HttpRequest request(const QString& prompt, const QUrl& base, const QString& model, const std::optional<QString>& key)

@@ -1,6 +1,6 @@
 #include "features/ai/assistant/apikeystore.h"
 
-#include "features/ai/assistant/aiclient.h"
+#include <algorithm>
 
 #include <QStringDecoder>
 #include <memory>
@@ -38,10 +38,15 @@ void APIKeyStore::read(const QString& account, std::function<void(std::optional<
     });
 }
 
+bool APIKeyStore::validSecret(const QString& secret)
+{
+    return std::none_of(secret.begin(), secret.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 void APIKeyStore::save(const QString& secret, const QString& account, std::function<void(std::optional<QString>)> done)
 {
-    if (!aiclient::validKey(secret))
-        return done(AIClientError::of(AIClientError::Kind::invalidKey).description());
+    if (!validSecret(secret))
+        return done(QString::fromLatin1(invalidSecretMessage));
     m_store.write(QString::fromLatin1(service), account, secret.toUtf8(), std::move(done));
 }
 

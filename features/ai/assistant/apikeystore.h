@@ -16,6 +16,12 @@ public:
     static constexpr auto service = "com.orbiquellanta.tarvio.ai";
     static constexpr auto legacyService = "com.orbiquellanta.kirvu.ai";
 
+    // A secret goes into a request header: a control character in it would
+    // end the header and start another.
+    static bool validSecret(const QString& secret);
+    static constexpr auto invalidSecretMessage =
+        "The API key contains a line break or another control character. Paste it again.";
+
     explicit APIKeyStore(SecretStore& store)
         : m_store(store)
     {
