@@ -112,11 +112,6 @@ std::variant<QUrl, AIClientError> endpoint(const QString& typed)
     return url;
 }
 
-bool validKey(const QString& key)
-{
-    return APIKeyStore::validSecret(key);
-}
-
 HttpRequest request(const QString& prompt, const QUrl& base, const QString& model, const std::optional<QString>& key)
 {
     HttpRequest r;
@@ -165,7 +160,7 @@ std::unique_ptr<HttpCall> complete(HttpTransport& transport, const QString& prom
                                    const QString& model, const std::optional<QString>& key, UsageSink recordUsage,
                                    std::function<void(std::variant<QString, AIClientError>)> done)
 {
-    if (key && !validKey(*key)) {
+    if (key && !APIKeyStore::validSecret(*key)) {
         done(AIClientError::of(AIClientError::Kind::invalidKey));
         return nullptr;
     }

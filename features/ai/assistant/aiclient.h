@@ -33,10 +33,6 @@ namespace aiclient {
 // is also the key's account in the secret store.
 std::variant<QUrl, AIClientError> endpoint(const QString& typed);
 
-// A key with a line break or another control character would end the
-// header it is sent in; such a key is refused when saved and when sent.
-bool validKey(const QString& key);
-
 HttpRequest request(const QString& prompt, const QUrl& base, const QString& model, const std::optional<QString>& key);
 
 // The answer, or why there is none, with the decoded reply object when the
