@@ -24,6 +24,10 @@ public:
     virtual ~ActiveApplication() = default;
     // nullopt: no active window, no window system, or no answer in time.
     virtual void current(std::function<void(std::optional<ApplicationInfo>)> done) = 0;
+    // The application whose copy the clipboard holds; nullopt when no window
+    // of another application owns it. Where the window system cannot say, the
+    // active application stands in.
+    virtual void clipboardOwner(std::function<void(std::optional<ApplicationInfo>)> done) { current(std::move(done)); }
 
     // Calls `changed` on the main thread with the newly active application
     // each time the active window changes, for as long as the watch is kept.

@@ -427,7 +427,7 @@ void ClipboardHistory::poll(bool retentionPass)
             };
             ActiveApplication* app = m_host.activeApplication ? m_host.activeApplication() : nullptr;
             if (app)
-                app->current(std::move(capture));
+                app->clipboardOwner(std::move(capture));
             else
                 capture(std::nullopt);
         });

@@ -4,6 +4,8 @@
 #include "platform/linux/desktopentries.h"
 #include "platform/linux/xcbclient.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
@@ -93,79 +95,122 @@ void X11ActiveApplication::current(std::function<void(std::optional<ApplicationI
     if (!m_x)
         return reply->finish(std::nullopt);
     XcbClient* x = m_x.get();
+    auto active = xcb_get_property(x->connection(), 0, x->root(), x->atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    QPointer<QObject> alive(&m_owner);
+    x->onReply(active.sequence, [this, alive, reply](xcb_generic_reply_t* r) {
+        const QByteArray w = value(r);
+        if (!alive || w.size() < 4 || *reinterpret_cast<const uint32_t*>(w.constData()) == 0)
+            return reply->finish(std::nullopt);
+        describe(*reinterpret_cast<const uint32_t*>(w.constData()),
+                 [reply](std::optional<ApplicationInfo> info) { reply->finish(std::move(info)); });
+    });
+    x->flush();
+}
+
+void X11ActiveApplication::clipboardOwner(std::function<void(std::optional<ApplicationInfo>)> done)
+{
+    auto reply = OnceReply<ApplicationInfo>::start(&m_owner, m_clock, kBackendDeadline, std::move(done));
+    if (!m_x)
+        return reply->finish(std::nullopt);
+    XcbClient* x = m_x.get();
     xcb_connection_t* c = x->connection();
-    auto active = xcb_get_property(c, 0, x->root(), x->atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    auto owner = xcb_get_selection_owner(c, x->atom("CLIPBOARD"));
+    auto clients = xcb_get_property(c, 0, x->root(), x->atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
+    auto ownerWindow = std::make_shared<xcb_window_t>(0);
+    x->onReply(owner.sequence, [ownerWindow](xcb_generic_reply_t* r) {
+        if (r)
+            *ownerWindow = reinterpret_cast<xcb_get_selection_owner_reply_t*>(r)->owner;
+    });
+    // Every client's ids share the bits outside the server's resource mask.
+    const uint32_t clientBits = ~xcb_get_setup(c)->resource_id_mask;
+    QPointer<QObject> alive(&m_owner);
+    x->onReply(clients.sequence, [this, alive, reply, ownerWindow, clientBits](xcb_generic_reply_t* r) {
+        if (!alive || !*ownerWindow)
+            return reply->finish(std::nullopt);
+        const QByteArray list = value(r);
+        for (qsizetype i = 0; i + 4 <= list.size(); i += 4) {
+            const uint32_t w = *reinterpret_cast<const uint32_t*>(list.constData() + i);
+            if ((w & clientBits) != (*ownerWindow & clientBits))
+                continue;
+            return describe(w, [reply](std::optional<ApplicationInfo> info) {
+                if (info && info->pid == QCoreApplication::applicationPid())
+                    info.reset();
+                reply->finish(std::move(info));
+            });
+        }
+        reply->finish(std::nullopt); // a client without windows, such as a command-line copier
+    });
+    x->flush();
+}
+
+void X11ActiveApplication::describe(uint32_t window, Reply reply)
+{
+    XcbClient* x = m_x.get();
+    xcb_connection_t* c = x->connection();
     QObject* owner = &m_owner;
     Clock* clock = &m_clock;
     const QStringList dirs = m_dirs;
     auto cache = m_cache;
-    x->onReply(active.sequence, [=](xcb_generic_reply_t* r) {
-        const QByteArray w = value(r);
-        if (w.size() < 4 || *reinterpret_cast<const uint32_t*>(w.constData()) == 0)
-            return reply->finish(std::nullopt);
-        const xcb_window_t window = *reinterpret_cast<const uint32_t*>(w.constData());
-        auto pid = xcb_get_property(c, 0, window, x->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1);
-        auto appId = xcb_get_property(c, 0, window, x->atom("_GTK_APPLICATION_ID"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-        auto type = xcb_get_property(c, 0, window, x->atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32);
-        auto state = xcb_get_property(c, 0, window, x->atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32);
-        // Asked last: its reply ends the read, after the others came.
-        auto wmClass = xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
-        auto info = std::make_shared<ApplicationInfo>();
-        info->window = window;
-        const xcb_atom_t normal = x->atom("_NET_WM_WINDOW_TYPE_NORMAL");
-        const xcb_atom_t skip = x->atom("_NET_WM_STATE_SKIP_TASKBAR");
-        const auto atoms = [](const QByteArray& v) {
-            QList<xcb_atom_t> out;
-            for (qsizetype i = 0; i + 4 <= v.size(); i += 4)
-                out << *reinterpret_cast<const uint32_t*>(v.constData() + i);
-            return out;
-        };
-        x->onReply(type.sequence, [info, normal, atoms](xcb_generic_reply_t* r) {
-            const auto types = atoms(value(r));
-            if (!types.isEmpty() && types.first() != normal)
-                info->regular = false;
-        });
-        x->onReply(state.sequence, [info, skip, atoms](xcb_generic_reply_t* r) {
-            if (atoms(value(r)).contains(skip))
-                info->regular = false;
-        });
-        auto candidates = std::make_shared<QStringList>();
-        x->onReply(pid.sequence, [info](xcb_generic_reply_t* r) {
-            const QByteArray v = value(r);
-            if (v.size() >= 4)
-                info->pid = *reinterpret_cast<const uint32_t*>(v.constData());
-        });
-        x->onReply(appId.sequence, [candidates](xcb_generic_reply_t* r) {
-            const QString id = QString::fromUtf8(value(r));
-            if (!id.isEmpty())
-                candidates->append(id);
-        });
-        x->onReply(wmClass.sequence, [=](xcb_generic_reply_t* r) {
-            // WM_CLASS is "instance\0class\0"; the class names the application.
-            const QList<QByteArray> parts = value(r).split('\0');
-            const QString instance = parts.value(0).isEmpty() ? QString() : QString::fromLatin1(parts.value(0));
-            const QString cls = parts.value(1).isEmpty() ? QString() : QString::fromLatin1(parts.value(1));
-            candidates->append(cls);
-            candidates->append(instance);
-            const QString fallbackName = cls.isEmpty() ? instance : cls;
-            if (auto it = cache->find(*candidates); it != cache->end()) {
-                info->desktopId = it->second.first;
-                info->name = it->second.second.isEmpty() ? fallbackName : it->second.second;
-                return reply->finish(*info);
-            }
-            const QStringList names = *candidates;
-            runOffMain<DesktopEntryMatch>(
-                owner, *clock, kBackendDeadline, [names, dirs] { return findDesktopEntry(names, dirs); },
-                [=](std::optional<DesktopEntryMatch> m) {
-                    if (cache->size() >= 256) // window names are outside input: keep it bounded
-                        cache->clear();
-                    (*cache)[names] = m ? std::make_pair(m->id, m->name) : std::make_pair(QString(), QString());
-                    info->desktopId = m ? m->id : QString();
-                    info->name = m ? m->name : fallbackName;
-                    reply->finish(*info);
-                });
-        });
-        x->flush();
+    auto pid = xcb_get_property(c, 0, window, x->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1);
+    auto appId = xcb_get_property(c, 0, window, x->atom("_GTK_APPLICATION_ID"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    auto type = xcb_get_property(c, 0, window, x->atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32);
+    auto state = xcb_get_property(c, 0, window, x->atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32);
+    // Asked last: its reply ends the read, after the others came.
+    auto wmClass = xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256);
+    auto info = std::make_shared<ApplicationInfo>();
+    info->window = window;
+    const xcb_atom_t normal = x->atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    const xcb_atom_t skip = x->atom("_NET_WM_STATE_SKIP_TASKBAR");
+    const auto atoms = [](const QByteArray& v) {
+        QList<xcb_atom_t> out;
+        for (qsizetype i = 0; i + 4 <= v.size(); i += 4)
+            out << *reinterpret_cast<const uint32_t*>(v.constData() + i);
+        return out;
+    };
+    x->onReply(type.sequence, [info, normal, atoms](xcb_generic_reply_t* r) {
+        const auto types = atoms(value(r));
+        if (!types.isEmpty() && types.first() != normal)
+            info->regular = false;
+    });
+    x->onReply(state.sequence, [info, skip, atoms](xcb_generic_reply_t* r) {
+        if (atoms(value(r)).contains(skip))
+            info->regular = false;
+    });
+    auto candidates = std::make_shared<QStringList>();
+    x->onReply(pid.sequence, [info](xcb_generic_reply_t* r) {
+        const QByteArray v = value(r);
+        if (v.size() >= 4)
+            info->pid = *reinterpret_cast<const uint32_t*>(v.constData());
+    });
+    x->onReply(appId.sequence, [candidates](xcb_generic_reply_t* r) {
+        const QString id = QString::fromUtf8(value(r));
+        if (!id.isEmpty())
+            candidates->append(id);
+    });
+    x->onReply(wmClass.sequence, [=](xcb_generic_reply_t* r) {
+        // WM_CLASS is "instance\0class\0"; the class names the application.
+        const QList<QByteArray> parts = value(r).split('\0');
+        const QString instance = parts.value(0).isEmpty() ? QString() : QString::fromLatin1(parts.value(0));
+        const QString cls = parts.value(1).isEmpty() ? QString() : QString::fromLatin1(parts.value(1));
+        candidates->append(cls);
+        candidates->append(instance);
+        const QString fallbackName = cls.isEmpty() ? instance : cls;
+        if (auto it = cache->find(*candidates); it != cache->end()) {
+            info->desktopId = it->second.first;
+            info->name = it->second.second.isEmpty() ? fallbackName : it->second.second;
+            return reply(*info);
+        }
+        const QStringList names = *candidates;
+        runOffMain<DesktopEntryMatch>(
+            owner, *clock, kBackendDeadline, [names, dirs] { return findDesktopEntry(names, dirs); },
+            [=](std::optional<DesktopEntryMatch> m) {
+                if (cache->size() >= 256) // window names are outside input: keep it bounded
+                    cache->clear();
+                (*cache)[names] = m ? std::make_pair(m->id, m->name) : std::make_pair(QString(), QString());
+                info->desktopId = m ? m->id : QString();
+                info->name = m ? m->name : fallbackName;
+                reply(*info);
+            });
     });
     x->flush();
 }

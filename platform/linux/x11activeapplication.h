@@ -21,6 +21,10 @@ public:
     explicit X11ActiveApplication(Clock& clock, QStringList applicationDirs = {});
     ~X11ActiveApplication() override;
     void current(std::function<void(std::optional<ApplicationInfo>)> done) override;
+    // The CLIPBOARD selection's owner window belongs to an X client; the
+    // application is that client's window in _NET_CLIENT_LIST (the resource
+    // id's client bits match). Our own process never counts as a source.
+    void clipboardOwner(std::function<void(std::optional<ApplicationInfo>)> done) override;
     // _NET_ACTIVE_WINDOW changes on the root window.
     Watch watchChanges(std::function<void(std::optional<ApplicationInfo>)> changed) override;
     // A _NET_ACTIVE_WINDOW message from a pager (source 2), which window
@@ -29,6 +33,9 @@ public:
     bool isRunning(const ApplicationInfo& app) const override;
 
 private:
+    using Reply = std::function<void(std::optional<ApplicationInfo>)>;
+    // Reads the window's pid, type, state and class and matches its entry.
+    void describe(uint32_t window, Reply reply);
     Clock& m_clock;
     QStringList m_dirs;
     QObject m_owner;

@@ -7,6 +7,7 @@
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
 #include <QProcess>
@@ -99,6 +100,54 @@ TEST_F(X11ServicesTest, ActiveWindowNamesItsApplication)
     const ApplicationInfo info = ours().value_or(ApplicationInfo{});
     EXPECT_EQ(info.desktopId, appName);
     EXPECT_EQ(info.name, "Fixture App");
+}
+
+TEST_F(X11ServicesTest, ClipboardOwnerIsTheClientThatCopied)
+{
+    test::TempFolder apps;
+    X11ActiveApplication active(clock, {apps.path()});
+    auto owner = [&] { return await<ApplicationInfo>([&](auto cb) { active.clipboardOwner(cb); }); };
+
+    // Another client: a mapped window the window manager lists, and an
+    // unmapped one owning the selection, as toolkits do.
+    auto other = XcbClient::connectIfX11();
+    ASSERT_TRUE(other);
+    xcb_connection_t* c = other->connection();
+    const auto window = [&] {
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, other->root(), 0, 0, 120, 80, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return w;
+    };
+    const xcb_window_t shown = window();
+    const char cls[] = "clipsource\0ClipSource";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, shown, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof cls, cls);
+    xcb_map_window(c, shown);
+    const xcb_window_t selection = window();
+    xcb_set_selection_owner(c, selection, other->atom("CLIPBOARD"), XCB_CURRENT_TIME);
+    other->flush();
+    TARVIO_ASSERT_SOON(owner().value_or(ApplicationInfo{}).name == "ClipSource", 5000);
+
+    // A copier with no window of its own (a command-line tool) names nobody,
+    // and neither does our own copy.
+    auto bare = XcbClient::connectIfX11();
+    ASSERT_TRUE(bare);
+    const xcb_window_t lone = xcb_generate_id(bare->connection());
+    xcb_create_window(bare->connection(), XCB_COPY_FROM_PARENT, lone, bare->root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(bare->connection(), lone, bare->atom("CLIPBOARD"), XCB_CURRENT_TIME);
+    bare->flush();
+    TARVIO_ASSERT_SOON(!owner().has_value(), 3000);
+
+    QWindow ours;
+    ours.resize(100, 60);
+    ours.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ours));
+    xcb_set_selection_owner(c, selection, other->atom("CLIPBOARD"), XCB_CURRENT_TIME);
+    other->flush();
+    TARVIO_ASSERT_SOON(owner().has_value(), 3000);
+    QGuiApplication::clipboard()->setText("from us");
+    TARVIO_ASSERT_SOON(!owner().has_value(), 3000);
 }
 
 TEST_F(X11ServicesTest, RepliesReachTheirHandlersInRequestOrder)
