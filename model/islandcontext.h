@@ -49,6 +49,10 @@ public:
     [[nodiscard]] virtual ExpansionWatch watchExpansion(std::function<void()> opened) = 0;
     // A null tab toggles; a tab opens the panel on it.
     virtual void toggleExpanded(std::optional<IslandTab> tab) = 0;
+    // Opens the panel on `tab` for a request from elsewhere (a notification,
+    // a banner's button): the pointer is away, so leaving waits a few seconds
+    // longer before it closes the panel.
+    virtual void openIslandTool(IslandTab tab) = 0;
     virtual void closePanel() = 0;
     virtual IslandTab activeTab() const = 0;
     virtual void setActiveTab(IslandTab tab) = 0;

@@ -159,10 +159,7 @@ void QuickNotes::openNote(const QUuid& id)
     if (std::none_of(notes.begin(), notes.end(), [&](const QuickNote& n) { return n.id == id && !n.deletedAt; }))
         return;
     setSelectedNoteID(id);
-    if (m_island.isExpanded())
-        m_island.setActiveTab(IslandTab::notes);
-    else
-        m_island.toggleExpanded(IslandTab::notes);
+    m_island.openIslandTool(IslandTab::notes);
 }
 
 void QuickNotes::deliverNoteReminder(const QUuid& id, const QDateTime& at)

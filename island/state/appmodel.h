@@ -240,7 +240,7 @@ public:
     // settings window.
     void toggleExpanded(std::optional<IslandTab> tab) override;
     Q_INVOKABLE void toggleExpanded(const QString& tabRaw = QString());
-    void openIslandTool(IslandTab tab);
+    void openIslandTool(IslandTab tab) override;
     Q_INVOKABLE void openPalette();
     Q_INVOKABLE void hideIsland();
 

@@ -70,6 +70,11 @@ public:
         if (t)
             tab = *t;
     }
+    void openIslandTool(IslandTab t) override
+    {
+        toggleExpanded(t);
+        ++toolOpens;
+    }
     void closePanel() override
     {
         expanded = false;
@@ -111,7 +116,7 @@ public:
     QList<bool> compact; // forceCompact of each banner
     std::optional<IslandBanner> current;
     int pending = 0;
-    int dismissals = 0, toggles = 0, layouts = 0, saves = 0, settingsUpdates = 0, bannerClears = 0,
+    int dismissals = 0, toggles = 0, toolOpens = 0, layouts = 0, saves = 0, settingsUpdates = 0, bannerClears = 0,
         settingsOpened = 0;
     bool expanded = false, locked = false, collapsing = false, transient = false, onboarding = false;
     IslandTab tab = IslandTab::home;

@@ -97,6 +97,7 @@ TEST_F(QuickNotesTest, ReminderIsDeliveredOnceAsABanner)
     banners[0].primaryAction();
     EXPECT_EQ(selected, id);
     EXPECT_EQ(tab, IslandTab::notes);
+    EXPECT_EQ(island.toolOpens, 1) << "opened from afar, so leaving waits before it closes";
 
     notes.setNoteReminder(id, std::nullopt);
     EXPECT_FALSE(list.first().reminderDeliveredAt);
