@@ -1,7 +1,5 @@
 #include "island/islandmodule.h"
 
-#include "platform/settingspanes.h"
-
 #include "features/tools/keyboardcleaner.h"
 #include "island/banner/bannerview.h"
 #include "island/guide/permissionguide.h"
