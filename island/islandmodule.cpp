@@ -10,6 +10,7 @@
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
 #include "island/whatsnew/releasenotes.h"
+#include "platform/settingspanes.h"
 #include "ui/qmlinstance.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,11 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
         if (cleaner)
             cleaner->stop();
     };
-    morphHooks.openURL = [open = m_p.openURL](const QUrl& url) {
-        if (open && url.scheme() == QLatin1String("https"))
+    morphHooks.openURL = [open = m_p.openURL, panes = m_p.settingsPanes](const QUrl& url) {
+        // The desktop's settings panes are named by addresses of their own.
+        if (panes && url.toString().startsWith(QLatin1String(SettingsPanes::prefix)))
+            panes->open(url.toString());
+        else if (open && url.scheme() == QLatin1String("https"))
             open(url);
     };
     m_morph = std::make_unique<morph::MorphHost>(model, system, calls, timer, stopwatch, std::move(morphHooks));

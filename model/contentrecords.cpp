@@ -137,14 +137,20 @@ bool QuickNote::deliverReminder(const QDateTime& now)
     return true;
 }
 
+namespace {
+bool isNoteNewline(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+} // namespace
+
 QStringList QuickNote::lines() const
 {
     QStringList out;
     QString current;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool newline = u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x85 || u == 0x2028 || u == 0x2029;
-        if (!newline) {
+        if (!isNoteNewline(c)) {
             current.append(c);
             continue;
         }
@@ -155,6 +161,20 @@ QStringList QuickNote::lines() const
     if (!current.isEmpty())
         out.append(current);
     return out;
+}
+
+QString QuickNote::firstLine() const
+{
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isNoteNewline(text[i])) {
+            if (start < 0)
+                start = i;
+        } else if (start >= 0) {
+            return text.mid(start, i - start);
+        }
+    }
+    return start < 0 ? QString() : text.mid(start);
 }
 
 void to_json(json& j, const ClipboardImageAsset& v)

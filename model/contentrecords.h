@@ -70,6 +70,8 @@ struct QuickNote {
     bool reminderDue(const QDateTime& now) const;
     // The non-empty lines of the text, split at every newline character.
     QStringList lines() const;
+    // lines().first() without reading past it (a note can be megabytes).
+    QString firstLine() const;
     bool operator==(const QuickNote&) const = default;
 };
 

@@ -48,19 +48,27 @@ QString GlobalShortcutBinding::label() const
 {
     if (!enabled)
         return QStringLiteral("\u2014");
+    // Spelled as the desktop's keyboards and menus spell them.
     QString out;
     if (modifiers & control)
-        out += QStringLiteral("\u2303");
+        out += QStringLiteral("Ctrl+");
     if (modifiers & option)
-        out += QStringLiteral("\u2325");
+        out += QStringLiteral("Alt+");
     if (modifiers & shift)
-        out += QStringLiteral("\u21E7");
+        out += QStringLiteral("Shift+");
     if (modifiers & command)
-        out += QStringLiteral("\u2318");
+        out += QStringLiteral("Super+");
+    static const std::pair<const char16_t*, const char*> spelled[] = {
+        {u"\u2212", "-"}, {u"\u21A9", "Enter"}, {u"\u21E5", "Tab"}, {u"\u232B", "Backspace"}, {u"\u238B", "Esc"},
+    };
     const auto& names = keyNames();
     auto it = names.find(keyCode);
-    out += it != names.end() ? it->second : QStringLiteral("Key %1").arg(keyCode);
-    return out;
+    if (it == names.end())
+        return out + QStringLiteral("Key %1").arg(keyCode);
+    for (const auto& [glyph, word] : spelled)
+        if (it->second == QStringView(glyph))
+            return out + QString::fromLatin1(word);
+    return out + it->second;
 }
 
 const std::map<quint32, QString>& GlobalShortcutBinding::keyNames()

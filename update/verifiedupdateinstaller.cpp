@@ -1,6 +1,7 @@
 #include "update/verifiedupdateinstaller.h"
 
 #include "platform/archiveextractor.h"
+#include "platform/childprocess.h"
 #include "platform/privatefile.h"
 #include "update/signaturefiles.h"
 #include "update/updatemanifest.h"
@@ -9,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -145,13 +145,8 @@ std::optional<QString> VerifiedUpdateInstaller::finish(const Tools& tools, const
         return error;
     }
     const QString backup = QFileInfo(installFolder).path() + QStringLiteral("/.Tarvio-before-update-") + uuid();
-    QProcess process;
-    process.setProgram(QStringLiteral("setsid"));
-    process.setArguments({tools.bash, script, installFolder, stage, QString::number(tools.pid), backup, own});
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (!process.startDetached()) {
+    // In a session of its own, with none of our descriptors: it outlives us.
+    if (!startDetachedProcess(tools.bash, {script, installFolder, stage, QString::number(tools.pid), backup, own})) {
         QDir(own).removeRecursively();
         return QStringLiteral("The update script could not be started.");
     }

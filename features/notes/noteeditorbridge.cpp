@@ -267,6 +267,11 @@ void NoteEditorBridge::scriptStarted(int, bool started)
         fail(NoteEditorCommands::loadFailedMessage());
 }
 
+void NoteEditorBridge::engineRefused()
+{
+    fail(NoteEditorCommands::rootRefusedMessage());
+}
+
 void NoteEditorBridge::loadFailed()
 {
     fail(NoteEditorCommands::loadFailedMessage());
@@ -306,6 +311,10 @@ void NoteEditorBridge::synchronize()
         payload.insert("json", tree.object().toVariantMap());
     else
         payload.insert("html", renderLegacyHtml(quicknote::document(*note)));
+    if (!sameNote && m_focusOnLoad) {
+        payload.insert("focus", true);
+        Q_EMIT keyboardWanted();
+    }
     call(QStringLiteral("load"), payload);
 }
 

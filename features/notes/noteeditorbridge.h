@@ -28,6 +28,11 @@ public:
     using QObject::QObject;
     static QStringList formats();
     static QString loadFailedMessage() { return QStringLiteral("The note editor could not be loaded."); }
+    static QString rootRefusedMessage()
+    {
+        return QStringLiteral("The note editor does not run as root with its sandbox on. Start Tarvio as your own "
+                              "user, or set QTWEBENGINE_DISABLE_SANDBOX=1 to run it without the sandbox.");
+    }
 
     QStringList active() const { return m_active; }
     bool canUndo() const { return m_canUndo; }
@@ -93,6 +98,8 @@ class NoteEditorBridge : public QObject {
     Q_PROPERTY(QVariantMap labels READ labels WRITE setLabels NOTIFY configChanged)
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY configChanged)
     Q_PROPERTY(QString pageFolder READ pageFolder WRITE setPageFolder NOTIFY configChanged)
+    // A note just made: its first load gives the editor the keyboard.
+    Q_PROPERTY(bool focusOnLoad READ focusOnLoad WRITE setFocusOnLoad NOTIFY configChanged)
     Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY configChanged)
     Q_PROPERTY(QObject* messages READ messages CONSTANT)
     Q_PROPERTY(QObject* calls READ calls CONSTANT)
@@ -114,6 +121,8 @@ public:
     QString locale() const;
     void setLocale(const QString& l);
     QString pageFolder() const { return m_folder; }
+    bool focusOnLoad() const { return m_focusOnLoad; }
+    void setFocusOnLoad(bool on) { m_focusOnLoad = on; }
     void setPageFolder(const QString& folder);
     QUrl pageUrl() const;
     QObject* messages() { return &m_messages; }
@@ -138,6 +147,9 @@ public:
     // The web view's answer to a script: whether the call started.
     Q_INVOKABLE void scriptStarted(int callID, bool started);
     Q_INVOKABLE void loadFailed();
+    // The engine refused to start (as root with its sandbox on): says how to
+    // open the editor.
+    Q_INVOKABLE void engineRefused();
     // The page's process died: it is reloaded and says "ready" again.
     Q_INVOKABLE void pageCrashed();
     void handle(const QVariantMap& message);
@@ -169,6 +181,7 @@ private:
     NoteEditorMessages m_messages;
     NoteEditorCalls m_calls;
     bool m_ready = false;
+    bool m_focusOnLoad = false;
     std::optional<QUuid> m_loadedID;
     std::optional<QByteArray> m_knownJSON;
     std::optional<QString> m_knownText;

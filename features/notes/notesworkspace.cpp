@@ -262,6 +262,7 @@ void NotesWorkspace::newNote()
     setShowDeleted(false);
     setQuery(QString());
     const QUuid id = m_notes->createNote(QString());
+    m_createdID = storedform::uuidString(id);
     m_notes->setSelectedNoteID(id);
     refresh();
 }

@@ -18,6 +18,8 @@ class NotesWorkspace : public QObject {
     Q_PROPERTY(bool showDeleted READ showDeleted NOTIFY showDeletedChanged)
     Q_PROPERTY(tarvio::KeyedListModelBase* rows READ rows CONSTANT)
     Q_PROPERTY(QString selectedID READ selectedID NOTIFY selectionChanged)
+    // The note "New note" made last, whose editor takes the keyboard.
+    Q_PROPERTY(QString createdID READ createdID NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY selectionChanged)
     Q_PROPERTY(bool selectedHasReminder READ selectedHasReminder NOTIFY selectionChanged)
@@ -52,6 +54,7 @@ public:
     static int dialogWidth(int workspaceWidth) { return std::min(workspaceWidth - 8, 350); }
 
     QString selectedID() const;
+    QString createdID() const { return m_createdID; }
     QString selectedText() const;
     QString selectedTitle() const;
     bool selectedHasReminder() const;
@@ -107,6 +110,7 @@ private:
 
     QPointer<QuickNotes> m_notes;
     QString m_query;
+    QString m_createdID;
     bool m_showDeleted = false;
     // Shown before the stored notes were read: the first to arrive opens.
     bool m_selectWhenLoaded = false;

@@ -1,10 +1,12 @@
 #include "features/notes/parlostore.h"
+
 #include "features/notes/noteeditordocument.h"
 #include "platform/privatefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -61,7 +63,7 @@ ParloStore::ParloStore(Defaults& defaults, Clock& clock, QString folder, QObject
         if (decoder.hasError())
             m_unreadable = true;
         else
-            m_script = text;
+            takeScript(text);
     } else if (file.state == StoredFile::State::Unreadable) {
         m_unreadable = true;
     }
@@ -79,13 +81,37 @@ QString ParloStore::scriptPath() const
     return QDir(m_folder).filePath(QStringLiteral("parlo.txt"));
 }
 
+void ParloStore::takeScript(const QString& script)
+{
+    m_script = script;
+    m_shownLength = -1;
+    m_shown.clear();
+    if (script.size() <= maximumScriptLength) // a character is at least one unit
+        return;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, script);
+    qsizetype end = 0;
+    for (qsizetype n = 0; n < maximumScriptLength && end >= 0; ++n)
+        end = graphemes.toNextBoundary();
+    if (end < 0 || end >= script.size())
+        return;
+    m_shownLength = end;
+    m_shown = script.left(end);
+}
+
 void ParloStore::setScript(const QString& script)
 {
     if (script == m_script)
         return;
-    m_script = script;
+    takeScript(script);
     Q_EMIT scriptChanged();
     scheduleSave();
+}
+
+void ParloStore::editShown(const QString& text)
+{
+    if (text == shownScript())
+        return;
+    setScript(m_shownLength < 0 ? text : text + QStringView(m_script).mid(m_shownLength));
 }
 
 void ParloStore::setSpeed(double v)
@@ -176,7 +202,7 @@ bool ParloStore::restore(const ParloPreferences& p)
         return false;
     m_saveTask.cancel();
     if (p.script != m_script) {
-        m_script = p.script;
+        takeScript(p.script);
         Q_EMIT scriptChanged();
     }
     setSpeed(p.speed);

@@ -29,6 +29,8 @@ void from_json(const nlohmann::json& j, ParloPreferences& v);
 class ParloStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString script READ script WRITE setScript NOTIFY scriptChanged)
+    Q_PROPERTY(QString shownScript READ shownScript NOTIFY scriptChanged)
+    Q_PROPERTY(bool scriptCut READ scriptCut NOTIFY scriptChanged)
     Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY speedChanged)
     Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
@@ -51,6 +53,12 @@ public:
 
     QString script() const { return m_script; }
     void setScript(const QString& script);
+    // The views lay out at most maximumScriptLength characters of a longer
+    // script (a huge layout takes the program down); the rest is kept.
+    QString shownScript() const { return m_shownLength < 0 ? m_script : m_shown; }
+    bool scriptCut() const { return m_shownLength >= 0; }
+    // The editor's change to the shown part; a cut-off rest stays after it.
+    Q_INVOKABLE void editShown(const QString& text);
     double speed() const { return m_speed; }
     void setSpeed(double v);
     double fontSize() const { return m_fontSize; }
@@ -83,12 +91,15 @@ Q_SIGNALS:
 
 private:
     std::optional<QString> writeScript(const QString& script);
+    void takeScript(const QString& script);
     void setSaveError(std::optional<QString> e);
 
     Defaults& m_defaults;
     Clock& m_clock;
     QString m_folder;
     QString m_script;
+    QString m_shown;
+    qsizetype m_shownLength = -1; // where the shown part ends; -1: it is all shown
     double m_speed = 30;
     double m_fontSize = 30;
     bool m_mirrored = false;

@@ -61,8 +61,7 @@ bool validArchive(const QList<QuickNote>& notes)
 
 QString title(const QuickNote& note)
 {
-    const QStringList lines = note.lines();
-    return lines.isEmpty() ? QString() : lines.first();
+    return note.firstLine();
 }
 
 AttributedText document(const QuickNote& note)

@@ -43,10 +43,9 @@ QString QuickNotes::corruptDocumentMessage()
 
 QString QuickNotes::reminderDetail(const QuickNote& note)
 {
-    const QStringList lines = note.lines();
-    if (lines.isEmpty())
+    const QString first = note.firstLine();
+    if (first.isEmpty())
         return {};
-    const QString& first = lines.first();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, first);
     int count = 0;
     qsizetype end = 0;

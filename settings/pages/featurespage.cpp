@@ -76,8 +76,14 @@ QVariantList FeaturesPageModel::suggestions() const
 {
     QVariantList out;
     for (const PermissionSuggestion& s : permissionSuggestions(m_permissions))
-        out.append(QVariantMap{
-            {"kind", s.kind}, {"title", s.title}, {"symbol", s.symbol}, {"color", s.color}, {"detail", s.detail}});
+        out.append(QVariantMap{{"kind", s.kind},
+                               {"title", s.title},
+                               {"symbol", s.symbol},
+                               {"color", s.color},
+                               {"detail", m_unopened.contains(s.kind)
+                                              ? QStringLiteral("This desktop has no settings pane for it: allow it in "
+                                                               "your system's own settings.")
+                                              : s.detail}});
     return out;
 }
 
@@ -114,15 +120,26 @@ void FeaturesPageModel::setCardOn(const QString& id, bool on)
 
 void FeaturesPageModel::allow(const QString& kind)
 {
-    if (kind == QLatin1String("camera") || kind == QLatin1String("microphone")) {
-        if (m_hooks.requestAccess && m_hooks.requestAccess(kind))
-            return;
-        if (m_panes)
-            m_panes->open(SettingsPanes::privacyPane(kind == QLatin1String("camera") ? "Camera" : "Microphone"));
+    const bool media = kind == QLatin1String("camera") || kind == QLatin1String("microphone");
+    if (media && m_hooks.requestAccess && m_hooks.requestAccess(kind))
+        return;
+    if (!media && m_hooks.requestService) {
+        m_hooks.requestService(kind);
         return;
     }
-    if (m_hooks.requestService)
-        m_hooks.requestService(kind);
+    static const std::pair<const char*, const char*> panes[] = {
+        {"camera", "Camera"}, {"microphone", "Microphone"}, {"bluetooth", "Bluetooth"}, {"location", "LocationServices"}};
+    bool opened = false;
+    for (const auto& [k, pane] : panes)
+        if (kind == QLatin1String(k))
+            opened = m_panes && m_panes->open(SettingsPanes::privacyPane(pane));
+    if (opened == !m_unopened.contains(kind))
+        return;
+    if (opened)
+        m_unopened.removeAll(kind);
+    else
+        m_unopened.append(kind);
+    Q_EMIT suggestionsChanged();
 }
 
 void FeaturesPageModel::replayFeatureTour()

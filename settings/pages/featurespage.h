@@ -3,6 +3,7 @@
 #include "settings/pages/featureswitches.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 
@@ -37,7 +38,8 @@ class FeaturesPageModel : public QObject {
     Q_PROPERTY(int disabledCount READ disabledCount NOTIFY cardsChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY cardsChanged)
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY cardsChanged)
-    // {kind, title, symbol, color, detail}
+    // {kind, title, symbol, color, detail}; the detail says so when Allow
+    // found no settings pane on this desktop.
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY suggestionsChanged)
 
 public:
@@ -45,7 +47,8 @@ public:
         // Asks for a grant that was never asked for; false when it was asked
         // before (the pane is opened instead) or the kind has no request.
         std::function<bool(const QString& kind)> requestAccess;
-        // Bluetooth and location: their services ask or open their panes.
+        // Bluetooth and location: their services ask or open their panes;
+        // without one, Allow opens the pane itself.
         std::function<void(const QString& kind)> requestService;
         // Closes the settings window; the tour starts 0.2 s later.
         std::function<void()> replayFeatureTour;
@@ -89,6 +92,7 @@ private:
     SettingsPanes* m_panes;
     Hooks m_hooks;
     PermissionState m_permissions;
+    QStringList m_unopened; // kinds whose Allow found no pane to open
 };
 
 } // namespace tarvio

@@ -14,12 +14,12 @@ TEST(GlobalShortcutBinding, Labels)
         GlobalShortcutBinding binding;
         QString label;
     } cases[] = {
-        {"OpenIslandDefault", defaultBinding(GlobalShortcutAction::openIsland), QStringLiteral("⌃⌥Space")},
-        {"SnapLeftDefault", defaultBinding(GlobalShortcutAction::snapLeft), QStringLiteral("⌃⌥⌘←")},
-        {"HideIslandDefault", defaultBinding(GlobalShortcutAction::hideIsland), QStringLiteral("⌃⌥⎋")},
-        {"UnnamedKey", {10, GlobalShortcutBinding::command, true}, QStringLiteral("⌘Key 10")},
+        {"OpenIslandDefault", defaultBinding(GlobalShortcutAction::openIsland), QStringLiteral("Ctrl+Alt+Space")},
+        {"SnapLeftDefault", defaultBinding(GlobalShortcutAction::snapLeft), QStringLiteral("Ctrl+Alt+Super+←")},
+        {"HideIslandDefault", defaultBinding(GlobalShortcutAction::hideIsland), QStringLiteral("Ctrl+Alt+Esc")},
+        {"UnnamedKey", {10, GlobalShortcutBinding::command, true}, QStringLiteral("Super+Key 10")},
         {"NoModifiers", {49, 0, true}, QStringLiteral("Space")},
-        {"AllModifiersInOrder", {27, all, true}, QStringLiteral("⌃⌥⇧⌘−")},
+        {"AllModifiersInOrder", {27, all, true}, QStringLiteral("Ctrl+Alt+Shift+Super+-")},
         {"Disabled", defaultBinding(GlobalShortcutAction::siri), QStringLiteral("—")},
     };
     for (const auto& c : cases) {

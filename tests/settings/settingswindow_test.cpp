@@ -198,7 +198,7 @@ TEST_F(SettingsWindowTest, RecordsOneCombinationThroughTheKeyboard)
     ASSERT_TRUE(item);
     ShortcutRecorder* state = stateOf(item);
     ASSERT_TRUE(state);
-    EXPECT_EQ(state->label(), QString::fromUtf8("⌃⌥V"));
+    EXPECT_EQ(state->label(), QString::fromUtf8("Ctrl+Alt+V"));
     EXPECT_GE(item->width(), 88);
     QSignalSpy notices(&ShortcutRecordingNotice::instance(), &ShortcutRecordingNotice::changed);
 
@@ -223,7 +223,7 @@ TEST_F(SettingsWindowTest, RecordsOneCombinationThroughTheKeyboard)
     EXPECT_FALSE(notices.at(1).at(0).toBool());
     EXPECT_EQ(bindingFor(model.settings().globalShortcuts, GlobalShortcutAction::clipboard),
               (GlobalShortcutBinding{11, 6400, true}));
-    EXPECT_EQ(state->label(), QString::fromUtf8("⌃⌥⌘B"));
+    EXPECT_EQ(state->label(), QString::fromUtf8("Ctrl+Alt+Super+B"));
 
     // The next recording starts without the old refusal; Escape leaves the binding.
     click(item);

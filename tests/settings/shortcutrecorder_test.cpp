@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     Labels, RecorderLabelTest,
     testing::Values(LabelCase{"next_space_disabled", GlobalShortcutAction::nextSpace, false, "Not set"},
                     LabelCase{"previous_space_disabled", GlobalShortcutAction::previousSpace, false, "Not set"},
-                    LabelCase{"next_space_enabled", GlobalShortcutAction::nextSpace, true, QString::fromUtf8("⌃→")},
+                    LabelCase{"next_space_enabled", GlobalShortcutAction::nextSpace, true, QString::fromUtf8("Ctrl+→")},
                     LabelCase{"palette_disabled", GlobalShortcutAction::palette, false, QString::fromUtf8("—")},
-                    LabelCase{"palette_enabled", GlobalShortcutAction::palette, true, QString::fromUtf8("⌃⌥K")}),
+                    LabelCase{"palette_enabled", GlobalShortcutAction::palette, true, QString::fromUtf8("Ctrl+Alt+K")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecorderLabelTest, LabelIsTranslated)

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace tarvio;
 
@@ -21,6 +23,7 @@ QByteArray fixtureProgram(const char* version)
                       "  [ -e \"$2/refuse-installed\" ] && [ \"$(basename \"$2\")\" = Tarvio ] && exit 1\n"
                       "  exit 0\n"
                       "fi\n"
+                      "[ -n \"$TARVIO_TEST_FD\" ] && [ -e /proc/$$/fd/$TARVIO_TEST_FD ] && echo leaked >> \"$TARVIO_TEST_LOG\"\n"
                       "echo ")
         + version + " >> \"$TARVIO_TEST_LOG\"\n";
 }
@@ -84,8 +87,13 @@ TEST(SwapScript, WaitsThenSwapsStartsTheNewVersionAndCleansUp)
     VerifiedUpdateInstaller::Tools tools;
     tools.runtimeFolder = rig.home.file(QStringLiteral("run"));
     tools.pid = sleeper.processId();
+    // A descriptor of ours that a child would inherit: the script gets none.
+    const int ours = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(ours, 3);
+    qputenv("TARVIO_TEST_FD", QByteArray::number(ours));
     // Through the real hand-over: a detached script in a private folder.
     ASSERT_EQ(VerifiedUpdateInstaller::finish(tools, rig.stage, rig.old), std::nullopt);
+    ::close(ours);
     QTest::qWait(150);
     EXPECT_TRUE(rig.holds(rig.old, "old")) << "swapped before the program ended";
     sleeper.waitForFinished();

@@ -125,6 +125,7 @@ function load(payload) {
   // Its spaces are the note's text: HTML would fold them away.
   if (payload.json && typeof payload.json === 'object') makeEditor(payload.json)
   else makeEditor(String(payload.html || '<p></p>'), { preserveWhitespace: 'full' })
+  if (payload.focus === true) editor.commands.focus('end')
 }
 
 function command(payload) {

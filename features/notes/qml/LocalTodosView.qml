@@ -176,10 +176,10 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: Todos.completedCount + " " + Kit.tr("completed tasks")
+                            text: Todos.completedCount + " " + Kit.tr(Todos.completedCount === 1 ? "completed task" : "completed tasks")
                             color: UiStyle.white(0.55); font: Kit.font(10, Font.Medium); textFormat: Text.PlainText
                         }
-                        Accessible.name: Todos.completedCount + " " + Kit.tr("completed tasks")
+                        Accessible.name: Todos.completedCount + " " + Kit.tr(Todos.completedCount === 1 ? "completed task" : "completed tasks")
                     }
                     MouseArea {
                         anchors.fill: header

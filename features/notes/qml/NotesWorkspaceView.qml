@@ -69,12 +69,13 @@ Item {
                     return table
                 }
                 onFocusRequested: NotesArea.setTransientInteraction(true)
+                focusOnLoad: workspace.createdID.length > 0 && workspace.createdID === workspace.selectedID
             }
             Component.onCompleted: {
                 if (root.editorFolder.length > 0)
                     bridge.pageFolder = root.editorFolder
                 if (!bridge.engineCanStart()) {
-                    bridge.loadFailed()
+                    bridge.engineRefused()
                     return
                 }
                 try {

@@ -26,7 +26,7 @@ Item {
     property alias controller: controller
 
     Component.onCompleted: {
-        if (Parlo.script.length === 0)
+        if (Parlo.shownScript.length === 0)
             controller.editing = true
         NotesArea.setTransientInteraction(controller.editing)
         controller.attach(root.Window.window)
@@ -114,6 +114,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: parent.height - pasteRow.height - 5 - (saveError.visible ? saveError.height + 5 : 0)
+                            - (cutNotice.visible ? cutNotice.height + 5 : 0)
                     radius: 12
                     color: UiStyle.white(0.035)
                     border.width: 0.7
@@ -127,8 +128,8 @@ Item {
                         TextArea.flickable: TextArea {
                             id: editor
                             objectName: "scriptEditor"
-                            text: Parlo.script
-                            onTextChanged: if (text !== Parlo.script) Parlo.script = text
+                            text: Parlo.shownScript
+                            onTextChanged: if (text !== Parlo.shownScript) Parlo.editShown(text)
                             color: "white"
                             font: Kit.font(12)
                             wrapMode: TextEdit.Wrap
@@ -159,6 +160,17 @@ Item {
                     }
                 }
                 Text {
+                    id: cutNotice
+                    objectName: "cutNotice"
+                    visible: Parlo.scriptCut
+                    text: Kit.tr("This script is too long to show whole: the first 1,000,000 characters are shown, and the rest is kept.")
+                    color: UiStyle.white(0.55)
+                    font: Kit.font(10)
+                    elide: Text.ElideRight
+                    width: parent.width
+                    textFormat: Text.PlainText
+                }
+                Text {
                     id: saveError
                     visible: Parlo.saveError.length > 0
                     text: Parlo.saveError
@@ -179,26 +191,37 @@ Item {
                 radius: 12
                 color: UiStyle.white(0.025)
                 clip: true
-                Text {
+                // One row per paragraph, so only the lines in view are laid out.
+                ListView {
                     id: script
                     objectName: "promptText"
-                    width: Math.max(1, prompter.width - 32)
-                    x: prompter.width * 0.5 - width / 2
-                    y: prompter.height * 0.5 - root.shown
-                    text: Parlo.script.length > 0 ? Parlo.script : root.placeholder
-                    color: "white"
-                    opacity: Parlo.script.length > 0 ? Parlo.opacity : 0.4
-                    font.family: Kit.font(Parlo.fontSize, Font.Medium).family
-                    font.pixelSize: Kit.font(Parlo.fontSize, Font.Medium).pixelSize
-                    font.weight: Font.Medium
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: font.pixelSize * 1.2 + 6
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
+                    readonly property font face: Kit.font(Parlo.fontSize, Font.Medium)
+                    anchors.fill: parent
+                    interactive: false
+                    reuseItems: true
+                    topMargin: prompter.height * 0.5
+                    bottomMargin: prompter.height * 0.5
+                    contentY: originY - topMargin + root.shown
+                    opacity: Parlo.shownScript.length > 0 ? Parlo.opacity : 0.4
+                    model: (Parlo.shownScript.length > 0 ? Parlo.shownScript : root.placeholder).split("\n")
+                    delegate: Text {
+                        required property string modelData
+                        x: 16
+                        width: Math.max(1, script.width - 32)
+                        text: modelData.length > 0 ? modelData : " "
+                        color: "white"
+                        font.family: script.face.family
+                        font.pixelSize: script.face.pixelSize
+                        font.weight: Font.Medium
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: font.pixelSize * 1.2 + 6
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
                     transform: Scale { origin.x: script.width / 2; xScale: Parlo.mirrored ? -1 : 1 }
-                    onImplicitHeightChanged: controller.contentHeight = implicitHeight
-                    Component.onCompleted: controller.contentHeight = implicitHeight
+                    onContentHeightChanged: controller.contentHeight = contentHeight
+                    Component.onCompleted: controller.contentHeight = contentHeight
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -238,7 +261,7 @@ Item {
                 tint: "white"
                 text: Kit.tr(controller.playing ? "Pause" : "Start")
                 symbol: controller.playing ? "pause.fill" : "play.fill"
-                enabled: Parlo.script.length > 0 && !controller.editing
+                enabled: Parlo.shownScript.length > 0 && !controller.editing
                 onClicked: controller.toggle()
             }
             Text {

@@ -19,6 +19,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,9 +51,10 @@ protected:
     QStringList scripts;
     int shown = 0; // calls the page reported done
 
-    void open(const QUuid& id)
+    void open(const QUuid& id, bool fresh = false)
     {
         bridge = std::make_unique<NoteEditorBridge>();
+        bridge->setFocusOnLoad(fresh);
         bridge->setPageFolder(binaryDir() + "/share/tarvio/NoteEditor");
         bridge->setLocale("en");
         bridge->setNotes(&notes);
@@ -145,6 +147,18 @@ TEST_F(NoteEditorPageTest, LegacyNoteOpensAsHtmlAndItsFirstEditStoresADocument)
     // The markup-looking text stays text, its spaces as they were.
     EXPECT_EQ(stored(id).text, "  Old <b>note</b>  and\tmore");
     EXPECT_TRUE(notedocument::valid(*stored(id).editorDocument));
+}
+
+// Right after "New note" the typing goes into the note, not to the button.
+TEST_F(NoteEditorPageTest, ANewNoteTakesTheKeyboard)
+{
+    const QUuid id = notes.createNote("");
+    window.requestActivate();
+    open(id, true);
+    TARVIO_ASSERT_SOON(QGuiApplication::focusWindow() == &window, 5000);
+    QTest::qWait(200);
+    QTest::keyClicks(&window, "Buy milk");
+    TARVIO_ASSERT_SOON(stored(id).text == "Buy milk", 10000);
 }
 
 TEST_F(NoteEditorPageTest, StaleAndForeignMessagesAreIgnored)

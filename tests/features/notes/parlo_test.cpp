@@ -79,6 +79,38 @@ TEST_F(ParloStoreTest, ScriptIsWrittenOnceAfterTheLastChange)
     EXPECT_EQ(make()->script(), "abcd");
 }
 
+// A script past the views' limit is kept whole; they show what fits, and an
+// edit of that part keeps the rest after it.
+TEST_F(ParloStoreTest, LongScriptIsKeptWholeAndShownInPart)
+{
+    const qsizetype limit = ParloStore::maximumScriptLength;
+    QDir().mkpath(folder);
+    // Two units per character: the cut counts characters, not units.
+    const QString accented = QString("e\u0301").repeated(limit);
+    QFile f(folder + "/parlo.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((accented + "TAIL").toUtf8());
+    f.close();
+
+    auto store = make();
+    EXPECT_EQ(store->script().size(), 2 * limit + 4);
+    EXPECT_TRUE(store->scriptCut());
+    EXPECT_EQ(store->shownScript(), accented);
+
+    store->editShown("X" + store->shownScript().mid(2));
+    EXPECT_TRUE(store->script().startsWith("Xe\u0301"));
+    EXPECT_TRUE(store->script().endsWith("e\u0301TAIL"));
+    EXPECT_EQ(store->script().size(), 2 * limit + 3);
+    clock.advance(1);
+    EXPECT_EQ(fileBytes(), store->script().toUtf8());
+
+    store->setScript(QString(limit, 'a'));
+    EXPECT_FALSE(store->scriptCut()) << "exactly the limit fits";
+    EXPECT_EQ(store->shownScript().size(), limit);
+    store->editShown("short");
+    EXPECT_EQ(store->script(), "short");
+}
+
 TEST_F(ParloStoreTest, UnreadableScriptIsSetAsideNotOverwritten)
 {
     // Not UTF-8, and longer than any script of ours.

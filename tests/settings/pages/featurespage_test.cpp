@@ -152,6 +152,21 @@ TEST_F(FeaturesPage, Suggestions)
     page.allow(QStringLiteral("location"));
     EXPECT_EQ(asked, (QStringList{"camera", "microphone"}));
     EXPECT_EQ(services, (QStringList{"bluetooth", "location"}));
+
+    // With no service of its own a kind opens its pane; where the desktop has
+    // none, its row says so until a later Allow opens one.
+    FeaturesPageModel bare(model, &bindings, &panes);
+    bare.setPermissionState({false, false, false, false});
+    panes.opened.clear();
+    panes.available = false;
+    bare.allow(QStringLiteral("location"));
+    EXPECT_EQ(panes.opened, QStringList{SettingsPanes::privacyPane("LocationServices")});
+    const auto detail = [&](int row) { return bare.suggestions().value(row).toMap().value("detail").toString(); };
+    EXPECT_TRUE(detail(3).startsWith("This desktop has no settings pane")) << detail(3).toStdString();
+    EXPECT_FALSE(detail(2).startsWith("This desktop has no settings pane"));
+    panes.available = true;
+    bare.allow(QStringLiteral("location"));
+    EXPECT_FALSE(detail(3).startsWith("This desktop has no settings pane"));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ Item {
 
             Todos.toggleTask(Todos.activeTasks.get(0).id)
             compare(Todos.completedCount, 1)
+            compare(findChild(view, "completedHeader").Accessible.name, "1 completed task")
             view.completedExpanded = true
             waitForRendering(view)
             const clear = findChild(view, "clearCompleted")
