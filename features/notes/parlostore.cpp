@@ -111,7 +111,7 @@ void ParloStore::editShown(const QString& text)
 {
     if (text == shownScript())
         return;
-    setScript(m_shownLength < 0 ? text : text + QStringView(m_script).mid(m_shownLength));
+    setScript(m_shownLength < 0 ? text : text + m_script.mid(m_shownLength));
 }
 
 void ParloStore::setSpeed(double v)

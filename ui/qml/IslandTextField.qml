@@ -30,8 +30,10 @@ T.TextField {
     Text {
         x: root.leftPadding
         y: root.topPadding
-        width: root.availableWidth
-        height: root.availableHeight
+        // A text field has no availableWidth: without these the text would
+        // run past the field instead of eliding.
+        width: root.width - root.leftPadding - root.rightPadding
+        height: root.height - root.topPadding - root.bottomPadding
         verticalAlignment: Text.AlignVCenter
         visible: root.text.length === 0 && !root.preeditText
         text: root.placeholderText

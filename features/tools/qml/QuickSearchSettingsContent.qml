@@ -178,7 +178,7 @@ Column {
                         color: input.placeholderTextColor
                         font: input.font
                         textFormat: Text.PlainText
-                        width: input.availableWidth
+                        width: input.width - input.leftPadding - input.rightPadding
                         elide: Text.ElideRight
                     }
                 }
