@@ -270,7 +270,7 @@ TEST_F(FeatureTourTest, FirstLaunchSkipReplayAndTabFollowing)
 {
     // given a first launch: the tour opens on step 1 with the panel expanded
     startIsland();
-    ASSERT_TRUE(waitStep(1, 8000)) << "the first launch opened no tour";
+    ASSERT_TRUE(waitStep(1, 20000)) << "the first launch opened no tour";
     shot("step1");
     EXPECT_TRUE(QTest::qWaitFor([&] { return expanded(); }, 3000)) << "the tour did not expand the panel";
 

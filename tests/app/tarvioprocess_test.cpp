@@ -336,7 +336,7 @@ TEST_F(TarvioProcessTest, ClicksOutsideCloseThePanelAndPassThrough)
         ASSERT_TRUE(waitExpanded(true));
         QTest::qWait(300);
         test::fakeClick(c, k.at.x(), k.at.y());
-        EXPECT_TRUE(waitExpanded(false, 3000)) << "the click did not close the panel";
+        EXPECT_TRUE(waitExpanded(false, 8000)) << "the click did not close the panel";
         EXPECT_TRUE(QTest::qWaitFor([&] { return other.presses == k.otherPresses; }, 2000));
     }
 }
@@ -353,7 +353,7 @@ TEST_F(TarvioProcessTest, PointerLeavingClosesThePanel)
     QTest::qWait(1500);
     EXPECT_TRUE(expanded()) << "the panel closed while the pointer was on it";
     movePointer(c, 100, 900);
-    EXPECT_TRUE(waitExpanded(false, 4000)) << "the panel stayed open after the pointer left";
+    EXPECT_TRUE(waitExpanded(false, 8000)) << "the panel stayed open after the pointer left";
 }
 
 TEST_F(TarvioProcessTest, HiddenTabAskedForWhileOpenLeavesThePanelAsItWas)

@@ -157,7 +157,8 @@ TEST_F(NoteEditorPageTest, ANewNoteTakesTheKeyboard)
     open(id, true);
     TARVIO_ASSERT_SOON(QGuiApplication::focusWindow() == &window, 5000);
     QTest::qWait(200);
-    QTest::keyClicks(&window, "Buy milk");
+    for (const char c : std::string("Buy milk"))
+        QTest::keyClick(&window, c);
     TARVIO_ASSERT_SOON(stored(id).text == "Buy milk", 10000);
 }
 

@@ -54,7 +54,7 @@ TEST_F(FeaturesPage, CardsCountAndSummaryFollowTheSwitches)
     const int before = page.disabledCount();
     EXPECT_EQ(before, disabledFeatureCount(model.settings()));
     EXPECT_EQ(page.summary(),
-              Localizer::withPublicName(QStringLiteral("Everything Tarvio can do. %1 are off — the gray ones below. Tap "
+              Localizer::withPublicName(QStringLiteral("Everything Tarvio can do. %1 are off — the gray ones below. Click "
                                                        "any card to enable it or open its settings.")
                                             .arg(before)));
 

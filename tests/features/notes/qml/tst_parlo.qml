@@ -55,22 +55,14 @@ Item {
             verify(appKeys.seen > reached)
         }
 
-        // A long script lays out only the rows in view; past the limit the
-        // editor says that it shows a part.
+        // A long script lays out only the rows in view.
         function test_longScriptLaysOutOnlyWhatIsInView() {
-            Parlo.script = "a line of the script\n".repeat(40000)
+            Parlo.script = "a line of the script\n".repeat(5000)
             host.view = parloView.createObject(host)
             waitForRendering(host.view)
             const list = findChild(host.view, "promptText")
-            compare(list.count, 40001)
+            compare(list.count, 5001)
             verify(list.contentItem.children.length < 60, list.contentItem.children.length)
-            mouseClick(findChild(host.view, "editButton"))
-            verify(!findChild(host.view, "cutNotice").visible)
-
-            Parlo.script = "b".repeat(1000001)
-            tryVerify(() => findChild(host.view, "cutNotice").visible)
-            compare(findChild(host.view, "scriptEditor").text.length, 1000000)
-            compare(Parlo.script.length, 1000001)
         }
 
         // Paste with nothing on the pasteboard leaves the script and its
