@@ -294,28 +294,30 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                      .panel = &meetingAlert,
                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
                                      .openCalendar = [&apps] { apps.openCalendar(); },
-                                     .audio = &audioClients,
-                                     .accessibility = &accessibility,
-                                     .processes = &processes,
-                                     .iconFor = [callingApp](const QString& key) {
-                                         const auto app = callingApp(key);
-                                         return app ? CallsModule::iconAddress(app->iconName,
-                                                                               DesktopApplications::dataFoldersFromEnvironment())
-                                                    : QString();
-                                     },
-                                     .openApp = [c, root, callingApp, &apps](const QString& key, qint64 pid) {
-                                         if (const xcb_window_t w = x11activation::windowOfProcess(c, root, pid))
-                                             return x11activation::activate(c, root, w);
-                                         if (const auto app = callingApp(key))
-                                             apps.catalog().launch(*app);
-                                     },
-                                     .activityClicked = [&model] { model.compactActivityClicked(MiniActivity::meeting); },
-                                     .showActivityControls = [&model] { model.showMiniActivityControls(MiniActivity::meeting); },
-                                     .readTrusted = [&permissions](std::function<void(bool)> done) {
-                                         permissions.readAccessibilityTrusted(std::move(done));
-                                     },
-                                     .openAccessibilitySettings = [&settingsPanes] {
-                                         settingsPanes.open(SettingsPanes::privacyPane("Accessibility"));
+                                     .calls = {
+                                         .audio = &audioClients,
+                                         .accessibility = &accessibility,
+                                         .processes = &processes,
+                                         .iconFor = [callingApp](const QString& key) {
+                                             const auto app = callingApp(key);
+                                             return app ? CallsModule::iconAddress(app->iconName,
+                                                                                   DesktopApplications::dataFoldersFromEnvironment())
+                                                        : QString();
+                                         },
+                                         .openApp = [c, root, callingApp, &apps](const QString& key, qint64 pid) {
+                                             if (const xcb_window_t w = x11activation::windowOfProcess(c, root, pid))
+                                                 return x11activation::activate(c, root, w);
+                                             if (const auto app = callingApp(key))
+                                                 apps.catalog().launch(*app);
+                                         },
+                                         .activityClicked = [&model] { model.compactActivityClicked(MiniActivity::meeting); },
+                                         .showActivityControls = [&model] { model.showMiniActivityControls(MiniActivity::meeting); },
+                                         .readTrusted = [&permissions](std::function<void(bool)> done) {
+                                             permissions.readAccessibilityTrusted(std::move(done));
+                                         },
+                                         .openAccessibilitySettings = [&settingsPanes] {
+                                             settingsPanes.open(SettingsPanes::privacyPane("Accessibility"));
+                                         },
                                      },
                                      .hooks = &model.islandHooks()});
     calls.start();

@@ -28,17 +28,7 @@ CallsModule::CallsModule(Clock& clock, IslandContext& island, Platform platform)
             },
         .meetingStarted = [&island] { return island.liveActivityInputs().meetingStarted; },
     });
-    m_calls = std::make_unique<CallsAndMeetings>(m_clock, island, CallsAndMeetings::Platform{
-        .audio = m_platform.audio,
-        .accessibility = m_platform.accessibility,
-        .processes = m_platform.processes,
-        .iconFor = m_platform.iconFor,
-        .openApp = m_platform.openApp,
-        .activityClicked = m_platform.activityClicked,
-        .showActivityControls = m_platform.showActivityControls,
-        .readTrusted = m_platform.readTrusted,
-        .openAccessibilitySettings = m_platform.openAccessibilitySettings,
-    });
+    m_calls = std::make_unique<CallsAndMeetings>(m_clock, island, m_platform.calls);
     if (m_platform.hooks)
         m_platform.hooks->callingAppOwner = [](const std::optional<QString>& id) {
             return id ? CommunicationApps::ownerOfLocal(*id) : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/calls/callsandmeetings.h"
 #include "model/islandcontext.h"
 #include "platform/clock.h"
 
@@ -10,13 +11,9 @@
 
 namespace tarvio {
 
-class Accessibility;
-class AudioClients;
-class CallsAndMeetings;
 class HomeCalendar;
 class MeetingAlertPanel;
 class MeetingAlerts;
-class Processes;
 struct IslandHooks;
 
 // The calls area: meetings and ringing calls of the calling applications,
@@ -32,15 +29,7 @@ public:
         std::function<void(const QUrl&)> openURL; // only checked join addresses reach it
         std::function<void()> openCalendar;
         // Calls and meetings: microphone use, the processes and their windows.
-        AudioClients* audio = nullptr;
-        Accessibility* accessibility = nullptr;
-        Processes* processes = nullptr;
-        std::function<QString(const QString& key)> iconFor;
-        std::function<void(const QString& key, qint64 pid)> openApp;
-        std::function<void()> activityClicked;
-        std::function<void()> showActivityControls;
-        std::function<void(std::function<void(bool)>)> readTrusted;
-        std::function<void()> openAccessibilitySettings;
+        CallsAndMeetings::Platform calls;
         // Gets the calling-application owner, so call audio is not taken for music.
         IslandHooks* hooks = nullptr;
     };

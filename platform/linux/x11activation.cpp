@@ -1,6 +1,7 @@
 #include "platform/linux/x11activation.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,22 @@ Reply property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t 
     return Reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, length), nullptr), &std::free);
 }
 
+// A request to the window manager about `window`, as a pager sends it.
+void sendToManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
+                   std::initializer_list<std::uint32_t> data)
+{
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = type;
+    std::size_t i = 0;
+    for (const std::uint32_t d : data)
+        ev.data.data32[i++] = d;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+}
+
 } // namespace
 
 xcb_window_t activeWindow(xcb_connection_t* c, xcb_window_t root)
@@ -39,15 +56,7 @@ void activate(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
 {
     if (!c || !window)
         return;
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = window;
-    ev.type = atom(c, "_NET_ACTIVE_WINDOW");
-    ev.data.data32[0] = 2; // source: a pager
-    ev.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
+    sendToManager(c, root, window, atom(c, "_NET_ACTIVE_WINDOW"), {2 /* a pager */, XCB_CURRENT_TIME});
     xcb_flush(c);
 }
 
@@ -55,19 +64,11 @@ void makeSticky(xcb_connection_t* c, xcb_window_t root, xcb_window_t window)
 {
     if (!c || !window)
         return;
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = window;
-    ev.type = atom(c, "_NET_WM_STATE");
-    ev.data.data32[0] = 1; // add
-    ev.data.data32[1] = atom(c, "_NET_WM_STATE_STICKY");
-    ev.data.data32[3] = 2; // source: a pager
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t sticky = atom(c, "_NET_WM_STATE_STICKY");
+    sendToManager(c, root, window, state, {1 /* add */, sticky, 0, 2 /* a pager */});
     // Before mapping, the window manager reads the property itself.
-    const xcb_atom_t sticky = ev.data.data32[1];
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, window, ev.type, XCB_ATOM_ATOM, 32, 1, &sticky);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &sticky);
     xcb_flush(c);
 }
 

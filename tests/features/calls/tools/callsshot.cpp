@@ -60,7 +60,7 @@ int main(int argc, char** argv)
                                              return island.settings();
                                          }});
     CallsModule module(clock, island,
-                       {.panel = &alert, .audio = &audio, .accessibility = &accessibility, .processes = &processes});
+                       {.panel = &alert, .calls = {.audio = &audio, .accessibility = &accessibility, .processes = &processes}});
     module.start();
     module.publish();
     clock.advance(1);
