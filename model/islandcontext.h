@@ -40,6 +40,9 @@ public:
     virtual int pendingBannerCount() const = 0;
     // Takes the banner on screen away at once, without showing the next.
     virtual void clearBanner() = 0;
+    // Takes one banner away, from the screen (the next one follows) or from
+    // the queue; nothing when it is neither.
+    virtual void removeBanner(const QUuid& id) = 0;
 
     // ---- The panel ----
     virtual bool isExpanded() const = 0;

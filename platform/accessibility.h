@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tarvio {
 
@@ -28,17 +29,74 @@ struct AccessibilityWrite {
     int writeCode = attributeUnsupported;
 };
 
+// One element of another application: its bus name and object path.
+struct AccessibleElement {
+    QString bus;
+    QString path;
+    bool operator==(const AccessibleElement&) const = default;
+    bool operator<(const AccessibleElement& o) const { return bus != o.bus ? bus < o.bus : path < o.path; }
+    // The identity in 64 bits (FNV-1a over bus, NUL, path).
+    quint64 hash() const;
+};
+
+// What one request reads of an element, in the role names the call rules
+// use: "AXButton" (push button), "AXCheckBox", "AXSwitch" (toggle button),
+// "AXLink", "AXStaticText" (label); other roles keep the toolkit's name.
+struct AccessibleAttributes {
+    QString role;
+    bool enabled = true;             // SENSITIVE
+    QString title, description, help;
+    std::optional<bool> toggled;     // check box and toggle: CHECKED or PRESSED
+    std::optional<QString> text;     // a label's text
+};
+
+// Synchronous reads of other applications, only on the accessibility
+// thread (inside Accessibility::readTree). Every call may fail: nothing,
+// or an empty list.
+class AccessibleTree {
+public:
+    virtual ~AccessibleTree() = default;
+    // The limit of each following call to the other application.
+    virtual void setTimeout(double seconds) = 0;
+    // The frames and dialogs of the application with that process.
+    virtual std::vector<AccessibleElement> windows(qint64 pid) = 0;
+    virtual std::optional<AccessibleAttributes> attributes(const AccessibleElement& element) = 0;
+    virtual std::vector<AccessibleElement> children(const AccessibleElement& element) = 0;
+    // The element's click or press action; false when it failed.
+    virtual bool press(const AccessibleElement& element) = 0;
+    // Whether the bus answers at all.
+    virtual bool available() = 0;
+};
+
 // The accessibility bus: text written straight into another application's
-// focused text element. Every call to the other application has a limit of
-// 0.4 s and runs off the main thread.
+// focused text element, and reads of other applications' windows. Every
+// call to another application runs off the main thread.
 class Accessibility {
 public:
     virtual ~Accessibility() = default;
+    // Runs `job` on the accessibility thread, then `done` on the main thread.
+    virtual void readTree(std::function<void(AccessibleTree&)> job, std::function<void()> done) = 0;
     // Reads the focused element of process `pid`; only when `mayWrite`
     // allows that element (called off the main thread, so it must be pure)
     // replaces its selection by `text`. `done` runs once on the main thread.
     virtual void writeAtFocus(qint64 pid, const QString& text, std::function<bool(const FocusedElement&)> mayWrite,
                               std::function<void(AccessibilityWrite)> done) = 0;
 };
+
+inline quint64 AccessibleElement::hash() const
+{
+    quint64 h = 1469598103934665603ull;
+    auto mix = [&h](const QString& s) {
+        for (const QChar c : s) {
+            h ^= c.unicode();
+            h *= 1099511628211ull;
+        }
+    };
+    mix(bus);
+    h ^= 0;
+    h *= 1099511628211ull;
+    mix(path);
+    return h;
+}
 
 } // namespace tarvio

@@ -208,6 +208,9 @@ QUrl SettingsShell::contentSource() const
     for (const auto& [id, file] : views)
         if (page() == QLatin1String(id))
             return moduleFile(file);
+    // The calls area draws its own page content.
+    if (page() == QLatin1String("Calls & messages"))
+        return QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Calls/CallsSettings.qml"));
     // The custom-engine editor is the tools area's view.
     if (page() == QLatin1String("Quick Search"))
         return QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Tools/QuickSearchSettingsContent.qml"));

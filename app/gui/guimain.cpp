@@ -22,6 +22,9 @@
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/windowsmodule.h"
 #include "features/calls/callsmodule.h"
+#include "features/calls/communicationapps.h"
+#include "features/calls/qml/meetingalertwindow.h"
+#include <QWindow>
 #include "features/media/mediamodule.h"
 #include "features/media/mediastate.h"
 #include "features/system/hudstate.h"
@@ -61,6 +64,9 @@
 #include "platform/linux/x11permissions.h"
 #include "platform/linux/xtestsyntheticinput.h"
 #include "platform/linux/atspiaccessibility.h"
+#include "platform/linux/procprocesses.h"
+#include "platform/linux/pulseaudioclients.h"
+#include "platform/linux/x11activation.h"
 #include "platform/linux/desktopworkspace.h"
 #include "platform/linux/dbusfilemanager.h"
 #include "platform/linux/portalfilechooser.h"
@@ -266,9 +272,54 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                          .permissions = &permissions, .input = &input,
                                          .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); }});
+    AtspiAccessibility accessibility;
+    PulseAudioClients audioClients(clock);
+    ProcProcesses processes;
+    // A calling application by its key: its desktop entries, then its window or a fresh start.
+    const auto callingApp = [&apps](const QString& key) -> std::optional<InstalledApplication> {
+        for (const QString& id : CommunicationApps::localNames(key))
+            if (auto app = apps.catalog().find(id))
+                return app;
+        return std::nullopt;
+    };
+    CommandSettingsPanes settingsPanes;
+    QuickMeetingAlertPanel meetingAlert(clock, {
+        .screens = &screens,
+        .settings = [&model]() -> const TarvioSettings& { return model.settings(); },
+        .activeWindow = [c, root] { return quint32(x11activation::activeWindow(c, root)); },
+        .activate = [c, root](quint32 w) { x11activation::activate(c, root, w); },
+        .decorate = [c, root](QWindow& w) { x11activation::makeSticky(c, root, xcb_window_t(w.winId())); },
+    });
     CallsModule calls(clock, model, {.calendar = info.calendar(),
+                                     .panel = &meetingAlert,
                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                     .openCalendar = [&apps] { apps.openCalendar(); }});
+                                     .openCalendar = [&apps] { apps.openCalendar(); },
+                                     .calls = {
+                                         .audio = &audioClients,
+                                         .accessibility = &accessibility,
+                                         .processes = &processes,
+                                         .iconFor = [callingApp](const QString& key) {
+                                             const auto app = callingApp(key);
+                                             return app ? CallsModule::iconAddress(app->iconName,
+                                                                                   DesktopApplications::dataFoldersFromEnvironment())
+                                                        : QString();
+                                         },
+                                         .openApp = [c, root, callingApp, &apps](const QString& key, qint64 pid) {
+                                             if (const xcb_window_t w = x11activation::windowOfProcess(c, root, pid))
+                                                 return x11activation::activate(c, root, w);
+                                             if (const auto app = callingApp(key))
+                                                 apps.catalog().launch(*app);
+                                         },
+                                         .activityClicked = [&model] { model.compactActivityClicked(MiniActivity::meeting); },
+                                         .showActivityControls = [&model] { model.showMiniActivityControls(MiniActivity::meeting); },
+                                         .readTrusted = [&permissions](std::function<void(bool)> done) {
+                                             permissions.readAccessibilityTrusted(std::move(done));
+                                         },
+                                         .openAccessibilitySettings = [&settingsPanes] {
+                                             settingsPanes.open(SettingsPanes::privacyPane("Accessibility"));
+                                         },
+                                     },
+                                     .hooks = &model.islandHooks()});
     calls.start();
     calls.publish();
     SystemModule system(clock, defaults.standard(), model,
@@ -294,7 +345,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     timer.start();
     timer.publish();
     XTestSyntheticInput syntheticInput;
-    AtspiAccessibility accessibility;
     DesktopWorkspace workspace;
     ToolsModule tools(clock, defaults.standard(), model,
                       {.pasteboard = &pasteboard,
@@ -331,7 +381,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QmlInstance<AppModel>::set(&model);
     PortalColorSampler colorSampler(clock);
     // The island's view-models, before the window that shows them.
-    CommandSettingsPanes settingsPanes;
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
     IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
                         {&permissions, &settingsPanes, &tools.keyboardCleaner(), &colorSampler,
@@ -361,6 +410,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     update.publish();
 
     UiKit kit(clock);
+    meetingAlert.setPrepareEngine([&kit](QQmlEngine& engine) {
+        installUiKit(engine, kit);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    });
     // The volume panel, for the panel's views.
     PulseOutputDevices outputDevices(clock);
     outputDevices.start();

@@ -1,13 +1,17 @@
 #include "features/calls/callsmodule.h"
 
+#include "features/calls/callsandmeetings.h"
+#include "features/calls/communicationapps.h"
 #include "features/calls/meetingalertpanel.h"
 #include "features/calls/meetingalerts.h"
 #include "ui/qmlinstance.h"
 
+#include <QFileInfo>
+
 namespace tarvio {
 
 CallsModule::CallsModule(Clock& clock, IslandContext& island, Platform platform)
-    : m_clock(clock), m_platform(std::move(platform))
+    : m_clock(clock), m_island(island), m_platform(std::move(platform))
 {
     m_meetings = std::make_unique<MeetingAlerts>(m_clock, island, MeetingAlerts::Host{
         .calendar = [this] { return m_platform.calendar; },
@@ -24,18 +28,64 @@ CallsModule::CallsModule(Clock& clock, IslandContext& island, Platform platform)
             },
         .meetingStarted = [&island] { return island.liveActivityInputs().meetingStarted; },
     });
+    m_calls = std::make_unique<CallsAndMeetings>(m_clock, island, m_platform.calls);
+    if (m_platform.hooks)
+        m_platform.hooks->callingAppOwner = [](const std::optional<QString>& id) {
+            return id ? CommunicationApps::ownerOfLocal(*id) : std::nullopt;
+        };
 }
 
-CallsModule::~CallsModule() = default;
+CallsModule::~CallsModule() { stop(); }
 
 void CallsModule::start()
 {
     if (m_tickTask.isActive())
         return;
     m_tickTask.repeat(m_clock, tickPeriod, [this] { m_meetings->updateCalendarAlerts(m_clock.now()); });
+    m_settingsWatch = m_island.watchSettings([this](const TarvioSettings& old) {
+        m_calls->sync();
+        if (old.extra.meetingActivity != m_island.settings().extra.meetingActivity
+            || old.extra.incomingCalls != m_island.settings().extra.incomingCalls)
+            Q_EMIT m_calls->switchesChanged();
+    });
+    m_calls->sync();
 }
 
-void CallsModule::publish() { QmlInstance<CallsModule>::set(this); }
+void CallsModule::stop()
+{
+    m_settingsWatch.reset();
+    m_calls->stop();
+}
+
+void CallsModule::publish()
+{
+    QmlInstance<CallsModule>::set(this);
+    QmlInstance<CallsAndMeetings>::set(m_calls.get());
+}
+
+QString CallsModule::iconAddress(const QString& iconName, const QStringList& dataFolders)
+{
+    if (iconName.isEmpty() || iconName.contains(QLatin1String("..")))
+        return {};
+    if (QFileInfo(iconName).isAbsolute())
+        return QFileInfo::exists(iconName) ? QUrl::fromLocalFile(iconName).toString() : QString();
+    if (iconName.contains(QLatin1Char('/')))
+        return {};
+    static const char* sizes[] = {"256x256", "128x128", "96x96", "64x64", "48x48", "scalable"};
+    for (const QString& folder : dataFolders) {
+        for (const char* size : sizes)
+            for (const char* ext : {".png", ".svg"}) {
+                const QString path = folder + QStringLiteral("/icons/hicolor/") + QLatin1String(size) +
+                                     QStringLiteral("/apps/") + iconName + QLatin1String(ext);
+                if (QFileInfo::exists(path))
+                    return QUrl::fromLocalFile(path).toString();
+            }
+        const QString pixmap = folder + QStringLiteral("/pixmaps/") + iconName + QStringLiteral(".png");
+        if (QFileInfo::exists(pixmap))
+            return QUrl::fromLocalFile(pixmap).toString();
+    }
+    return {};
+}
 
 QString CallsModule::meetingElapsed() const { return m_meetings->meetingElapsed(m_clock.now()); }
 

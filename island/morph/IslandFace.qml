@@ -44,6 +44,8 @@ Item {
                     item.kind = Qt.binding(() => single.face.kind || "")
                 if ("level" in item)
                     item.level = Qt.binding(() => single.face.level)
+                if ("closedHeight" in item)
+                    item.closedHeight = Qt.binding(() => MorphHost.closedHeight)
                 if ("morphProgress" in item)
                     item.morphProgress = Qt.binding(() => slot.morphProgress)
                 if ("renderingActive" in item)

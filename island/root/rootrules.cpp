@@ -151,6 +151,8 @@ FaceFile faceFile(CompactFace face, const RootState& s)
     case CompactFace::awakePreview:
         return activityFace(FaceLayout::withBadges, "MorphingAwakePreview.qml", MiniActivity::awake);
     case CompactFace::activityPreview:
+        if (s.active == MiniActivity::meeting)
+            return activityFace(FaceLayout::withBadges, "qrc:/qt/qml/Tarvio/Calls/MeetingPreview.qml", s.active);
         return activityFace(FaceLayout::withBadges, "MorphingActivityPreview.qml", s.active);
     case CompactFace::pill:
         // The idle pill is plain black over the notch; with an activity its

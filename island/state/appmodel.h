@@ -310,7 +310,7 @@ public:
     void showBanner(IslandBanner banner, bool forceCompact = false) override;
     Q_INVOKABLE void dismissBanner() override;
     void presentNextPendingBanner();
-    void removeBanner(const QUuid& id);
+    void removeBanner(const QUuid& id) override;
     Q_INVOKABLE void openIslandFromBanner();
     // Runs the primary (0) or secondary (1) action of the banner on screen.
     Q_INVOKABLE void triggerBannerAction(int which);

@@ -45,6 +45,14 @@ public:
         ++bannerClears;
         current.reset();
     }
+    // Removed banners leave `banners` too.
+    void removeBanner(const QUuid& id) override
+    {
+        removedBanners.append(id);
+        banners.removeIf([&id](const IslandBanner& b) { return b.id == id; });
+        if (current && current->id == id)
+            current.reset();
+    }
 
     bool isExpanded() const override { return expanded; }
     ExpansionWatch watchExpansion(std::function<void()> opened) override
@@ -113,6 +121,7 @@ public:
     std::vector<std::weak_ptr<std::function<void()>>> expansionWatches;
     int panelCloses = 0;
     QList<IslandBanner> banners;
+    QList<QUuid> removedBanners;
     QList<bool> compact; // forceCompact of each banner
     std::optional<IslandBanner> current;
     int pending = 0;

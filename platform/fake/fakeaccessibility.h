@@ -5,13 +5,89 @@
 
 #include <QHash>
 #include <QString>
+#include <map>
+#include <set>
 
 namespace tarvio {
 
+// Windows of applications by pid, as a tree of nodes; each call costs
+// `secondsPerCall` of `now`, and `missing` elements fail to answer.
+class FakeAccessibleTree final : public AccessibleTree {
+public:
+    struct Node {
+        AccessibleAttributes attributes;
+        std::vector<AccessibleElement> children;
+    };
+    // Adds a node under `parent` (none: a window of `pid`); returns it.
+    AccessibleElement add(qint64 pid, std::optional<AccessibleElement> parent, AccessibleAttributes a)
+    {
+        AccessibleElement e{QStringLiteral(":1.%1").arg(pid), QStringLiteral("/node/%1").arg(nodes.size())};
+        nodes[e] = Node{std::move(a), {}};
+        if (parent)
+            nodes[*parent].children.push_back(e);
+        else
+            windowsOf[pid].push_back(e);
+        return e;
+    }
+    void setTimeout(double seconds) override { timeouts.push_back(seconds); }
+    std::vector<AccessibleElement> windows(qint64 pid) override
+    {
+        tick();
+        const auto it = windowsOf.find(pid);
+        return it == windowsOf.end() ? std::vector<AccessibleElement>{} : it->second;
+    }
+    std::optional<AccessibleAttributes> attributes(const AccessibleElement& e) override
+    {
+        tick();
+        visited.push_back(e);
+        const auto it = nodes.find(e);
+        if (it == nodes.end() || missing.count(e))
+            return std::nullopt;
+        return it->second.attributes;
+    }
+    std::vector<AccessibleElement> children(const AccessibleElement& e) override
+    {
+        tick();
+        const auto it = nodes.find(e);
+        return it == nodes.end() || missing.count(e) ? std::vector<AccessibleElement>{} : it->second.children;
+    }
+    bool press(const AccessibleElement& e) override
+    {
+        tick();
+        presses.push_back(e);
+        return nodes.count(e) && !missing.count(e);
+    }
+    bool available() override { return answers; }
+
+    std::map<qint64, std::vector<AccessibleElement>> windowsOf;
+    std::map<AccessibleElement, Node> nodes;
+    std::set<AccessibleElement> missing;
+    std::vector<AccessibleElement> visited, presses;
+    std::vector<double> timeouts;
+    double now = 0;
+    double secondsPerCall = 0;
+    bool answers = true;
+
+private:
+    void tick() { now += secondsPerCall; }
+};
+
 // Applications by pid, each with a focused element that takes or refuses
-// text; written text collects per pid.
+// text; written text collects per pid. Tree reads go to `tree`.
 class FakeAccessibility final : public Accessibility {
 public:
+    void readTree(std::function<void(AccessibleTree&)> job, std::function<void()> done) override
+    {
+        ++treeJobs;
+        m_treeReplies.deliver([this, job = std::move(job), done = std::move(done)] {
+            job(tree);
+            done();
+        });
+    }
+    FakeAccessibleTree tree;
+    int treeJobs = 0;
+    FakeReplies& treeReplies() { return m_treeReplies; }
+
     struct App {
         int readCode = AccessibilityWrite::success;
         std::optional<FocusedElement> element;
@@ -53,6 +129,7 @@ public:
 
 private:
     FakeReplies m_replies;
+    FakeReplies m_treeReplies;
 };
 
 } // namespace tarvio

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QThread>
+#include <map>
 
 extern "C" {
 #include <atspi/atspi.h>
@@ -124,6 +125,179 @@ AccessibilityWrite writeNow(qint64 pid, const QString& text, const std::function
     return out;
 }
 
+// Joined on first use only, on the worker thread: joining the bus at
+// start-up held up the main thread's first frames for seconds.
+void joinBus()
+{
+    static const bool joined = [] {
+        atspi_init();
+        // The bus connection is served by this thread's own loop, never
+        // by the main thread's: the two would dispatch one connection.
+        GMainContext* own = g_main_context_get_thread_default();
+        atspi_set_main_context(own ? own : g_main_context_new());
+        atspi_set_timeout(messageLimitMs, messageLimitMs);
+        return true;
+    }();
+    (void)joined;
+}
+
+QString roleName(AtspiRole role, AtspiAccessible* a)
+{
+    switch (role) {
+    case ATSPI_ROLE_PUSH_BUTTON: return QStringLiteral("AXButton");
+    case ATSPI_ROLE_CHECK_BOX: return QStringLiteral("AXCheckBox");
+    case ATSPI_ROLE_TOGGLE_BUTTON: return QStringLiteral("AXSwitch");
+    case ATSPI_ROLE_LINK: return QStringLiteral("AXLink");
+    case ATSPI_ROLE_LABEL:
+    case ATSPI_ROLE_STATIC: return QStringLiteral("AXStaticText");
+    default: break;
+    }
+    gchar* name = atspi_accessible_get_role_name(a, nullptr);
+    QString out = QString::fromUtf8(name ? name : "");
+    g_free(name);
+    return out;
+}
+
+QString takeText(gchar* s)
+{
+    QString out = QString::fromUtf8(s ? s : "");
+    g_free(s);
+    return out;
+}
+
+// Elements handed out stay referenced here, so a later press reaches the
+// same object; the table is dropped whole when it grows large.
+class AtspiTree final : public AccessibleTree {
+public:
+    void setTimeout(double seconds) override
+    {
+        const int ms = qBound(1, int(seconds * 1000), messageLimitMs);
+        atspi_set_timeout(ms, ms);
+    }
+    std::vector<AccessibleElement> windows(qint64 pid) override
+    {
+        std::vector<AccessibleElement> out;
+        Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+        if (!desktop)
+            return out;
+        const gint apps = atspi_accessible_get_child_count(desktop.get(), nullptr);
+        for (gint i = 0; i < apps; ++i) {
+            Ref<AtspiAccessible> app(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
+            if (!app || qint64(atspi_accessible_get_process_id(app.get(), nullptr)) != pid)
+                continue;
+            for (const AccessibleElement& child : children(keep(app.get()))) {
+                const AtspiRole role = atspi_accessible_get_role(m_known[child].get(), nullptr);
+                if (role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_WINDOW)
+                    out.push_back(child);
+            }
+        }
+        return out;
+    }
+    std::optional<AccessibleAttributes> attributes(const AccessibleElement& e) override
+    {
+        AtspiAccessible* a = find(e);
+        if (!a)
+            return std::nullopt;
+        GError* error = nullptr;
+        const AtspiRole role = atspi_accessible_get_role(a, &error);
+        if (error) {
+            g_error_free(error);
+            return std::nullopt;
+        }
+        AccessibleAttributes out;
+        out.role = roleName(role, a);
+        out.title = takeText(atspi_accessible_get_name(a, nullptr));
+        out.description = takeText(atspi_accessible_get_description(a, nullptr));
+        Ref<AtspiStateSet> states(atspi_accessible_get_state_set(a));
+        out.enabled = !states || atspi_state_set_contains(states.get(), ATSPI_STATE_SENSITIVE);
+        if (role == ATSPI_ROLE_CHECK_BOX || role == ATSPI_ROLE_TOGGLE_BUTTON)
+            out.toggled = states && (atspi_state_set_contains(states.get(), ATSPI_STATE_CHECKED) ||
+                                     atspi_state_set_contains(states.get(), ATSPI_STATE_PRESSED));
+        if (role == ATSPI_ROLE_LABEL || role == ATSPI_ROLE_STATIC) {
+            // A label's text is its name; a text interface, when there, is the same.
+            out.text = out.title;
+        }
+        return out;
+    }
+    std::vector<AccessibleElement> children(const AccessibleElement& e) override
+    {
+        std::vector<AccessibleElement> out;
+        AtspiAccessible* a = find(e);
+        if (!a)
+            return out;
+        GError* error = nullptr;
+        const gint n = atspi_accessible_get_child_count(a, &error);
+        if (error) {
+            g_error_free(error);
+            return out;
+        }
+        for (gint i = 0; i < n && i < 10000; ++i) {
+            Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(a, i, nullptr));
+            if (child)
+                out.push_back(keep(child.get()));
+        }
+        return out;
+    }
+    bool press(const AccessibleElement& e) override
+    {
+        AtspiAccessible* a = find(e);
+        if (!a)
+            return false;
+        Ref<AtspiAction> action(atspi_accessible_get_action_iface(a));
+        if (!action)
+            return false;
+        const gint n = atspi_action_get_n_actions(action.get(), nullptr);
+        for (gint i = 0; i < n; ++i) {
+            gchar* name = atspi_action_get_action_name(action.get(), i, nullptr);
+            const QByteArray word = QByteArray(name ? name : "").toLower();
+            g_free(name);
+            if (word == "click" || word == "press" || word == "activate" || (n == 1 && i == 0)) {
+                GError* error = nullptr;
+                const gboolean ok = atspi_action_do_action(action.get(), i, &error);
+                if (error) {
+                    g_error_free(error);
+                    return false;
+                }
+                return ok;
+            }
+        }
+        return false;
+    }
+    bool available() override
+    {
+        Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
+        if (!desktop)
+            return false;
+        GError* error = nullptr;
+        atspi_accessible_get_child_count(desktop.get(), &error);
+        if (error) {
+            g_error_free(error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    AccessibleElement keep(AtspiAccessible* a)
+    {
+        AtspiObject* o = ATSPI_OBJECT(a);
+        AccessibleElement e{QString::fromUtf8(o->app && o->app->bus_name ? o->app->bus_name : ""),
+                            QString::fromUtf8(o->path ? o->path : "")};
+        if (m_known.size() > 20000)
+            m_known.clear();
+        auto& slot = m_known[e];
+        if (!slot)
+            slot.reset(static_cast<AtspiAccessible*>(g_object_ref(a)));
+        return e;
+    }
+    AtspiAccessible* find(const AccessibleElement& e)
+    {
+        const auto it = m_known.find(e);
+        return it == m_known.end() ? nullptr : it->second.get();
+    }
+    std::map<AccessibleElement, Ref<AtspiAccessible>> m_known;
+};
+
 } // namespace
 
 AtspiAccessibility::AtspiAccessibility() : m_thread(std::make_unique<QThread>()), m_worker(std::make_unique<QObject>())
@@ -147,22 +321,28 @@ void AtspiAccessibility::writeAtFocus(qint64 pid, const QString& text, std::func
     QPointer<QObject> owner(&m_owner);
     QMetaObject::invokeMethod(m_worker.get(), [owner, pid, text, mayWrite = std::move(mayWrite),
                                                done = std::move(done)]() mutable {
-        // Joined on first use only: joining the bus at start-up held up the
-        // main thread's first frames for seconds.
-        static const bool joined = [] {
-            atspi_init();
-            // The bus connection is served by this thread's own loop, never
-            // by the main thread's: the two would dispatch one connection.
-            GMainContext* own = g_main_context_get_thread_default();
-            atspi_set_main_context(own ? own : g_main_context_new());
-            atspi_set_timeout(messageLimitMs, messageLimitMs);
-            return true;
-        }();
-        (void)joined;
+        joinBus();
+        atspi_set_timeout(messageLimitMs, messageLimitMs);
         AccessibilityWrite result = writeNow(pid, text, mayWrite);
         if (!owner)
             return;
         QMetaObject::invokeMethod(owner.data(), [done = std::move(done), result] { done(result); });
+    });
+}
+
+void AtspiAccessibility::readTree(std::function<void(AccessibleTree&)> job, std::function<void()> done)
+{
+    QPointer<QObject> owner(&m_owner);
+    QMetaObject::invokeMethod(m_worker.get(), [owner, job = std::move(job), done = std::move(done)]() mutable {
+        joinBus();
+        // One tree for the thread, so elements stay known between jobs; kept
+        // to the end of the process, as the bus may be gone before exit.
+        static AtspiTree* tree = new AtspiTree;
+        job(*tree);
+        atspi_set_timeout(messageLimitMs, messageLimitMs);
+        if (!owner)
+            return;
+        QMetaObject::invokeMethod(owner.data(), [done = std::move(done)] { done(); });
     });
 }
 

@@ -18,6 +18,7 @@ public:
     ~AtspiAccessibility() override;
     void writeAtFocus(qint64 pid, const QString& text, std::function<bool(const FocusedElement&)> mayWrite,
                       std::function<void(AccessibilityWrite)> done) override;
+    void readTree(std::function<void(AccessibleTree&)> job, std::function<void()> done) override;
 
 private:
     QObject m_owner;

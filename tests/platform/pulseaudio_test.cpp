@@ -1,4 +1,5 @@
 #include "platform/fake/fakeclock.h"
+#include "platform/linux/pulseaudioclients.h"
 #include "platform/linux/pulseinputaudio.h"
 #include "platform/linux/pulseoutputdevices.h"
 #include "platform/linux/pulseoutputaudio.h"
@@ -488,6 +489,80 @@ TEST_F(PulseAudioUnavailableTest, FailedConnectBacksOffOnTheClock)
         TARVIO_ASSERT_SOON(retry->done.load(), 3000);
         EXPECT_TRUE(retry->unavailable);
         EXPECT_EQ(client.connectAttempts(), ++attempts);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A recording client that says it is the meeting program; from a
+// monitor of the output it is not recording from a microphone.
+TEST_F(PulseAudioTest, RecordingClientsAreTheMicrophoneStreams)
+{
+    const QString parecord = QStandardPaths::findExecutable("parecord");
+    if (parecord.isEmpty())
+        GTEST_SKIP() << "parecord is not installed";
+    PulseAudioClients clients(clock);
+    auto recorders = [&] {
+        return await<std::optional<std::vector<RecordingClient>>>([&](auto cb) { clients.recordingClients(cb); })
+            .value_or(std::vector<RecordingClient>{});
+    };
+    EXPECT_TRUE(recorders().empty());
+
+    QProcess mic, monitor;
+    for (auto [p, device] : {std::pair{&mic, "mic"}, std::pair{&monitor, "out.monitor"}}) {
+        p->start(parecord, {QStringLiteral("--device=%1").arg(device), "--property=application.process.binary=/opt/zoom/zoom",
+                            "--raw", "/dev/null"});
+        ASSERT_TRUE(p->waitForStarted(5000));
+    }
+    std::vector<RecordingClient> seen;
+    TARVIO_ASSERT_SOON(!(seen = recorders()).empty(), 10000);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().identity, QStringLiteral("zoom"));
+    for (QProcess* p : {&mic, &monitor}) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    TARVIO_ASSERT_SOON(recorders().empty(), 10000);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PulseStreamProperties, WhoRecords)
+{
+    using P = std::vector<std::pair<QByteArray, QByteArray>>;
+    const QByteArray portal = "pipewire.access.portal.app_id", binary = "application.process.binary",
+                     pid = "application.process.id";
+    const struct {
+        P props;
+        const char* identity; // nullptr: none
+        qint64 pid;
+    } cases[] = {
+        {{{binary, QByteArray("/opt/zoom/zoom\0", 15)}, {pid, "4242"}}, "zoom", 4242},
+        {{{portal, "us.zoom.Zoom"}, {binary, "zoom"}}, "us.zoom.Zoom", 0},
+        {{{binary, "teams-for-linux"}, {pid, "-5"}}, "teams-for-linux", 0},
+        {{{portal, "../../x"}, {binary, "/usr/bin/zoom"}}, "zoom", 0},
+        {{{binary, "zoom"}, {pid, "99999999999"}}, "zoom", 0},
+        {{{binary, "/usr/bin/"}}, nullptr, 0},
+        {{{binary, QByteArray("zo\0om", 5)}}, nullptr, 0},
+        {{{binary, "\xff\xfe"}}, nullptr, 0},
+        {{{binary, "a\x01" "b"}}, nullptr, 0},
+        {{{binary, QByteArray(300, 'a')}}, nullptr, 0},
+        {{{"application.name", "Zoom"}}, nullptr, 0},
+        {{}, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const auto client = pulseprops::recordingClient(c.props);
+        if (!c.identity) {
+            EXPECT_FALSE(client) << client->identity.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(client) << c.identity;
+        EXPECT_EQ(client->identity, QString::fromUtf8(c.identity));
+        EXPECT_EQ(client->pid, c.pid) << c.identity;
     }
 }
 

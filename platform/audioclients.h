@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tarvio {
+
+// A program recording from a microphone (not from a monitor of an output).
+struct RecordingClient {
+    QString identity; // flatpak app id, else the executable's base name
+    qint64 pid = 0;   // 0 when the stream does not say
+    bool operator==(const RecordingClient&) const = default;
+};
+
+// The sound server's recording streams.
+class AudioClients {
+public:
+    virtual ~AudioClients() = default;
+    // `done` runs once on the main thread; nothing when no sound server answers.
+    virtual void recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done) = 0;
+};
+
+} // namespace tarvio

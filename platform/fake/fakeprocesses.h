@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/processes.h"
+
+namespace tarvio {
+
+class FakeProcesses final : public Processes {
+public:
+    std::vector<RunningProcess> list() override
+    {
+        ++calls;
+        return processes;
+    }
+    std::vector<RunningProcess> processes;
+    int calls = 0;
+};
+
+} // namespace tarvio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace tarvio {
+
+// One running process of this user.
+struct RunningProcess {
+    qint64 pid = 0;
+    QString identity;      // flatpak app id, else the executable's base name
+    double startTime = 0;  // seconds since 1970; 0 when unknown
+    bool operator==(const RunningProcess&) const = default;
+};
+
+// The system's process table.
+class Processes {
+public:
+    virtual ~Processes() = default;
+    // The processes now, by ascending pid. Cheap enough to run every second.
+    virtual std::vector<RunningProcess> list() = 0;
+};
+
+} // namespace tarvio

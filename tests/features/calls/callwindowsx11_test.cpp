@@ -1,0 +1,110 @@
+// Another Qt program's call and ringing windows read over the accessibility
+// bus, and a press that reaches its button.
+#include "features/calls/callsandmeetings.h"
+#include "features/calls/nativecallreader.h"
+#include "model/fake/fakeislandcontext.h"
+#include "platform/linux/procprocesses.h"
+#include "platform/linux/qtclock.h"
+#include "platform/linux/atspiaccessibility.h"
+#include "tests/support/wait.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
+    QProcess fixture;
+    fixture.start(QStringLiteral(CALL_WINDOW_FIXTURE), {});
+    ASSERT_TRUE(fixture.waitForStarted(5000));
+    ASSERT_TRUE(fixture.waitForReadyRead(10000));
+    ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
+    QTest::qWait(1500); // mapped and on the bus
+
+    AtspiAccessibility accessibility;
+    const RunningProcess app{fixture.processId(), QStringLiteral("zoom"), 1};
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const NativeCallReader::Clocks clocks{[&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; },
+                                          [] { return QDateTime::currentDateTimeUtc(); }};
+    std::optional<ActiveNativeCall> call;
+    std::optional<IncomingCall> ringing;
+    bool available = false;
+    for (int attempt = 0; attempt < 5 && !(call && ringing); ++attempt) {
+        bool done = false;
+        accessibility.readTree(
+            [&](AccessibleTree& tree) {
+                available = tree.available();
+                call = NativeCallReader::readActive(tree, app, clocks);
+                ringing = NativeCallReader::read(tree, app);
+            },
+            [&] { done = true; });
+        TARVIO_ASSERT_SOON(done, 10000);
+        if (!(call && ringing))
+            QTest::qWait(500);
+    }
+    EXPECT_TRUE(available);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->app, QStringLiteral("us.zoom.xos"));
+    EXPECT_FALSE(call->muted);
+    ASSERT_TRUE(ringing);
+    EXPECT_EQ(ringing->caller, QStringLiteral("Ada Example"));
+
+    bool pressed = false, done = false;
+    accessibility.readTree([&](AccessibleTree& tree) { pressed = tree.press(call->end); }, [&] { done = true; });
+    TARVIO_ASSERT_SOON(done, 5000);
+    EXPECT_TRUE(pressed);
+    ASSERT_TRUE(fixture.waitForReadyRead(5000));
+    EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("End call"));
+    fixture.kill();
+    fixture.waitForFinished(3000);
+}
+
+// The whole service on the real bus and /proc: the fixture, started under
+// the meeting program's executable name, gives a meeting from its call
+// window and a banner for its ringing one, whose Answer reaches it.
+TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
+    QTemporaryDir folder;
+    const QString zoom = folder.filePath(QStringLiteral("zoom"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CALL_WINDOW_FIXTURE), zoom));
+    QProcess fixture;
+    fixture.start(zoom, {});
+    ASSERT_TRUE(fixture.waitForStarted(5000));
+    ASSERT_TRUE(fixture.waitForReadyRead(10000));
+    ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
+    QTest::qWait(1500);
+
+    QtClock clock;
+    FakeIslandContext island;
+    island.record.extra.incomingCalls = true;
+    AtspiAccessibility accessibility;
+    ProcProcesses processes;
+    CallsAndMeetings calls(clock, island, {.accessibility = &accessibility, .processes = &processes});
+    calls.sync();
+    TARVIO_ASSERT_SOON(calls.session() && !island.banners.isEmpty(), 15000);
+    EXPECT_EQ(calls.session()->bundleID, QStringLiteral("us.zoom.xos"));
+    EXPECT_EQ(calls.controls(), (MeetingControlAvailability{false, true}));
+    EXPECT_EQ(island.banners.front().title, QStringLiteral("Ada Example"));
+    island.banners.front().primaryAction();
+    ASSERT_TRUE(fixture.waitForReadyRead(5000));
+    EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("Accept"));
+    calls.stop();
+    fixture.kill();
+    fixture.waitForFinished(3000);
+}
+
+} // namespace
