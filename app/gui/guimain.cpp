@@ -17,6 +17,7 @@
 #include "model/localizer.h"
 #include "features/apps/appsmodule.h"
 #include "features/apps/desktopapplications.h"
+#include "platform/linux/ptyterminal.h"
 #include "features/info/infomodule.h"
 #include "features/notes/notesmodule.h"
 #include "platform/linux/dbusnotifications.h"
@@ -97,6 +98,8 @@
 #include <QSGRendererInterface>
 #include <QtQml/qqml.h>
 #include <QSocketNotifier>
+#include <QDir>
+#include <QFontDatabase>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cerrno>
@@ -104,6 +107,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <pwd.h>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
@@ -115,6 +119,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_UpdatePlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
 
 using namespace tarvio;
 
@@ -221,7 +226,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11IdleTime idleTime(clock);
     GnomeFocusStatus focusStatus(clock);
     X11Desktops desktops(clock);
-    AppsModule apps(clock, DesktopApplications::dataFoldersFromEnvironment());
 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
@@ -239,6 +243,15 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     languageSource = &model;
     PortalFileChooser fileChooser;
     DBusFileManager fileManager;
+    PtyTerminalProcesses terminals;
+    AppsModule apps(clock, defaults.standard(), model, DesktopApplications::dataFoldersFromEnvironment(),
+                    {.fileChooser = &fileChooser, .searchPath = qEnvironmentVariable("PATH"), .terminals = &terminals,
+                     .homeFolder = QDir::homePath(),
+                     .loginShell = [] {
+                         const passwd* user = ::getpwuid(::getuid());
+                         return user && user->pw_shell ? QString::fromLocal8Bit(user->pw_shell) : QString();
+                     },
+                     .fontInstalled = [](const QString& family) { return QFontDatabase::hasFamily(family); }});
     ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
@@ -326,6 +339,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     notes.publish();
     media.start();
     media.publish();
+    apps.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
@@ -467,8 +481,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update] {
+                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update, &apps] {
         update.stop();
+        apps.stop();
         tools.stop();
         windows.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.
