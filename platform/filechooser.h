@@ -15,6 +15,7 @@ public:
     struct Request {
         QString title;         // already translated
         QStringList mimeTypes; // offered first; other files stay allowed
+        QString startFolder;   // where the dialog opens; empty: its own choice
     };
     virtual ~FileChooser() = default;
     virtual void chooseFile(const Request& request, std::function<void(std::optional<QString> path)> done) = 0;

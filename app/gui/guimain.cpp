@@ -17,6 +17,7 @@
 #include "model/localizer.h"
 #include "features/apps/appsmodule.h"
 #include "features/apps/desktopapplications.h"
+#include "platform/linux/ptyterminal.h"
 #include "features/info/infomodule.h"
 #include "features/notes/notesmodule.h"
 #include "platform/linux/dbusnotifications.h"
@@ -103,6 +104,8 @@
 #include <QSGRendererInterface>
 #include <QtQml/qqml.h>
 #include <QSocketNotifier>
+#include <QDir>
+#include <QFontDatabase>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cerrno>
@@ -110,6 +113,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
+#include <pwd.h>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
@@ -121,6 +125,7 @@ Q_IMPORT_QML_PLUGIN(Tarvio_ToolsPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_ClipboardPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_UpdatePlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
 
 using namespace tarvio;
 
@@ -227,7 +232,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11IdleTime idleTime(clock);
     GnomeFocusStatus focusStatus(clock);
     X11Desktops desktops(clock);
-    AppsModule apps(clock, DesktopApplications::dataFoldersFromEnvironment());
 
     AppModel::Services services;
     services.soundPlayer = &soundPlayer;
@@ -245,6 +249,15 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     languageSource = &model;
     PortalFileChooser fileChooser;
     DBusFileManager fileManager;
+    PtyTerminalProcesses terminals;
+    AppsModule apps(clock, defaults.standard(), model, DesktopApplications::dataFoldersFromEnvironment(),
+                    {.fileChooser = &fileChooser, .searchPath = qEnvironmentVariable("PATH"), .terminals = &terminals,
+                     .homeFolder = QDir::homePath(),
+                     .loginShell = [] {
+                         const passwd* user = ::getpwuid(::getuid());
+                         return user && user->pw_shell ? QString::fromLocal8Bit(user->pw_shell) : QString();
+                     },
+                     .fontInstalled = [](const QString& family) { return QFontDatabase::hasFamily(family); }});
     ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
@@ -376,6 +389,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     notes.publish();
     media.start();
     media.publish();
+    apps.publish();
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
@@ -520,8 +534,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update] {
+                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update, &apps] {
         update.stop();
+        apps.stop();
         tools.stop();
         windows.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.

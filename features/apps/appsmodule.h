@@ -5,25 +5,61 @@
 #include "platform/clock.h"
 
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace tarvio {
 
-// The apps area: the catalogue of installed desktop applications and the
-// launcher of the desktop's default calendar. Other areas take the
-// catalogue from here; nothing of it reaches the island's views.
+class AppLauncherStore;
+class Defaults;
+class FileChooser;
+class IslandContext;
+class LauncherViewModel;
+class TerminalProcesses;
+class TerminalSession;
+
+// The apps area: the catalogue of installed desktop applications, the
+// launcher of the desktop's default calendar and the pinned applications
+// of the launcher tab. Other areas take the catalogue from here.
 class AppsModule {
 public:
+    struct Platform {
+        // Picks applications to pin; null: the add buttons do nothing.
+        FileChooser* fileChooser = nullptr;
+        QString launcher = QStringLiteral("gio"); // `<launcher> launch <entry>`
+        QString searchPath;                       // PATH, for the entries' programs
+        // The terminal tab's shells; null: the tab has no session.
+        TerminalProcesses* terminals = nullptr;
+        QString homeFolder;
+        std::function<QString()> loginShell;
+        std::function<bool(const QString&)> fontInstalled;
+    };
+
     // `dataFolders` in lookup order, as DesktopApplications takes them.
-    AppsModule(Clock& clock, QStringList dataFolders);
+    AppsModule(Clock& clock, Defaults& defaults, IslandContext& island, QStringList dataFolders, Platform platform);
+    ~AppsModule();
 
     ApplicationCatalog& catalog() { return m_catalog; }
     const ApplicationCatalog& catalog() const { return m_catalog; }
     // Starts the default calendar application, when one is set.
     void openCalendar() { m_calendar.open(); }
+    AppLauncherStore& launcher() { return *m_launcher; }
+    LauncherViewModel& launcherView() { return *m_launcherView; }
+    // Null without a terminal backend.
+    TerminalSession* terminal() { return m_terminal.get(); }
+
+    // At quit: ends the terminal's shell.
+    void stop();
+    // Sets the QML instances the apps' views read.
+    void publish();
 
 private:
     DesktopApplications m_catalog;
     DefaultCalendarLauncher m_calendar;
+    std::unique_ptr<AppLauncherStore> m_launcher;
+    std::unique_ptr<LauncherViewModel> m_launcherView;
+    std::unique_ptr<TerminalSession> m_terminal;
+    std::shared_ptr<void> m_settingsWatch;
 };
 
 } // namespace tarvio

@@ -2,13 +2,15 @@
 #include "platform/childprocess.h"
 
 #include "features/apps/desktopid.h"
+#include "platform/desktopentry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <memory>
+#include <utility>
 
 namespace tarvio {
 
@@ -36,38 +38,13 @@ QStringList DesktopApplications::dataFoldersFromEnvironment()
 
 namespace {
 
-// The keys we need from the main group; localized variants are skipped.
 std::optional<InstalledApplication> parseEntry(const QString& path, const QString& id)
 {
-    QFile file(path);
-    if (file.size() > 1024 * 1024 || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    static const QStringList locales = desktopEntryLocalesFromEnvironment();
+    const auto entry = readDesktopEntryFile(path, locales);
+    if (!entry || entry->type != QLatin1String("Application"))
         return std::nullopt;
-    InstalledApplication app{id, {}, {}, path};
-    bool inMain = false;
-    bool isApplication = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inMain = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (!inMain)
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key == QLatin1String("Name"))
-            app.name = value;
-        else if (key == QLatin1String("Icon"))
-            app.iconName = value;
-        else if (key == QLatin1String("Type"))
-            isApplication = value == QLatin1String("Application");
-    }
-    if (!isApplication)
-        return std::nullopt;
-    return app;
+    return InstalledApplication{id, entry->name, entry->icon, path};
 }
 
 } // namespace
@@ -89,27 +66,45 @@ bool DesktopApplications::launch(const InstalledApplication& app)
 {
     if (!isPlainDesktopId(app.desktopId) || !QFileInfo(app.desktopFile).isFile())
         return false;
+    launchDesktopFile(m_clock, m_launcher, app.desktopFile, {});
+    return true;
+}
+
+void launchDesktopFile(Clock& clock, const QString& launcher, const QString& desktopFile,
+                       std::function<void(bool)> done)
+{
     auto* process = new QProcess;
     keepOnlyStandardStreams(*process);
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            process->deleteLater();
+    auto finish = std::make_shared<std::function<void(bool)>>(std::move(done));
+    const auto report = [finish](bool launched) {
+        if (*finish)
+            std::exchange(*finish, {})(launched);
+    };
+    QObject::connect(process, &QProcess::finished, process, [process, report](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        report(status == QProcess::NormalExit && code == 0);
     });
-    process->setProgram(m_launcher);
-    process->setArguments({QStringLiteral("launch"), app.desktopFile});
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            process->deleteLater();
+            report(false);
+        }
+    });
+    // The launcher expands the entry's field codes itself: the Exec line
+    // never reaches a shell.
+    process->setProgram(launcher);
+    process->setArguments({QStringLiteral("launch"), desktopFile});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start();
     // The launcher returns once the application is spawned; one that hangs
-    // is ended.
+    // is ended, and counts as failed.
     QPointer<QProcess> guard(process);
-    m_clock.after(launchDeadline, [guard] {
+    clock.after(DesktopApplications::launchDeadline, [guard] {
         if (guard && guard->state() != QProcess::NotRunning)
             guard->kill();
     });
-    return true;
 }
 
 } // namespace tarvio

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace tarvio {
 
@@ -26,5 +27,10 @@ private:
     Clock& m_clock;
     QString m_launcher;
 };
+
+// `launcher launch <file>`; `done` (optional) hears, on the main thread,
+// whether the launcher reported success.
+void launchDesktopFile(Clock& clock, const QString& launcher, const QString& desktopFile,
+                       std::function<void(bool)> done);
 
 } // namespace tarvio

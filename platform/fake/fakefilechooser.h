@@ -22,6 +22,18 @@ public:
         else
             done(answer);
     }
+    // What chooseFiles answers, at once, when set; otherwise it asks as
+    // chooseFile does.
+    std::optional<QStringList> answerFiles;
+    void chooseFiles(const Request& request, std::function<void(QStringList)> done) override
+    {
+        if (!answerFiles) {
+            FileChooser::chooseFiles(request, std::move(done));
+            return;
+        }
+        requests.push_back(request);
+        done(*answerFiles);
+    }
     void reply()
     {
         auto pending = std::move(m_pending);

@@ -1,7 +1,7 @@
 #include "platform/linux/desktopentries.h"
+#include "platform/desktopentry.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace tarvio {
@@ -12,39 +12,15 @@ struct Entry {
     QString id;
     QString name;
     QString wmClass;
-    bool hidden = false;
 };
 
 std::optional<Entry> parse(const QString& path, const QString& id)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024)
+    static const QStringList locales = desktopEntryLocalesFromEnvironment();
+    const auto entry = readDesktopEntryFile(path, locales);
+    if (!entry || entry->hidden || entry->name.isEmpty())
         return std::nullopt;
-    Entry e{id, {}, {}, false};
-    bool inGroup = false;
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        if (line.startsWith('[')) {
-            inGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (!inGroup)
-            continue;
-        const int eq = line.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key == QLatin1String("Name"))
-            e.name = value;
-        else if (key == QLatin1String("StartupWMClass"))
-            e.wmClass = value;
-        else if (key == QLatin1String("Hidden"))
-            e.hidden = value == QLatin1String("true");
-    }
-    if (e.hidden || e.name.isEmpty())
-        return std::nullopt;
-    return e;
+    return Entry{id, entry->name, entry->startupWMClass};
 }
 
 // Every entry, earlier folders first; an id seen once hides later ones.

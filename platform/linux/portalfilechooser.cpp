@@ -2,6 +2,7 @@
 #include "platform/linux/portalrequest.h"
 
 #include <QDBusConnection>
+#include <QFile>
 #include <QFileDialog>
 #include <QLoggingCategory>
 #include <QUrl>
@@ -65,6 +66,8 @@ void PortalFileChooser::ask(const Request& request, bool multiple, std::function
     QVariantMap options;
     options.insert(QStringLiteral("modal"), true);
     options.insert(QStringLiteral("multiple"), multiple);
+    if (!request.startFolder.isEmpty()) // a byte string with its terminating zero
+        options.insert(QStringLiteral("current_folder"), QFile::encodeName(request.startFolder) + '\0');
     PortalRequest::send(
         QString::fromLatin1(chooserInterface), QStringLiteral("OpenFile"), {QString(), request.title}, options, 10000,
         [once](uint code, const QVariantMap& results) { once(pathsFromResponse(code, results)); },
@@ -80,6 +83,8 @@ void PortalFileChooser::chooseWithDialog(const Request& request, bool multiple, 
     auto* dialog = new QFileDialog(nullptr, request.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (!request.startFolder.isEmpty())
+        dialog->setDirectory(request.startFolder);
     QStringList filters = request.mimeTypes;
     if (!filters.isEmpty()) {
         filters << QStringLiteral("application/octet-stream");

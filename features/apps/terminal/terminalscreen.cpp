@@ -1,0 +1,288 @@
+#include "features/apps/terminal/terminalscreen.h"
+
+#include <algorithm>
+#include <vterm.h>
+
+namespace tarvio {
+
+struct TerminalScreen::Impl {
+    TerminalScreen& owner;
+    VTerm* vt = nullptr;
+    VTermScreen* screen = nullptr;
+
+    static Impl& of(void* user) { return *static_cast<Impl*>(user); }
+
+    TerminalScreen::Cell convert(VTermScreenCell cell) const
+    {
+        TerminalScreen::Cell out;
+        if (cell.chars[0] == uint32_t(-1)) { // the right half of a wide character
+            out.width = 0;
+            return out;
+        }
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i) {
+            const char32_t c = cell.chars[i];
+            out.text += QString::fromUcs4(&c, 1);
+        }
+        out.width = cell.width;
+        out.bold = cell.attrs.bold;
+        out.italic = cell.attrs.italic;
+        out.underline = cell.attrs.underline != 0;
+        out.defaultBackground = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
+        vterm_screen_convert_color_to_rgb(screen, &cell.fg);
+        vterm_screen_convert_color_to_rgb(screen, &cell.bg);
+        out.foreground = terminalRgb(cell.fg.rgb.red, cell.fg.rgb.green, cell.fg.rgb.blue);
+        out.background = terminalRgb(cell.bg.rgb.red, cell.bg.rgb.green, cell.bg.rgb.blue);
+        if (cell.attrs.reverse) {
+            std::swap(out.foreground, out.background);
+            out.defaultBackground = false;
+        }
+        return out;
+    }
+
+    void changed() const
+    {
+        if (owner.onChanged)
+            owner.onChanged();
+    }
+
+    static int damage(VTermRect, void* user)
+    {
+        of(user).changed();
+        return 1;
+    }
+    static int moveCursor(VTermPos pos, VTermPos, int visible, void* user)
+    {
+        Impl& self = of(user);
+        self.owner.m_cursorRow = pos.row;
+        self.owner.m_cursorColumn = pos.col;
+        self.owner.m_cursorVisible = visible;
+        self.changed();
+        return 1;
+    }
+    static int setProperty(VTermProp prop, VTermValue* value, void* user)
+    {
+        Impl& self = of(user);
+        switch (prop) {
+        case VTERM_PROP_TITLE:
+            if (self.owner.onTitle)
+                self.owner.onTitle(QString::fromUtf8(value->string ? value->string : ""));
+            break;
+        case VTERM_PROP_CURSORVISIBLE: self.owner.m_cursorVisible = value->boolean; break;
+        case VTERM_PROP_ALTSCREEN: self.owner.m_altScreen = value->boolean; break;
+        case VTERM_PROP_MOUSE: self.owner.m_mouseMode = value->number; break;
+        default: break;
+        }
+        self.changed();
+        return 1;
+    }
+    static int pushLine(int cols, const VTermScreenCell* cells, void* user)
+    {
+        Impl& self = of(user);
+        std::vector<TerminalScreen::Cell> line;
+        line.reserve(size_t(cols));
+        for (int i = 0; i < cols; ++i)
+            line.push_back(self.convert(cells[i]));
+        auto& back = self.owner.m_scrollback;
+        back.push_back(std::move(line));
+        while (int(back.size()) > TerminalScreen::scrollbackLimit)
+            back.pop_front();
+        return 1;
+    }
+    static const VTermScreenCallbacks& callbacks()
+    {
+        static const VTermScreenCallbacks c = {&damage, nullptr, &moveCursor, &setProperty,
+                                               nullptr, nullptr, &pushLine,   nullptr};
+        return c;
+    }
+    static void output(const char* bytes, size_t length, void* user)
+    {
+        Impl& self = of(user);
+        if (self.owner.onInput)
+            self.owner.onInput(QByteArray(bytes, qsizetype(length)));
+    }
+};
+
+namespace {
+
+VTermModifier modifiersOf(Qt::KeyboardModifiers m)
+{
+    int out = VTERM_MOD_NONE;
+    if (m & Qt::ShiftModifier)
+        out |= VTERM_MOD_SHIFT;
+    if (m & Qt::AltModifier)
+        out |= VTERM_MOD_ALT;
+    if (m & Qt::ControlModifier)
+        out |= VTERM_MOD_CTRL;
+    return VTermModifier(out);
+}
+
+int clampSize(int n) { return std::clamp(n, 1, 1000); }
+
+} // namespace
+
+TerminalScreen::TerminalScreen(int rows, int columns)
+    : m_impl(std::make_unique<Impl>(Impl{*this})), m_rows(clampSize(rows)), m_columns(clampSize(columns))
+{
+    m_impl->vt = vterm_new(m_rows, m_columns);
+    vterm_set_utf8(m_impl->vt, 1);
+    vterm_output_set_callback(m_impl->vt, &Impl::output, m_impl.get());
+    m_impl->screen = vterm_obtain_screen(m_impl->vt);
+    vterm_screen_set_callbacks(m_impl->screen, &Impl::callbacks(), m_impl.get());
+    vterm_screen_set_damage_merge(m_impl->screen, VTERM_DAMAGE_SCROLL);
+    vterm_screen_enable_altscreen(m_impl->screen, 1);
+    vterm_screen_reset(m_impl->screen, 1);
+}
+
+TerminalScreen::~TerminalScreen() { vterm_free(m_impl->vt); }
+
+void TerminalScreen::feed(const QByteArray& output)
+{
+    if (output.isEmpty())
+        return;
+    vterm_input_write(m_impl->vt, output.constData(), size_t(output.size()));
+    vterm_screen_flush_damage(m_impl->screen);
+}
+
+void TerminalScreen::resize(int rows, int columns)
+{
+    rows = clampSize(rows);
+    columns = clampSize(columns);
+    if (rows == m_rows && columns == m_columns)
+        return;
+    m_rows = rows;
+    m_columns = columns;
+    vterm_set_size(m_impl->vt, rows, columns);
+    vterm_screen_flush_damage(m_impl->screen);
+}
+
+void TerminalScreen::setDefaultColors(TerminalRgb foreground, TerminalRgb background)
+{
+    VTermColor fg, bg;
+    vterm_color_rgb(&fg, uint8_t(foreground >> 16), uint8_t(foreground >> 8), uint8_t(foreground));
+    vterm_color_rgb(&bg, uint8_t(background >> 16), uint8_t(background >> 8), uint8_t(background));
+    vterm_state_set_default_colors(vterm_obtain_state(m_impl->vt), &fg, &bg);
+    m_impl->changed();
+}
+
+TerminalScreen::Cell TerminalScreen::cellAt(int row, int column, int scrollOffset) const
+{
+    if (row < 0 || column < 0 || column >= m_columns)
+        return {};
+    const int back = int(m_scrollback.size());
+    scrollOffset = std::clamp(scrollOffset, 0, back);
+    const int line = row - scrollOffset; // < 0: in the scroll-back
+    if (line < 0) {
+        const auto& stored = m_scrollback[size_t(back + line)];
+        return size_t(column) < stored.size() ? stored[size_t(column)] : Cell{};
+    }
+    if (line >= m_rows)
+        return {};
+    VTermScreenCell cell;
+    if (!vterm_screen_get_cell(m_impl->screen, VTermPos{line, column}, &cell))
+        return {};
+    return m_impl->convert(cell);
+}
+
+bool TerminalScreen::key(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    VTermKey special = VTERM_KEY_NONE;
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: special = VTERM_KEY_ENTER; break;
+    case Qt::Key_Tab: special = VTERM_KEY_TAB; break;
+    case Qt::Key_Backtab: special = VTERM_KEY_TAB; modifiers |= Qt::ShiftModifier; break;
+    case Qt::Key_Backspace: special = VTERM_KEY_BACKSPACE; break;
+    case Qt::Key_Escape: special = VTERM_KEY_ESCAPE; break;
+    case Qt::Key_Up: special = VTERM_KEY_UP; break;
+    case Qt::Key_Down: special = VTERM_KEY_DOWN; break;
+    case Qt::Key_Left: special = VTERM_KEY_LEFT; break;
+    case Qt::Key_Right: special = VTERM_KEY_RIGHT; break;
+    case Qt::Key_Insert: special = VTERM_KEY_INS; break;
+    case Qt::Key_Delete: special = VTERM_KEY_DEL; break;
+    case Qt::Key_Home: special = VTERM_KEY_HOME; break;
+    case Qt::Key_End: special = VTERM_KEY_END; break;
+    case Qt::Key_PageUp: special = VTERM_KEY_PAGEUP; break;
+    case Qt::Key_PageDown: special = VTERM_KEY_PAGEDOWN; break;
+    default:
+        if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+            special = VTermKey(VTERM_KEY_FUNCTION(qtKey - Qt::Key_F1 + 1));
+        break;
+    }
+    const Qt::KeyboardModifiers keyMods = modifiers & ~Qt::KeypadModifier;
+    if (special != VTERM_KEY_NONE) {
+        vterm_keyboard_key(m_impl->vt, special, modifiersOf(keyMods));
+        return true;
+    }
+    // Control with a letter or one of @[\]^_ sends the control character.
+    if (keyMods & Qt::ControlModifier) {
+        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+            vterm_keyboard_unichar(m_impl->vt, uint32_t('a' + (qtKey - Qt::Key_A)),
+                                   modifiersOf(keyMods & ~Qt::ShiftModifier));
+            return true;
+        }
+        if (qtKey == Qt::Key_Space || qtKey == Qt::Key_At || (qtKey >= Qt::Key_BracketLeft && qtKey <= Qt::Key_Underscore)) {
+            vterm_keyboard_unichar(m_impl->vt, qtKey == Qt::Key_Space ? uint32_t('@') : uint32_t(qtKey),
+                                   VTERM_MOD_CTRL);
+            return true;
+        }
+    }
+    if (text.isEmpty())
+        return false;
+    // The text already holds the shifted character.
+    const VTermModifier mod = modifiersOf(keyMods & Qt::AltModifier);
+    bool sent = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c == 0x7f)
+            continue;
+        vterm_keyboard_unichar(m_impl->vt, c, mod);
+        sent = true;
+    }
+    return sent;
+}
+
+void TerminalScreen::paste(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    vterm_keyboard_start_paste(m_impl->vt);
+    // Line ends as the Return key sends them.
+    QString body = text;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    body.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    if (onInput)
+        onInput(body.toUtf8());
+    vterm_keyboard_end_paste(m_impl->vt);
+}
+
+void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    vterm_mouse_move(m_impl->vt, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
+                     modifiersOf(modifiers));
+}
+
+void TerminalScreen::mouseButton(MouseButton button, bool pressed, Qt::KeyboardModifiers modifiers)
+{
+    vterm_mouse_button(m_impl->vt, int(button), pressed, modifiersOf(modifiers));
+}
+
+QString TerminalScreen::text() const
+{
+    QStringList lines;
+    for (int r = 0; r < m_rows; ++r) {
+        QString line;
+        for (int c = 0; c < m_columns; ++c) {
+            const Cell cell = cellAt(r, c);
+            if (cell.width == 0)
+                continue;
+            line += cell.text.isEmpty() ? QStringLiteral(" ") : cell.text;
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
+    }
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace tarvio

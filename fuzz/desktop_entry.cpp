@@ -1,0 +1,14 @@
+// A desktop entry file, as the launcher and the window lookup read it.
+#include "fuzz/fuzzsupport.h"
+#include "platform/desktopentry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace tarvio;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    static const QStringList locales = desktopEntryLocales(QStringLiteral("de_AT.UTF-8@euro"));
+    const DesktopEntry entry = parseDesktopEntry(bytes, locales);
+    (void)desktopExecProgram(entry.exec);
+    (void)desktopEntryLocales(QString::fromUtf8(bytes.left(64)));
+    return 0;
+}

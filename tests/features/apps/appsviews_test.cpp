@@ -1,0 +1,132 @@
+// The apps' tabs loaded as the tab host loads them, driven through their
+// buttons.
+#include "features/apps/appsmodule.h"
+#include "features/apps/launcher/applauncherstore.h"
+#include "features/apps/terminal/terminalsession.h"
+#include "model/fake/fakeislandcontext.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/faketerminal.h"
+#include "platform/fake/memorydefaults.h"
+#include "tests/support/tempfolder.h"
+#include "ui/uikit.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
+
+using namespace tarvio;
+
+namespace {
+
+class AppsViewTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    FakeIslandContext island;
+    FakeTerminalProcesses terminals;
+    std::unique_ptr<AppsModule> module;
+    UiKit kit{clock};
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> view;
+
+    void SetUp() override
+    {
+        folder.write(QStringLiteral("bin/run"), "#!/bin/sh\n");
+        QFile::setPermissions(folder.file(QStringLiteral("bin/run")), QFile::ReadOwner | QFile::ExeOwner);
+        module = std::make_unique<AppsModule>(clock, defaults, island, QStringList{folder.file(QStringLiteral("data"))},
+                                              AppsModule::Platform{.launcher = folder.file(QStringLiteral("no-gio")),
+                                                                   .searchPath = folder.file(QStringLiteral("bin")),
+                                                                   .terminals = &terminals,
+                                                                   .homeFolder = folder.path()});
+        module->publish();
+        installUiKit(engine, kit);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void load(const char* file)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Apps/") + QLatin1String(file)));
+        view.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(view) << component.errorString().toStdString();
+        view->setSize({600, 280});
+    }
+    static QQuickItem* findIn(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findIn(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* find(const char* name) const { return findIn(view.get(), QString::fromLatin1(name)); }
+    void click(const char* name)
+    {
+        QQuickItem* item = find(name);
+        ASSERT_NE(item, nullptr) << name;
+        QMetaObject::invokeMethod(item, "clicked");
+    }
+    QString pin(const char* id)
+    {
+        return folder.write(QStringLiteral("data/applications/%1.desktop").arg(QLatin1String(id)),
+                            "[Desktop Entry]\nType=Application\nExec=run\nName=" + QByteArray(id) + "\n");
+    }
+};
+
+TEST_F(AppsViewTest, LauncherSwitchesBetweenEmptyStateAndTiles)
+{
+    load("AppLauncherView.qml");
+    ASSERT_NE(find("launcherEmpty"), nullptr);
+    EXPECT_TRUE(find("launcherEmpty")->isVisible());
+    EXPECT_FALSE(find("launcherGrid")->isVisible());
+
+    ASSERT_TRUE(module->launcher().add({pin("alpha"), pin("beta")}));
+    EXPECT_FALSE(find("launcherEmpty")->isVisible());
+    EXPECT_TRUE(find("launcherGrid")->isVisible());
+    EXPECT_EQ(find("launcherGrid")->property("count").toInt(), 2);
+
+    // The message line shows the store's message until it is cleared.
+    QFile::remove(folder.file(QStringLiteral("data/applications/alpha.desktop")));
+    module->launcher().open(module->launcher().applications().front());
+    ASSERT_NE(find("launcherMessage"), nullptr);
+    EXPECT_TRUE(find("launcherMessage")->isVisible());
+    EXPECT_EQ(find("launcherMessage")->property("text").toString(), "This app is no longer installed.");
+
+    // Removing the last entries brings the empty state back.
+    const QList<PinnedApplication> pinned = module->launcher().applications();
+    for (const auto& app : pinned)
+        module->launcher().remove(app.id);
+    EXPECT_TRUE(find("launcherEmpty")->isVisible());
+}
+
+TEST_F(AppsViewTest, TerminalButtonEndsAndStartsTheShell)
+{
+    load("IslandTerminalView.qml");
+    TerminalSession* session = module->terminal();
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->running()); // showing the tab started it
+    ASSERT_NE(find("terminalSessionButton"), nullptr);
+    EXPECT_EQ(find("terminalSessionButton")->property("text").toString(), "End session");
+    EXPECT_EQ(find("terminalTitle")->property("text").toString(), "Terminal");
+
+    click("terminalSessionButton");
+    EXPECT_FALSE(session->running());
+    EXPECT_TRUE(terminals.made.front()->terminated);
+    EXPECT_EQ(find("terminalSessionButton")->property("text").toString(), "New session");
+
+    click("terminalSessionButton");
+    EXPECT_TRUE(session->running());
+    EXPECT_EQ(session->revision(), 2);
+
+    // Hiding the tab in the settings ends the shell.
+    island.updateSettings([](TarvioSettings& s) { s.hiddenTabs << QStringLiteral("Terminal"); });
+    EXPECT_FALSE(session->running());
+}
+
+} // namespace
