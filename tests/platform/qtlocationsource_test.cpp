@@ -7,6 +7,8 @@
 #include "tests/support/tempfolder.h"
 
 #include <QSignalSpy>
+#include "tests/support/wait.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,13 +61,13 @@ TEST(QtLocationSource, AFirstFixGrantsAccessAndIsHandedOn)
     source.onAuthorizationChange = [&] { ++changes; };
     source.onLocations = [&](const std::vector<Coordinate>& places) { got = places; };
     source.requestAuthorization();
-    QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 10000);
+    TARVIO_ASSERT_SOON(changes == 1, 10000);
     EXPECT_EQ(source.authorization(), A::authorized);
     EXPECT_EQ(defaults.stringValue(QString::fromLatin1(QtLocationSource::accessKey)), QStringLiteral("authorized"));
 
     source.requestLocation();
     EXPECT_TRUE(got.empty()) << "handed on later, not inside the request";
-    QTRY_COMPARE_WITH_TIMEOUT(got.size(), std::size_t(1), 5000);
+    TARVIO_ASSERT_SOON(got.size() == std::size_t(1), 5000);
     EXPECT_NEAR(got[0].latitude, 52.52, 1e-3);
     EXPECT_NEAR(got[0].longitude, 13.41, 1e-3);
 

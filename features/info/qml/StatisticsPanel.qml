@@ -16,7 +16,7 @@ Item {
     // "CPU" or "Energy"; not kept between showings.
     property string processSort: "CPU"
     readonly property var rows: Statistics.rows
-    readonly property var processes: { void Statistics.rows; return Statistics.processes(root.processSort) }
+    readonly property var processes: root.processSort === "CPU" ? Statistics.processesByCPU : Statistics.processesByEnergy
 
     implicitWidth: 260
     implicitHeight: Math.max(1, Math.min(360, availableHeight))

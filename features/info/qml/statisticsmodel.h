@@ -22,6 +22,9 @@ class StatisticsModel final : public QObject {
     // {load, memory, temperature, hasTemperature}
     Q_PROPERTY(QVariantMap card READ card NOTIFY changed)
     Q_PROPERTY(bool hasProcesses READ hasProcesses NOTIFY changed)
+    // The top eight [{id, name, figure}] in the orders "CPU" and "Energy".
+    Q_PROPERTY(QVariantList processesByCPU READ processesByCPU NOTIFY changed)
+    Q_PROPERTY(QVariantList processesByEnergy READ processesByEnergy NOTIFY changed)
 
 public:
     StatisticsModel(IslandContext& island, SystemStatistics& stats, QObject* parent = nullptr);
@@ -30,7 +33,9 @@ public:
     QVariantMap card() const;
     bool hasProcesses() const;
     // [{id, name, figure}] in the order "CPU" or "Energy".
-    Q_INVOKABLE QVariantList processes(const QString& sort) const;
+    QVariantList processes(const QString& sort) const;
+    QVariantList processesByCPU() const { return processes(QStringLiteral("CPU")); }
+    QVariantList processesByEnergy() const { return processes(QStringLiteral("Energy")); }
     Q_INVOKABLE QString translate(const QString& english) const;
 
     Q_INVOKABLE void panelShown(bool shown);
