@@ -19,6 +19,7 @@
 #include "features/apps/desktopapplications.h"
 #include "platform/linux/ptyterminal.h"
 #include "features/info/infomodule.h"
+#include "features/info/weather.h"
 #include "features/notes/notesmodule.h"
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/windowsmodule.h"
@@ -83,6 +84,10 @@
 #include "update/updatemodule.h"
 #include "platform/linux/giofileopener.h"
 #include "platform/linux/libarchiveextractor.h"
+#include "platform/linux/hwmonsmcdriver.h"
+#include "platform/linux/procmachineload.h"
+#include "platform/linux/psprocesslist.h"
+#include "platform/linux/qtlocationsource.h"
 #include "platform/linux/opensslsignatureverifier.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/clipboard/clipboardmodule.h"
@@ -91,6 +96,7 @@
 #include "features/system/qml/volumepanel.h"
 #include "ui/uikit.h"
 
+#include <QDir>
 #include <QFile>
 #include <string_view>
 #include <QApplication>
@@ -284,7 +290,18 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     WindowsModule windows(clock, model, {.desktops = &desktops, .windows = &windowManager, .screens = &screens,
                                          .permissions = &permissions, .input = &input,
                                          .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
-    InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); }});
+    QtHttpTransport http;
+    CommandSettingsPanes settingsPanes;
+    // The information area: weather over HTTPS for the city or the position,
+    // and the machine's load, processes and sensors.
+    QtLocationSource location(defaults.standard(), &settingsPanes);
+    ProcMachineLoad machineLoad;
+    PsProcessList processList;
+    HwmonSMCDriver sensors;
+    InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); },
+                                   .defaults = &defaults.standard(), .http = &http, .location = &location,
+                                   .load = &machineLoad, .processes = &processList, .sensors = &sensors,
+                                   .homeFolder = QDir::homePath()});
     AtspiAccessibility accessibility;
     PulseAudioClients audioClients(clock);
     ProcProcesses processes;
@@ -295,7 +312,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                 return app;
         return std::nullopt;
     };
-    CommandSettingsPanes settingsPanes;
     QuickMeetingAlertPanel meetingAlert(clock, {
         .screens = &screens,
         .settings = [&model]() -> const TarvioSettings& { return model.settings(); },
@@ -344,7 +360,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectSystemArea(model, system);
     system.start();
     system.publish();
-    QtHttpTransport http;
     // Now Playing through the adapter program beside the executable, lyrics over HTTP.
     MediaModule media(clock, defaults.standard(), model,
                       {.applications = &apps.catalog(), .programFolder = QCoreApplication::applicationDirPath(),
@@ -493,6 +508,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
     platform.refreshCalendar = [&info] { info.refreshCalendar(); };
+    platform.hasWeatherSource = [&info] { return info.weather() && info.weather()->hasWeatherSource(); };
+    platform.requestLocationPermission = [&info] {
+        if (info.weather())
+            info.weather()->requestLocationPermission();
+    };
     platform.shelf = &shelf.shelf();
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;

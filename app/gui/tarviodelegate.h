@@ -77,6 +77,9 @@ public:
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages
         std::function<void()> refreshCalendar; // the settings' calendar access
+        // The weather's place: a city or the position (the Features page's suggestion).
+        std::function<bool()> hasWeatherSource;
+        std::function<void()> requestLocationPermission;
         FileShelf* shelf = nullptr;         // where files dropped or chosen go
         ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open

@@ -25,7 +25,8 @@ Q_LOGGING_CATEGORY(lcSettingsViews, "Settings")
 
 struct SettingsViews {
     SettingsViews(AppModel& model, const TarvioDelegate::Platform& p, std::function<void()> closeWindow)
-        : shell(model,
+        : hasWeatherSource(p.hasWeatherSource)
+        , shell(model,
                 {p.permissions, p.workspace, p.refreshCalendar, [] { QCoreApplication::quit(); }},
                 settingsShellPages(model))
         , bindings(model)
@@ -38,7 +39,11 @@ struct SettingsViews {
                         qCInfo(lcSettingsViews) << "no grant request for" << kind << "on this desktop";
                         return false;
                     },
-                    [panes = p.settingsPanes](const QString& kind) {
+                    [panes = p.settingsPanes, location = p.requestLocationPermission](const QString& kind) {
+                        if (kind == QLatin1String("location") && location) {
+                            location();
+                            return;
+                        }
                         const char* pane = kind == QLatin1String("bluetooth") ? "Bluetooth"
                                            : kind == QLatin1String("location") ? "LocationServices"
                                                                                : nullptr;
@@ -71,8 +76,10 @@ struct SettingsViews {
         state.cameraGranted = shell.cameraGranted();
         state.microphoneGranted = shell.microphoneGranted();
         state.bluetoothAuthorized = shell.bluetoothAuthorized();
+        state.hasWeatherSource = hasWeatherSource && hasWeatherSource();
         features.setPermissionState(state);
     }
+    std::function<bool()> hasWeatherSource;
     SettingsShell shell;
     SettingsBindings bindings;
     SettingsAlertSounds alertSounds;

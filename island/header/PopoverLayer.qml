@@ -11,7 +11,8 @@ Item {
     readonly property var placement: PanelView.popover
     readonly property string popoverId: placement.id !== undefined ? placement.id : ""
     readonly property var files: ({ caffeine: "qrc:/qt/qml/Tarvio/System/KeepAwakePanel.qml",
-                                    microphones: "qrc:/qt/qml/Tarvio/System/MicrophonePanel.qml" })
+                                    microphones: "qrc:/qt/qml/Tarvio/System/MicrophonePanel.qml",
+                                    statistics: "qrc:/qt/qml/Tarvio/Info/StatisticsPanel.qml" })
     readonly property var leastForms: ({
         battery: { title: "Battery", symbol: "battery.100percent" },
         statistics: { title: "System statistics", symbol: "cpu" },
@@ -65,7 +66,7 @@ Item {
                 target: fileView.item
                 property: "info"
                 value: root.popoverId === "caffeine" ? IslandHeader.keepAwake : IslandHeader.microphones
-                when: fileView.item !== null
+                when: fileView.item !== null && (root.popoverId === "caffeine" || root.popoverId === "microphones")
             }
             Connections {
                 target: root.popoverId === "caffeine" ? fileView.item : null

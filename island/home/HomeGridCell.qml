@@ -25,7 +25,7 @@ Item {
         media: mediaCard, weather: "qrc:/qt/qml/Tarvio/Info/WeatherCard.qml",
         calendar: "qrc:/qt/qml/Tarvio/Info/CalendarCard.qml",
         camera: systemArea + "CameraCard.qml", battery: systemArea + "BatteryCard.qml",
-        system: systemArea + "SystemCard.qml", volume: systemArea + "VolumeCard.qml",
+        system: "qrc:/qt/qml/Tarvio/Info/SystemCard.qml", volume: systemArea + "VolumeCard.qml",
         shelf: shelfArea + "ShelfCard.qml", focus: focusCard,
         stopwatch: stopwatchCard, spaces: "qrc:/qt/qml/Tarvio/Windows/SpacesCard.qml",
         clipboard: linkCard, notes: linkCard, assistant: linkCard, tools: linkCard

@@ -27,6 +27,8 @@ InfoCardsModel::InfoCardsModel(IslandContext& island, Services services, QObject
     }))
     , m_shownCalendar(calendar())
 {
+    if (m_services.weather)
+        connect(m_services.weather, &HomeWeather::changed, this, &InfoCardsModel::changed);
 }
 
 QString InfoCardsModel::translate(const QString& english) const
@@ -55,10 +57,21 @@ QVariantMap InfoCardsModel::weather() const
     // Without a forecast the card names itself and shows a dash for the
     // temperature.
     const QString name = translate(QStringLiteral("Weather"));
-    return {{l1("symbol"), symbolName(HomeWidget::weather)},
-            {l1("temperature"), QStringLiteral("—")},
-            {l1("summary"), name},
-            {l1("accessibleName"), name}};
+    const HomeWeather* service = m_services.weather;
+    if (!service)
+        return {{l1("symbol"), symbolName(HomeWidget::weather)},
+                {l1("temperature"), QStringLiteral("—")},
+                {l1("summary"), name},
+                {l1("accessibleName"), name}};
+    const QString summary = translate(service->summary());
+    // A city's reading names the place; the summary says the rest.
+    const QString line = service->resolvedCity() && service->temperature()
+                             ? *service->resolvedCity() + QStringLiteral(" · ") + summary
+                             : summary;
+    return {{l1("symbol"), service->symbol()},
+            {l1("temperature"), service->temperatureText()},
+            {l1("summary"), line},
+            {l1("accessibleName"), infocards::weatherAccessibleName(name, line)}};
 }
 
 void InfoCardsModel::homeAppeared()

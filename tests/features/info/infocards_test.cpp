@@ -7,6 +7,9 @@
 #include "features/info/weather.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakehttptransport.h"
+#include "platform/fake/fakelocation.h"
+#include "platform/fake/memorydefaults.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -30,20 +33,16 @@ TEST(InfoCards, CalendarAndWeatherRules)
               QStringLiteral("Weather: Clear sky"));
 }
 
-class RecordingWeather final : public HomeWeather {
-public:
-    void refresh(bool ask) override { asks.push_back(ask); }
-    std::vector<bool> asks;
-};
-
 class InfoCardsTest : public testing::Test {
 protected:
     InfoModule& make(bool withCalendar = true)
     {
         module = std::make_unique<InfoModule>(clock, island, InfoModule::Platform{
             .calendar = withCalendar ? &calendar : nullptr,
-            .weather = &weather,
             .openCalendar = [this] { ++calendarOpened; },
+            .defaults = &defaults,
+            .http = &http,
+            .location = &location,
         });
         return *module;
     }
@@ -59,7 +58,9 @@ protected:
     FakeClock clock;
     FakeIslandContext island;
     FakeCalendar calendar;
-    RecordingWeather weather;
+    MemoryDefaults defaults;
+    FakeHttpTransport http;
+    FakeLocation location;
     int calendarOpened = 0;
     std::unique_ptr<InfoModule> module;
 };
@@ -89,9 +90,9 @@ TEST_F(InfoCardsTest, CalendarCardShowsTheNextEventOrWhyThereIsNone)
 
 TEST_F(InfoCardsTest, WeatherPlaceholderFollowsTheSettings)
 {
-    InfoCardsModel& cards = make().cards();
-    QSignalSpy changed(&cards, &InfoCardsModel::changed);
-    const QVariantMap card = cards.weather();
+    InfoModule bare(clock, island, {});
+    QSignalSpy changed(&bare.cards(), &InfoCardsModel::changed);
+    const QVariantMap card = bare.cards().weather();
     EXPECT_EQ(card.value("summary").toString(), QStringLiteral("Weather"));
     EXPECT_EQ(card.value("accessibleName"), card.value("summary"));
     EXPECT_EQ(card.value("temperature").toString(), QStringLiteral("—")) << "no forecast: a dash";
@@ -102,17 +103,35 @@ TEST_F(InfoCardsTest, WeatherPlaceholderFollowsTheSettings)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(InfoCardsTest, WeatherCardShowsTheReading)
+{
+    defaults.setString(QString::fromLatin1(HomeWeather::cityKey), QStringLiteral("berlin"));
+    InfoModule& info = make();
+    InfoCardsModel& cards = info.cards();
+    QSignalSpy changed(&cards, &InfoCardsModel::changed);
+    info.start();
+    EXPECT_EQ(cards.weather().value("summary").toString(), QStringLiteral("Loading…"));
+    http.reply(200, R"({"results":[{"name":"Berlin","latitude":52.52,"longitude":13.41}]})");
+    http.reply(200, R"({"current":{"temperature_2m":21.5,"weather_code":0}})");
+    const QVariantMap card = cards.weather();
+    EXPECT_EQ(card.value("temperature").toString(), QStringLiteral("22°C"));
+    EXPECT_EQ(card.value("summary").toString(), QStringLiteral("Berlin · Clear sky"));
+    EXPECT_EQ(card.value("symbol").toString(), QStringLiteral("sun.max.fill"));
+    EXPECT_EQ(card.value("accessibleName").toString(), QStringLiteral("Weather: Berlin · Clear sky"));
+    EXPECT_GE(changed.count(), 2);
+}
+
 TEST_F(InfoCardsTest, ClicksAndTheHomeTabAskTheirSources)
 {
     InfoModule& info = make();
     InfoCardsModel& cards = info.cards();
 
     cards.homeAppeared();
-    EXPECT_EQ(weather.asks, std::vector<bool>{false}) << "appearing asks for nothing";
+    EXPECT_EQ(location.authorizationRequests, 0) << "appearing asks for nothing";
     EXPECT_EQ(calendar.refreshes, 1);
 
     cards.weatherCardClicked();
-    EXPECT_EQ(weather.asks, (std::vector<bool>{false, true})) << "a click may ask for the location";
+    EXPECT_EQ(location.authorizationRequests, 1) << "a click may ask for the location";
 
     cards.calendarClicked();
     EXPECT_EQ(calendarOpened, 1);
@@ -147,7 +166,7 @@ TEST_F(InfoCardsTest, CalendarCardFollowsTheCalendarsLaterAnswer)
     InfoModule without(clock, island, {});
     const auto pending = clock.pendingCount();
     without.start();
-    EXPECT_EQ(clock.pendingCount(), pending) << "without a calendar nothing runs";
+    EXPECT_EQ(clock.pendingCount(), pending + 2) << "without a calendar only the statistics' warm-up and sampling run";
 }
 
 } // namespace
