@@ -436,8 +436,12 @@ TEST_F(TarvioProcessTest, ClickOpenedPanelClosesWhenThePointerMovesAway)
     } moves[] = {{"Moved", false}, {"Warped", true}};
     for (const auto& m : moves) {
         SCOPED_TRACE(m.name);
-        std::optional<QRect> pill;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (pill = islandBounds()).has_value() && !expanded(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return islandBounds().has_value() && !expanded(); }, 3000));
+        // The close animation ends first: mid-way the window is taller than
+        // the pill, and a click at its middle misses it.
+        QTest::qWait(800);
+        const std::optional<QRect> pill = islandBounds();
+        ASSERT_TRUE(pill);
         test::fakeClick(c, pill->center().x(), pill->center().y());
         ASSERT_TRUE(waitExpanded(true)) << "the click did not open the panel";
         QTest::qWait(500);
