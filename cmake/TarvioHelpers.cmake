@@ -44,6 +44,39 @@ function(tarvio_add_qml_module target)
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path}
     ${plugin}
     QML_FILES ${ARG_SINGLETONS} ${ARG_QML_FILES})
+  tarvio_use_qml_pch(${target})
+endfunction()
+
+# The C++ that qmlcachegen and the type registration write for each QML file
+# spends most of its compile in the same Qt QML headers: one precompiled
+# header serves every module. It is built with the fewest Qt macros (those of
+# Qt QML alone), which GCC accepts in a target that defines more. The
+# module's own sources keep their plain compile; only what the Qt tools
+# generate into the build folder reads the header.
+set(TARVIO_QML_PCH <QtQml/qqmlprivate.h> <QtQml/qqmlengine.h> <QtQml/qqmlcomponent.h> <QtQml/qqmlcontext.h>
+  <QtQml/qjsvalue.h> <QtQml/qjsprimitivevalue.h> <QtCore/qurl.h> <QtCore/qdatetime.h> <QtCore/qstringlist.h>
+  <QtCore/qvariant.h> <type_traits>)
+function(tarvio_use_qml_pch target)
+  if(NOT TARVIO_PCH OR TARVIO_FUZZ OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  if(NOT TARGET tarvio_qml_pch)
+    set(stub ${PROJECT_BINARY_DIR}/qml_pch.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// Carries the precompiled header of the generated QML sources.\n")
+    endif()
+    add_library(tarvio_qml_pch OBJECT ${stub})
+    target_link_libraries(tarvio_qml_pch PRIVATE Qt6::Qml)
+    target_precompile_headers(tarvio_qml_pch PRIVATE ${TARVIO_QML_PCH})
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    get_filename_component(abs "${src}" ABSOLUTE)
+    if(NOT abs MATCHES "^${PROJECT_BINARY_DIR}/")
+      set_source_files_properties(${src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  target_precompile_headers(${target} REUSE_FROM tarvio_qml_pch)
 endfunction()
 
 # Precompiled headers for the tests: GoogleTest, the standard library and
