@@ -80,8 +80,8 @@ function(tarvio_use_qml_pch target)
 endfunction()
 
 # Precompiled headers for the tests: GoogleTest, the standard library and
-# the Qt Core types every test file includes, parsed once per test folder
-# (its files reuse the header of one small carrier library). Measured with GCC 12
+# the Qt Core types every test file includes, parsed once for all the tests
+# (their files reuse the header of one small carrier library). Measured with GCC 12
 # the header only pays where it stays small: a larger one (Qt, the JSON
 # library) costs more to load into each source than it saves, so the
 # libraries build without. GCC falls back to the plain headers (with a
@@ -92,7 +92,7 @@ set(TARVIO_TEST_PCH <functional> <memory> <optional> <vector> <QObject> <QString
 
 # The tests' own files are compiled without optimisation: they spend their
 # time in the libraries they test, which keep the build type's flags, and an
-# unoptimised test file compiles in about half the time. The folder's
+# unoptimised test file compiles in about half the time. The tests'
 # precompiled header is built the same way, since GCC refuses one built with
 # other optimisation.
 set(TARVIO_TEST_OPTIMIZE -O0)
@@ -113,21 +113,21 @@ function(tarvio_use_test_pch target)
       endif()
     endif()
   endforeach()
-  # One carrier per folder: Qt's test macros (QT_TESTCASE_BUILDDIR and
-  # SOURCEDIR) name the folder, and a header built with other values is
-  # refused.
-  file(RELATIVE_PATH folder ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
-  string(MAKE_C_IDENTIFIER "${folder}" folder)
-  set(carrier tarvio_test_pch_${folder})
+  # One carrier for every folder. Qt's test library defines macros that name
+  # the folder (QT_TESTCASE_BUILDDIR, SOURCEDIR), so the header is built
+  # without it, with only the macros of Qt Core and GoogleTest: GCC takes a
+  # header into a compile that defines more macros than it was built with,
+  # as long as the header never looks at them.
+  set(carrier tarvio_test_pch)
   if(NOT TARGET ${carrier})
-    set(stub ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
+    set(stub ${PROJECT_BINARY_DIR}/test_pch.cpp)
     if(NOT EXISTS ${stub})
-      file(WRITE ${stub} "// Carries the precompiled header of this folder's tests.\n")
+      file(WRITE ${stub} "// Carries the precompiled header of the tests.\n")
     endif()
     add_library(${carrier} OBJECT ${stub})
     target_compile_options(${carrier} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers
       ${TARVIO_TEST_OPTIMIZE})
-    target_link_libraries(${carrier} PRIVATE Qt6::Core Qt6::Network Qt6::Test GTest::gtest)
+    target_link_libraries(${carrier} PRIVATE Qt6::Core GTest::gtest)
     target_precompile_headers(${carrier} PRIVATE ${TARVIO_TEST_PCH})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${carrier})
