@@ -58,7 +58,7 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
         else if (open && url.scheme() == QLatin1String("https"))
             open(url);
     };
-    m_morph = std::make_unique<morph::MorphHost>(model, system, calls, timer, stopwatch, std::move(morphHooks));
+    m_morph = std::make_unique<morph::MorphHost>(model, system, timer, stopwatch, std::move(morphHooks));
 
     m_quickSettingsSource = std::make_unique<AppModelQuickSettingsSource>(model);
     m_quickSettings = std::make_unique<QuickSettingsModel>(*m_quickSettingsSource);

@@ -263,7 +263,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                          const passwd* user = ::getpwuid(::getuid());
                          return user && user->pw_shell ? QString::fromLocal8Bit(user->pw_shell) : QString();
                      },
-                     .fontInstalled = [](const QString& family) { return QFontDatabase::hasFamily(family); }});
+                     .fontInstalled = [](const QString& family) { return QFontDatabase::hasFamily(family); },
+                     .fileManager = &fileManager, .showSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
     ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});
@@ -504,6 +505,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.spaces = windows.spaces();
     platform.displaysChanged = [&windows] { windows.displaysChanged(); };
     platform.screenLockChanged = [&windows](bool locked) { windows.screenLockChanged(locked); };
+    platform.snapPalettePresenting = [&windows] { return windows.snap().presenting(); };
     platform.permissions = &permissions;
     platform.fileChooser = &fileChooser;
     platform.workspace = &workspace;
@@ -551,6 +553,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     TarvioDelegate delegate(model, system, platform, arguments);
+    windows.snap().onPresentationChange = [&delegate] { delegate.snapPaletteChanged(); };
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,

@@ -478,7 +478,19 @@ void TarvioDelegate::refreshVisibility()
     in.ownPid = m_p.ownPid;
     in.snapshot = &m_sampler->snapshot();
     in.now = m_p.clock->monotonicSeconds();
+    in.snapPalettePresenting = m_p.snapPalettePresenting && m_p.snapPalettePresenting();
     applyVisibility(m_rules.refresh(in));
+}
+
+void TarvioDelegate::snapPaletteChanged()
+{
+    if (m_p.snapPalettePresenting && m_p.snapPalettePresenting()) {
+        m_model.pointerChanged(false, false, std::nullopt);
+        m_system.hudState().hudPointerChanged(false);
+    }
+    refreshVisibility();
+    // Placement orders the window back in once the palette is gone.
+    updatePanelFrame(false);
 }
 
 void TarvioDelegate::applyVisibility(const std::vector<VisibilityAction>& actions)

@@ -104,6 +104,8 @@ public:
         // locks or unlocks (the window drag ends, Spaces are re-read or stop).
         std::function<void()> displaysChanged;
         std::function<void(bool locked)> screenLockChanged;
+        // True while the window-layout palette shows: the island stays out.
+        std::function<bool()> snapPalettePresenting;
     };
 
     TarvioDelegate(AppModel& model, SystemModule& system, Platform platform, QStringList arguments);
@@ -118,6 +120,9 @@ public:
 
     void updatePanelFrame(bool animated);
     void refreshVisibility();
+    // The layout palette came or went: the pointer leaves the island and
+    // the window follows the palette.
+    void snapPaletteChanged();
     void refreshPointerPosition(bool recordActivity);
     void activeSpaceChanged();
     void syncMenuBarItems();

@@ -76,7 +76,7 @@ void TarvioDelegate::updatePanelFrame(bool animated)
     m_frameMover->update(geometry, *screen, state, m_model.settings(), wasExpanded, animated);
 
     if (flags.screenIsLocked || flags.islandHidden || m_rules.fullscreenHidden() || m_rules.mirrorHidden()
-        || m_rules.idleHidden())
+        || m_rules.idleHidden() || (m_p.snapPalettePresenting && m_p.snapPalettePresenting()))
         m_panel->orderOut();
     else
         m_panel->orderFront();

@@ -11,8 +11,14 @@
 namespace tarvio {
 
 class AppLauncherStore;
+class AppleShortcutsService;
 class Defaults;
 class FileChooser;
+class FileManager;
+class PackageManager;
+class PackagesViewModel;
+class ShortcutSelectionModel;
+class ShortcutsViewModel;
 class IslandContext;
 class LauncherViewModel;
 class TerminalProcesses;
@@ -33,6 +39,14 @@ public:
         QString homeFolder;
         std::function<QString()> loginShell;
         std::function<bool(const QString&)> fontInstalled;
+        // The shortcuts tool; empty: tarvio-shortcuts beside the program.
+        QString shortcutsTool;
+        // Shows the shortcuts' scripts folder; null: the button does nothing.
+        FileManager* fileManager = nullptr;
+        // The settings window's page (the Shortcuts tab's "Permissions").
+        std::function<void(const QString& page)> showSettingsPage;
+        // brew's places, first found runs; empty: the usual three.
+        QStringList brewCandidates;
     };
 
     // `dataFolders` in lookup order, as DesktopApplications takes them.
@@ -47,8 +61,10 @@ public:
     LauncherViewModel& launcherView() { return *m_launcherView; }
     // Null without a terminal backend.
     TerminalSession* terminal() { return m_terminal.get(); }
+    AppleShortcutsService& shortcuts() { return *m_shortcuts; }
+    PackageManager& packages() { return *m_packages; }
 
-    // At quit: ends the terminal's shell.
+    // At quit: ends the terminal's shell and any shortcut run.
     void stop();
     // Sets the QML instances the apps' views read.
     void publish();
@@ -59,6 +75,11 @@ private:
     std::unique_ptr<AppLauncherStore> m_launcher;
     std::unique_ptr<LauncherViewModel> m_launcherView;
     std::unique_ptr<TerminalSession> m_terminal;
+    std::unique_ptr<AppleShortcutsService> m_shortcuts;
+    std::unique_ptr<ShortcutsViewModel> m_shortcutsView;
+    std::unique_ptr<ShortcutSelectionModel> m_shortcutSelection;
+    std::unique_ptr<PackageManager> m_packages;
+    std::unique_ptr<PackagesViewModel> m_packagesView;
     std::shared_ptr<void> m_settingsWatch;
 };
 

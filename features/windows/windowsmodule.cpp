@@ -72,6 +72,7 @@ void WindowsModule::stop()
 {
     m_watch.reset();
     m_snap->stop();
+    m_snap->onPresentationChange = nullptr;
     m_snap->setPaletteSurface({});
     if (m_spaces)
         m_spaces->stop();

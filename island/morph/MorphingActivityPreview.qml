@@ -3,7 +3,7 @@ import QtQuick
 import Tarvio.Ui
 import Tarvio.Island
 
-// A screen recording's, a song recognition's or a meeting's preview: the
+// A screen recording's or a song recognition's preview: the
 // symbol (or the found song's cover) and a short status in the pill's row,
 // growing into a heading, a second line and the action buttons.
 Item {
@@ -24,16 +24,8 @@ Item {
         hasLiveActivity: MorphHost.hasLiveActivity
     }
 
-    property int tick: 0
     // Read in a condition: the compiled binding drops a bare "void" read.
-    readonly property var face: MorphHost.revision < 0 || root.tick < 0 ? undefined : MorphHost.activityFace(root.activity)
-
-    Timer {
-        interval: 1000
-        running: root.visible && root.face.refresh > 0
-        repeat: true
-        onTriggered: root.tick++
-    }
+    readonly property var face: MorphHost.revision < 0 ? undefined : MorphHost.activityFace(root.activity)
 
     FullHitButton {
         anchors.fill: parent

@@ -2,7 +2,6 @@
 
 #include "features/tools/stopwatch.h"
 
-#include "features/calls/callsmodule.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
@@ -22,12 +21,10 @@ QString l1(const char* text) { return QString::fromLatin1(text); }
 
 } // namespace
 
-MorphHost::MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Stopwatch& stopwatch,
-                     Hooks hooks, QObject* parent)
+MorphHost::MorphHost(AppModel& model, SystemModule& system, FocusTimer& timer, Stopwatch& stopwatch, Hooks hooks, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_system(system)
-    , m_calls(calls)
     , m_timer(timer)
     , m_stopwatch(stopwatch)
     , m_hooks(std::move(hooks))
@@ -131,17 +128,15 @@ QVariantMap MorphHost::activityFace(const QString& raw) const
 {
     const MiniActivity activity = miniActivityFromRawValue(raw).value_or(MiniActivity::recording);
     const RecognitionState r = recognition();
-    const MeetingState m{m_model.meetingName(), m_calls.meetingElapsed()};
     auto text = [this](const FaceText& t) { return t.translate && !t.text.isEmpty() ? tr(t.text) : t.text; };
     return {{l1("tint"), activityTint(activity)},
             {l1("symbol"), activitySymbol(activity)},
-            {l1("status"), text(activityStatus(activity, r, m))},
-            {l1("heading"), text(activityHeading(activity, r, m))},
+            {l1("status"), text(activityStatus(activity, r))},
+            {l1("heading"), text(activityHeading(activity, r))},
             {l1("subtitle"), text(activitySubtitle(activity, r))},
             {l1("subtitleSize"), r.artist.isEmpty() ? 10 : 11},
             {l1("artwork"), activityShowsArtwork(activity, r) ? r.artwork : QString()},
-            {l1("controls"), controls(activityButtons(activity, r))},
-            {l1("refresh"), activity == MiniActivity::meeting ? 1.0 : 0.0}};
+            {l1("controls"), controls(activityButtons(activity, r))}};
 }
 
 QVariantMap MorphHost::keyboardFace() const

@@ -12,7 +12,6 @@
 namespace tarvio {
 
 class AppModel;
-class CallsModule;
 class FocusTimer;
 class Stopwatch;
 class SystemModule;
@@ -43,8 +42,8 @@ public:
         std::function<void(const QUrl&)> openURL;
     };
 
-    MorphHost(AppModel& model, SystemModule& system, CallsModule& calls, FocusTimer& timer, Stopwatch& stopwatch,
-              Hooks hooks, QObject* parent = nullptr);
+    MorphHost(AppModel& model, SystemModule& system, FocusTimer& timer, Stopwatch& stopwatch, Hooks hooks,
+              QObject* parent = nullptr);
 
     int revision() const { return m_revision; }
     double closedWidth() const;
@@ -86,7 +85,6 @@ private:
 
     AppModel& m_model;
     SystemModule& m_system;
-    CallsModule& m_calls;
     FocusTimer& m_timer;
     Stopwatch& m_stopwatch;
     Hooks m_hooks;

@@ -99,23 +99,19 @@ QList<Control> awakeControls()
     return {{s("restart"), s("arrow.counterclockwise"), s("Reset")}, {s("stop"), s("stop.fill"), s("Stop")}};
 }
 
-FaceText activityStatus(MiniActivity activity, const RecognitionState& r, const MeetingState& m)
+FaceText activityStatus(MiniActivity activity, const RecognitionState& r)
 {
     if (activity == MiniActivity::recording)
         return {s("REC"), false};
-    if (activity == MiniActivity::meeting)
-        return {m.elapsed, false};
     if (!r.listening && r.title.isEmpty())
         return {r.message == QLatin1String(noMatchMessage) ? s("No match") : s("Could not identify")};
     return {r.message};
 }
 
-FaceText activityHeading(MiniActivity activity, const RecognitionState& r, const MeetingState& m)
+FaceText activityHeading(MiniActivity activity, const RecognitionState& r)
 {
     if (activity == MiniActivity::recording)
         return {s("Screen recording")};
-    if (activity == MiniActivity::meeting)
-        return m.name.isEmpty() ? FaceText{s("Meeting")} : FaceText{m.name, false};
     if (!r.title.isEmpty())
         return {r.title, false};
     return {s("Identify song")};
@@ -134,11 +130,7 @@ FaceText activitySubtitle(MiniActivity activity, const RecognitionState& r)
 
 QString activitySymbol(MiniActivity activity)
 {
-    switch (activity) {
-    case MiniActivity::recording: return s("record.circle.fill");
-    case MiniActivity::meeting: return s("phone.fill");
-    default: return s("shazam.logo.fill");
-    }
+    return s(activity == MiniActivity::recording ? "record.circle.fill" : "shazam.logo.fill");
 }
 
 QString activityTint(MiniActivity activity) { return s(activity == MiniActivity::recording ? red : blue); }

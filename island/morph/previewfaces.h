@@ -63,7 +63,7 @@ QString awakeClock(const AwakeState& s, const QDateTime& now);
 std::optional<QString> awakeSpent(const AwakeState& s, const QDateTime& now);
 QList<Control> awakeControls();
 
-// ---- recording, song recognition, meeting ----
+// ---- recording and song recognition ----
 
 struct RecognitionState {
     bool listening = false;
@@ -77,13 +77,8 @@ inline constexpr auto noMatchMessage = "No match. Try again near the music.";
 inline constexpr auto microphoneMessage = "Allow microphone access in System Settings.";
 inline constexpr auto microphoneSettingsAddress = "x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone";
 
-struct MeetingState {
-    QString name;
-    QString elapsed;
-};
-
-FaceText activityStatus(MiniActivity activity, const RecognitionState& r, const MeetingState& m = {});
-FaceText activityHeading(MiniActivity activity, const RecognitionState& r, const MeetingState& m = {});
+FaceText activityStatus(MiniActivity activity, const RecognitionState& r);
+FaceText activityHeading(MiniActivity activity, const RecognitionState& r);
 // The recognition's second line, empty when none: the artist, else (not
 // listening) the message.
 FaceText activitySubtitle(MiniActivity activity, const RecognitionState& r);

@@ -78,6 +78,7 @@ protected:
         p.ownPid = 1;
         p.sounds = &sounds;
         p.spaces = &spaces;
+        p.snapPalettePresenting = [this] { return palettePresenting; };
         permissions.trusted = trusted;
         p.permissions = &permissions;
         p.keyCode = testKeyCode;
@@ -128,6 +129,7 @@ protected:
     FakeRelauncher relauncher;
     UiKit kit{clock};
     bool trusted = false;
+    bool palettePresenting = false;
     FakePermissions permissions;
     std::function<void()> spaceChanged;
     // The island's view-models outlive the window that shows them.
@@ -395,6 +397,32 @@ TEST_F(DelegateTest, MenuClosingReportsThePointer)
     statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), true);
     statusItems.track(QStringLiteral("tarvio.menu-bar-extra"), false);
     EXPECT_TRUE(model.pointerInsidePanel());
+}
+
+TEST_F(DelegateTest, LayoutPaletteKeepsTheIslandOutUntilItGoes)
+{
+    trusted = true;
+    model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
+    launch({}, [](TarvioSettings& s) { s.greeting = false; });
+    IslandPanel* panel = delegate->panel();
+    ASSERT_TRUE(panel->isVisible());
+    const ScreenRect surface = panel->surfaceFrame();
+    input.move(screens.converter.pointToQt({surface.x + surface.width / 2, surface.y + surface.height / 2}));
+    delegate->refreshPointerPosition(false);
+    ASSERT_TRUE(model.pointerInsidePanel());
+
+    palettePresenting = true;
+    delegate->snapPaletteChanged();
+    EXPECT_FALSE(panel->isVisible()) << "the island stayed over the palette";
+    EXPECT_FALSE(model.pointerInsidePanel()) << "the island kept its hover under the palette";
+    // Neither a new placement nor the periodic check brings it back meanwhile.
+    delegate->updatePanelFrame(false);
+    delegate->refreshVisibility();
+    EXPECT_FALSE(panel->isVisible());
+
+    palettePresenting = false;
+    delegate->snapPaletteChanged();
+    EXPECT_TRUE(panel->isVisible()) << "the island did not come back after the palette";
 }
 
 TEST_F(DelegateTest, TrayMenuShowsWorkingShortcutsStateAndMissingServices)

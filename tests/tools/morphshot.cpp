@@ -71,7 +71,7 @@ int main(int argc, char** argv)
         return morph::RecognitionState{false, QStringLiteral("Harbour Lights"), QStringLiteral("The Quiet Tides"),
                                        QStringLiteral("Found"), QString(), QStringLiteral("https://music.example/1")};
     };
-    morph::MorphHost host(model, areas.system, areas.calls, timer, areas.tools.stopwatch(), hooks);
+    morph::MorphHost host(model, areas.system, timer, areas.tools.stopwatch(), hooks);
     QmlInstance<AppModel>::set(&model);
     areas.publish();
     QmlInstance<morph::MorphHost>::set(&host);

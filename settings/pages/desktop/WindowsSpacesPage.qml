@@ -199,7 +199,19 @@ Column {
                                     SettingsRowRule { visible: zoneRow.index > 0 }
                                     ToggleRow {
                                         title: zoneRow.modelData.title
-                                        symbol: "rectangle.split.2x1"
+                                        customIcon: Rectangle {
+                                            implicitWidth: 28
+                                            implicitHeight: 28
+                                            radius: 7
+                                            color: UiStyle.alpha(SettingsPalette.icon("blue"), 0.15)
+                                            WindowSnapGlyph {
+                                                anchors.centerIn: parent
+                                                width: 18
+                                                height: 16
+                                                zone: zoneRow.modelData.zone
+                                                color: SettingsPalette.icon("blue")
+                                            }
+                                        }
                                         isOn: zoneRow.modelData.on
                                         onToggled: (on) => WindowSnapSettings.setZone(display.modelData.key,
                                                                                       zoneRow.modelData.zone, on)

@@ -2,6 +2,7 @@
 // buttons.
 #include "features/apps/appsmodule.h"
 #include "features/apps/launcher/applauncherstore.h"
+#include "features/apps/shortcuts/appleshortcutsservice.h"
 #include "features/apps/terminal/terminalsession.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
@@ -14,6 +15,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -44,10 +46,35 @@ protected:
                                               AppsModule::Platform{.launcher = folder.file(QStringLiteral("no-gio")),
                                                                    .searchPath = folder.file(QStringLiteral("bin")),
                                                                    .terminals = &terminals,
-                                                                   .homeFolder = folder.path()});
+                                                                   .homeFolder = folder.path(),
+                                                                   .shortcutsTool = tool(),
+                                                                   .brewCandidates = {brew()}});
         module->publish();
         installUiKit(engine, kit);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    // The shortcuts tool and brew as fixtures, answering from files the
+    // tests write.
+    QString fixture(const char* name, const QByteArray& body)
+    {
+        const QString path = folder.write(QLatin1String(name), "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    QString tool()
+    {
+        return fixture("shortcuts", "[ \"$1\" = list ] && cat \"$(dirname \"$0\")/list\" 2>/dev/null\nexit 0\n");
+    }
+    QString brew()
+    {
+        return fixture("brew", "cat \"$(dirname \"$0\")/$1.json\"\n");
+    }
+    int count(QQuickItem* item, const QString& name) const
+    {
+        int n = item->objectName() == name && item->isVisible() ? 1 : 0;
+        for (QQuickItem* child : item->childItems())
+            n += count(child, name);
+        return n;
     }
     void load(const char* file)
     {
@@ -127,6 +154,39 @@ TEST_F(AppsViewTest, TerminalButtonEndsAndStartsTheShell)
     // Hiding the tab in the settings ends the shell.
     island.updateSettings([](TarvioSettings& s) { s.hiddenTabs << QStringLiteral("Terminal"); });
     EXPECT_FALSE(session->running());
+}
+
+TEST_F(AppsViewTest, ShortcutTilesRunAndTheEmptyStateNeedsNoShowAll)
+{
+    load("AppleShortcutsView.qml");
+    QTRY_VERIFY_WITH_TIMEOUT(!find("shortcutsLoading")->isVisible(), 10000);
+    EXPECT_TRUE(find("shortcutsEmpty")->isVisible());
+    EXPECT_FALSE(find("shortcutsShowAll")->isVisible()) << "Show all without any shortcut";
+
+    folder.write(QStringLiteral("list"), "Morning (0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0)\nEvening (11111111-2222-3333-4444-555555555555)\n");
+    click("shortcutsReload");
+    QTRY_COMPARE_WITH_TIMEOUT(count(view.get(), QStringLiteral("shortcutTile")), 2, 10000);
+    EXPECT_FALSE(find("shortcutsEmpty")->isVisible());
+    click("shortcutTile");
+    EXPECT_FALSE(find("shortcutTile")->isEnabled()) << "tiles stayed usable during a run";
+    QTRY_VERIFY_WITH_TIMEOUT(module->shortcuts().completedID().has_value(), 10000);
+    EXPECT_TRUE(find("shortcutTile")->isEnabled());
+}
+
+TEST_F(AppsViewTest, PackageRowAsksBeforeItActs)
+{
+    folder.write(QStringLiteral("info.json"),
+                 R"({"formulae":[{"name":"wget","installed":[{"version":"1.0"}],"versions":{"stable":"1.1"}}]})");
+    folder.write(QStringLiteral("outdated.json"), R"({"formulae":[{"name":"wget"}]})");
+    load("PackagesView.qml");
+    QTRY_COMPARE_WITH_TIMEOUT(count(view.get(), QStringLiteral("packageRow")), 1, 10000);
+    EXPECT_FALSE(find("packagesSearch")->isVisible()) << "the updates page has no search";
+    EXPECT_FALSE(find("packagesConfirm")->isVisible());
+    click("packageAction");
+    EXPECT_TRUE(find("packagesConfirm")->isVisible());
+    click("packagesCancel");
+    EXPECT_FALSE(find("packagesConfirm")->isVisible());
+    EXPECT_EQ(count(view.get(), QStringLiteral("packageRow")), 1) << "Cancel ran something";
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
     RecognitionState recognition;
     QList<QUrl> opened;
     test::AreaModules areas{model, {.keepAwake = &keepAwake}};
-    MorphHost host{model, areas.system, areas.calls, areas.timer.focusTimer(), areas.tools.stopwatch(), hooks()};
+    MorphHost host{model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), hooks()};
 };
 
 TEST_F(MorphHostTest, StopwatchRunsStopsAndResetClosesItsControls)

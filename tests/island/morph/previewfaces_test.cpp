@@ -133,10 +133,6 @@ TEST(ActivityFaceTest, StatusAndHeading)
         EXPECT_EQ(activityStatus(c.activity, c.state), c.status);
         EXPECT_EQ(activityHeading(c.activity, c.state), c.heading);
     }
-    const MeetingState meeting{"Weekly sync", "12:03"};
-    EXPECT_EQ(activityHeading(MiniActivity::meeting, {}, meeting), (FaceText{"Weekly sync", false}));
-    EXPECT_EQ(activityHeading(MiniActivity::meeting, {}, {}), FaceText{"Meeting"});
-    EXPECT_EQ(activityStatus(MiniActivity::meeting, {}, meeting), (FaceText{"12:03", false}));
 }
 
 TEST(ActivityFaceTest, SecondLineAndArtwork)
@@ -173,7 +169,6 @@ TEST(ActivityFaceTest, ButtonsOfEachOutcome)
              ButtonCase{"titleNoLink", MiniActivity::recognition, {false, "T"}, {"Close", "Copy", "Try again"}},
              ButtonCase{"microphone", MiniActivity::recognition, {false, {}, {}, mic}, {"Close", "Open settings"}},
              ButtonCase{"microphoneNearly", MiniActivity::recognition, {false, {}, {}, mic + " "}, {"Close", "Try again"}},
-             ButtonCase{"meeting", MiniActivity::meeting, {}, {}},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(labels(activityButtons(c.activity, c.state)), c.labels);
