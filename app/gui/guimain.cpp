@@ -385,12 +385,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                        .brightness = &brightness,
                        .recorder = &recorder,
                        .secrets = &secrets,
-                       .microphoneMuted = [&system] { return system.microphoneMute().muted(); },
-                       .setMicrophoneMuted = [&system](bool mute, std::function<void(bool)> done) {
-                           system.microphoneMute().setMuted(mute, [done](std::vector<InputDevice> devices) {
-                               done(microphonesMuted(devices));
-                           });
-                       },
                        .copyText = copyText,
                        .runtimeFolder = paths.runtimeFolder()});
     cancelRecognition = [&media] { if (SongRecognition* r = media.recognition()) r->cancelIfListening(); };
