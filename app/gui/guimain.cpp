@@ -29,6 +29,9 @@
 #include <QWindow>
 #include "features/media/mediamodule.h"
 #include "features/media/mediastate.h"
+#include "platform/linux/x11mediakeys.h"
+#include "platform/linux/qtaudiorecorder.h"
+#include "features/media/recognition/songrecognition.h"
 #include "features/system/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/microphones.h"
@@ -352,19 +355,40 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                      .hooks = &model.islandHooks()});
     calls.start();
     calls.publish();
+    std::function<void()> cancelRecognition; // the song recognition's, once it exists
     SystemModule system(clock, defaults.standard(), model,
                         {.outputAudio = &outputAudio, .brightness = &brightness, .inputAudio = &inputAudio,
                          .sounds = &soundPlayer, .cameraUsage = &cameraUsage, .screenLock = &screenLock,
                          .powerSource = &powerSource, .idleTime = &idleTime, .focusStatus = &focusStatus,
                          .keepAwake = &keepAwake, .spaces = windows.spaces(),
+                         .cancelRecognitionIfListening = [&cancelRecognition] { if (cancelRecognition) cancelRecognition(); },
                          .dismissMeetingAlert = [&calls] { calls.dismissAlert(); }});
     connectSystemArea(model, system);
     system.start();
     system.publish();
-    // Now Playing through the adapter program beside the executable, lyrics over HTTP.
+    // Now Playing through the adapter program beside the executable, lyrics over HTTP; the media keys.
+    X11MediaKeys mediaKeys(c, root);
+    QtAudioRecorder recorder;
+    KeyringSecretStore secrets;
     MediaModule media(clock, defaults.standard(), model,
                       {.applications = &apps.catalog(), .programFolder = QCoreApplication::applicationDirPath(),
-                       .http = &http, .version = QStringLiteral(PROJECT_VERSION)});
+                       .http = &http, .version = QStringLiteral(PROJECT_VERSION),
+                       .preview = {.mixerOpen = [&model] { return model.mediaPreviewMixerOpen(); },
+                                   .setMixerOpen = [&model](bool open) { model.setMediaPreviewMixerOpen(open); },
+                                   .attached = [&model] { return model.isAttachedToEdge(); },
+                                   .activityClicked = [&model] { model.compactActivityClicked(MiniActivity::music); },
+                                   .watch = [&model](std::function<void()> changed) {
+                                       QObject::connect(&model, &AppModel::previewsChanged, &model, changed);
+                                       QObject::connect(&model, &AppModel::islandLayoutChanged, &model, changed);
+                                   }},
+                       .keys = &mediaKeys,
+                       .handleKey = [&system](int code) { return system.hudState().handleSystemHUDKey(code); },
+                       .brightness = &brightness,
+                       .recorder = &recorder,
+                       .secrets = &secrets,
+                       .copyText = copyText,
+                       .runtimeFolder = paths.runtimeFolder()});
+    cancelRecognition = [&media] { if (SongRecognition* r = media.recognition()) r->cancelIfListening(); };
     // The countdown, the pointer effects, the walking companion and the modifier-key taps.
     TimerModule timer(clock, defaults.standard(), paths, model,
                       {.input = &input, .screens = &screens, .compositing = [c] { return compositorRunning(c, 0); },
@@ -419,7 +443,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     island.publish();
 
     // The assistant and the account-limit readers.
-    KeyringSecretStore secrets;
     AiModule ai(clock, defaults.standard(), model,
                 {.http = &http, .secrets = &secrets, .pasteboard = &pasteboard, .version = PROJECT_VERSION,
                  .setSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});

@@ -1,15 +1,23 @@
 #include "features/media/mediamodule.h"
 
 #include "features/media/lyricsclient.h"
+#include "features/media/mediakeyinterceptor.h"
+#include "features/media/recognition/songrecognition.h"
+#include "features/ai/assistant/apikeystore.h"
 #include "features/media/mediastate.h"
 #include "features/media/nowplayingservice.h"
 #include "features/media/artworkdecoder.h"
 #include "features/media/qml/mediaartworkprovider.h"
 #include "features/media/qml/mediacardmodel.h"
 #include "features/media/qml/mediaplayermodel.h"
+#include "model/tarviosettings.h"
+#include "platform/brightness.h"
 #include "ui/qmlinstance.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QThreadPool>
 
 namespace tarvio {
 
@@ -45,9 +53,56 @@ MediaModule::MediaModule(Clock& clock, Defaults& defaults, IslandContext& island
         });
     m_card = std::make_unique<MediaCardModel>(*m_state, island);
     m_player = std::make_unique<MediaPlayerModel>(*m_state, island);
+    m_preview = std::make_unique<MediaPreviewModel>(*m_state, island, std::move(platform.preview));
     m_artworkStore = std::make_shared<MediaArtworkStore>();
-    QObject::connect(m_state.get(), &MediaState::mediaChanged, m_state.get(),
-                     [this] { m_artworkStore->set(m_state->musicImage()); });
+    QObject::connect(m_state.get(), &MediaState::mediaChanged, m_state.get(), [this] { refreshImages(); });
+    m_brightness = platform.brightness;
+    if (platform.keys && platform.handleKey) {
+        m_keys = std::make_unique<MediaKeyInterceptor>(
+            clock, *platform.keys,
+            MediaKeyInterceptor::Host{
+                .wantedKeys =
+                    [this, &island] {
+                        // The backlight answers for the next second's look.
+                        if (m_brightness)
+                            m_brightness->read([this, alive = std::weak_ptr<bool>(m_alive)](std::optional<double> level) {
+                                if (alive.lock())
+                                    m_backlight = level.has_value();
+                            });
+                        return wantedMediaKeys(island.settings(), island.screenIsLocked(),
+                                               island.liveActivityInputs().keyboardCleaning, m_backlight);
+                    },
+                .handle = std::move(platform.handleKey),
+            });
+    }
+    if (platform.recorder) {
+        if (platform.secrets && platform.http) {
+            m_keyStore = std::make_unique<APIKeyStore>(*platform.secrets);
+            m_cloud = std::make_unique<ACRCloudRecognizer>(defaults, *m_keyStore, *platform.http);
+        }
+        m_recognition = std::make_unique<SongRecognition>(
+            clock, defaults,
+            SongRecognition::Services{
+                .recorder = platform.recorder,
+                .http = platform.http,
+                .cloud = m_cloud.get(),
+                .microphoneMuted = std::move(platform.microphoneMuted),
+                .setMicrophoneMuted = std::move(platform.setMicrophoneMuted),
+                .copyText = std::move(platform.copyText),
+                .background = [](std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); },
+                .runtimeFolder = platform.runtimeFolder,
+                .version = platform.version,
+            });
+        // The island lists the recognition activity while it shows or listens.
+        SongRecognition* r = m_recognition.get();
+        QObject::connect(r, &SongRecognition::changed, r, [r, &island] {
+            const bool visible = r->visible(), listening = r->listening();
+            island.updateLiveActivityInputs([&](LiveActivityInputs& in) {
+                in.recognitionVisible = visible;
+                in.recognitionListening = listening;
+            });
+        });
+    }
     m_settingsWatch = island.watchSettings([this](const TarvioSettings& old) {
         m_state->settingsChanged(old);
         publishInputs();
@@ -56,6 +111,8 @@ MediaModule::MediaModule(Clock& clock, Defaults& defaults, IslandContext& island
 
 MediaModule::~MediaModule()
 {
+    m_keys.reset();
+    m_recognition.reset();
     m_state->stopMedia();
 }
 
@@ -64,7 +121,26 @@ void MediaModule::start()
     if (m_tickTask.isActive())
         return;
     m_state->startMedia();
+    if (m_keys)
+        m_keys->start();
+    if (m_recognition)
+        m_recognition->restoreOwedMute();
     m_tickTask.repeat(m_clock, tickPeriod, [this] { m_state->tick(m_clock.now()); });
+}
+
+void MediaModule::refreshImages()
+{
+    m_artworkStore->set(m_state->musicImage());
+    const QString icon = m_state->mediaAppIcon();
+    if (icon == m_iconName)
+        return;
+    m_iconName = icon;
+    QImage image;
+    if (QFileInfo(icon).isAbsolute())
+        image = QImage(icon);
+    else if (!icon.isEmpty())
+        image = QIcon::fromTheme(icon).pixmap(128, 128).toImage();
+    m_artworkStore->setIcon(image);
 }
 
 void MediaModule::publish()
@@ -72,6 +148,7 @@ void MediaModule::publish()
     QmlInstance<MediaState>::set(m_state.get());
     QmlInstance<MediaCardModel>::set(m_card.get());
     QmlInstance<MediaPlayerModel>::set(m_player.get());
+    QmlInstance<MediaPreviewModel>::set(m_preview.get());
 }
 
 QQmlImageProviderBase* MediaModule::makeArtworkProvider()

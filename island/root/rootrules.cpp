@@ -143,7 +143,7 @@ FaceFile faceFile(CompactFace face, const RootState& s)
     case CompactFace::keyboardPreview:
         return activityFace(FaceLayout::withBadges, "MorphingKeyboardPreview.qml", MiniActivity::keyboard);
     case CompactFace::mediaPreview:
-        return activityFace(FaceLayout::withBadges, "qrc:/qt/qml/Tarvio/Media/MediaPreview.qml", MiniActivity::music);
+        return activityFace(FaceLayout::withBadges, "qrc:/qt/qml/Tarvio/Media/MorphingMediaPreview.qml", MiniActivity::music);
     case CompactFace::mediaPreviewRow:
         return activityFace(FaceLayout::row, "qrc:/qt/qml/Tarvio/Media/MediaPreview.qml", MiniActivity::music);
     case CompactFace::timePreview:

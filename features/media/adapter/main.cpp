@@ -13,6 +13,11 @@
 #include <QDBusVariant>
 #include <QDateTime>
 #include <QHash>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -186,10 +191,46 @@ private:
         if (url != m_artUrl) {
             m_artUrl = url;
             m_artwork.reset();
+            if (m_download)
+                m_download->abort();
             if (const auto path = mpris::localArtworkPath(url))
                 m_artwork = mpris::readArtworkFile(*path);
+            else if (const auto remote = mpris::remoteArtworkUrl(url))
+                download(*remote);
         }
         return m_artwork;
+    }
+
+    // Artwork over HTTPS: at most the artwork cap, no redirect off HTTPS;
+    // the next report carries it.
+    void download(const QString& address)
+    {
+        QNetworkRequest request{QUrl(address)};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setMaximumRedirectsAllowed(3);
+        request.setTransferTimeout(10000);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("tarvio-media-adapter"));
+        QNetworkReply* reply = m_network.get(request);
+        m_download = reply;
+        const QString wanted = m_artUrl;
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (received > mpris::maximumArtworkBytes || total > mpris::maximumArtworkBytes)
+                reply->abort();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply, wanted] {
+            reply->deleteLater();
+            if (reply->error() != QNetworkReply::NoError || wanted != m_artUrl
+                || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+                return;
+            QByteArray bytes = reply->read(mpris::maximumArtworkBytes + 1);
+            if (bytes.isEmpty() || bytes.size() > mpris::maximumArtworkBytes || reply->url().scheme() != QLatin1String("https"))
+                return;
+            const QString mime = QMimeDatabase().mimeTypeForData(bytes).name();
+            m_artwork = mpris::Artwork{std::move(bytes), mime};
+            // The same track again, now with its artwork.
+            m_hasReported = false;
+            m_report.start();
+        });
     }
 
     void report()
@@ -264,6 +305,8 @@ private:
     QTimer m_report, m_poll, m_watch;
     QString m_artUrl;
     std::optional<mpris::Artwork> m_artwork;
+    QNetworkAccessManager m_network;
+    QPointer<QNetworkReply> m_download;
     bool m_hasReported = false;
     bool m_positionMoved = false;
     QJsonObject m_lastCompared;

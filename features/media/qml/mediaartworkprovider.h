@@ -2,7 +2,7 @@
 
 // Serves the decoded artwork to the views as image://tarvio-media/artwork/N,
 // N the state's artwork generation, so every view shows the one image that
-// was decoded once.
+// was decoded once; and the playing application's icon.
 #include <QImage>
 #include <QMutex>
 #include <QQuickImageProvider>
@@ -24,10 +24,23 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_image;
     }
+    // The playing application's icon, drawn on the main thread (icons are
+    // pixmaps) and served as image://tarvio-media/icon/<name>.
+    void setIcon(const QImage& image)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_icon = image;
+    }
+    QImage icon()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_icon;
+    }
 
 private:
     QMutex m_mutex;
     QImage m_image;
+    QImage m_icon;
 };
 
 class MediaArtworkProvider final : public QQuickImageProvider {
@@ -40,9 +53,9 @@ public:
     }
 
     // The image loader's thread.
-    QImage requestImage(const QString&, QSize* size, const QSize& requested) override
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override
     {
-        QImage image = m_store->get();
+        QImage image = id.startsWith(QLatin1String("icon/")) ? m_store->icon() : m_store->get();
         if (!image.isNull() && requested.isValid() && !requested.isEmpty())
             image = image.scaled(requested, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         if (size)

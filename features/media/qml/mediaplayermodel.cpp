@@ -1,62 +1,38 @@
 #include "features/media/qml/mediaplayermodel.h"
 
 #include "features/media/mediastate.h"
-#include "model/islandcontext.h"
-#include "model/localizer.h"
+#include "features/media/mediaviews.h"
+#include "model/islandappearance.h"
 #include "model/tarviosettings.h"
-
-#include <algorithm>
-#include <cmath>
+#include "ui/qmlinstance.h"
 
 namespace tarvio {
 
-QString mediaTimeText(double seconds)
-{
-    const qint64 s = std::isfinite(seconds) && seconds > 0 ? static_cast<qint64>(std::min(seconds, 1e9)) : 0;
-    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    if (s >= 3600)
-        return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(two(s / 60 % 60), two(s % 60));
-    return QStringLiteral("%1:%2").arg(s / 60).arg(two(s % 60));
-}
-
-int currentLyricIndex(const QList<double>& times, double position)
-{
-    if (!std::isfinite(position))
-        return -1;
-    const auto it = std::upper_bound(times.begin(), times.end(), position);
-    return int(it - times.begin()) - 1;
-}
-
 MediaPlayerModel::MediaPlayerModel(MediaState& media, IslandContext& island, QObject* parent)
-    : QObject(parent), m_media(media), m_island(island)
+    : MediaViewModel(media, island, parent)
 {
-    connect(&media, &MediaState::mediaChanged, this, &MediaPlayerModel::changed);
     connect(&media, &MediaState::lyricsChanged, this, &MediaPlayerModel::lyricsChanged);
-    connect(&media, &MediaState::lyricsChanged, this, &MediaPlayerModel::changed);
+    connect(&media, &MediaState::lyricsChanged, this, &MediaViewModel::changed);
 }
 
-bool MediaPlayerModel::hasSource() const { return m_media.musicSource().has_value(); }
-bool MediaPlayerModel::unavailable() const { return m_media.mediaUnavailable(); }
-QString MediaPlayerModel::title() const { return translate(m_media.musicTitle()); }
-QString MediaPlayerModel::artist() const { return hasSource() ? m_media.musicArtist() : translate(m_media.musicArtist()); }
-QString MediaPlayerModel::source() const { return m_media.musicSourceText(); }
-QString MediaPlayerModel::artworkUrl() const
+MediaPlayerModel::~MediaPlayerModel()
 {
-    if (m_media.musicImage().isNull())
-        return {};
-    return QStringLiteral("image://tarvio-media/artwork/%1").arg(m_media.artworkGeneration());
+    // A popover that goes with the view must not keep the panel open.
+    volumeShown(false);
+    if (QmlInstance<MediaPlayerModel>::get() == this)
+        QmlInstance<MediaPlayerModel>::set(nullptr);
 }
-bool MediaPlayerModel::playing() const { return m_media.musicIsPlaying(); }
-double MediaPlayerModel::progress() const
+
+QString MediaPlayerModel::layout() const
 {
-    const double d = m_media.musicDuration();
-    return d > 0 ? std::clamp(m_media.musicPosition() / d, 0.0, 1.0) : 0.0;
+    if (!hasSource())
+        return QStringLiteral("empty");
+    const bool lyrics = mediaviews::hasLyrics(!m_media.lyrics().isEmpty(), m_media.plainLyrics().has_value());
+    return lyrics ? QStringLiteral("lyrics") : QStringLiteral("standard");
 }
-QString MediaPlayerModel::elapsedText() const { return mediaTimeText(m_media.musicPosition()); }
-QString MediaPlayerModel::totalText() const
-{
-    return m_media.musicDuration() > 0 ? mediaTimeText(m_media.musicDuration()) : QStringLiteral("--:--");
-}
+
+QString MediaPlayerModel::nothingPlaying() const { return translate(QStringLiteral("Nothing playing")); }
+
 QStringList MediaPlayerModel::lyricLines() const
 {
     QStringList out;
@@ -64,31 +40,43 @@ QStringList MediaPlayerModel::lyricLines() const
         out.append(line.text);
     return out;
 }
-int MediaPlayerModel::lyricIndex() const
-{
-    QList<double> times;
-    for (const auto& line : m_media.lyrics())
-        times.append(line.time);
-    return currentLyricIndex(times, m_media.musicPosition() + m_media.lyricsOffsetSeconds());
-}
+
+bool MediaPlayerModel::syncedLyrics() const { return !m_media.lyrics().isEmpty(); }
 QString MediaPlayerModel::plainLyrics() const { return m_media.plainLyrics().value_or(QString()); }
-QString MediaPlayerModel::lyricsOffsetText() const
+QString MediaPlayerModel::lyricsOffsetText() const { return mediaviews::lyricsOffsetText(m_media.lyricsOffsetSeconds()); }
+
+int MediaPlayerModel::interfaceDesign() const { return int(interfaceFontDesign(m_island.settings().fontStyle)); }
+
+double MediaPlayerModel::artworkSide(double height) const { return mediaviews::playerArtworkSide(height); }
+
+int MediaPlayerModel::currentLyricIndex() const
 {
-    const double o = m_media.lyricsOffsetSeconds();
-    return o == 0 ? QStringLiteral("0.00 s") : QStringLiteral("%1%2 s").arg(o > 0 ? "+" : "").arg(o, 0, 'f', 2);
+    return mediaviews::currentLyricLine(m_media.lyrics(), m_media.currentMusicPosition(), m_media.lyricsOffsetSeconds())
+        .value_or(-1);
 }
 
-void MediaPlayerModel::command(const QString& name) { m_media.musicCommand(name); }
-void MediaPlayerModel::seekTo(double fraction)
+bool MediaPlayerModel::lyricsScrollAnimated(int last, int next) const
 {
-    if (std::isfinite(fraction))
-        m_media.seekMusic(std::clamp(fraction, 0.0, 1.0) * m_media.musicDuration());
+    return mediaviews::lyricsScrollAnimated(last < 0 ? std::nullopt : std::optional<int>(last), next,
+                                            m_island.settings().reduceMotion);
 }
-void MediaPlayerModel::retry() { m_media.startMedia(); }
-void MediaPlayerModel::shiftLyrics(double delta) { m_media.adjustLyricsOffset(delta); }
-QString MediaPlayerModel::translate(const QString& text) const
+
+void MediaPlayerModel::seekToLine(int index)
 {
-    return Localizer::translate(text, m_island.settings().language);
+    const auto& lines = m_media.lyrics();
+    if (index < 0 || index >= lines.size())
+        return;
+    m_media.seekMusic(lines[index].time + m_media.lyricsOffsetSeconds());
+}
+
+void MediaPlayerModel::shiftLyrics(double delta) { m_media.adjustLyricsOffset(delta); }
+
+void MediaPlayerModel::volumeShown(bool shown)
+{
+    if (shown == m_volumeShown)
+        return;
+    m_volumeShown = shown;
+    m_island.setTransientInteraction(shown);
 }
 
 } // namespace tarvio

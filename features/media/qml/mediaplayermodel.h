@@ -1,69 +1,56 @@
 #pragma once
 
-// The music tab's player: what the view shows of the media state, as texts
-// and numbers decided here.
-#include <QObject>
+// The music tab's player: the layout it takes, the lyrics column and its
+// timing row, over what every media view shows.
+#include "features/media/qml/mediaviewmodel.h"
+
 #include <QStringList>
 
 namespace tarvio {
 
-class IslandContext;
-class MediaState;
-
-// "m:ss", or "h:mm:ss" from an hour on; non-finite or negative is 0:00.
-QString mediaTimeText(double seconds);
-// The line shown at `position` (seconds, offset applied): the last line
-// that has started; -1 before the first.
-int currentLyricIndex(const QList<double>& times, double position);
-
-class MediaPlayerModel : public QObject {
+class MediaPlayerModel : public MediaViewModel {
     Q_OBJECT
-    Q_PROPERTY(bool hasSource READ hasSource NOTIFY changed)
-    Q_PROPERTY(bool unavailable READ unavailable NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString artist READ artist NOTIFY changed)
-    Q_PROPERTY(QString source READ source NOTIFY changed)
-    Q_PROPERTY(QString artworkUrl READ artworkUrl NOTIFY changed)
-    Q_PROPERTY(bool playing READ playing NOTIFY changed)
-    Q_PROPERTY(double progress READ progress NOTIFY changed)
-    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY changed)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
+    // "empty", "standard" or "lyrics".
+    Q_PROPERTY(QString layout READ layout NOTIFY changed)
+    Q_PROPERTY(QString nothingPlaying READ nothingPlaying NOTIFY changed)
+    // Synced lines, in order; the plain text when there are none.
     Q_PROPERTY(QStringList lyricLines READ lyricLines NOTIFY lyricsChanged)
-    Q_PROPERTY(int lyricIndex READ lyricIndex NOTIFY changed)
+    Q_PROPERTY(bool syncedLyrics READ syncedLyrics NOTIFY lyricsChanged)
     Q_PROPERTY(QString plainLyrics READ plainLyrics NOTIFY lyricsChanged)
     Q_PROPERTY(QString lyricsOffsetText READ lyricsOffsetText NOTIFY lyricsChanged)
+    // The title's font design from the settings' font style (0 default,
+    // 1 rounded, 2 serif, 3 monospaced).
+    Q_PROPERTY(int interfaceDesign READ interfaceDesign NOTIFY changed)
 
 public:
     MediaPlayerModel(MediaState& media, IslandContext& island, QObject* parent = nullptr);
+    ~MediaPlayerModel() override;
 
-    bool hasSource() const;
-    bool unavailable() const;
-    QString title() const;
-    QString artist() const;
-    QString source() const;
-    QString artworkUrl() const;
-    bool playing() const;
-    double progress() const;
-    QString elapsedText() const;
-    QString totalText() const;
+    QString layout() const;
+    QString nothingPlaying() const;
     QStringList lyricLines() const;
-    int lyricIndex() const;
+    bool syncedLyrics() const;
     QString plainLyrics() const;
     QString lyricsOffsetText() const;
+    int interfaceDesign() const;
 
-    Q_INVOKABLE void command(const QString& name);
-    Q_INVOKABLE void seekTo(double fraction);
-    Q_INVOKABLE void retry();
+    Q_INVOKABLE double artworkSide(double height) const;
+    // The line being sung now (extrapolated between reports), -1 for none.
+    Q_INVOKABLE int currentLyricIndex() const;
+    // Whether following the current line from `last` (-1: none yet) to
+    // `next` glides.
+    Q_INVOKABLE bool lyricsScrollAnimated(int last, int next) const;
+    // A tap on a line seeks to it, so it becomes the current one.
+    Q_INVOKABLE void seekToLine(int index);
     Q_INVOKABLE void shiftLyrics(double delta);
-    Q_INVOKABLE QString translate(const QString& text) const;
+    // The volume popover keeps the panel open while it shows.
+    Q_INVOKABLE void volumeShown(bool shown);
 
 Q_SIGNALS:
-    void changed();
     void lyricsChanged();
 
 private:
-    MediaState& m_media;
-    IslandContext& m_island;
+    bool m_volumeShown = false;
 };
 
 } // namespace tarvio

@@ -5,6 +5,7 @@
 #include "features/media/mediastate.h"
 #include "features/media/qml/mediacardmodel.h"
 #include "features/media/qml/mediaplayermodel.h"
+#include "features/media/qml/mediapreviewmodel.h"
 #include "ui/qmlinstance.h"
 
 #include <QtQml/qqml.h>
@@ -22,6 +23,13 @@ struct MediaPlayerSingleton : QmlSingleton<MediaPlayerModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::MediaPlayerModel)
     QML_NAMED_ELEMENT(MediaPlayerModel)
+    QML_SINGLETON
+};
+
+struct MediaPreviewSingleton : QmlSingleton<MediaPreviewModel> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::MediaPreviewModel)
+    QML_NAMED_ELEMENT(MediaPreviewModel)
     QML_SINGLETON
 };
 
