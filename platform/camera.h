@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-class QVideoSink;
+class QObject;
 
 namespace tarvio {
 
@@ -18,8 +18,8 @@ public:
     // picture stays empty and every photo is none.
     virtual bool hasInput() const = 0;
     virtual bool running() const = 0;
-    // Where the picture goes; null takes it away.
-    virtual void setVideoSink(QVideoSink* sink) = 0;
+    // Where the picture goes (a QVideoSink); null takes it away.
+    virtual void setVideoSink(QObject* sink) = 0;
     // One photo as JPEG file data, or none; `done` runs at once when the
     // session is not running, else later. Never after the feed is gone.
     virtual void capturePhoto(std::function<void(std::optional<QByteArray> jpeg)> done) = 0;

@@ -40,8 +40,8 @@ DesktopCalendar::~DesktopCalendar() { m_store.onChange = nullptr; }
 QString DesktopCalendar::snapshotID(const QString& identifier, const QDateTime& start)
 {
     const double seconds = double(start.toMSecsSinceEpoch()) / 1000.0;
-    QString text = QString::number(seconds, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+    QString text = QString::number(seconds, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')))
         text += QLatin1String(".0");
     return identifier + QLatin1Char(':') + text;
 }

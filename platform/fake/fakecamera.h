@@ -26,7 +26,7 @@ public:
         }
         bool hasInput() const override { return m_state->attached; }
         bool running() const override { return m_state->attached && m_state->running; }
-        void setVideoSink(QVideoSink*) override {}
+        void setVideoSink(QObject*) override {}
         void capturePhoto(std::function<void(std::optional<QByteArray>)> done) override
         {
             if (!running()) {

@@ -47,7 +47,7 @@ public:
 
     bool hasInput() const override { return m_camera && !m_failed; }
     bool running() const override { return hasInput() && m_camera->isActive(); }
-    void setVideoSink(QVideoSink* sink) override { m_session.setVideoSink(sink); }
+    void setVideoSink(QObject* sink) override { m_session.setVideoOutput(sink); }
 
     void capturePhoto(std::function<void(std::optional<QByteArray>)> done) override
     {

@@ -17,7 +17,7 @@ Item {
 
     CameraMirror {
         id: mirror
-        videoSink: output.videoSink
+        videoOutput: output
         captureRequest: root.captureRequest
         onPhotoCaptured: (ok, jpeg) => root.photoCaptured(ok, jpeg)
     }

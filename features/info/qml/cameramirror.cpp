@@ -1,6 +1,5 @@
 #include "features/info/qml/cameramirror.h"
 
-#include <QVideoSink>
 
 namespace tarvio {
 
@@ -16,14 +15,14 @@ CameraMirror::~CameraMirror()
         m_feed->setVideoSink(nullptr);
 }
 
-void CameraMirror::setVideoSink(QObject* sink)
+void CameraMirror::setVideoOutput(QObject* sink)
 {
     if (sink == m_sink)
         return;
     m_sink = sink;
     if (m_feed)
-        m_feed->setVideoSink(qobject_cast<QVideoSink*>(sink));
-    Q_EMIT videoSinkChanged();
+        m_feed->setVideoSink(sink);
+    Q_EMIT videoOutputChanged();
 }
 
 void CameraMirror::setCaptureRequest(int count)

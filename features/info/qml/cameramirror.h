@@ -33,11 +33,11 @@ private:
 
 // The live layer of the Camera card: the default camera's picture, filled
 // and mirrored as asked, while it exists; a raised request takes one photo.
-class CameraMirror final : public QObject {
+class CameraMirror : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The VideoOutput's sink.
-    Q_PROPERTY(QObject* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    // The VideoOutput that shows the picture.
+    Q_PROPERTY(QObject* videoOutput READ videoOutput WRITE setVideoOutput NOTIFY videoOutputChanged)
     Q_PROPERTY(int captureRequest READ captureRequest WRITE setCaptureRequest NOTIFY captureRequestChanged)
     Q_PROPERTY(bool hasCamera READ hasCamera CONSTANT)
 
@@ -48,14 +48,14 @@ public:
     // The camera every preview opens; set by the composition root.
     static void setCamera(Camera* camera) { s_camera = camera; }
 
-    QObject* videoSink() const { return m_sink; }
-    void setVideoSink(QObject* sink);
+    QObject* videoOutput() const { return m_sink; }
+    void setVideoOutput(QObject* sink);
     int captureRequest() const { return m_request; }
     void setCaptureRequest(int count);
     bool hasCamera() const { return m_feed && m_feed->hasInput(); }
 
 Q_SIGNALS:
-    void videoSinkChanged();
+    void videoOutputChanged();
     void captureRequestChanged();
     // `ok` false: no photo could be taken.
     void photoCaptured(bool ok, const QByteArray& jpeg);

@@ -84,7 +84,7 @@ private:
 
 // The settings page's own state: the ticker being typed and its add. It
 // lives as long as the page; an add it started still completes after.
-class StocksPage final : public QObject {
+class StocksPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString ticker READ ticker WRITE setTicker NOTIFY changed)

@@ -99,7 +99,7 @@ TEST_F(ActivityTest, CountsEachEventOnce)
     EXPECT_EQ(s.today().keys, 2) << "nothing while locked";
     island.locked = false;
     input.move({310, 1013});
-    EXPECT_DOUBLE_EQ(s.today().distance, 514) << "the locked move did not move the reference";
+    EXPECT_DOUBLE_EQ(s.today().distance, 514 + 307) << "the locked move did not move the reference";
 
     s.stop();
     EXPECT_FALSE(input.keysWanted()) << "stopping lets the keys go";

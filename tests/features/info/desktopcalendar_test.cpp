@@ -41,8 +41,9 @@ protected:
     {
         QStringList out;
         if (const auto v = defaults.value(QString::fromLatin1(DesktopCalendar::excludedKey)))
-            for (const auto& j : *v->toArray())
-                out << QString::fromStdString(j.get<std::string>());
+            if (const auto array = v->toArray())
+                for (const auto& j : *array)
+                    out << QString::fromStdString(j.get<std::string>());
         return out;
     }
 
@@ -125,7 +126,7 @@ TEST_F(CalendarTest, TheNextMeetingHasAttendeesOrALink)
     c.refresh();
     EXPECT_EQ(c.nextEvent()->title, QStringLiteral("plain"));
     ASSERT_TRUE(c.nextMeeting());
-    const MeetingAlertEvent& m = *c.nextMeeting();
+    const MeetingAlertEvent m = *c.nextMeeting();
     EXPECT_EQ(m.title, QStringLiteral("linked")) << "any web address in the URL field makes a meeting";
     EXPECT_EQ(m.location, QStringLiteral("Room 1"));
     EXPECT_EQ(m.joinURL, QUrl(QStringLiteral("https://example.org/anything")));

@@ -190,6 +190,19 @@ protected:
         }
         return false;
     }
+    // Answers the open request for one symbol.
+    bool answerFor(const char* symbol, double price)
+    {
+        std::size_t index = 0;
+        for (const auto& call : http.calls) {
+            if (!call->done || call->cancelled)
+                continue;
+            if (call->request.url.path().endsWith(QLatin1Char('/') + QString::fromLatin1(symbol)))
+                return http.finish(HttpReply{200, chart(symbol, price), {}}, index);
+            ++index;
+        }
+        return false;
+    }
     int open() const
     {
         return int(std::count_if(http.calls.begin(), http.calls.end(),
@@ -411,12 +424,12 @@ TEST_F(StocksTest, ViewsAndPage)
     const auto calls = http.calls.size();
     page.add();
     EXPECT_EQ(http.calls.size(), calls) << "a second Return during an add does nothing";
-    answer(3);
+    ASSERT_TRUE(answerFor("TSLA", 3));
     EXPECT_EQ(page.ticker(), QString());
     EXPECT_EQ(page.error(), QString());
     page.setTicker(QStringLiteral("NOPE"));
     page.add();
-    http.reply(404, {});
+    http.finish(HttpReply{404, {}, {}}, std::size_t(open() - 1));
     EXPECT_EQ(page.ticker(), QStringLiteral("NOPE")) << "a failed add keeps the text";
     EXPECT_EQ(page.error(), unavailable);
 
