@@ -1,8 +1,11 @@
 // GLib names members "signals": its headers come before Qt's.
+#pragma push_macro("signals")
+#undef signals
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <libecal/libecal.h>
 #pragma GCC diagnostic pop
+#pragma pop_macro("signals")
 
 #include "platform/linux/edscalendarstore.h"
 

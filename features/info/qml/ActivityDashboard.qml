@@ -36,7 +36,6 @@ IslandScrollView {
                         anchors.horizontalCenter: parent.horizontalCenter
                         Shape {
                             anchors.fill: parent
-                            preferredRendererType: Shape.CurveRenderer
                             ShapePath {
                                 strokeColor: Qt.rgba(ring.tone.r, ring.tone.g, ring.tone.b, 0.16)
                                 strokeWidth: 7

@@ -106,7 +106,6 @@ IslandScrollView {
                             visible: row.hasQuote
                             width: 60; height: 28
                             anchors.verticalCenter: parent.verticalCenter
-                            preferredRendererType: Shape.CurveRenderer
                             ShapePath {
                                 strokeColor: row.up ? root.green : root.red
                                 strokeWidth: 1.5

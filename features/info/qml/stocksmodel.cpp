@@ -94,7 +94,7 @@ QString StocksModel::footer() const
         return {};
     const QLocale locale;
     const QDateTime local = newest->toLocalTime();
-    return translate(l1("Yahoo Finance · Market data may be delayed")) + l1(" · ") +
+    return translate(QStringLiteral("Yahoo Finance · Market data may be delayed")) + QStringLiteral(" · ") +
            locale.toString(local.date(), QLocale::ShortFormat) + l1(", ") +
            locale.toString(local.time(), QLocale::ShortFormat);
 }
