@@ -13,7 +13,6 @@ namespace tarvio {
 class InputMonitor {
 public:
     enum class Button { left, right, other };
-    virtual ~InputMonitor() = default;
     virtual bool available() const = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
@@ -33,46 +32,71 @@ public:
     virtual void setOnKeys(std::function<void(bool keyDown, std::uint32_t modifiers)> fn) = 0;
 
     // Listeners beside the one set of handlers above, for as long as the
-    // returned token is kept; each gets every pointer event while the
-    // monitor runs. Main thread.
+    // returned token is kept; each gets every event of its kinds while the
+    // monitor runs, from the one source the handlers read, so an event is
+    // told once to each. Main thread.
     struct PointerListener {
         std::function<void()> moved;
         std::function<void(Button)> pressed;
         std::function<void(Button)> released;
+        // A press of a key that is no modifier; which key is never told.
+        // Keys are read only while some listener or handler wants them.
+        std::function<void()> keyPressed;
     };
     using ListenerToken = std::shared_ptr<void>;
     [[nodiscard]] ListenerToken addPointerListener(PointerListener listener)
     {
-        const int id = m_nextListener++;
-        (*m_listeners)[id] = std::move(listener);
-        std::weak_ptr<Listeners> list = m_listeners;
-        return ListenerToken(new int(id), [list](void* p) {
+        const int id = m_shared->nextListener++;
+        m_shared->listeners[id] = std::move(listener);
+        listenersChanged();
+        std::weak_ptr<Shared> shared = m_shared;
+        return ListenerToken(new int(id), [shared](void* p) {
             auto* id = static_cast<int*>(p);
-            if (auto l = list.lock())
-                l->erase(*id);
+            if (auto s = shared.lock()) {
+                s->listeners.erase(*id);
+                if (s->owner)
+                    s->owner->listenersChanged();
+            }
             delete id;
         });
     }
 
+    virtual ~InputMonitor() { m_shared->owner = nullptr; }
+
 protected:
+    InputMonitor() { m_shared->owner = this; }
     // Backends call these beside the single handlers.
     void notifyMoved() { each([](const PointerListener& l) { if (l.moved) l.moved(); }); }
     void notifyPressed(Button b) { each([b](const PointerListener& l) { if (l.pressed) l.pressed(b); }); }
     void notifyReleased(Button b) { each([b](const PointerListener& l) { if (l.released) l.released(b); }); }
+    void notifyKeyPressed() { each([](const PointerListener& l) { if (l.keyPressed) l.keyPressed(); }); }
+    bool keyListeners() const
+    {
+        for (const auto& [id, l] : m_shared->listeners)
+            if (l.keyPressed)
+                return true;
+        return false;
+    }
+    // A listener came or went (a backend may select other events).
+    virtual void listenersChanged() {}
 
 private:
     using Listeners = std::map<int, PointerListener>;
+    struct Shared {
+        Listeners listeners;
+        int nextListener = 1;
+        InputMonitor* owner = nullptr;
+    };
     template <class Fn>
     void each(Fn fn)
     {
         // A copy: a listener may add or drop listeners.
-        const Listeners now = *m_listeners;
+        const Listeners now = m_shared->listeners;
         for (const auto& [id, l] : now)
-            if (m_listeners->count(id))
+            if (m_shared->listeners.count(id))
                 fn(l);
     }
-    std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
-    int m_nextListener = 1;
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
 };
 
 } // namespace tarvio

@@ -18,6 +18,7 @@
 #include "features/apps/appsmodule.h"
 #include "features/apps/desktopapplications.h"
 #include "platform/linux/ptyterminal.h"
+#include "features/info/activity.h"
 #include "features/info/infomodule.h"
 #include "features/info/weather.h"
 #include "features/notes/notesmodule.h"
@@ -87,7 +88,9 @@
 #include "update/updatemodule.h"
 #include "platform/linux/giofileopener.h"
 #include "platform/linux/libarchiveextractor.h"
+#include "platform/linux/edscalendarstore.h"
 #include "platform/linux/hwmonsmcdriver.h"
+#include "platform/linux/qtcamera.h"
 #include "platform/linux/procmachineload.h"
 #include "platform/linux/psprocesslist.h"
 #include "platform/linux/qtlocationsource.h"
@@ -302,10 +305,14 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     ProcMachineLoad machineLoad;
     PsProcessList processList;
     HwmonSMCDriver sensors;
-    InfoModule info(clock, model, {.openCalendar = [&apps] { apps.openCalendar(); },
+    EdsCalendarStore calendarStore(clock);
+    QtCamera camera;
+    InfoModule info(clock, model, {.calendarStore = &calendarStore, .openCalendar = [&apps] { apps.openCalendar(); },
                                    .defaults = &defaults.standard(), .http = &http, .location = &location,
                                    .load = &machineLoad, .processes = &processList, .sensors = &sensors,
-                                   .homeFolder = QDir::homePath()});
+                                   .homeFolder = QDir::homePath(),
+                                   .openSettingsPage = [&model](const QString& p) { model.setSettingsPage(p); model.openSettings(); },
+                                   .input = &input, .applications = &activeApplication, .camera = &camera});
     AtspiAccessibility accessibility;
     PulseAudioClients audioClients(clock);
     ProcProcesses processes;
@@ -397,6 +404,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     model.onPomodoroCompletionDismissed = [&timer] { timer.completionDismissed(); };
     timer.start();
     timer.publish();
+    if (info.activity()) info.activity()->setCountdownRunning([&timer] { return timer.focusTimer().end().has_value(); });
     XTestSyntheticInput syntheticInput;
     DesktopWorkspace workspace;
     ToolsModule tools(clock, defaults.standard(), model,

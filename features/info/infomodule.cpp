@@ -1,16 +1,36 @@
 #include "features/info/infomodule.h"
 
+#include "features/info/activity.h"
+#include "features/info/desktopcalendar.h"
+#include "features/info/qml/activitymodel.h"
+#include "features/info/qml/cameramirror.h"
 #include "features/info/qml/infocardsmodel.h"
 #include "features/info/qml/statisticsmodel.h"
+#include "features/info/qml/stocksmodel.h"
+#include "features/info/stockservice.h"
 #include "features/info/systemstatistics.h"
 #include "features/info/weather.h"
 #include "ui/qmlinstance.h"
 
 namespace tarvio {
 
+namespace {
+
+InfoModule::Platform withCalendar(InfoModule::Platform platform, HomeCalendar* calendar)
+{
+    if (!platform.calendar)
+        platform.calendar = calendar;
+    return platform;
+}
+
+} // namespace
+
 InfoModule::InfoModule(Clock& clock, IslandContext& island, Platform platform)
     : m_clock(clock)
-    , m_platform(std::move(platform))
+    , m_desktopCalendar(!platform.calendar && platform.calendarStore && platform.defaults
+                            ? std::make_unique<DesktopCalendar>(clock, *platform.defaults, *platform.calendarStore)
+                            : nullptr)
+    , m_platform(withCalendar(std::move(platform), m_desktopCalendar.get()))
     , m_weather(m_platform.defaults ? std::make_unique<HomeWeather>(clock, *m_platform.defaults, m_platform.http,
                                                                     m_platform.location)
                                     : nullptr)
@@ -23,6 +43,15 @@ InfoModule::InfoModule(Clock& clock, IslandContext& island, Platform platform)
           clock, SystemStatistics::onBackgroundThread(std::make_shared<StatisticsSampler>(
                      m_platform.load, m_platform.processes, m_platform.sensors, m_platform.homeFolder))))
     , m_statisticsView(std::make_unique<StatisticsModel>(island, *m_statistics))
+    , m_island(island)
+    , m_stocks(m_platform.defaults
+                   ? std::make_unique<StockService>(clock, *m_platform.defaults, island, m_platform.http)
+                   : nullptr)
+    , m_stocksView(m_stocks ? std::make_unique<StocksModel>(island, *m_stocks, m_platform.openSettingsPage) : nullptr)
+    , m_activity(m_platform.defaults ? std::make_unique<ActivityService>(clock, *m_platform.defaults, island,
+                                                                         m_platform.input, m_platform.applications)
+                                     : nullptr)
+    , m_activityView(m_activity ? std::make_unique<ActivityModel>(island, *m_activity) : nullptr)
 {
 }
 
@@ -32,6 +61,15 @@ InfoModule::~InfoModule()
         QmlInstance<InfoCardsModel>::set(nullptr);
     if (QmlInstance<StatisticsModel>::get() == m_statisticsView.get())
         QmlInstance<StatisticsModel>::set(nullptr);
+    if (m_stocksView && QmlInstance<StocksModel>::get() == m_stocksView.get())
+        QmlInstance<StocksModel>::set(nullptr);
+    if (m_activityView && QmlInstance<ActivityModel>::get() == m_activityView.get())
+        QmlInstance<ActivityModel>::set(nullptr);
+    m_settingsWatch.reset();
+    if (m_stocks)
+        m_stocks->stop();
+    if (m_activity)
+        m_activity->stop();
 }
 
 void InfoModule::start()
@@ -43,6 +81,10 @@ void InfoModule::start()
         m_weatherStarted = true;
         m_weather->start();
     }
+    if ((m_stocks || m_activity) && !m_settingsWatch) {
+        m_settingsWatch = m_island.watchSettings([this](const TarvioSettings&) { syncServices(); });
+        syncServices();
+    }
     if (!m_warmUp.isActive()) {
         m_statistics->start(false);
         m_warmUp.start(m_clock, statisticsWarmUp, [this] { m_statistics->stop(false); });
@@ -53,6 +95,19 @@ void InfoModule::publish()
 {
     QmlInstance<InfoCardsModel>::set(m_cards.get());
     QmlInstance<StatisticsModel>::set(m_statisticsView.get());
+    if (m_stocksView)
+        QmlInstance<StocksModel>::set(m_stocksView.get());
+    if (m_activityView)
+        QmlInstance<ActivityModel>::set(m_activityView.get());
+    CameraMirror::setCamera(m_platform.camera);
+}
+
+void InfoModule::syncServices()
+{
+    if (m_stocks)
+        m_stocks->sync();
+    if (m_activity)
+        m_activity->sync();
 }
 
 void InfoModule::refreshCalendar() { m_cards->refreshCalendar(); }

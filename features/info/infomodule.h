@@ -9,7 +9,14 @@
 
 namespace tarvio {
 
+class ActiveApplication;
+class ActivityModel;
+class ActivityService;
+class CalendarStore;
+class Camera;
 class Defaults;
+class DesktopCalendar;
+class InputMonitor;
 class HomeCalendar;
 class HomeWeather;
 class HttpTransport;
@@ -19,6 +26,8 @@ class MachineLoad;
 class ProcessList;
 class SMCDriver;
 class StatisticsModel;
+class StockService;
+class StocksModel;
 class SystemStatistics;
 
 // The information area: the desktop's calendar and the weather behind the
@@ -32,6 +41,9 @@ public:
     // a weather service the weather card shows its placeholder.
     struct Platform {
         HomeCalendar* calendar = nullptr;
+        // Without a calendar above, the desktop's calendar is built over
+        // this store (with the defaults).
+        CalendarStore* calendarStore = nullptr;
         // The desktop's calendar application.
         std::function<void()> openCalendar;
         // The weather's choices live in `defaults`; without them there is no
@@ -45,6 +57,13 @@ public:
         ProcessList* processes = nullptr;
         SMCDriver* sensors = nullptr;
         QString homeFolder;
+        // Selects a settings page and opens the window on it.
+        std::function<void(const QString& page)> openSettingsPage;
+        // The activity's input and the application in front.
+        InputMonitor* input = nullptr;
+        ActiveApplication* applications = nullptr;
+        // The camera the Camera card's live picture opens.
+        Camera* camera = nullptr;
     };
 
     // How often the calendar card looks for the calendar's latest answer.
@@ -57,7 +76,7 @@ public:
     ~InfoModule();
 
     // The calendar card follows its calendar from now on; the weather takes
-    // its first reading.
+    // its first reading; the stocks and the activity follow the settings.
     void start();
     // The views' instance (QmlInstance<InfoCardsModel>::set).
     void publish();
@@ -70,9 +89,17 @@ public:
     InfoCardsModel& cards() { return *m_cards; }
     SystemStatistics& statistics() { return *m_statistics; }
     StatisticsModel& statisticsView() { return *m_statisticsView; }
+    // Null without defaults.
+    StockService* stocks() const { return m_stocks.get(); }
+    StocksModel* stocksView() const { return m_stocksView.get(); }
+    // Null without defaults.
+    ActivityService* activity() const { return m_activity.get(); }
 
 private:
+    void syncServices();
+
     Clock& m_clock;
+    std::unique_ptr<DesktopCalendar> m_desktopCalendar;
     Platform m_platform;
     std::unique_ptr<HomeWeather> m_weather;
     std::unique_ptr<InfoCardsModel> m_cards;
@@ -81,6 +108,12 @@ private:
     std::unique_ptr<StatisticsModel> m_statisticsView;
     ClockTask m_warmUp;
     bool m_weatherStarted = false;
+    IslandContext& m_island;
+    std::unique_ptr<StockService> m_stocks;
+    std::unique_ptr<StocksModel> m_stocksView;
+    std::unique_ptr<ActivityService> m_activity;
+    std::unique_ptr<ActivityModel> m_activityView;
+    IslandContext::SettingsWatch m_settingsWatch;
 };
 
 } // namespace tarvio

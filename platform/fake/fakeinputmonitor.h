@@ -64,7 +64,10 @@ public:
     {
         if (running && m_keys)
             m_keys(true, flags);
+        if (running)
+            notifyKeyPressed();
     }
+    bool keysWanted() const { return m_keys || keyListeners(); }
 
 private:
     std::function<void(bool, std::uint32_t)> m_keys;

@@ -66,32 +66,47 @@ X11InputMonitor::~X11InputMonitor() { stop(); }
 
 void X11InputMonitor::select(bool on)
 {
+    m_keysSelected = on && keysWanted();
     if (!m_xiOpcode)
         return;
     selectInputEvents(m_c, m_root, XCB_INPUT_DEVICE_ALL_MASTER,
                       on ? (XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
                             | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE
-                            | (m_onKeys ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS : 0))
+                            | (keysWanted() ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS : 0))
                          : 0);
+}
+
+void X11InputMonitor::readModifierKeys()
+{
+    m_modifierKeys.clear();
+    if (!keysWanted())
+        return;
+    xcb_get_modifier_mapping_reply_t* map = xcb_get_modifier_mapping_reply(m_c, xcb_get_modifier_mapping(m_c), nullptr);
+    if (map) {
+        const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map);
+        const int n = xcb_get_modifier_mapping_keycodes_length(map);
+        for (int i = 0; i < n; ++i)
+            if (codes[i])
+                m_modifierKeys.push_back(codes[i]);
+        free(map);
+    }
 }
 
 void X11InputMonitor::setOnKeys(std::function<void(bool, std::uint32_t)> fn)
 {
     m_onKeys = std::move(fn);
-    m_modifierKeys.clear();
-    if (m_onKeys) {
-        xcb_get_modifier_mapping_reply_t* map
-            = xcb_get_modifier_mapping_reply(m_c, xcb_get_modifier_mapping(m_c), nullptr);
-        if (map) {
-            const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map);
-            const int n = xcb_get_modifier_mapping_keycodes_length(map);
-            for (int i = 0; i < n; ++i)
-                if (codes[i])
-                    m_modifierKeys.push_back(codes[i]);
-            free(map);
-        }
-    }
+    readModifierKeys();
     // Key presses are selected only while someone listens.
+    if (m_started)
+        select(true);
+}
+
+void X11InputMonitor::listenersChanged()
+{
+    const bool wanted = keysWanted();
+    if (wanted == m_keysSelected)
+        return;
+    readModifierKeys();
     if (m_started)
         select(true);
 }
@@ -177,8 +192,11 @@ bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, q
             // Only that a key went down; which one is never kept.
             const bool modifier = std::find(m_modifierKeys.begin(), m_modifierKeys.end(), raw->detail)
                                != m_modifierKeys.end();
-            if (!modifier && m_onKeys)
+            if (modifier)
+                return true;
+            if (m_onKeys)
                 m_onKeys(true, m_modifiers);
+            notifyKeyPressed();
             return true;
         }
         default:

@@ -11,9 +11,11 @@
 
 namespace tarvio {
 
-// XInput2 raw pointer events on the root (every client's, ours included, so
-// there is one source and nothing counts twice) and XKB lock state, read
-// from Qt's connection through a native event filter: no polling.
+// XInput2 raw pointer and key events on the root (every client's, ours
+// included, of the master devices only, so there is one source and nothing
+// counts twice) and XKB lock state, read from Qt's connection through a
+// native event filter: no polling. The single handlers and the listeners
+// read the same events.
 class X11InputMonitor final : public InputMonitor, private QAbstractNativeEventFilter {
 public:
     X11InputMonitor(xcb_connection_t* connection, xcb_window_t root);
@@ -33,6 +35,9 @@ public:
 private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     void select(bool on);
+    void listenersChanged() override;
+    bool keysWanted() const { return m_onKeys || keyListeners(); }
+    void readModifierKeys();
 
     xcb_connection_t* m_c;
     xcb_window_t m_root;
@@ -42,6 +47,7 @@ private:
     mutable QElapsedTimer m_pointerAge;
     std::uint8_t m_xkbFirstEvent = 0;
     bool m_started = false;
+    bool m_keysSelected = false;
     bool m_capsLock = false;
     std::function<void()> m_onMoved;
     std::function<void(Button)> m_onPressed;

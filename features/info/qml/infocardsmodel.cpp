@@ -39,14 +39,15 @@ QString InfoCardsModel::translate(const QString& english) const
 QVariantMap InfoCardsModel::calendar() const
 {
     const HomeCalendar* service = m_services.calendar;
-    const std::optional<MeetingAlertEvent> next = service ? service->nextMeeting() : std::nullopt;
+    const std::optional<HomeEventSnapshot> next = service ? service->nextEvent() : std::nullopt;
     // No calendar store means no access to the desktop's calendars.
     const auto card = infocards::calendarCard(next ? std::optional(next->title) : std::nullopt,
-                                              next && next->start.isValid(), service == nullptr);
+                                              next && next->startDate.isValid(),
+                                              service == nullptr || service->needsPermission());
     return {{l1("heading"), translate(QStringLiteral("Next")).toUpper()},
             {l1("hasEvent"), card.hasEvent},
             {l1("title"), card.title},
-            {l1("time"), card.hasTime ? QLocale::system().toString(next->start.toLocalTime().time(), QLocale::ShortFormat)
+            {l1("time"), card.hasTime ? QLocale::system().toString(next->startDate.toLocalTime().time(), QLocale::ShortFormat)
                                       : QString()},
             {l1("symbol"), card.symbol},
             {l1("caption"), translate(card.caption)}};
@@ -82,8 +83,12 @@ void InfoCardsModel::homeAppeared()
 
 void InfoCardsModel::calendarClicked()
 {
-    // Access to the desktop's calendars is the calendar application's to
-    // grant, so both cases open it.
+    // Without access the store is asked again; with it, the calendar
+    // application opens.
+    if (m_services.calendar && m_services.calendar->needsPermission()) {
+        m_services.calendar->requestAccess();
+        return;
+    }
     if (m_services.openCalendar)
         m_services.openCalendar();
 }

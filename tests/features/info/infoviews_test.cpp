@@ -6,7 +6,17 @@
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakemachineload.h"
+#include "features/info/activity.h"
+#include "features/info/stocks.h"
+#include "features/info/stockservice.h"
+#include "platform/fake/fakecamera.h"
+#include "platform/fake/fakehttptransport.h"
+#include "platform/fake/fakeinputmonitor.h"
+#include "platform/fake/memorydefaults.h"
+#include "model/tarviosettings.h"
+#include <QQuickWindow>
 #include "ui/uikit.h"
+#include "features/info/qml/cameramirror.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -131,6 +141,138 @@ TEST_F(InfoViewsTest, SystemCardShowsLoadMemoryAndNoTemperature)
     TARVIO_ASSERT_SOON(text("systemLoad") == QStringLiteral("50%"), 5000);
     card.reset();
     EXPECT_EQ(module->statistics().users(), 0);
+}
+
+// The Stocks tab and page, the activity dashboard and the camera preview,
+// loaded over the module with a watchlist, a day and no camera. With
+// TARVIO_INFO_SHOTS set to a folder each view is also saved as a picture.
+class InfoTabsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        using namespace stocks;
+        defaults.setData(QString::fromLatin1(StockService::storageKey),
+                         encodeWatchlist({{QStringLiteral("AAPL"), QStringLiteral("Apple Inc."), 200, std::nullopt},
+                                          {QStringLiteral("BTC-USD"), QStringLiteral("Bitcoin USD"), std::nullopt, 30000},
+                                          {QStringLiteral("^GSPC"), QStringLiteral("S&P 500"), std::nullopt, std::nullopt}}));
+        ActivityDay day{activityday::dateKey(clock.now()), 4120, 2860, 3900,
+                        {{QStringLiteral("Terminal"), 5400}, {QStringLiteral("Files"), 1320}, {QStringLiteral("Browser"), 2700}}};
+        defaults.setData(QString::fromLatin1(ActivityService::storageKey), activity::encodeDays({day}));
+        island.record.hiddenTabs.removeAll(QStringLiteral("Stocks"));
+        camera.state->attached = false;
+        module = std::make_unique<InfoModule>(clock, island, InfoModule::Platform{.defaults = &defaults, .http = &http,
+                                                                                  .input = &input, .camera = &camera});
+        module->publish();
+        module->start();
+        installUiKit(engine, kit);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void answer(const char* symbol, double price, double previous, const char* currency)
+    {
+        QByteArray body = QByteArray(R"({"chart":{"result":[{"meta":{"symbol":")") + symbol +
+                          R"(","regularMarketPrice":)" + QByteArray::number(price, 'f', 2) +
+                          R"(,"regularMarketTime":1765900000,"chartPreviousClose":)" + QByteArray::number(previous, 'f', 2) +
+                          R"(,"currency":")" + currency + R"("},"indicators":{"quote":[{"close":[)";
+        for (int i = 0; i < 22; ++i)
+            body += QByteArray::number(previous * (1 + 0.02 * std::sin(i * 0.7 + price)), 'f', 2) + (i < 21 ? "," : "");
+        body += "]}]}}]}}";
+        http.reply(200, body);
+    }
+    std::unique_ptr<QQuickItem> view(const char* file, QSizeF size)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Info/") + QLatin1String(file)));
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        if (item)
+            item->setSize(size);
+        return item;
+    }
+    void shoot(QQuickItem* item, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("TARVIO_INFO_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        window.resize(item->size().toSize());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QTest::qWait(400);
+        window.grabWindow().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        item->setParentItem(nullptr);
+    }
+
+    FakeClock clock;
+    FakeIslandContext island;
+    MemoryDefaults defaults;
+    FakeHttpTransport http;
+    FakeInputMonitor input;
+    FakeCamera camera;
+    std::unique_ptr<InfoModule> module;
+    UiKit kit{clock};
+    QQmlEngine engine;
+};
+
+TEST_F(InfoTabsTest, StocksTabAndPageShowTheWatchlist)
+{
+    auto tab = view("StocksView.qml", {420, 250});
+    ASSERT_TRUE(tab);
+    answer("AAPL", 229.35, 226.01, "USD");
+    answer("BTC-USD", 86012.4, 88950.2, "USD");
+    QTest::qWait(50);
+    EXPECT_TRUE(tab->findChild<QQuickItem*>("stocksFooter")->isVisible()) << "a listed entry has a quote";
+    shoot(tab.get(), "stocks-tab");
+    auto page = view("StocksSettings.qml", {560, 640});
+    ASSERT_TRUE(page);
+    shoot(page.get(), "stocks-page");
+    island.record.hiddenTabs.clear();
+}
+
+TEST_F(InfoTabsTest, ActivityDashboardAndCameraWithoutCamera)
+{
+    island.record.extra.activityEnabled = true;
+    auto dash = view("ActivityDashboard.qml", {420, 250});
+    ASSERT_TRUE(dash);
+    shoot(dash.get(), "activity");
+    auto preview = view("CameraMirrorPreview.qml", {200, 150});
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->property("hasCamera").toBool());
+    QSignalSpy photos(preview.get(), SIGNAL(photoCaptured(bool, QVariant)));
+    preview->setProperty("captureRequest", 1);
+    ASSERT_EQ(photos.size(), 1) << "no camera answers at once";
+    EXPECT_FALSE(photos.at(0).at(0).toBool());
+    preview->setProperty("captureRequest", 1);
+    EXPECT_EQ(photos.size(), 1) << "a repeated count takes nothing";
+    shoot(preview.get(), "camera-none");
+}
+
+TEST(CaptureRequests, StartingCountIsHandledThenEachHigherOne)
+{
+    CaptureRequests r;
+    EXPECT_FALSE(r.due(3)) << "the host's count before the preview";
+    EXPECT_TRUE(r.due(4));
+    EXPECT_TRUE(r.due(5));
+    EXPECT_FALSE(r.due(5));
+    EXPECT_FALSE(r.due(1));
+    EXPECT_FALSE(r.due(5));
+    EXPECT_TRUE(r.due(6));
+
+    FakeCamera camera;
+    CameraMirror::setCamera(&camera);
+    {
+        CameraMirror mirror;
+        QList<bool> results;
+        QObject::connect(&mirror, &CameraMirror::photoCaptured, [&](bool ok, const QByteArray&) { results << ok; });
+        mirror.setCaptureRequest(0);
+        mirror.setCaptureRequest(1);
+        mirror.setCaptureRequest(2);
+        camera.finish(QByteArray("\xff\xd8jpeg"));
+        EXPECT_EQ(results, (QList<bool>{true})) << "one answered, one waiting";
+        EXPECT_EQ(camera.state->open, 1);
+    }
+    EXPECT_EQ(camera.state->open, 0) << "the camera runs as long as the preview";
+    EXPECT_FALSE(camera.finish(QByteArray("late"))) << "a photo after the preview is gone is dropped";
+    CameraMirror::setCamera(nullptr);
 }
 
 } // namespace
