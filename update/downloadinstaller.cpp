@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/filemanager.h"
 #include "platform/fileopener.h"
+#include "platform/volumes.h"
 #include "update/installeritems.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,19 @@ void DownloadInstaller::start()
         return;
     const QStringList present = downloadedFiles();
     m_knownDownloads = QSet<QString>(present.begin(), present.end());
+    m_offeredVolumes.clear();
+    if (m_p.volumes) {
+        std::weak_ptr<int> alive = m_alive;
+        m_p.volumes->watch(
+            [this, alive](const QString& mountPoint) {
+                if (!alive.expired())
+                    offerVolume(mountPoint);
+            },
+            [this, alive](const QString& mountPoint) {
+                if (!alive.expired())
+                    forgetVolume(mountPoint);
+            });
+    }
     m_timer = m_clock.every(pollInterval, [this] { checkDownloads(); });
 }
 
@@ -82,7 +96,33 @@ void DownloadInstaller::stop()
     if (m_timer)
         m_clock.cancel(m_timer);
     m_timer = 0;
+    if (m_p.volumes)
+        m_p.volumes->unwatch();
+    for (const QUuid& id : std::as_const(m_volumeBanners))
+        m_island.removeBanner(id);
     m_volumeBanners.clear();
+    m_offeredVolumes.clear();
+}
+
+void DownloadInstaller::offerVolume(const QString& mountPoint)
+{
+    if (!running() || !m_island.settings().diskInstallAlerts)
+        return;
+    const QString volume = QDir::cleanPath(mountPoint);
+    const auto candidate = InstallerItems::installCandidate(volume);
+    if (!candidate || m_offeredVolumes.contains(volume))
+        return;
+    m_offeredVolumes.insert(volume);
+    offerInstall(*candidate, volume);
+}
+
+void DownloadInstaller::forgetVolume(const QString& mountPoint)
+{
+    const QString volume = QDir::cleanPath(mountPoint);
+    m_offeredVolumes.remove(volume);
+    const auto id = m_volumeBanners.take(volume);
+    if (!id.isNull())
+        m_island.removeBanner(id);
 }
 
 void DownloadInstaller::checkDownloads()
@@ -167,7 +207,7 @@ void DownloadInstaller::showError(const QString& message)
 
 namespace tarvio {
 
-void DownloadInstaller::offerInstall(const QString& item)
+void DownloadInstaller::offerInstall(const QString& item, const QString& volume)
 {
     m_island.playAlertSound(AlertSoundCategory::updates, false);
     const bool opens = InstallerItems::opensInstead(item);
@@ -185,7 +225,28 @@ void DownloadInstaller::offerInstall(const QString& item)
         if (!alive.expired())
             install(item);
     };
+    if (!volume.isEmpty()) {
+        banner.secondaryTitle = QStringLiteral("Eject");
+        banner.secondaryAction = [this, alive, volume] {
+            if (!alive.expired())
+                eject(volume);
+        };
+        m_volumeBanners.insert(volume, banner.id);
+    }
     m_island.showBanner(std::move(banner), true);
+}
+
+void DownloadInstaller::eject(const QString& volume)
+{
+    m_island.dismissBanner();
+    if (!m_p.volumes)
+        return showError(QStringLiteral("Could not eject the disk image."));
+    std::weak_ptr<int> alive = m_alive;
+    // A good eject unmounts, which forgets the volume and its banner.
+    m_p.volumes->eject(volume, [this, alive](bool ejected) {
+        if (!ejected && !alive.expired())
+            showError(QStringLiteral("Could not eject the disk image."));
+    });
 }
 
 void DownloadInstaller::install(const QString& item)

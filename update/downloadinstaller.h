@@ -13,6 +13,7 @@ class Clock;
 class FileManager;
 class FileOpener;
 class IslandContext;
+class Volumes;
 
 // Watches the Downloads folder while the program runs and offers a file
 // once its size has held still for one poll.
@@ -23,6 +24,7 @@ public:
         FileManager* fileManager = nullptr; // "Show"
         FileOpener* opener = nullptr;       // "Open"
         QString applicationsFolder;         // empty: ~/Applications
+        Volumes* volumes = nullptr;         // mounts and eject; none: no volume is offered
     };
     static constexpr double pollInterval = 3.0;
 
@@ -40,8 +42,13 @@ public:
     // offer; everything else is shown in its folder.
     static bool opensInInstaller(const QString& path);
     static bool isAppImage(const QString& path);
-    // The install offer of an item from Downloads or a volume.
-    void offerInstall(const QString& item);
+    // The install offer of an item from Downloads or a volume; an item on a
+    // volume also offers to eject it.
+    void offerInstall(const QString& item, const QString& volume = {});
+    // A volume mounted at `mountPoint`: its candidate is offered once while
+    // it stays mounted.
+    void offerVolume(const QString& mountPoint);
+    void forgetVolume(const QString& mountPoint);
     static bool isPartialDownload(const QString& fileName);
     // $XDG_DOWNLOAD_DIR from the user's folder settings, else ~/Downloads.
     static QString defaultDownloadsFolder();
@@ -51,6 +58,7 @@ private:
     void showError(const QString& message);
     void install(const QString& item);
     void showInstalled(const QString& name, const QString& path, bool existing);
+    void eject(const QString& volume);
 
     Clock& m_clock;
     IslandContext& m_island;
@@ -58,6 +66,7 @@ private:
     quint64 m_timer = 0;
     QSet<QString> m_knownDownloads;
     QHash<QString, qint64> m_pendingSizes;
+    QSet<QString> m_offeredVolumes;
     QHash<QString, QUuid> m_volumeBanners;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -75,7 +75,8 @@ UpdateModule::UpdateModule(Clock& clock, Defaults& defaults, IslandContext& isla
                                         ? DownloadInstaller::defaultDownloadsFolder()
                                         : m_platform.downloadsFolder,
                                     .fileManager = m_platform.fileManager,
-                                    .opener = m_platform.opener});
+                                    .opener = m_platform.opener,
+                                    .volumes = m_platform.volumes});
     m_row = std::make_unique<UpdateSettingsRow>(*m_updates, defaults, m_keys.get(), island);
 }
 

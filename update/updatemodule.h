@@ -19,6 +19,7 @@ class HttpTransport;
 class IslandContext;
 class SecretStore;
 class UpdateSettingsRow;
+class Volumes;
 
 // The updater's area: builds the update service and the Downloads watcher,
 // starts both at launch and stops both at quit.
@@ -38,6 +39,7 @@ public:
         // The Downloads watcher's "Show" and "Open".
         FileManager* fileManager = nullptr;
         FileOpener* opener = nullptr;
+        Volumes* volumes = nullptr; // mounted sticks and disk images
         QString downloadsFolder; // empty: $XDG_DOWNLOAD_DIR
         // Without either no archive passes its checks.
         const SignatureVerifier* verifier = nullptr;

@@ -87,6 +87,7 @@
 #include "island/islandmodule.h"
 #include "update/updatemodule.h"
 #include "platform/linux/giofileopener.h"
+#include "platform/linux/udisksvolumes.h"
 #include "platform/linux/libarchiveextractor.h"
 #include "platform/linux/edscalendarstore.h"
 #include "platform/linux/hwmonsmcdriver.h"
@@ -460,11 +461,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     const OpenSslSignatureVerifier signatures;
     const LibArchiveExtractor archives;
     GioFileOpener fileOpener;
+    UDisksVolumes volumes;
     UpdateModule update(clock, defaults.standard(), model,
                         {.http = &http, .secrets = &secrets, .runningVersion = QStringLiteral(PROJECT_VERSION),
                          .executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
                          .terminate = [] { QCoreApplication::quit(); },
-                         .fileManager = &fileManager, .opener = &fileOpener,
+                         .fileManager = &fileManager, .opener = &fileOpener, .volumes = &volumes,
                          .verifier = &signatures, .extractor = &archives,
                          .runtimeFolder = paths.runtimeFolder(), .pid = qint64(::getpid())});
     update.start();

@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 #include <memory>
@@ -17,8 +19,8 @@ namespace {
 // faster than a stalled reader takes would otherwise pile up in memory.
 class Exchange : public QObject {
 public:
-    Exchange(const HttpRequest& request, std::function<void(HttpResult)> deliver)
-        : m_request(request), m_deliver(std::move(deliver))
+    Exchange(const HttpRequest& request, QByteArray roots, std::function<void(HttpResult)> deliver)
+        : m_request(request), m_roots(std::move(roots)), m_deliver(std::move(deliver))
     {
     }
 
@@ -34,6 +36,11 @@ public:
         r.setTransferTimeout(m_request.timeoutMs);
         for (const auto& [name, value] : m_request.headers)
             r.setRawHeader(name, value);
+        if (!m_roots.isEmpty()) {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setCaCertificates(QSslCertificate::fromData(m_roots, QSsl::Pem));
+            r.setSslConfiguration(tls);
+        }
         m_reply = m_manager->sendCustomRequest(r, m_request.method, m_request.body);
         m_reply->setReadBufferSize(readBufferBytes);
         connect(m_reply, &QNetworkReply::readyRead, this, [this] { collect(); });
@@ -112,6 +119,7 @@ private:
     }
 
     HttpRequest m_request;
+    QByteArray m_roots;
     std::function<void(HttpResult)> m_deliver;
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
@@ -122,14 +130,14 @@ private:
 
 class QtHttpCall : public HttpCall {
 public:
-    QtHttpCall(const HttpRequest& request, std::function<void(HttpResult)> done)
+    QtHttpCall(const HttpRequest& request, const QByteArray& roots, std::function<void(HttpResult)> done)
         : m_done(std::move(done))
     {
         // The answer is posted to `m_context`, on the calling thread; when
         // the call is gone first, the posted answer does nothing.
         m_context = new QObject;
         std::weak_ptr<bool> alive = m_alive;
-        m_exchange = new Exchange(request, [this, alive, context = m_context](HttpResult result) {
+        m_exchange = new Exchange(request, roots, [this, alive, context = m_context](HttpResult result) {
             QMetaObject::invokeMethod(
                 context,
                 [this, alive, result = std::move(result)]() mutable {
@@ -191,7 +199,7 @@ private:
 
 std::unique_ptr<HttpCall> QtHttpTransport::send(const HttpRequest& request, std::function<void(HttpResult)> done)
 {
-    return std::make_unique<QtHttpCall>(request, std::move(done));
+    return std::make_unique<QtHttpCall>(request, m_roots, std::move(done));
 }
 
 } // namespace tarvio

@@ -399,6 +399,14 @@ SettingsBackupImport::Outcome SettingsBackupImport::apply(const TarvioSettingsBa
         return refused(tasksRefused);
     if (b.emojiSkinTone && (*b.emojiSkinTone < 0 || *b.emojiSkinTone > TarvioSettingsBackup::maxEmojiSkinTone))
         return refused(unsupported);
+    const auto text = [](const std::optional<json>& part, const char* key) {
+        return QString::fromStdString(part->at(key).get<std::string>());
+    };
+    if (b.translation && translationLanguage) {
+        const QString source = text(b.translation, "source"), target = text(b.translation, "target");
+        if ((source != QLatin1String("auto") && !translationLanguage(source)) || !translationLanguage(target))
+            return refused(unsupported);
+    }
 
     // Parts that check themselves as they are written; one refused stops
     // the import, and those before it stay written.
@@ -415,10 +423,19 @@ SettingsBackupImport::Outcome SettingsBackupImport::apply(const TarvioSettingsBa
 
     if (restoreContent)
         restoreContent(b.settings, b.clips, b.shelf, b.notes);
+    if (b.quickSearch && restoreQuickSearch) {
+        const json& q = *b.quickSearch;
+        const auto selected = q.find("selectedEngineID");
+        restoreQuickSearch(QByteArray::fromStdString(q.at("customEngines").dump()),
+                           selected != q.end() && selected->is_string() ? QString::fromStdString(selected->get<std::string>())
+                                                                        : QString());
+    }
     if (todoArchive && todos)
         todos->restore(*todoArchive);
     if (b.emojiSkinTone && defaults)
         defaults->setInteger(skinToneKey, *b.emojiSkinTone);
+    if (b.translation && restoreTranslation)
+        restoreTranslation(text(b.translation, "source"), text(b.translation, "target"));
     return {true, QStringLiteral("Backup imported.")};
 }
 

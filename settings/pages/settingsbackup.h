@@ -89,6 +89,12 @@ struct SettingsBackupImport {
     ClipboardSavedListStore* clipboardLists = nullptr;
     LocalTodoStore* todos = nullptr;
     Defaults* defaults = nullptr; // the emoji skin tone
+    // The quick tools' stores, reached through their module: the search
+    // store's restore (the engines as their JSON array), the translation
+    // languages' check, and the workbench's restore.
+    std::function<void(const QByteArray& customEngines, const QString& selectedEngineID)> restoreQuickSearch;
+    std::function<bool(const QString& language)> translationLanguage;
+    std::function<void(const QString& source, const QString& target)> restoreTranslation;
 
     struct Outcome {
         bool imported = false;

@@ -1,25 +1,88 @@
 #include "tests/support/fakehttpserver.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace tarvio::test {
 
-FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent)
+std::optional<TestTls> TestTls::make(const QString& folder)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onConnection);
+    const QDir dir(folder);
+    auto openssl = [](const QStringList& arguments) {
+        QProcess p;
+        p.start(QStringLiteral("openssl"), arguments);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const QString ca = dir.filePath(QStringLiteral("ca.pem")), caKey = dir.filePath(QStringLiteral("ca.key"));
+    const QString cert = dir.filePath(QStringLiteral("server.pem")), key = dir.filePath(QStringLiteral("server.key"));
+    const QString csr = dir.filePath(QStringLiteral("server.csr")), ext = dir.filePath(QStringLiteral("server.ext"));
+    QFile extFile(ext);
+    if (!extFile.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    extFile.write("subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
+    extFile.close();
+    if (!openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", caKey,
+                  "-out", ca, "-days", "2", "-subj", "/CN=Tarvio test CA", "-addext", "basicConstraints=critical,CA:TRUE",
+                  "-addext", "keyUsage=critical,keyCertSign,cRLSign"})
+        || !openssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out",
+                     csr, "-subj", "/CN=127.0.0.1"})
+        || !openssl({"x509", "-req", "-in", csr, "-CA", ca, "-CAkey", caKey, "-CAcreateserial", "-out", cert, "-days", "2",
+                     "-extfile", ext}))
+        return std::nullopt;
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    TestTls tls;
+    tls.caPem = read(ca);
+    const auto chain = QSslCertificate::fromData(read(cert), QSsl::Pem);
+    const QSslKey privateKey(read(key), QSsl::Ec, QSsl::Pem);
+    if (tls.caPem.isEmpty() || chain.isEmpty() || privateKey.isNull())
+        return std::nullopt;
+    tls.server = QSslConfiguration::defaultConfiguration();
+    tls.server.setLocalCertificate(chain.first());
+    tls.server.setPrivateKey(privateKey);
+    tls.server.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return tls;
 }
 
-bool FakeHttpServer::listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent) {}
+
+bool FakeHttpServer::listen()
+{
+    m_server = std::make_unique<QTcpServer>();
+    return start();
+}
+
+bool FakeHttpServer::listenTls(const QSslConfiguration& server)
+{
+    auto ssl = std::make_unique<QSslServer>();
+    ssl->setSslConfiguration(server);
+    m_server = std::move(ssl);
+    m_tls = true;
+    return start();
+}
+
+bool FakeHttpServer::start()
+{
+    // A TLS connection is handed over once its handshake is done.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FakeHttpServer::onConnection);
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
 
 QUrl FakeHttpServer::url(const QString& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(m_tls ? "https" : "http")).arg(port()).arg(path));
 }
 
 void FakeHttpServer::onConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             m_buffers[socket] += socket->readAll();
             serve(socket);

@@ -6,14 +6,27 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace tarvio::test {
 
-// A small HTTP/1.1 server on 127.0.0.1 for service tests. Replies are set
-// per path (or by a handler); every request is recorded.
+// A certificate authority made for one test run, and a server certificate
+// it signed for 127.0.0.1 and localhost. Only a transport told to trust
+// `caPem` accepts the server.
+struct TestTls {
+    QByteArray caPem;
+    QSslConfiguration server;
+    // Made with the openssl command in `folder`; nothing when that fails.
+    static std::optional<TestTls> make(const QString& folder);
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 for service tests, plain or over
+// TLS. Replies are set per path (or by a handler); every request is recorded.
 class FakeHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +48,8 @@ public:
 
     explicit FakeHttpServer(QObject* parent = nullptr);
     bool listen(); // any free port
-    quint16 port() const { return m_server.serverPort(); }
+    bool listenTls(const QSslConfiguration& server); // https on any free port
+    quint16 port() const { return m_server->serverPort(); }
     QUrl url(const QString& path = QStringLiteral("/")) const;
 
     void setResponse(const QString& path, const Response& response) { m_routes.insert(path, response); }
@@ -46,8 +60,10 @@ public:
 private:
     void onConnection();
     void serve(class QTcpSocket* socket);
+    bool start();
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     QHash<QString, Response> m_routes;
     Handler m_handler;
     QList<Request> m_requests;

@@ -2,6 +2,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakefilemanager.h"
 #include "platform/fake/fakefileopener.h"
+#include "platform/fake/fakevolumes.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 #include "update/downloadinstaller.h"
@@ -113,4 +114,68 @@ TEST(DownloadInstaller, AnAppImageDownloadLeadsToTheInstallOfferAndInstallsOnce)
     watcher.offerInstall(setup);
     island.banners.last().primaryAction();
     EXPECT_EQ(island.banners.last().detail, QStringLiteral("Could not open the installer."));
+}
+
+TEST(DownloadInstaller, AMountedVolumeIsOfferedOnceAndItsOfferGoesWithIt)
+{
+    test::TempFolder root;
+    FakeClock clock;
+    FakeIslandContext island;
+    FakeFileManager files;
+    FakeFileOpener opener;
+    FakeVolumes volumes;
+    DownloadInstaller watcher(clock, island,
+                              {root.file(QStringLiteral("Downloads")), &files, &opener,
+                               root.file(QStringLiteral("Applications")), &volumes});
+    const QString stick = root.path() + QStringLiteral("/media/STICK");
+    root.write(QStringLiteral("media/STICK/Editor.AppImage"), appImage);
+    root.write(QStringLiteral("media/EMPTY/readme.txt"), "nothing to install");
+    auto offers = [&] {
+        return std::count_if(island.banners.cbegin(), island.banners.cend(),
+                             [](const IslandBanner& b) { return b.isDiskInstaller; });
+    };
+
+    volumes.mount(stick); // not running yet
+    EXPECT_FALSE(volumes.watching());
+    watcher.start();
+    volumes.mount(root.path() + QStringLiteral("/media/EMPTY"));
+    volumes.mount(stick);
+    volumes.mount(stick + QLatin1Char('/'));
+    ASSERT_EQ(offers(), 1);
+    const IslandBanner offer = island.banners.last();
+    EXPECT_EQ(offer.title, QStringLiteral("Editor"));
+    EXPECT_EQ(offer.secondaryTitle, QStringLiteral("Eject"));
+    EXPECT_EQ(island.sounds.size(), 1);
+
+    // Unmounting withdraws the offer; mounting again offers again.
+    volumes.unmount(stick);
+    EXPECT_EQ(offers(), 0);
+    volumes.mount(stick);
+    ASSERT_EQ(offers(), 1);
+
+    // A failed eject says so and keeps the volume; a good one unmounts it.
+    volumes.ejectSucceeds = false;
+    island.banners.last().secondaryAction();
+    EXPECT_EQ(volumes.ejected, QStringList{stick});
+    EXPECT_EQ(island.banners.last().detail, QStringLiteral("Could not eject the disk image."));
+    EXPECT_EQ(offers(), 1);
+    volumes.ejectSucceeds = true;
+    const auto eject = std::find_if(island.banners.cbegin(), island.banners.cend(),
+                                    [](const IslandBanner& b) { return b.isDiskInstaller; })->secondaryAction;
+    eject();
+    EXPECT_EQ(offers(), 0);
+
+    // Off, nothing is offered, and turning it on offers nothing already mounted.
+    island.record.diskInstallAlerts = false;
+    volumes.mount(stick);
+    island.record.diskInstallAlerts = true;
+    EXPECT_EQ(offers(), 0);
+
+    // Stopping takes every install offer away and stops listening.
+    volumes.unmount(stick);
+    volumes.mount(stick);
+    ASSERT_EQ(offers(), 1);
+    watcher.stop();
+    EXPECT_EQ(offers(), 0);
+    EXPECT_FALSE(volumes.watching());
 }

@@ -5,7 +5,11 @@
 #include "model/tarviosettings.h"
 #include "platform/defaults.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 
 namespace tarvio {
 
@@ -65,8 +69,35 @@ QVariant EmojiModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> EmojiModel::roleNames() const { return {{GlyphRole, "glyph"}, {NameRole, "name"}}; }
 
+void EmojiModel::startLoading()
+{
+    if (m_catalog || m_loadStarted)
+        return;
+    m_loadStarted = true;
+    // Reading and indexing the whole catalogue takes a while: the palette's
+    // bars show meanwhile, and the grid fills once it is in.
+    QPointer<EmojiModel> self(this);
+    QThreadPool::globalInstance()->start([self, make = m_makeCatalog] {
+        auto made = std::make_shared<std::unique_ptr<EmojiCatalog>>(make ? make() : std::make_unique<EmojiCatalog>());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, made] {
+                if (!self || self->m_catalog)
+                    return;
+                self->m_catalog = std::move(*made);
+                self->refresh();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void EmojiModel::refresh()
 {
+    if (!m_catalog) {
+        startLoading();
+        Q_EMIT changed();
+        return;
+    }
     beginResetModel();
     m_rows = catalog().search(m_query, m_category, language());
     endResetModel();
@@ -122,7 +153,7 @@ QVariantList EmojiModel::categories() const
 
 QString EmojiModel::emptyText() const
 {
-    if (!m_rows.isEmpty())
+    if (!m_rows.isEmpty() || !m_catalog)
         return {};
     return const_cast<EmojiModel*>(this)->catalog().entries().isEmpty() ? localized("Emoji catalog could not be loaded.")
                                                                           : localized("No emoji found");

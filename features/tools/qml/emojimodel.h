@@ -28,12 +28,14 @@ class EmojiModel : public QAbstractListModel {
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
 
 public:
     static inline const QString toneKey = QStringLiteral("tarvio.emoji.skinTone");
     enum Role { GlyphRole = Qt::UserRole + 1, NameRole };
 
-    // The catalogue is read the first time the palette is shown.
+    // The catalogue is read on the thread pool the first time the palette
+    // is shown; until it is in, the palette lists nothing.
     EmojiModel(IslandContext& island, Defaults& defaults, std::function<std::unique_ptr<EmojiCatalog>()> makeCatalog,
                TextInsertionService* insertion, std::function<void(const QString&)> copyText,
                QObject* parent = nullptr);
@@ -55,6 +57,7 @@ public:
     QVariantList categories() const;
     QString emptyText() const;
     QVariantMap texts() const;
+    bool loading() const { return !m_catalog; }
 
     static QString hand(int tone);
 
@@ -66,6 +69,7 @@ public:
     Q_INVOKABLE void chooseCategory(int category);
     Q_INVOKABLE void clearQuery() { setQuery(QString()); }
 
+    // Reads the catalogue at once when it is not in yet.
     EmojiCatalog& catalog();
 
 Q_SIGNALS:
@@ -75,6 +79,7 @@ private:
     QString language() const;
     QString localized(const char* english) const;
     void refresh();
+    void startLoading();
     QString glyph(int row) const;
 
     IslandContext& m_island;
@@ -87,6 +92,7 @@ private:
     QString m_query;
     EmojiCategory m_category = EmojiCategory::smileys;
     bool m_pickerOpen = false;
+    bool m_loadStarted = false;
     QList<PaletteEmoji> m_rows;
 };
 

@@ -5,6 +5,7 @@
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
+#include "settings/pages/settingsbackup.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -102,3 +103,44 @@ TEST_F(ToolsModuleTest, StopwatchControlAfterALongPressOnlyClearsTheFlag)
 }
 
 } // namespace
+
+TEST_F(ToolsModuleTest, ABackupRestoresTheEnginesTheLanguagesAndTheTone)
+{
+    SettingsBackupImport import;
+    import.defaults = &defaults;
+    import.restoreQuickSearch = [this](const QByteArray& engines, const QString& selected) {
+        tools.restoreQuickSearch(engines, selected);
+    };
+    import.translationLanguage = [](const QString& id) { return TranslationLanguage::contains(id); };
+    import.restoreTranslation = [this](const QString& source, const QString& target) {
+        tools.restoreTranslation(source, target);
+    };
+    nlohmann::json d{{"formatVersion", 1}, {"createdAt", 86400.5}, {"settings", nlohmann::json::object()},
+                     {"clips", nlohmann::json::array()}, {"shelf", nlohmann::json::array()},
+                     {"notes", nlohmann::json::array()}};
+    d["quickSearch"] = {{"customEngines",
+                         {{{"id", "docs"}, {"name", "Docs"}, {"template", "https://docs.example.org/?q=%@"}, {"shortcut", "dx"}}}},
+                        {"selectedEngineID", "docs"}};
+    d["translation"] = {{"source", "auto"}, {"target", "ja"}};
+    d["emojiSkinTone"] = 3;
+
+    // An unknown language refuses the whole backup before anything is written.
+    nlohmann::json unknown = d;
+    unknown["translation"]["target"] = "xx";
+    const auto refused = import.importFile(QByteArray::fromStdString(unknown.dump()));
+    EXPECT_FALSE(refused.imported);
+    EXPECT_EQ(refused.message, QStringLiteral("This backup version is not supported."));
+    EXPECT_TRUE(tools.quickSearch().customEngines().isEmpty());
+
+    ASSERT_TRUE(import.importFile(QByteArray::fromStdString(d.dump())).imported);
+    ASSERT_EQ(tools.quickSearch().customEngines().size(), 1);
+    EXPECT_EQ(tools.quickSearch().customEngines()[0].name, QStringLiteral("Docs"));
+    EXPECT_EQ(tools.quickSearch().selectedEngineID(), QStringLiteral("docs"));
+    EXPECT_EQ(tools.workbench().preferences(), (TranslationPreferences{QStringLiteral("auto"), QStringLiteral("ja")}));
+    EXPECT_EQ(defaults.integerValue(SettingsBackupImport::skinToneKey), 3);
+
+    // A selection naming no engine falls back to the first built-in one.
+    d["quickSearch"]["selectedEngineID"] = "gone";
+    ASSERT_TRUE(import.importFile(QByteArray::fromStdString(d.dump())).imported);
+    EXPECT_EQ(tools.quickSearch().selectedEngineID(), QuickSearchEngine::builtIn().first().id);
+}

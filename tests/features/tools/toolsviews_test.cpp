@@ -12,6 +12,7 @@
 #include "platform/fake/fakeworkspace.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 #include "ui/uikit.h"
 
 #include <QAbstractItemModelTester>
@@ -130,6 +131,11 @@ TEST_F(ToolsViewsTest, EmojiPaletteListsSearchesTonesAndInserts)
     ASSERT_TRUE(view);
     EmojiModel& emoji = module->emoji();
     QAbstractItemModelTester tester(&emoji, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // The bars show at once; the grid fills once the catalogue is in.
+    EXPECT_TRUE(emoji.loading());
+    EXPECT_EQ(emoji.rowCount(), 0);
+    EXPECT_TRUE(emoji.emptyText().isEmpty()) << "no failure line while loading";
+    TARVIO_ASSERT_SOON(!emoji.loading(), 5000);
     EXPECT_EQ(emoji.rowCount(), 1) << "smileys first";
     emoji.chooseCategory(1);
     emoji.chooseTone(9);

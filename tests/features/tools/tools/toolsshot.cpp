@@ -1,6 +1,6 @@
 // Renders one tool tab in one state to a PNG on the island's dark surface:
 //   tarvio_tools_shot out.png <state>
-// states: calculator search emoji tones translated failed editor
+// states: calculator search emoji tones loading translated failed editor
 #include "features/tools/toolsmodule.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
@@ -50,8 +50,11 @@ int main(int argc, char** argv)
     QString file = QStringLiteral("CalculatorView.qml");
     if (state == QLatin1String("search"))
         file = QStringLiteral("QuickSearchView.qml");
-    else if (state == QLatin1String("emoji") || state == QLatin1String("tones"))
+    else if (state == QLatin1String("emoji") || state == QLatin1String("tones") || state == QLatin1String("loading"))
         file = QStringLiteral("EmojiView.qml");
+    // The palette's grid once the catalogue is in; "loading" shows it before.
+    if (state == QLatin1String("emoji") || state == QLatin1String("tones"))
+        module.emoji().catalog();
     else if (state == QLatin1String("translated") || state == QLatin1String("failed"))
         file = QStringLiteral("TranslateWorkbenchView.qml");
     else if (state == QLatin1String("editor"))
@@ -112,7 +115,7 @@ Window {
     }
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     int code = 1;
-    QTimer::singleShot(900, [&] {
+    QTimer::singleShot(state == QLatin1String("loading") ? 150 : 900, [&] {
         code = window->grabWindow().save(out) ? 0 : 1;
         app.quit();
     });
