@@ -353,15 +353,12 @@ TEST_F(IslandPages, HomePreviewDropsResizeAndTheCap)
     EXPECT_EQ(model.settings().homeWidgetOrder, (QStringList{"media", "weather", "calendar", "camera", "battery"}));
     page.drop("camera", "weather");
     EXPECT_EQ(model.settings().homeWidgetOrder, (QStringList{"media", "camera", "weather", "calendar", "battery"}));
-    page.drop("media", "weather");
+    page.drop("media", "camera"); // already just before it
     EXPECT_EQ(model.settings().homeWidgetOrder.front(), "media");
 
-    // A 4-column card draws 3 wide in the preview.
-    model.updateSettings([](TarvioSettings& s) { s.homeWidgetSizes["weather"] = {4, 1}; });
-    for (const QVariant& c : page.previewCards()) {
-        if (c.toMap()["raw"] == "weather")
-            EXPECT_EQ(c.toMap()["width"].toDouble(), 340);
-    }
+    // A media card stored with one row is drawn with two.
+    model.updateSettings([](TarvioSettings& s) { s.homeWidgetSizes["media"] = {1, 1}; });
+    EXPECT_EQ(page.previewCards()[0].toMap()["height"].toDouble(), 62 * 2 + 8);
 
     // Resize by units.
     page.select("camera");

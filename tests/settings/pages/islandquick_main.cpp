@@ -2,6 +2,7 @@
 // over a model on fakes, with the window's shell, bindings and page models
 // published as the settings window publishes them.
 #include "island/state/appmodel.h"
+#include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeloginitem.h"
 #include "platform/fake/fakepermissions.h"
@@ -31,6 +32,8 @@ Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
 namespace {
 
 using namespace tarvio;
+struct Rig;
+Rig& theRig();
 
 struct Rig {
     test::TempFolder folder;
@@ -55,6 +58,13 @@ struct Rig {
     AppearancePageModel appearance{model};
 };
 
+Rig& theRig()
+{
+    // One rig for the whole run: its singletons outlive every engine.
+    static Rig rig;
+    return rig;
+}
+
 } // namespace
 
 // The tests reset the record and read the fakes through these.
@@ -75,8 +85,7 @@ class IslandPagesSetup : public QObject {
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        // One rig for the whole run: its singletons outlive every engine.
-        static Rig rig;
+        Rig& rig = theRig();
         static TestHooks hooks(rig);
         QmlInstance<AppModel>::set(&rig.model);
         QmlInstance<SettingsShell>::set(&rig.shell);
@@ -89,6 +98,17 @@ public Q_SLOTS:
         QmlInstance<HomePageModel>::set(&rig.home);
         QmlInstance<AppearancePageModel>::set(&rig.appearance);
         installUiKit(*engine, rig.kit);
+        // The window's texts follow the settings' language, as the
+        // application's kit does.
+        static const bool translated = [] {
+            QObject::connect(&theRig().model, &AppModel::settingsChanged, &theRig().kit.text, [] {
+                const QString code = theRig().model.settings().language;
+                theRig().kit.text.setTranslator([code](const QString& key) { return Localizer::translate(key, code); },
+                                           Localizer::resolvedLanguage(code) == QLatin1String("en"));
+            });
+            return true;
+        }();
+        (void)translated;
         engine->rootContext()->setContextProperty(QStringLiteral("TestHooks"), &hooks);
     }
 };

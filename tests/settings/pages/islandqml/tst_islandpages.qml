@@ -37,8 +37,8 @@ Item {
                 mouseMove(camera, camera.width / 2 + (target.x - camera.width / 2) * i / 10,
                           camera.height / 2 + (target.y - camera.height / 2) * i / 10)
             mouseRelease(camera, target.x, target.y)
-            tryCompare(TestHooks, "homeOrder", ["media", "camera", "weather", "calendar", "battery"])
-            compare(TestHooks.homeOrder().join(","), "media,camera,weather,calendar,battery")
+            tryVerify(() => TestHooks.homeOrder().join(",") === "media,camera,weather,calendar,battery", 3000,
+                      TestHooks.homeOrder().join(","))
         }
 
         function test_home_select_resize_remove_and_add() {
@@ -51,6 +51,7 @@ Item {
             mouseClick(findChild(page, "home-remove-selected-widget"))
             verify(TestHooks.homeOrder().indexOf("camera") < 0)
             tryVerify(() => findChild(page, "home-add-camera") !== null)
+            waitForRendering(page)
             mouseClick(findChild(page, "home-add-camera"))
             compare(TestHooks.homeOrder()[TestHooks.homeOrder().length - 1], "camera")
         }
@@ -78,6 +79,7 @@ Item {
             verify(findChild(fill, "fillControls").visible)
             const dialog = findChild(fill, "colorDialog")
             verify(dialog)
+            dialog.open()
             dialog.selectedColor = Qt.rgba(1, 0, 0, 1)
             dialog.accept()
             compare(TestHooks.settingText("customPanelFillColor"), "#FF0000")
