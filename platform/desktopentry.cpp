@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
+#include <algorithm>
+
 namespace tarvio {
 
 namespace {
@@ -93,6 +95,8 @@ DesktopEntry parseDesktopEntry(const QByteArray& bytes, const QStringList& local
             entry.hidden = isTrue(value);
         else if (key == QLatin1String("NoDisplay"))
             entry.noDisplay = isTrue(value);
+        else if (key == QLatin1String("X-GNOME-Autostart-enabled"))
+            entry.autostartEnabled = value != QLatin1String("false");
     }
     return entry;
 }
@@ -169,6 +173,107 @@ QString desktopExecProgram(const QString& exec)
         out += c;
     }
     return {}; // unterminated
+}
+
+namespace {
+
+bool isFieldCode(const QString& argument)
+{
+    static const QString codes = QStringLiteral("fFuUickdDnNvm");
+    return argument.size() == 2 && argument[0] == QLatin1Char('%') && codes.contains(argument[1]);
+}
+
+QString undoPercent(const QString& argument)
+{
+    QString out;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        out += argument[i];
+        if (argument[i] == QLatin1Char('%') && i + 1 < argument.size() && argument[i + 1] == QLatin1Char('%'))
+            ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<QStringList> desktopExecArguments(const QString& exec)
+{
+    QStringList out;
+    qsizetype i = 0;
+    const qsizetype n = exec.size();
+    while (i < n) {
+        if (exec[i] == QLatin1Char(' ') || exec[i] == QLatin1Char('\t')) {
+            ++i;
+            continue;
+        }
+        QString argument;
+        bool quoted = false;
+        if (exec[i] == QLatin1Char('"')) {
+            quoted = true;
+            bool closed = false;
+            for (++i; i < n; ++i) {
+                const QChar c = exec[i];
+                if (c == QLatin1Char('"')) {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (c == QLatin1Char('\\') && i + 1 < n)
+                    argument += exec[++i];
+                else
+                    argument += c;
+            }
+            if (!closed)
+                return std::nullopt;
+        } else {
+            while (i < n && exec[i] != QLatin1Char(' ') && exec[i] != QLatin1Char('\t'))
+                argument += exec[i++];
+        }
+        if (!quoted && isFieldCode(argument))
+            continue;
+        out << undoPercent(argument);
+    }
+    return out;
+}
+
+QString desktopExecLine(const QStringList& arguments)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QStringList parts;
+    for (const QString& argument : arguments) {
+        QString a = argument;
+        a.replace(QLatin1Char('%'), QStringLiteral("%%"));
+        const bool quote = a.isEmpty() || std::any_of(a.begin(), a.end(), [](QChar c) { return reserved.contains(c); });
+        if (!quote) {
+            parts << a;
+            continue;
+        }
+        QString q = QStringLiteral("\"");
+        for (const QChar c : a) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+                q += QLatin1Char('\\');
+            q += c;
+        }
+        q += QLatin1Char('"');
+        parts << q;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString desktopEntryEscape(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
 }
 
 bool isExecutableProgram(const QString& program, const QString& searchPath)

@@ -18,6 +18,7 @@ struct DesktopEntry {
     QString startupWMClass;
     bool hidden = false;
     bool noDisplay = false;
+    bool autostartEnabled = true; // X-GNOME-Autostart-enabled
     bool operator==(const DesktopEntry&) const = default;
 };
 
@@ -40,6 +41,16 @@ QStringList desktopEntryLocalesFromEnvironment();
 // The program of an Exec line: its first argument after the line's
 // quoting is undone; empty when the line is empty or badly quoted.
 QString desktopExecProgram(const QString& exec);
+
+// The arguments of an Exec line with its quoting undone ("%%" is a
+// percent sign; field codes such as %f are left out); nullopt when a quote
+// is left open.
+std::optional<QStringList> desktopExecArguments(const QString& exec);
+// An Exec line that reads back as `arguments`: each argument with a
+// reserved character is double-quoted, and a percent sign is doubled.
+QString desktopExecLine(const QStringList& arguments);
+// A value as the file stores it: backslash, newline, tab and return escaped.
+QString desktopEntryEscape(const QString& value);
 
 // Whether `program` names an executable file: an absolute path as it is,
 // a bare name through `searchPath` (PATH's form).

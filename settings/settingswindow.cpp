@@ -1,5 +1,7 @@
 #include "settings/settingswindow.h"
 
+#include "settings/pages/settingspageroute.h"
+
 #include "settings/controls/settingsguide.h"
 #include "island/state/onboarding.h"
 #include "island/state/appmodel.h"
@@ -198,23 +200,13 @@ QUrl SettingsShell::sidebarSource() const { return moduleFile("SettingsSidebar.q
 
 QUrl SettingsShell::contentSource() const
 {
-    // The pages drawn by a view of their own, by exact identifier.
-    static const std::pair<const char*, const char*> views[] = {
-        {"Features", "FeaturesPage.qml"},
-        {"AI usage", "AIUsageSettings.qml"},
-        {"Windows & spaces", "WindowsSpacesPage.qml"},
-        {"About", "AboutPage.qml"},
-    };
-    for (const auto& [id, file] : views)
-        if (page() == QLatin1String(id))
-            return moduleFile(file);
-    // The calls area draws its own page content.
-    if (page() == QLatin1String("Calls & messages"))
-        return QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Calls/CallsSettings.qml"));
-    // The custom-engine editor is the tools area's view.
-    if (page() == QLatin1String("Quick Search"))
-        return QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Tools/QuickSearchSettingsContent.qml"));
-    return QUrl();
+    // The page descriptor's route picks the view.
+    const QString view = routeView(SettingsPageRoute::resolve(page()));
+    if (view.isEmpty())
+        return QUrl();
+    if (view.startsWith(QLatin1String("qrc:")))
+        return QUrl(view);
+    return moduleFile(view.toLatin1().constData());
 }
 
 void SettingsShell::toggleSection(const QString& title)

@@ -7,6 +7,7 @@
 #include "island/root/islandpanels.h"
 #include "features/tools/toolsmodule.h"
 #include "platform/linux/portalcolorsampler.h"
+#include "platform/linux/autostartloginitem.h"
 #include "island/state/appmodel.h"
 #include "island/state/systemarea.h"
 #include "features/clipboard/clipboardimagestore.h"
@@ -535,6 +536,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         };
     }
     platform.sounds = &soundPlayer;
+    AutostartLoginItem loginItem(AutostartLoginItem::defaultConfigHome(), QCoreApplication::applicationFilePath(),
+                                 Localizer::withPublicName(QStringLiteral("Tarvio")));
+    platform.loginItem = &loginItem;
     platform.spaces = windows.spaces();
     platform.displaysChanged = [&windows] { windows.displaysChanged(); };
     platform.screenLockChanged = [&windows](bool locked) { windows.screenLockChanged(locked); };
@@ -544,6 +548,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.workspace = &workspace;
     platform.refreshCalendar = [&info] { info.refreshCalendar(); };
     platform.hasWeatherSource = [&info] { return info.weather() && info.weather()->hasWeatherSource(); };
+    platform.weather = info.weather();
     platform.requestLocationPermission = [&info] {
         if (info.weather())
             info.weather()->requestLocationPermission();

@@ -12,6 +12,7 @@
 #include "platform/frameticks.h"
 #include "platform/hotkeys.h"
 #include "platform/inputmonitor.h"
+#include "platform/loginitem.h"
 #include "platform/permissions.h"
 #include "platform/relauncher.h"
 #include "platform/screens.h"
@@ -38,6 +39,7 @@ class ScrollMonitor;
 
 class AppModel;
 class MediaState;
+class HomeWeather;
 class SystemModule;
 class FileChooser;
 class IslandPanel;
@@ -73,6 +75,8 @@ public:
         // Gives the island's QML engine its modules before the first load.
         std::function<void(QQmlEngine&)> prepareEngine;
         SoundPlayer* sounds = nullptr; // the greeting's sound
+        LoginItem* loginItem = nullptr; // the General page's launch at login
+        HomeWeather* weather = nullptr; // the Home page's city and unit
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages

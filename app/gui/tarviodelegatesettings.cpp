@@ -1,12 +1,14 @@
 #include "app/gui/tarviodelegate.h"
 
 #include "app/gui/islandpanel.h"
+#include "features/info/weather.h"
 #include "settings/controls/alertsoundrow.h"
 #include "settings/controls/settingsbindings.h"
 #include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
 #include "settings/settingswiring.h"
 #include "settings/pages/settingspagesqml.h"
+#include "settings/pages/islandpagesqml.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
 #include "island/state/appmodel.h"
@@ -59,8 +61,16 @@ struct SettingsViews {
                             model.replayFeatureTour();
                     },
                     [this] { shell.setGuideOpen(true); }})
+        , general(model, {p.loginItem, p.sounds, [this](const QString& status) { shell.setStatus(status); }})
+        , behavior(model, p.screens)
+        , tabs(model)
+        , home(model, p.weather)
+        , appearance(model)
     {
         QObject::connect(&shell, &SettingsShell::permissionsChanged, &features, [this] { feedPermissions(); });
+        // A city typed or the position granted ends the weather suggestion.
+        if (p.weather)
+            QObject::connect(p.weather, &HomeWeather::changed, &features, [this] { feedPermissions(); });
         // A card opening its page is a page pick like the sidebar's.
         QObject::connect(&features, &FeaturesPageModel::pageChosen, &shell, [this] { shell.setStatus({}); });
         feedPermissions();
@@ -69,6 +79,11 @@ struct SettingsViews {
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
         QmlInstance<SettingsSidebarModel>::set(&sidebar);
         QmlInstance<FeaturesPageModel>::set(&features);
+        QmlInstance<GeneralPageModel>::set(&general);
+        QmlInstance<BehaviorPageModel>::set(&behavior);
+        QmlInstance<TabsPageModel>::set(&tabs);
+        QmlInstance<HomePageModel>::set(&home);
+        QmlInstance<AppearancePageModel>::set(&appearance);
     }
     void feedPermissions()
     {
@@ -86,6 +101,11 @@ struct SettingsViews {
     SettingsBindingsSwitches switches;
     SettingsSidebarModel sidebar;
     FeaturesPageModel features;
+    GeneralPageModel general;
+    BehaviorPageModel behavior;
+    TabsPageModel tabs;
+    HomePageModel home;
+    AppearancePageModel appearance;
     ClockTask tourTask;
 };
 

@@ -19,6 +19,33 @@ SettingsPageRoute SettingsPageRoute::resolve(const QString& id)
     return {page->route, {}};
 }
 
+QString routeView(const SettingsPageRoute& route)
+{
+    using K = SettingsPageRouteKind;
+    switch (route.shownPage()) {
+    case K::features: return QStringLiteral("FeaturesPage.qml");
+    case K::general: return QStringLiteral("GeneralPage.qml");
+    case K::appearance: return QStringLiteral("AppearancePage.qml");
+    case K::behavior: return QStringLiteral("BehaviorPage.qml");
+    case K::home: return QStringLiteral("HomePage.qml");
+    case K::tabs: return QStringLiteral("TabsPage.qml");
+    case K::language: return QStringLiteral("LanguagePage.qml");
+    case K::spaces: return QStringLiteral("WindowsSpacesPage.qml");
+    case K::about: return QStringLiteral("AboutPage.qml");
+    // The tools area's custom-engine editor.
+    case K::quickSearch: return QStringLiteral("qrc:/qt/qml/Tarvio/Tools/QuickSearchSettingsContent.qml");
+    case K::extended:
+        // Until the shared view of the extended pages lands, the two that
+        // have a view of their own keep it.
+        if (route.extendedPage == QLatin1String("AI usage"))
+            return QStringLiteral("AIUsageSettings.qml");
+        if (route.extendedPage == QLatin1String("Calls & messages"))
+            return QStringLiteral("qrc:/qt/qml/Tarvio/Calls/CallsSettings.qml");
+        return {};
+    default: return {};
+    }
+}
+
 QString routeName(SettingsPageRouteKind kind)
 {
     static const char* const names[] = {

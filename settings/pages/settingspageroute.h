@@ -54,6 +54,11 @@ struct SettingsPageRoute {
     bool operator==(const SettingsPageRoute&) const = default;
 };
 
+// The view that draws a route: a file of the settings module's qml/
+// folder ("GeneralPage.qml"), or of another module by its full address;
+// empty where the window draws the page itself or no view exists yet.
+QString routeView(const SettingsPageRoute& route);
+
 // A short stable name of the route kind ("features", "extended", ...), for
 // the QML Loader that picks the page view.
 QString routeName(SettingsPageRouteKind kind);

@@ -22,10 +22,12 @@ Column {
     // A C format of the stored value ("%.2fs"); it alone makes the text.
     property string format
     property real tickStep: 0
+    // A page's own value text (value) => string, in place of the format.
+    property var textOf: null
     signal moved(real value)
 
     readonly property real shownValue: field.length > 0 ? (void SettingsBindings.revision, Number(SettingsBindings.value(field))) : value
-    readonly property string valueText: SettingsSliderText.valueText(shownValue, multiplier, suffix, format)
+    readonly property string valueText: textOf ? textOf(shownValue) : SettingsSliderText.valueText(shownValue, multiplier, suffix, format)
 
     width: parent ? parent.width : 400
     spacing: 0
