@@ -204,6 +204,18 @@ QUrl SettingsShell::contentSource() const
         {"AI usage", "AIUsageSettings.qml"},
         {"Windows & spaces", "WindowsSpacesPage.qml"},
         {"About", "AboutPage.qml"},
+        {"Privacy", "PrivacyPage.qml"},
+        {"Keyboard shortcuts", "KeyboardShortcutsPage.qml"},
+        {"Notifications", "NotificationsPage.qml"},
+        {"Battery", "BatteryPage.qml"},
+        {"Permissions", "PermissionsPage.qml"},
+        {"Lock Screen & Privacy", "LockScreenPage.qml"},
+        {"Capture & files", "CaptureFilesPage.qml"},
+        {"Knock", "ExtendedSettingsView.qml"},
+        {"Activity", "ExtendedSettingsView.qml"},
+        {"Terminal", "ExtendedSettingsView.qml"},
+        {"Pointer", "ExtendedSettingsView.qml"},
+        {"Desktop pet", "ExtendedSettingsView.qml"},
     };
     for (const auto& [id, file] : views)
         if (page() == QLatin1String(id))
