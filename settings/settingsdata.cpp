@@ -56,7 +56,10 @@ QUrl SettingsDataActions::releasesPage() const
 {
     if (!Workspace::allowed(m_services.site))
         return {};
-    QString base = m_services.site.toString(QUrl::StripTrailingSlash);
+    // A bare host keeps its "/" path through StripTrailingSlash.
+    QString base = m_services.site.toString();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
     const QUrl page(base + QStringLiteral("/download/"), QUrl::StrictMode);
     return Workspace::allowed(page) ? page : QUrl();
 }

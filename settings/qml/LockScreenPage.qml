@@ -32,9 +32,9 @@ Column {
             }
             IslandSwitch {
                 anchors.verticalCenter: parent.verticalCenter
-                checked: (void SettingsBindings.revision, SettingsBindings.value(sound.field) === true)
-                Accessible.name: sound.shownTitle
-                onToggled: SettingsBindings.setValue(sound.field, checked)
+                isOn: (void SettingsBindings.revision, SettingsBindings.value(sound.field) === true)
+                label: sound.shownTitle
+                onToggled: (on) => SettingsBindings.setValue(sound.field, on)
             }
         }
     }
@@ -127,8 +127,9 @@ Column {
             IslandSwitch {
                 objectName: "photoOnLock"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                checked: SystemPages.photoOnLock
-                onToggled: SystemPages.setPhotoOnLock(checked)
+                isOn: SystemPages.photoOnLock
+                label: Kit.tr("Photo on lock")
+                onToggled: (on) => SystemPages.setPhotoOnLock(on)
             }
         }
     }
