@@ -1,4 +1,5 @@
-// A settings backup file the user imports.
+// A settings backup file the user imports, through the import's checks
+// and the stores' part decoders.
 #include "fuzz/fuzzsupport.h"
 #include "settings/pages/settingsbackup.h"
 
@@ -13,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
+    // Every check and part decoder of an import, with no store to write.
+    (void)SettingsBackupImport{}.apply(*backup);
     // An exported backup imports again.
     try {
         if (!TarvioSettingsBackup::parse(backup->exported()))

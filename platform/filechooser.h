@@ -7,9 +7,9 @@
 
 namespace tarvio {
 
-// The desktop's dialog for picking a file to open. The answer comes once,
-// on the main thread: the chosen local path, or nullopt when the user
-// cancelled or no local file came back.
+// The desktop's dialog for picking a file to open or a place to save one.
+// The answer comes once, on the main thread: the chosen local path, or
+// nullopt when the user cancelled or no local file came back.
 class FileChooser {
 public:
     struct Request {
@@ -27,6 +27,10 @@ public:
             done(path ? QStringList{*path} : QStringList());
         });
     }
+    // Where to save a file, proposing `proposedName` in the start folder.
+    // The caller writes the file; the dialog only names it.
+    virtual void chooseSavePath(const Request& request, const QString& proposedName,
+                                std::function<void(std::optional<QString> path)> done) = 0;
 };
 
 } // namespace tarvio

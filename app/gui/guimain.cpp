@@ -43,6 +43,8 @@
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/commandsettingspanes.h"
 #include "platform/linux/gnomefocusstatus.h"
+#include "platform/linux/commandscreencapture.h"
+#include "platform/linux/fprintdbiometrics.h"
 #include "platform/linux/jsonfiledefaults.h"
 #include "platform/linux/keyringsecretstore.h"
 #include "platform/linux/qthttptransport.h"
@@ -556,6 +558,17 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.shelf = &shelf.shelf();
     platform.clipboard = &clipboard.history();
     platform.settingsPanes = &settingsPanes;
+    platform.backupStores = {.parlo = notes.parlo(), .clipboardLists = &clipboard.savedLists(), .todos = notes.todos(),
+                             .weather = info.weather(), .quickSearch = &tools.quickSearch(), .launcher = &apps.launcher(),
+                             .translation = &tools.workbench(), .defaults = &defaults.standard()};
+    platform.calendarNeedsPermission = [&info] { return info.calendar() == nullptr; };
+    FprintdBiometrics biometrics(QDBusConnection::systemBus());
+    platform.biometrics = &biometrics;
+    CommandScreenCapture capture;
+    platform.capture = &capture;
+    platform.locationGranted = [&location] {
+        return location.authorization() == LocationSource::Authorization::authorized;
+    };
     platform.keyCode = macKeyCodeForKeyEvent;
     platform.media = &media.state();
     platform.makeWatchdogClock = [] { return std::make_unique<QtClock>(); };

@@ -20,6 +20,7 @@
 #include "platform/statusitems.h"
 #include "platform/windowlist.h"
 #include "platform/windowserver.h"
+#include "settings/pages/settingsbackupstores.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,8 @@ class QQmlEngine;
 
 namespace tarvio {
 
+class Biometrics;
+class ScreenCapture;
 class ScrollMonitor;
 
 class AppModel;
@@ -84,6 +87,13 @@ public:
         // The weather's place: a city or the position (the Features page's suggestion).
         std::function<bool()> hasWeatherSource;
         std::function<void()> requestLocationPermission;
+        // The settings backup's stores, and the grants the diagnostics
+        // report reads beyond the permissions.
+        SettingsBackupStores backupStores;
+        std::function<bool()> calendarNeedsPermission;
+        std::function<bool()> locationGranted;
+        Biometrics* biometrics = nullptr; // the Lock Screen page's fingerprint check
+        ScreenCapture* capture = nullptr; // the Capture & files page's tools
         FileShelf* shelf = nullptr;         // where files dropped or chosen go
         ClipboardHistory* clipboard = nullptr; // the digit keys copy from it
         SettingsPanes* settingsPanes = nullptr; // the desktop's panes the Features page and the permission guide open

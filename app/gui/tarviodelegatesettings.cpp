@@ -4,6 +4,9 @@
 #include "features/info/weather.h"
 #include "settings/controls/alertsoundrow.h"
 #include "settings/controls/settingsbindings.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "platform/systeminfo.h"
+#include "settings/settingsdataqml.h"
 #include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
 #include "settings/settingswiring.h"
@@ -12,6 +15,14 @@
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
 #include "island/state/appmodel.h"
+#include "features/system/batteryalerts.h"
+#include "features/system/hudstate.h"
+#include "features/system/camerastate.h"
+#include "features/system/microphones.h"
+#include "features/system/screenlockstate.h"
+#include "island/state/onboarding.h"
+#include "features/system/systemalerts.h"
+#include "features/system/systemmodule.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,13 +37,18 @@ Q_LOGGING_CATEGORY(lcSettingsViews, "Settings")
 } // namespace
 
 struct SettingsViews {
-    SettingsViews(AppModel& model, const TarvioDelegate::Platform& p, std::function<void()> closeWindow)
+    SettingsViews(AppModel& model, SystemModule& system, const TarvioDelegate::Platform& p,
+                  std::function<void()> closeWindow, std::function<void()> greenGlow)
         : hasWeatherSource(p.hasWeatherSource)
         , shell(model,
                 {p.permissions, p.workspace, p.refreshCalendar, [] { QCoreApplication::quit(); }},
                 settingsShellPages(model))
         , bindings(model)
         , alertSounds(model, p.fileChooser)
+        , data(model, shell, dataServices(model, p, closeWindow))
+        , systemPages(model, systemPreviews(system, p, std::move(greenGlow)))
+        , permissionsPage(shell, permissionServices(model, system, p, closeWindow))
+        , extended(model, {[&model] { model.openIslandTool(IslandTab::terminal); }, {}})
         , switches(bindings)
         , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }, p.clipboard})
         , features(model, &switches, p.settingsPanes,
@@ -77,6 +93,14 @@ struct SettingsViews {
         QmlInstance<SettingsShell>::set(&shell);
         QmlInstance<SettingsBindings>::set(&bindings);
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
+        QmlInstance<SettingsDataActions>::set(&data);
+        QmlInstance<SystemPagesModel>::set(&systemPages);
+        QmlInstance<PermissionsPageModel>::set(&permissionsPage);
+        QmlInstance<ExtendedSettingsModel>::set(&extended);
+        QObject::connect(&system.camera(), &CameraState::cameraChanged, &systemPages,
+                         [this] { systemPages.notifyCameraChanged(); });
+        QObject::connect(&system.microphoneMute(), &MicrophoneMute::devicesChanged, &permissionsPage,
+                         [this] { permissionsPage.notifyChanged(); });
         QmlInstance<SettingsSidebarModel>::set(&sidebar);
         QmlInstance<FeaturesPageModel>::set(&features);
         QmlInstance<GeneralPageModel>::set(&general);
@@ -94,10 +118,89 @@ struct SettingsViews {
         state.hasWeatherSource = hasWeatherSource && hasWeatherSource();
         features.setPermissionState(state);
     }
+    static SettingsDataActions::Services dataServices(AppModel& model, const TarvioDelegate::Platform& p,
+                                                      const std::function<void()>& closeWindow)
+    {
+        SettingsDataActions::Services s;
+        s.chooser = p.fileChooser;
+        s.permissions = p.permissions;
+        s.workspace = p.workspace;
+        s.system = SystemInfo::current();
+        s.exporter.settings = [&model] { return model.settings(); };
+        s.exporter.content = [&model] { return model.content(); };
+        s.exporter.stores = p.backupStores;
+        s.importer.stores = p.backupStores;
+        s.importer.restoreContent = [&model, clipboard = p.clipboard](const TarvioSettings& settings, QList<Clip> clips,
+                                                                     QList<ShelfItem> shelf, QList<QuickNote> notes) {
+            model.restoreBackup(settings, {std::move(clips), std::move(shelf), std::move(notes)});
+            // The imported history keeps the limit and the retention.
+            if (clipboard)
+                clipboard->trimClips();
+        };
+        s.importer.alertSoundsFolder = model.paths().alertSoundsFolder();
+        s.importer.dataFolder = model.paths().dataFolder();
+        s.calendarNeedsPermission = p.calendarNeedsPermission;
+        s.locationGranted = p.locationGranted;
+        s.closeWindow = closeWindow;
+        s.site = SettingsDataActions::buildSite();
+        s.supportMail = SettingsDataActions::buildSupportMail();
+        return s;
+    }
+
+    static SystemPagesModel::Previews systemPreviews(SystemModule& system, const TarvioDelegate::Platform& p,
+                                                     std::function<void()> greenGlow)
+    {
+        SystemPagesModel::Previews s;
+        s.volume = [&system] { system.hudState().previewVolumeHUD(); };
+        s.brightness = [&system] { system.hudState().previewBrightnessHUD(); };
+        s.spaceChange = [&system] { system.systemAlerts().showSpaceChangeAlert(true); };
+        s.battery = [&system] { system.batteryAlerts().previewBatteryAlert(); };
+        s.camera = [&system] { system.systemAlerts().previewCameraAlert(); };
+        s.greenGlow = std::move(greenGlow);
+        s.lockIsland = [&system](bool locked) { system.screenLockState().previewScreenLockIsland(locked); };
+        s.lockSound = [&system](bool locked) { system.screenLockState().previewScreenLockSound(locked); };
+        s.lockScreen = [&system] { system.screenLockState().lockScreen(); };
+        s.cameraInUse = [&system] { return system.camera().cameraInUse(); };
+        s.biometrics = p.biometrics;
+        s.capture = p.capture;
+        if (Permissions* permissions = p.permissions)
+            s.cameraAccess = [permissions](std::function<void(bool)> done) {
+                permissions->readDeviceAuthorized(Permissions::Device::camera, std::move(done));
+            };
+        return s;
+    }
+
+    static PermissionsPageModel::Services permissionServices(AppModel& model, SystemModule& system,
+                                                             const TarvioDelegate::Platform& p,
+                                                             const std::function<void()>& closeWindow)
+    {
+        PermissionsPageModel::Services s;
+        s.permissions = p.permissions;
+        s.panes = p.settingsPanes;
+        s.locationGranted = p.locationGranted;
+        s.calendarNeedsPermission = p.calendarNeedsPermission;
+        s.requestLocation = p.requestLocationPermission;
+        s.microphones = [&system] {
+            std::vector<PermissionsPageModel::Microphone> out;
+            for (const InputDevice& d : system.microphoneMute().devices())
+                out.push_back({d.name, d.muted});
+            return out;
+        };
+        s.toggleMicrophone = [&system] { system.microphoneMute().toggleMicrophone(); };
+        s.lockScreen = [&system] { system.screenLockState().lockScreen(); };
+        s.closeWindow = closeWindow;
+        s.beginGuide = [&model] { model.onboarding().beginPermissionGuide(); };
+        return s;
+    }
+
     std::function<bool()> hasWeatherSource;
     SettingsShell shell;
     SettingsBindings bindings;
     SettingsAlertSounds alertSounds;
+    SettingsDataActions data;
+    SystemPagesModel systemPages;
+    PermissionsPageModel permissionsPage;
+    ExtendedSettingsModel extended;
     SettingsBindingsSwitches switches;
     SettingsSidebarModel sidebar;
     FeaturesPageModel features;
@@ -122,11 +225,12 @@ void TarvioDelegate::showSettings()
     if (m_model.isExpanded())
         m_model.toggleExpanded(std::nullopt);
     if (!m_settingsWindow) {
-        m_settingsViews = {new SettingsViews(m_model, m_p,
+        m_settingsViews = {new SettingsViews(m_model, m_system, m_p,
                                              [this] {
                                                  if (m_settingsWindow)
                                                      m_settingsWindow->orderOut();
-                                             }),
+                                             },
+                                             [this] { showBatteryGlow(BatteryScreenGlowPolicy::Tone::green); }),
                             &deleteSettingsViews};
         m_settingsWindow = {new SettingsWindow(m_model, m_settingsViews->shell, m_p.windowServer,
                                                 m_panel ? m_panel->engine() : nullptr, m_p.prepareEngine,

@@ -76,17 +76,3 @@ void ToolsModule::publish()
 void ToolsModule::stop() { m_cleaner.stop(); }
 
 } // namespace tarvio
-
-namespace tarvio {
-
-void ToolsModule::restoreQuickSearch(const QByteArray& customEngines, const QString& selectedEngineID)
-{
-    m_quickSearch.restore(decodeQuickSearchEngines(customEngines).value_or(QList<QuickSearchEngine>()), selectedEngineID);
-}
-
-bool ToolsModule::restoreTranslation(const QString& source, const QString& target)
-{
-    return m_workbench.restore(TranslationPreferences{source, target});
-}
-
-} // namespace tarvio

@@ -72,10 +72,6 @@ public:
     CalculatorModel& calculator() { return m_calculator; }
     TextInsertionService& insertion() { return m_insertion; }
     QuickSearchStore& quickSearch() { return m_quickSearch; }
-    // The settings backup's restore calls: the engines as their JSON array
-    // (an undecodable array restores none), and the language pair.
-    void restoreQuickSearch(const QByteArray& customEngines, const QString& selectedEngineID);
-    bool restoreTranslation(const QString& source, const QString& target);
     QuickSearchModel& quickSearchView() { return m_quickSearchView; }
     QuickSearchEditorModel& quickSearchEditor() { return m_quickSearchEditor; }
     TranslateWorkbench& workbench() { return m_workbench; }

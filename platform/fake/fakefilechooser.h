@@ -34,6 +34,16 @@ public:
         requests.push_back(request);
         done(*answerFiles);
     }
+    // The save dialog's answer and the names it was offered.
+    std::optional<QString> saveAnswer;
+    QStringList proposedNames;
+    void chooseSavePath(const Request& request, const QString& proposedName,
+                        std::function<void(std::optional<QString>)> done) override
+    {
+        requests.push_back(request);
+        proposedNames << proposedName;
+        done(saveAnswer);
+    }
     void reply()
     {
         auto pending = std::move(m_pending);

@@ -17,6 +17,14 @@ public:
         opened.push_back(url);
         return true;
     }
+    bool openMail(const QString& address) override
+    {
+        const QUrl url = mailAddress(address);
+        if (!url.isValid())
+            return false;
+        opened.push_back(url);
+        return true;
+    }
     bool openWeb(const QUrl& url) override
     {
         if (!allowedWeb(url))

@@ -18,4 +18,10 @@ bool DesktopWorkspace::openWeb(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool DesktopWorkspace::openMail(const QString& address)
+{
+    const QUrl url = mailAddress(address);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
 } // namespace tarvio

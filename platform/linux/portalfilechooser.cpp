@@ -78,6 +78,58 @@ void PortalFileChooser::ask(const Request& request, bool multiple, std::function
         this);
 }
 
+void PortalFileChooser::chooseSavePath(const Request& request, const QString& proposedName,
+                                       std::function<void(std::optional<QString>)> done)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        saveWithDialog(request, proposedName, std::move(done));
+        return;
+    }
+    auto answer = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
+    auto once = [answer](std::optional<QString> path) {
+        if (*answer)
+            std::exchange(*answer, nullptr)(std::move(path));
+    };
+    QVariantMap options;
+    options.insert(QStringLiteral("modal"), true);
+    options.insert(QStringLiteral("current_name"), proposedName);
+    if (!request.startFolder.isEmpty())
+        options.insert(QStringLiteral("current_folder"), QFile::encodeName(request.startFolder) + '\0');
+    PortalRequest::send(
+        QString::fromLatin1(chooserInterface), QStringLiteral("SaveFile"), {QString(), request.title}, options, 10000,
+        [once](uint code, const QVariantMap& results) { once(pathFromResponse(code, results)); },
+        [this, request, proposedName, once](const QString& error) {
+            qCInfo(lcFileChooser) << "no file chooser portal:" << error;
+            saveWithDialog(request, proposedName, once);
+        },
+        this);
+}
+
+void PortalFileChooser::saveWithDialog(const Request& request, const QString& proposedName,
+                                       std::function<void(std::optional<QString>)> done)
+{
+    auto* dialog = new QFileDialog(nullptr, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!request.startFolder.isEmpty())
+        dialog->setDirectory(request.startFolder);
+    if (!request.mimeTypes.isEmpty())
+        dialog->setMimeTypeFilters(request.mimeTypes);
+    dialog->selectFile(proposedName);
+    auto answer = std::make_shared<std::function<void(std::optional<QString>)>>(std::move(done));
+    connect(dialog, &QFileDialog::fileSelected, dialog, [answer](const QString& path) {
+        if (*answer)
+            std::exchange(*answer, nullptr)(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+    });
+    connect(dialog, &QDialog::finished, dialog, [answer](int) {
+        if (*answer)
+            std::exchange(*answer, nullptr)(std::nullopt);
+    });
+    dialog->open();
+}
+
 void PortalFileChooser::chooseWithDialog(const Request& request, bool multiple, std::function<void(QStringList)> done)
 {
     auto* dialog = new QFileDialog(nullptr, request.title);

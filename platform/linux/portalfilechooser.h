@@ -7,7 +7,7 @@
 namespace tarvio {
 
 // The desktop portal's FileChooser (org.freedesktop.portal.FileChooser
-// OpenFile on the session bus); where no portal answers, Qt's own file
+// OpenFile and SaveFile on the session bus); where no portal answers, Qt's own file
 // dialog. Only local files count as an answer.
 class PortalFileChooser final : public QObject, public FileChooser {
     Q_OBJECT
@@ -15,6 +15,9 @@ public:
     explicit PortalFileChooser(QObject* parent = nullptr) : QObject(parent) {}
     void chooseFile(const Request& request, std::function<void(std::optional<QString>)> done) override;
     void chooseFiles(const Request& request, std::function<void(QStringList)> done) override;
+    // The portal's SaveFile, else Qt's save dialog.
+    void chooseSavePath(const Request& request, const QString& proposedName,
+                        std::function<void(std::optional<QString>)> done) override;
 
     // The first local file of a portal answer (response 0 and "uris").
     static std::optional<QString> pathFromResponse(uint response, const QVariantMap& results);
@@ -24,6 +27,8 @@ public:
 private:
     void ask(const Request& request, bool multiple, std::function<void(QStringList)> done);
     void chooseWithDialog(const Request& request, bool multiple, std::function<void(QStringList)> done);
+    void saveWithDialog(const Request& request, const QString& proposedName,
+                        std::function<void(std::optional<QString>)> done);
 };
 
 } // namespace tarvio

@@ -2,13 +2,25 @@
 
 #include "platform/base/jsontext.h"
 
+#include "features/apps/launcher/applauncherstore.h"
 #include "features/clipboard/clipboardsavedlists.h"
+#include "features/info/weather.h"
 #include "features/notes/localtodostore.h"
+#include "features/notes/noteeditordocument.h"
 #include "features/notes/parlostore.h"
 #include "features/notes/quicknoterules.h"
+#include "features/tools/quicksearch.h"
+#include "features/tools/translateworkbench.h"
+#include "model/alertsound.h"
+#include "model/alertsoundcatalog.h"
 #include "platform/defaults.h"
+#include "platform/privatefile.h"
 #include "platform/storedform.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -372,13 +384,120 @@ std::optional<QList<ClipboardSavedList>> decodedLists(const json& part)
 
 } // namespace
 
+// ---- export ------------------------------------------------------------------
+
+TarvioSettingsBackup SettingsBackupExport::gather(const QDateTime& now) const
+{
+    TarvioSettingsBackup b;
+    b.createdAt = now;
+    if (settings)
+        b.settings = settings();
+    if (content) {
+        StoredData data = content();
+        b.clips = std::move(data.clips);
+        b.shelf = std::move(data.shelf);
+        b.notes = std::move(data.notes);
+    }
+    const auto parsed = [](const QByteArray& bytes) { return json::parse(bytes.toStdString()); };
+    if (const HomeWeather* w = stores.weather)
+        b.weather = json{{"cityOverride", w->cityOverride().toStdString()},
+                         {"temperatureUnit", weather::unitName(w->temperatureUnit()).toStdString()}};
+    b.calendar = json{{"systemSourceEnabled", true}, {"excludedCalendarIDs", json::array()}};
+    if (const QuickSearchStore* q = stores.quickSearch)
+        b.quickSearch = json{{"customEngines", parsed(encodeQuickSearchEngines(q->customEngines()))},
+                             {"selectedEngineID", q->selectedEngineID().toStdString()}};
+    if (const ParloStore* p = stores.parlo)
+        b.parlo = json(p->preferences());
+    b.clipboardLists = stores.clipboardLists ? parsed(ClipboardSavedListStore::encode(stores.clipboardLists->lists()))
+                                             : json::array();
+    if (const AppLauncherStore* l = stores.launcher)
+        b.pinnedApplications = parsed(AppLauncherStore::encode(l->applications()));
+    if (const LocalTodoStore* t = stores.todos)
+        b.todos = json(t->archive());
+    const qint64 tone = stores.defaults ? stores.defaults->integerValue(SettingsBackupImport::skinToneKey).value_or(0) : 0;
+    b.emojiSkinTone = std::clamp<qint64>(tone, 0, TarvioSettingsBackup::maxEmojiSkinTone);
+    if (const TranslateWorkbench* t = stores.translation)
+        b.translation = parsed(t->preferences().encode());
+    return b;
+}
+
+QString SettingsBackupExport::proposedName(const QDateTime& now)
+{
+    return QStringLiteral("Tarvio Backup ") + now.toUTC().date().toString(Qt::ISODate)
+           + QStringLiteral(".json");
+}
+
+std::optional<QString> SettingsBackupExport::write(const QString& path, const QDateTime& now) const
+{
+    QByteArray bytes;
+    try {
+        bytes = gather(now).exported();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return writePrivateFile(path, bytes);
+}
+
+// ---- import ------------------------------------------------------------------
+
+namespace {
+
+// Inside `folder` once both are made absolute and clean; an empty folder
+// holds nothing.
+bool inside(const QString& path, const QString& folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
+    return QDir::cleanPath(path).startsWith(base);
+}
+
+// The bounds ParloStore::restore holds a script and its display to, so a
+// script it would refuse is refused before anything is written.
+bool parloAcceptable(const ParloPreferences& p)
+{
+    const auto within = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
+    return !p.script.contains(QChar(0))
+           && notedocument::graphemeCount(p.script, ParloStore::maximumScriptLength) <= ParloStore::maximumScriptLength
+           && within(p.speed, 5, 120) && within(p.fontSize, 16, 60) && within(p.opacity, 0.1, 1);
+}
+
+} // namespace
+
+TarvioSettings SettingsBackupImport::sanitised(TarvioSettings s, const QString& alertSoundsFolder,
+                                               const QString& dataFolder)
+{
+    const QString prefix = QString::fromLatin1(AlertSoundCatalog::customPrefix);
+    for (auto& [category, choice] : s.alertSounds) {
+        if (!choice.startsWith(prefix) || inside(choice.mid(prefix.size()), alertSoundsFolder))
+            continue;
+        const auto known = alertSoundCategoryFromRawValue(category);
+        choice = known ? defaultChoice(*known) : QStringLiteral("none");
+    }
+    if (!s.pomodoroCustomImagePath.isEmpty() && !inside(s.pomodoroCustomImagePath, dataFolder))
+        s.pomodoroCustomImagePath.clear();
+    return s;
+}
+
+SettingsBackupImport::Outcome SettingsBackupImport::importPath(const QString& path) const
+{
+    const StoredFile file = readRegularFile(path, maximumFileBytes);
+    if (file.state != StoredFile::State::Read) {
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() > maximumFileBytes)
+            return {false, QStringLiteral("This file is too large for a backup.")};
+        return {false, QStringLiteral("The backup file could not be read.")};
+    }
+    return importFile(file.bytes);
+}
+
 SettingsBackupImport::Outcome SettingsBackupImport::importFile(const QByteArray& bytes) const
 {
     QString error;
     bool notJson = false;
     const std::optional<TarvioSettingsBackup> backup = TarvioSettingsBackup::parse(bytes, &error, &notJson);
     if (notJson)
-        return {false, QStringLiteral("This file is not a readable backup."), true};
+        return {false, QStringLiteral("This file is not a readable backup.")};
     if (!backup)
         return {false, error, false};
     return apply(*backup);
@@ -386,56 +505,82 @@ SettingsBackupImport::Outcome SettingsBackupImport::importFile(const QByteArray&
 
 SettingsBackupImport::Outcome SettingsBackupImport::apply(const TarvioSettingsBackup& b) const
 {
-    const auto refused = [](const char* message) { return Outcome{false, QString::fromLatin1(message)}; };
+    const auto refused = [](const char* message, QStringList applied = {}) {
+        return Outcome{false, QString::fromLatin1(message), true, std::move(applied)};
+    };
     const char* const unsupported = "This backup version is not supported.";
-    const char* const tasksRefused = "The tasks could not be saved.";
+    const char* const parloRefused = "The Parlo script could not be restored.";
+    const char* const listsRefused = "Saved clipboard lists could not be restored.";
 
+    // Every check first: nothing is written until the whole file passes.
     if (b.formatVersion != TarvioSettingsBackup::currentFormatVersion)
         return refused(unsupported);
     if (!quicknote::validArchive(b.notes))
         return refused("The notes could not be restored.");
+    const std::optional<QList<PinnedApplication>> pinned =
+        b.pinnedApplications ? AppLauncherStore::decode(QByteArray::fromStdString(b.pinnedApplications->dump()))
+                             : std::nullopt;
+    if (b.pinnedApplications && (!pinned || !AppLauncherStore::valid(*pinned)))
+        return refused("The pinned apps could not be restored.");
     const std::optional<LocalTodoArchive> todoArchive = decoded<LocalTodoArchive>(b.todos);
     if (b.todos && (!todoArchive || !LocalTodoArchive::valid(*todoArchive)))
-        return refused(tasksRefused);
+        return refused("The tasks could not be saved.");
     if (b.emojiSkinTone && (*b.emojiSkinTone < 0 || *b.emojiSkinTone > TarvioSettingsBackup::maxEmojiSkinTone))
         return refused(unsupported);
-    const auto text = [](const std::optional<json>& part, const char* key) {
-        return QString::fromStdString(part->at(key).get<std::string>());
-    };
-    if (b.translation && translationLanguage) {
-        const QString source = text(b.translation, "source"), target = text(b.translation, "target");
-        if ((source != QLatin1String("auto") && !translationLanguage(source)) || !translationLanguage(target))
-            return refused(unsupported);
-    }
+    const std::optional<TranslationPreferences> translation =
+        b.translation ? TranslationPreferences::decode(QByteArray::fromStdString(b.translation->dump()))
+                      : std::nullopt;
+    if (b.translation && (!translation || !translation->valid()))
+        return refused(unsupported);
+    const std::optional<QList<QuickSearchEngine>> engines =
+        b.quickSearch ? decodeQuickSearchEngines(QByteArray::fromStdString(b.quickSearch->at("customEngines").dump()))
+                      : std::nullopt;
+    if (b.quickSearch && !engines)
+        return refused(unsupported);
+    const std::optional<ParloPreferences> parloPrefs = decoded<ParloPreferences>(b.parlo);
+    if (b.parlo && (!parloPrefs || !parloAcceptable(*parloPrefs)))
+        return refused(parloRefused);
+    const std::optional<QList<ClipboardSavedList>> lists =
+        b.clipboardLists ? decodedLists(*b.clipboardLists) : std::nullopt;
+    if (b.clipboardLists && (!lists || !ClipboardSavedListStore::valid(*lists)))
+        return refused(listsRefused);
 
-    // Parts that check themselves as they are written; one refused stops
-    // the import, and those before it stay written.
-    if (b.parlo && parlo) {
-        const std::optional<ParloPreferences> prefs = decoded<ParloPreferences>(b.parlo);
-        if (!prefs || !parlo->restore(*prefs))
-            return refused("The Parlo script could not be restored.");
+    // The writes. Those that touch files may still fail; the status then
+    // names what was written before.
+    QStringList applied;
+    if (parloPrefs && stores.parlo) {
+        if (!stores.parlo->restore(*parloPrefs))
+            return refused(parloRefused);
+        applied << QStringLiteral("Parlo script");
     }
-    if (b.clipboardLists && clipboardLists) {
-        const auto lists = decodedLists(*b.clipboardLists);
-        if (!lists || !ClipboardSavedListStore::valid(*lists) || !clipboardLists->commit(*lists))
-            return refused("Saved clipboard lists could not be restored.");
+    if (lists && stores.clipboardLists) {
+        if (!stores.clipboardLists->commit(*lists))
+            return refused(listsRefused, applied);
+        applied << QStringLiteral("Saved clipboard lists");
     }
 
     if (restoreContent)
-        restoreContent(b.settings, b.clips, b.shelf, b.notes);
-    if (b.quickSearch && restoreQuickSearch) {
-        const json& q = *b.quickSearch;
-        const auto selected = q.find("selectedEngineID");
-        restoreQuickSearch(QByteArray::fromStdString(q.at("customEngines").dump()),
-                           selected != q.end() && selected->is_string() ? QString::fromStdString(selected->get<std::string>())
-                                                                        : QString());
+        restoreContent(sanitised(b.settings, alertSoundsFolder, dataFolder), b.clips, b.shelf, b.notes);
+    if (b.weather && stores.weather) {
+        HomeWeatherPreferences w;
+        w.cityOverride = QString::fromStdString(b.weather->at("cityOverride").get<std::string>());
+        w.temperatureUnit = weather::unitFromName(QString::fromStdString(b.weather->at("temperatureUnit").get<std::string>()));
+        stores.weather->restore(w);
     }
-    if (todoArchive && todos)
-        todos->restore(*todoArchive);
-    if (b.emojiSkinTone && defaults)
-        defaults->setInteger(skinToneKey, *b.emojiSkinTone);
-    if (b.translation && restoreTranslation)
-        restoreTranslation(text(b.translation, "source"), text(b.translation, "target"));
+    if (engines && stores.quickSearch) {
+        const auto selected = b.quickSearch->find("selectedEngineID");
+        stores.quickSearch->restore(*engines, selected != b.quickSearch->end() && selected->is_string()
+                                                  ? QString::fromStdString(selected->get<std::string>())
+                                                  : QString());
+    }
+    if (pinned && stores.launcher)
+        stores.launcher->restore(*pinned);
+    if (todoArchive && stores.todos)
+        stores.todos->restore(*todoArchive);
+    if (b.emojiSkinTone && stores.defaults)
+        stores.defaults->setInteger(skinToneKey, *b.emojiSkinTone);
+    if (translation && stores.translation)
+        stores.translation->restore(*translation);
     return {true, QStringLiteral("Backup imported.")};
 }
 

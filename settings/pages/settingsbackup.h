@@ -2,6 +2,7 @@
 
 #include "model/contentrecords.h"
 #include "model/tarviosettings.h"
+#include "settings/pages/settingsbackupstores.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,10 +15,6 @@
 
 namespace tarvio {
 
-class ClipboardSavedListStore;
-class Defaults;
-class LocalTodoStore;
-class ParloStore;
 
 // A backup document that does not fit the record; the message starts with
 // the path of the value at fault ("notes[2].createdAt: ...").
@@ -75,37 +72,56 @@ struct TarvioSettingsBackup {
     bool operator==(const TarvioSettingsBackup&) const = default;
 };
 
+// Gathers a backup from the model's settings and content and the stores.
+struct SettingsBackupExport {
+    std::function<TarvioSettings()> settings;
+    std::function<StoredData()> content;
+    SettingsBackupStores stores;
+
+    TarvioSettingsBackup gather(const QDateTime& now) const;
+    // "Tarvio Backup 2026-12-14.json", the date taken in UTC.
+    static QString proposedName(const QDateTime& now);
+    // Writes the backup to `path` (mode 0600: it holds clipboard text and
+    // notes), replacing a file there whole or not at all. An error text.
+    std::optional<QString> write(const QString& path, const QDateTime& now) const;
+};
+
 // Puts a backup in place. Every check runs before the first write, so a
-// refused backup changes nothing; past the checks, the parts that check
-// themselves while they are written go first, and the rest cannot fail.
-// A store left null keeps its state whatever the backup holds.
+// refused backup changes nothing; past the checks, the parts are written in
+// a fixed order, and a write that fails still stops the rest.
 struct SettingsBackupImport {
     using RestoreContent =
         std::function<void(const TarvioSettings&, QList<Clip>, QList<ShelfItem>, QList<QuickNote>)>;
     static inline const QString skinToneKey = QStringLiteral("tarvio.emoji.skinTone");
+    // A larger file is no backup of ours; it is refused before it is read.
+    static constexpr qint64 maximumFileBytes = 256LL * 1024 * 1024;
 
     RestoreContent restoreContent; // the model's settings, clips, shelf and notes
-    ParloStore* parlo = nullptr;
-    ClipboardSavedListStore* clipboardLists = nullptr;
-    LocalTodoStore* todos = nullptr;
-    Defaults* defaults = nullptr; // the emoji skin tone
-    // The quick tools' stores, reached through their module: the search
-    // store's restore (the engines as their JSON array), the translation
-    // languages' check, and the workbench's restore.
-    std::function<void(const QByteArray& customEngines, const QString& selectedEngineID)> restoreQuickSearch;
-    std::function<bool(const QString& language)> translationLanguage;
-    std::function<void(const QString& source, const QString& target)> restoreTranslation;
+    SettingsBackupStores stores;
+    // Files an imported setting may point at live here; a path outside
+    // them is dropped (a custom sound becomes its category's default).
+    QString alertSoundsFolder;
+    QString dataFolder;
 
     struct Outcome {
         bool imported = false;
         // English, to be translated in the imported settings' language,
-        // except a decoding error, shown as it comes.
+        // except a reading or decoding error, shown as it comes.
         QString message;
         bool translatable = true;
+        // When a write failed past the checks: the parts already written,
+        // English names in the order they were written.
+        QStringList applied;
     };
 
+    Outcome importPath(const QString& path) const;
     Outcome importFile(const QByteArray& bytes) const;
     Outcome apply(const TarvioSettingsBackup& backup) const;
+
+    // The settings as they are put in place: file paths that lead outside
+    // the application's folders are dropped.
+    static TarvioSettings sanitised(TarvioSettings settings, const QString& alertSoundsFolder,
+                                    const QString& dataFolder);
 };
 
 } // namespace tarvio

@@ -32,15 +32,27 @@ QString routeView(const SettingsPageRoute& route)
     case K::language: return QStringLiteral("LanguagePage.qml");
     case K::spaces: return QStringLiteral("WindowsSpacesPage.qml");
     case K::about: return QStringLiteral("AboutPage.qml");
+    case K::privacy: return QStringLiteral("PrivacyPage.qml");
+    case K::shortcuts: return QStringLiteral("KeyboardShortcutsPage.qml");
+    case K::notifications: return QStringLiteral("NotificationsPage.qml");
+    case K::battery: return QStringLiteral("BatteryPage.qml");
+    case K::permissions: return QStringLiteral("PermissionsPage.qml");
+    case K::lockScreen: return QStringLiteral("LockScreenPage.qml");
+    case K::captureAndFiles: return QStringLiteral("CaptureFilesPage.qml");
     // The tools area's custom-engine editor.
     case K::quickSearch: return QStringLiteral("qrc:/qt/qml/Tarvio/Tools/QuickSearchSettingsContent.qml");
     case K::extended:
-        // Until the shared view of the extended pages lands, the two that
-        // have a view of their own keep it.
+        // The five secondary features share one view; the hosted pages
+        // show their area's own.
+        for (const char* page : {"Knock", "Activity", "Terminal", "Pointer", "Desktop pet"})
+            if (route.extendedPage == QLatin1String(page))
+                return QStringLiteral("ExtendedSettingsView.qml");
         if (route.extendedPage == QLatin1String("AI usage"))
             return QStringLiteral("AIUsageSettings.qml");
         if (route.extendedPage == QLatin1String("Calls & messages"))
             return QStringLiteral("qrc:/qt/qml/Tarvio/Calls/CallsSettings.qml");
+        if (route.extendedPage == QLatin1String("Stocks"))
+            return QStringLiteral("qrc:/qt/qml/Tarvio/Info/StocksSettings.qml");
         return {};
     default: return {};
     }

@@ -98,21 +98,12 @@ Rectangle {
                 visible: SettingsShell.guideOpen
             }
 
-            // Two loaders: setting one loader's component clears its source,
-            // so a page picked after the first would come up empty.
             Loader {
                 objectName: "pageContent"
                 width: parent.width
                 visible: status === Loader.Ready
                 source: SettingsShell.contentSource
             }
-            Loader {
-                width: parent.width
-                visible: active
-                active: SettingsShell.contentSource.toString().length === 0 && root.page === "Keyboard shortcuts"
-                sourceComponent: shortcutsPage
-            }
-
             SettingsSection {
                 objectName: "restoreSection"
                 visible: SettingsShell.showsRestore
@@ -242,42 +233,6 @@ Rectangle {
                         TapHandler {
                             onTapped: footerRow.modelData.support ? SettingsShell.openSupportPage() : SettingsShell.quit()
                         }
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: shortcutsPage
-        Column {
-            id: rows
-            spacing: 0
-            Repeater {
-                model: root.shortcutActions
-                delegate: Item {
-                    id: row
-                    required property string modelData
-                    required property int index
-                    width: rows.width
-                    height: 40
-                    Rectangle {
-                        visible: row.index > 0
-                        anchors { left: parent.left; right: parent.right; top: parent.top }
-                        height: 1
-                        color: UiStyle.white(0.06)
-                    }
-                    Text {
-                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                        text: recorder.title
-                        font: Kit.font(13)
-                        color: "white"
-                        textFormat: Text.PlainText
-                    }
-                    GlobalShortcutRecorder {
-                        id: recorder
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        shortcutAction: row.modelData
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include "settings/pages/settingspagesqml.h"
 #include "settings/pages/settingspagetable.h"
 #include "settings/pages/settingsreset.h"
+#include "settings/settingsdataqml.h"
 #include "settings/settingswiring.h"
 #include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/fakepermissions.h"
@@ -50,6 +51,10 @@ protected:
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
         QmlInstance<SettingsSidebarModel>::set(&sidebar);
         QmlInstance<FeaturesPageModel>::set(&features);
+        QmlInstance<SystemPagesModel>::set(&systemPages);
+        QmlInstance<SettingsDataActions>::set(&data);
+        QmlInstance<PermissionsPageModel>::set(&permissionsPage);
+        QmlInstance<ExtendedSettingsModel>::set(&extended);
         // An engine of the window's own, as when the island has none yet.
         window = std::make_unique<SettingsWindow>(
             model, shell, &windowServer, nullptr, [this](QQmlEngine& engine) { installUiKit(engine, kit); },
@@ -124,6 +129,10 @@ protected:
     SettingsSidebarModel sidebar{model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }}};
     FakeSettingsPanes panes;
     FeaturesPageModel features{model, &switches, &panes};
+    SystemPagesModel systemPages{model, {}};
+    SettingsDataActions data{model, shell, {}};
+    PermissionsPageModel permissionsPage{shell, {}};
+    ExtendedSettingsModel extended{model, {}};
     std::unique_ptr<SettingsWindow> window;
 };
 

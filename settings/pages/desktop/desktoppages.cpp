@@ -64,12 +64,12 @@ QList<SettingsPageDescriptor> desktopPages()
                     {1, "Window Snap", {"arrange windows", "halves", "corners", "thirds", "quarters"}},
                     {76, "Space change alerts", {"desktop switch", "spaces", "fullscreen app"}},
                 },
+            // The page's own switch only: snapping, its keys and the Space
+            // names stay as the user set them.
             .resetFields =
                 {
-                    row("spaceChangeAlerts"), row("extra.windowSnap"), row("extra.windowSnapKeyboard"),
-                    row("extra.windowSnapRepeatDisplays"), row("extra.windowSnapDisplays"), row("extra.spaceNames"),
+                    row("spaceChangeAlerts"),
                 },
-            .resetRule = SettingsResetRule::windowHotKeys,
         },
     };
 }

@@ -107,14 +107,9 @@ TEST_F(ToolsModuleTest, StopwatchControlAfterALongPressOnlyClearsTheFlag)
 TEST_F(ToolsModuleTest, ABackupRestoresTheEnginesTheLanguagesAndTheTone)
 {
     SettingsBackupImport import;
-    import.defaults = &defaults;
-    import.restoreQuickSearch = [this](const QByteArray& engines, const QString& selected) {
-        tools.restoreQuickSearch(engines, selected);
-    };
-    import.translationLanguage = [](const QString& id) { return TranslationLanguage::contains(id); };
-    import.restoreTranslation = [this](const QString& source, const QString& target) {
-        tools.restoreTranslation(source, target);
-    };
+    import.stores.defaults = &defaults;
+    import.stores.quickSearch = &tools.quickSearch();
+    import.stores.translation = &tools.workbench();
     nlohmann::json d{{"formatVersion", 1}, {"createdAt", 86400.5}, {"settings", nlohmann::json::object()},
                      {"clips", nlohmann::json::array()}, {"shelf", nlohmann::json::array()},
                      {"notes", nlohmann::json::array()}};

@@ -1,13 +1,21 @@
 #include "settings/pages/settingsbackup.h"
 
+#include "features/apps/launcher/applauncherstore.h"
 #include "features/clipboard/clipboardsavedlists.h"
+#include "features/info/weather.h"
 #include "features/notes/localtodostore.h"
 #include "features/notes/parlostore.h"
+#include "features/tools/quicksearch.h"
+#include "features/tools/translateworkbench.h"
+#include "model/alertsound.h"
+#include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/memorydefaults.h"
 #include "platform/storedform.h"
 #include "tests/support/tempfolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -201,31 +209,47 @@ protected:
     test::TempFolder temp;
     MemoryDefaults defaults;
     FakeClock clock;
+    FakeIslandContext island;
     ParloStore parlo{defaults, clock, temp.path() + "/Tarvio"};
     LocalTodoStore todos{defaults, clock};
     ClipboardSavedListStore lists{temp.path() + "/Tarvio/clipboard-lists.json", clock};
+    HomeWeather weather{clock, defaults, nullptr, nullptr};
+    QuickSearchStore quickSearch{defaults};
+    AppLauncherStore launcher{defaults, {island, {}, {}, {}}};
+    TranslateWorkbench translation{clock, defaults, "en", 0.55, {}};
+    std::optional<TarvioSettings> restoredSettings;
+    std::optional<QList<Clip>> restoredClips;
     std::optional<QList<QuickNote>> restoredNotes;
     std::optional<QString> restoredLanguage;
     LocalTodoArchive todosBefore;
+    TranslationPreferences translationBefore;
 
     void SetUp() override
     {
         parlo.restore({"old script", 40, 20, false, 1});
         ASSERT_TRUE(todos.add("kept task"));
         todosBefore = todos.archive();
+        translationBefore = translation.preferences();
+    }
+
+    SettingsBackupStores stores()
+    {
+        return {&parlo, &lists, &todos, &weather, &quickSearch, &launcher, &translation, &defaults};
     }
 
     SettingsBackupImport importer()
     {
         SettingsBackupImport i;
-        i.restoreContent = [this](const TarvioSettings& settings, QList<Clip>, QList<ShelfItem>, QList<QuickNote> notes) {
+        i.restoreContent = [this](const TarvioSettings& settings, QList<Clip> clips, QList<ShelfItem>,
+                                  QList<QuickNote> notes) {
+            restoredSettings = settings;
             restoredLanguage = settings.language;
             restoredNotes = notes;
+            restoredClips = clips;
         };
-        i.parlo = &parlo;
-        i.clipboardLists = &lists;
-        i.todos = &todos;
-        i.defaults = &defaults;
+        i.stores = stores();
+        i.alertSoundsFolder = temp.path() + "/Tarvio/AlertSounds";
+        i.dataFolder = temp.path() + "/Tarvio";
         return i;
     }
 
@@ -308,6 +332,24 @@ TEST_F(SettingsBackupImportTest, ABadBackupChangesNothing)
         {"a script with a NUL", [](json& d) { d["parlo"]["script"] = std::string("a\0b", 3); },
          "The Parlo script could not be restored."},
         {"an opacity of zero", [](json& d) { d["parlo"]["opacity"] = 0; }, "The Parlo script could not be restored."},
+        {"a pinned app that is no desktop entry",
+         [](json& d) {
+             d["pinnedApplications"] = json::array({json{{"id", "CC0E8400-E29B-41D4-A716-446655440000"},
+                                                         {"path", "/usr/bin/sh"}}});
+         },
+         "The pinned apps could not be restored."},
+        {"a translation into auto", [](json& d) { d["translation"] = json{{"source", "en"}, {"target", "auto"}}; },
+         "This backup version is not supported."},
+        {"an unknown translation language",
+         [](json& d) { d["translation"] = json{{"source", "xx-nowhere"}, {"target", "de"}}; },
+         "This backup version is not supported."},
+        // Checked before anything is written: the script stays the old one.
+        {"a saved list without a name",
+         [](json& d) {
+             d["clipboardLists"] = json::array(
+                 {json{{"id", "aa0e8400-e29b-41d4-a716-446655440009"}, {"name", "   "}, {"items", json::array()}}});
+         },
+         "Saved clipboard lists could not be restored."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +364,9 @@ TEST_F(SettingsBackupImportTest, ABadBackupChangesNothing)
         EXPECT_EQ(temp.read("Tarvio/parlo.txt"), "old script");
         EXPECT_EQ(todos.archive(), todosBefore);
         EXPECT_FALSE(defaults.value(SettingsBackupImport::skinToneKey).has_value());
+        EXPECT_TRUE(outcome.applied.isEmpty());
+        EXPECT_TRUE(launcher.applications().isEmpty());
+        EXPECT_EQ(translation.preferences(), translationBefore);
     }
 
     // Text that is no JSON, or nests past any backup (which would exhaust
@@ -338,19 +383,172 @@ TEST_F(SettingsBackupImportTest, ABadBackupChangesNothing)
     EXPECT_FALSE(restoredNotes.has_value());
 }
 
-// The teleprompter is written before the saved lists are checked: a refused
-// list keeps the new script and stops before the model and the tasks.
-TEST_F(SettingsBackupImportTest, ARefusedListKeepsTheScriptWrittenBeforeIt)
+// Past the checks a write can still fail: the lists' file cannot be
+// replaced. The script written before stays, the status names it, and
+// nothing after it is written.
+TEST_F(SettingsBackupImportTest, AFailedWriteNamesThePartsAlreadyWritten)
 {
+    ASSERT_TRUE(QDir().mkpath(temp.path() + "/Tarvio/clipboard-lists.json/in-the-way"));
     json d = goodDocument();
-    d["clipboardLists"] = json::array({json{{"id", "aa0e8400-e29b-41d4-a716-446655440009"}, {"name", "   "},
+    d["clipboardLists"] = json::array({json{{"id", "aa0e8400-e29b-41d4-a716-446655440009"}, {"name", "L"},
                                             {"items", json::array()}}});
     const auto outcome = run(d);
     EXPECT_FALSE(outcome.imported);
     EXPECT_EQ(outcome.message, "Saved clipboard lists could not be restored.");
+    EXPECT_EQ(outcome.applied, QStringList{"Parlo script"});
     EXPECT_EQ(parlo.script(), "new script");
     EXPECT_FALSE(restoredNotes.has_value());
     EXPECT_EQ(todos.archive(), todosBefore);
+}
+
+TEST_F(SettingsBackupImportTest, TheOtherStoresTakeTheirParts)
+{
+    json d = goodDocument();
+    d["weather"] = json{{"cityOverride", "Oslo"}, {"temperatureUnit", "fahrenheit"}};
+    d["quickSearch"] = json{{"customEngines", json::array({json{{"id", "E1"}, {"name", "Docs"},
+                                                                {"template", "https://docs.example/?q=%@"},
+                                                                {"shortcut", "d"}}})},
+                            {"selectedEngineID", "E1"}};
+    d["pinnedApplications"] = json::array(
+        {json{{"id", "cc0e8400-e29b-41d4-a716-446655440000"}, {"path", "/usr/share/applications/x.desktop"}}});
+    // "auto" is a source, never a target.
+    d["translation"] = json{{"source", "auto"}, {"target", "de"}};
+    d["calendar"] = json{{"systemSourceEnabled", false}, {"excludedCalendarIDs", json::array({"a"})}};
+    ASSERT_TRUE(run(d).imported);
+    EXPECT_EQ(weather.cityOverride(), "Oslo");
+    EXPECT_EQ(weather.temperatureUnit(), weather::TemperatureUnit::fahrenheit);
+    ASSERT_EQ(quickSearch.customEngines().size(), 1);
+    EXPECT_EQ(quickSearch.customEngines()[0].name, "Docs");
+    EXPECT_EQ(quickSearch.selectedEngineID(), "E1");
+    ASSERT_EQ(launcher.applications().size(), 1);
+    EXPECT_EQ(launcher.applications()[0].path, "/usr/share/applications/x.desktop");
+    EXPECT_EQ(translation.preferences(), (TranslationPreferences{"auto", "de"}));
+}
+
+// Settings that name files: a path outside the application's folders never
+// comes in with a backup.
+TEST_F(SettingsBackupImportTest, ImportedFilePathsStayInsideTheApplicationsFolder)
+{
+    const QString sounds = temp.path() + "/Tarvio/AlertSounds/";
+    const QString timers = rawValue(AlertSoundCategory::timers);
+    struct Case {
+        const char* name;
+        QString sound;
+        QString image;
+        QString expectedSound;
+        QString expectedImage;
+    };
+    const QString defaultTimer = defaultChoice(AlertSoundCategory::timers);
+    const Case cases[] = {
+        {"inside", "custom:" + sounds + "A.aiff", temp.path() + "/Tarvio/Characters/c.png", "custom:" + sounds + "A.aiff",
+         temp.path() + "/Tarvio/Characters/c.png"},
+        {"elsewhere", "custom:/etc/passwd", "/etc/passwd", defaultTimer, ""},
+        {"climbing out", "custom:" + sounds + "../../../x.aiff", temp.path() + "/Tarvio/../x.png", defaultTimer, ""},
+        {"relative", "custom:AlertSounds/A.aiff", "Characters/c.png", defaultTimer, ""},
+        {"a folder of the same prefix", "custom:" + temp.path() + "/Tarvio/AlertSoundsX/a.aiff",
+         temp.path() + "/TarvioX/c.png", defaultTimer, ""},
+        {"a system sound stays", "Glass", "", "Glass", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json d = goodDocument();
+        d["settings"]["alertSounds"] = json{{timers.toStdString(), c.sound.toStdString()}};
+        d["settings"]["pomodoroCustomImagePath"] = c.image.toStdString();
+        restoredSettings.reset();
+        ASSERT_TRUE(run(d).imported);
+        ASSERT_TRUE(restoredSettings.has_value());
+        EXPECT_EQ(restoredSettings->alertSounds.at(timers), c.expectedSound);
+        EXPECT_EQ(restoredSettings->pomodoroCustomImagePath, c.expectedImage);
+    }
+}
+
+TEST_F(SettingsBackupImportTest, FilesThatAreNoBackup)
+{
+    // Over the cap: refused from its size, never read (the file is sparse).
+    const QString big = temp.file("big.json");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(SettingsBackupImport::maximumFileBytes + 1));
+    }
+    auto outcome = importer().importPath(big);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.message, "This file is too large for a backup.");
+    EXPECT_FALSE(importer().importPath(temp.file("missing.json")).imported);
+
+    // A date written as text is a decoding error, shown as it comes.
+    json d = goodDocument();
+    d["createdAt"] = "2026-12-14T01:26:37Z";
+    outcome = run(d);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_FALSE(outcome.translatable);
+    EXPECT_TRUE(outcome.message.startsWith("createdAt")) << outcome.message.toStdString();
+    EXPECT_FALSE(restoredNotes.has_value());
+}
+
+// Through the real stores and a file: what was exported comes back.
+TEST_F(SettingsBackupImportTest, ExportThenImportRestoresEveryPart)
+{
+    parlo.restore({"exported script", 50, 22, true, 0.7});
+    weather.setCityOverride("Lisbon");
+    ASSERT_TRUE(quickSearch.add("Docs", "https://docs.example/?q=%@", "d"));
+    ASSERT_TRUE(translation.restore({"fr", "ja"}));
+    ASSERT_TRUE(launcher.restore({PinnedApplication{QUuid::createUuid(), "/usr/share/applications/a.desktop", {}, {}}}));
+    defaults.setInteger(SettingsBackupImport::skinToneKey, 9);
+
+    TarvioSettings settings;
+    settings.language = "fr";
+    Clip clip;
+    clip.id = QUuid::createUuid();
+    clip.text = "copied";
+    clip.createdAt = kReference.addSecs(100);
+    SettingsBackupExport exporter;
+    exporter.settings = [&] { return settings; };
+    exporter.content = [&] { return StoredData{{clip}, {}, {}}; };
+    exporter.stores = stores();
+
+    // 23:30 UTC is already the next day east of UTC: the name keeps UTC's.
+    const QDateTime now(QDate(2026, 12, 14), QTime(23, 30), QTimeZone::utc());
+    EXPECT_EQ(SettingsBackupExport::proposedName(now.toTimeZone(QTimeZone(3600 * 2))), "Tarvio Backup 2026-12-14.json");
+
+    const QString path = temp.file("backup.json");
+    ASSERT_EQ(exporter.write(path, now), std::nullopt);
+    EXPECT_EQ(test::modeOf(path), 0600);
+    const json written = json::parse(temp.read("backup.json").toStdString());
+    EXPECT_EQ(keysOf(written).size(), 15);
+    EXPECT_EQ(keysOf(written), [&] {
+        QStringList k = keysOf(written);
+        k.sort();
+        return k;
+    }());
+    EXPECT_EQ(written["formatVersion"], 1);
+    EXPECT_DOUBLE_EQ(written["createdAt"].get<double>(), storedform::secondsSince2001(now));
+    EXPECT_EQ(written["emojiSkinTone"], 5); // clamped
+    EXPECT_EQ(written["clipboardLists"], json::array());
+    EXPECT_TRUE(temp.read("backup.json").contains("\n  \""));
+
+    // A failed export leaves the file there whole.
+    const QByteArray before = temp.read("backup.json");
+    EXPECT_TRUE(exporter.write(path, QDateTime()).has_value());
+    EXPECT_EQ(temp.read("backup.json"), before);
+
+    // Everything changes, then the import brings it back.
+    parlo.restore({"changed", 40, 20, false, 1});
+    weather.setCityOverride("Elsewhere");
+    quickSearch.restore({}, QString());
+    ASSERT_TRUE(translation.restore({"en", "de"}));
+    ASSERT_TRUE(launcher.restore({}));
+    const auto outcome = importer().importPath(path);
+    ASSERT_TRUE(outcome.imported) << outcome.message.toStdString();
+    EXPECT_EQ(restoredLanguage, "fr");
+    ASSERT_TRUE(restoredClips.has_value());
+    EXPECT_EQ(*restoredClips, QList<Clip>{clip});
+    EXPECT_EQ(parlo.preferences(), (ParloPreferences{"exported script", 50, 22, true, 0.7}));
+    EXPECT_EQ(weather.cityOverride(), "Lisbon");
+    ASSERT_EQ(quickSearch.customEngines().size(), 1);
+    EXPECT_EQ(translation.preferences(), (TranslationPreferences{"fr", "ja"}));
+    EXPECT_EQ(launcher.applications().size(), 1);
+    EXPECT_EQ(defaults.integerValue(SettingsBackupImport::skinToneKey), 5);
 }
 
 } // namespace

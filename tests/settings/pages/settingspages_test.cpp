@@ -409,13 +409,6 @@ TarvioSettings restore(const QString& page, const TarvioSettings& current)
             copyKey(userBindings, bindings, action.toStdString());
         object["globalShortcuts"] = bindings;
     }
-    if (page == QLatin1String("Windows & spaces")) {
-        json bindings = objectAt(object, "globalShortcuts");
-        const json defaultBindings = objectAt(defaults, "globalShortcuts");
-        for (const QString& action : windowActions())
-            copyKey(defaultBindings, bindings, action.toStdString());
-        object["globalShortcuts"] = bindings;
-    }
     if (page == QLatin1String("Timer")) {
         json bindings = objectAt(object, "globalShortcuts");
         const auto defaultBindings = defaults.find("globalShortcuts");
@@ -429,7 +422,9 @@ TarvioSettings restore(const QString& page, const TarvioSettings& current)
         sounds[rawValue(AlertSoundCategory::timers).toStdString()] = "Glass";
         object["alertSounds"] = sounds;
     }
-    if (const auto it = ExtraPreferences::pageKeys().find(page); it != ExtraPreferences::pageKeys().end()) {
+    // Windows & spaces resets only its Space-change switch.
+    if (const auto it = ExtraPreferences::pageKeys().find(page);
+        it != ExtraPreferences::pageKeys().end() && page != QLatin1String("Windows & spaces")) {
         json extra = objectAt(object, "extra");
         const json defaultExtra = objectAt(defaults, "extra");
         for (const QString& key : it->second)
@@ -652,13 +647,16 @@ TEST(SettingsPageDescriptors, SidebarAsBefore)
 TEST(SettingsPageDescriptors, ResetAsBefore)
 {
     EXPECT_EQ(SettingsReset::keys(), before::resetKeys());
-    // The `extra` reset fields are the extra record's page keys.
+    // The `extra` reset fields are the extra record's page keys, but for
+    // Windows & spaces, whose reset keeps snapping and the Space names.
     std::map<QString, QStringList> extraKeys;
     for (const SettingsPageDescriptor& page : settingsPages())
         for (const SettingsField* field : page.resetFields)
             if (field->inExtra())
                 extraKeys[page.id].append(QString::fromLatin1(field->key.data(), qsizetype(field->key.size())));
-    EXPECT_EQ(extraKeys, ExtraPreferences::pageKeys());
+    std::map<QString, QStringList> expectedExtra = ExtraPreferences::pageKeys();
+    expectedExtra.erase(QStringLiteral("Windows & spaces"));
+    EXPECT_EQ(extraKeys, expectedExtra);
 
     const QList<TarvioSettings> records = probeRecords(false);
     for (const QString& id : oldIds() + QStringList{QString(), QStringLiteral("nope"), QStringLiteral("timer")}) {

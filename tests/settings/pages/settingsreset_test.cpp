@@ -74,7 +74,7 @@ TEST(SettingsReset, HotKeysByPage)
     const Case cases[] = {
         {"Keyboard shortcuts", all},
         {"General", allButWindow},
-        {"Windows & spaces", window},
+        {"Windows & spaces", {}},
         {"Timer", {"pomodoro"}},
         {"Appearance", {}},
     };
@@ -119,7 +119,7 @@ TEST(SettingsReset, PageKeysAndSharedKeys)
 
     const TarvioSettings spaces = SettingsReset::restore(QStringLiteral("Windows & spaces"), before);
     EXPECT_TRUE(spaces.spaceChangeAlerts);
-    EXPECT_FALSE(spaces.extra.windowSnap);
+    EXPECT_TRUE(spaces.extra.windowSnap); // snapping is not this page's reset
     EXPECT_TRUE(spaces.extra.knockEnabled);
 
     const TarvioSettings knock = SettingsReset::restore(QStringLiteral("Knock"), before);
