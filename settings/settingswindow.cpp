@@ -11,6 +11,7 @@
 #include "platform/workspace.h"
 #include "settings/pages/settingspage.h"
 #include "settings/pages/settingssidebar.h"
+#include "settings/pages/tarvio/featurepageviews.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -208,6 +209,8 @@ QUrl SettingsShell::contentSource() const
     for (const auto& [id, file] : views)
         if (page() == QLatin1String(id))
             return moduleFile(file);
+    if (const char* file = featurePageView(page()))
+        return moduleFile(file);
     // The calls area draws its own page content.
     if (page() == QLatin1String("Calls & messages"))
         return QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Calls/CallsSettings.qml"));

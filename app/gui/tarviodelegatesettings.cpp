@@ -7,6 +7,15 @@
 #include "settings/settingswindow.h"
 #include "settings/settingswiring.h"
 #include "settings/pages/settingspagesqml.h"
+#include "settings/pages/productivity/parlopage.h"
+#include "settings/pages/productivity/timerpage.h"
+#include "settings/pages/system/displayspage.h"
+#include "settings/pages/tarvio/filespage.h"
+#include "features/notes/parlostore.h"
+#include "settings/pages/system/keepawakepage.h"
+#include "platform/screens.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/systemmodule.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
 #include "island/state/appmodel.h"
@@ -24,7 +33,8 @@ Q_LOGGING_CATEGORY(lcSettingsViews, "Settings")
 } // namespace
 
 struct SettingsViews {
-    SettingsViews(AppModel& model, const TarvioDelegate::Platform& p, std::function<void()> closeWindow)
+    SettingsViews(AppModel& model, SystemModule& system, const TarvioDelegate::Platform& p,
+                  std::function<void()> closeWindow)
         : hasWeatherSource(p.hasWeatherSource)
         , shell(model,
                 {p.permissions, p.workspace, p.refreshCalendar, [] { QCoreApplication::quit(); }},
@@ -32,6 +42,8 @@ struct SettingsViews {
         , bindings(model)
         , alertSounds(model, p.fileChooser)
         , switches(bindings)
+        , files(p.workspace, model.paths().dataFolder())
+        , timer([&model] { return model.settings().language; })
         , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }, p.clipboard})
         , features(model, &switches, p.settingsPanes,
                    {// No desktop here asks for a device grant from a program: the pane opens.
@@ -64,11 +76,46 @@ struct SettingsViews {
         // A card opening its page is a page pick like the sidebar's.
         QObject::connect(&features, &FeaturesPageModel::pageChosen, &shell, [this] { shell.setStatus({}); });
         feedPermissions();
+        if (p.clock)
+            caffeine = keepAwakePage(model, system, *p.clock);
+        displays = std::make_unique<DisplaysPage>(DisplaysPage::Host{
+            [screens = p.screens] { return screens ? screens->screens() : std::vector<ScreenInfo>(); },
+            system.platform().brightness, [&model] { return model.settings().language; }});
+        QObject::connect(&model, &AppModel::settingsChanged, displays.get(), &DisplaysPage::refresh);
+        QObject::connect(&model, &AppModel::settingsChanged, &timer, &TimerPage::refresh);
+        parlo = std::make_unique<ParloPage>(
+            p.clock, ParloPage::Host{QmlInstance<ParloStore>::get(),
+                                     [this] { bindings.tabBinding(IslandTab::parlo).set(true); },
+                                     [&model] {
+                                         if (model.islandHooks().closeSettingsWindow)
+                                             model.islandHooks().closeSettingsWindow();
+                                     },
+                                     [&model] { model.toggleExpanded(IslandTab::parlo); },
+                                     [&model] { return model.settings().language; }});
         QmlInstance<SettingsShell>::set(&shell);
         QmlInstance<SettingsBindings>::set(&bindings);
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
         QmlInstance<SettingsSidebarModel>::set(&sidebar);
         QmlInstance<FeaturesPageModel>::set(&features);
+        QmlInstance<KeepAwakePage>::set(caffeine.get());
+        QmlInstance<DisplaysPage>::set(displays.get());
+        QmlInstance<ParloPage>::set(parlo.get());
+        QmlInstance<FilesPage>::set(&files);
+        QmlInstance<TimerPage>::set(&timer);
+    }
+    static std::unique_ptr<KeepAwakePage> keepAwakePage(AppModel& model, SystemModule& system, Clock& clock)
+    {
+        KeepAwakeState& awake = system.keepAwakeState();
+        auto page = std::make_unique<KeepAwakePage>(
+            clock, KeepAwakePage::Host{[&awake] { return awake.isAwake(); }, [&awake] { return awake.awakeUntil(); },
+                                       [&awake](const std::optional<QDateTime>& until, bool notify) {
+                                           awake.startAwake(until, notify);
+                                       },
+                                       [&awake] { awake.stopAwake(); },
+                                       [&model] { return model.settings().language; }});
+        QObject::connect(&system, &SystemModule::keepAwakeChanged, page.get(), &KeepAwakePage::refresh);
+        QObject::connect(&model, &AppModel::settingsChanged, page.get(), &KeepAwakePage::refresh);
+        return page;
     }
     void feedPermissions()
     {
@@ -84,9 +131,14 @@ struct SettingsViews {
     SettingsBindings bindings;
     SettingsAlertSounds alertSounds;
     SettingsBindingsSwitches switches;
+    FilesPage files;
+    TimerPage timer;
     SettingsSidebarModel sidebar;
     FeaturesPageModel features;
     ClockTask tourTask;
+    std::unique_ptr<KeepAwakePage> caffeine;
+    std::unique_ptr<DisplaysPage> displays;
+    std::unique_ptr<ParloPage> parlo;
 };
 
 namespace {
@@ -102,7 +154,7 @@ void TarvioDelegate::showSettings()
     if (m_model.isExpanded())
         m_model.toggleExpanded(std::nullopt);
     if (!m_settingsWindow) {
-        m_settingsViews = {new SettingsViews(m_model, m_p,
+        m_settingsViews = {new SettingsViews(m_model, m_system, m_p,
                                              [this] {
                                                  if (m_settingsWindow)
                                                      m_settingsWindow->orderOut();
