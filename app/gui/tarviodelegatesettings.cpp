@@ -7,7 +7,10 @@
 #include "settings/settingswindow.h"
 #include "settings/settingswiring.h"
 #include "settings/pages/settingspagesqml.h"
+#include "settings/pages/media/recognitionservicepage.h"
 #include "settings/pages/productivity/parlopage.h"
+#include "features/ai/assistant/aicontroller.h"
+#include "features/media/mediastate.h"
 #include "settings/pages/productivity/timerpage.h"
 #include "settings/pages/system/displayspage.h"
 #include "settings/pages/tarvio/filespage.h"
@@ -44,6 +47,8 @@ struct SettingsViews {
         , switches(bindings)
         , files(p.workspace, model.paths().dataFolder())
         , timer([&model] { return model.settings().language; })
+        // The assistant's key store is the program's one store of secrets.
+        , recognition(model.defaults(), QmlInstance<AIController>::get() ? &QmlInstance<AIController>::get()->keys() : nullptr)
         , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }, p.clipboard})
         , features(model, &switches, p.settingsPanes,
                    {// No desktop here asks for a device grant from a program: the pane opens.
@@ -76,6 +81,10 @@ struct SettingsViews {
         // A card opening its page is a page pick like the sidebar's.
         QObject::connect(&features, &FeaturesPageModel::pageChosen, &shell, [this] { shell.setStatus({}); });
         feedPermissions();
+        recognition.retryMedia = [media = p.media] {
+            if (media)
+                media->startMedia();
+        };
         if (p.clock)
             caffeine = keepAwakePage(model, system, *p.clock);
         displays = std::make_unique<DisplaysPage>(DisplaysPage::Host{
@@ -102,6 +111,7 @@ struct SettingsViews {
         QmlInstance<ParloPage>::set(parlo.get());
         QmlInstance<FilesPage>::set(&files);
         QmlInstance<TimerPage>::set(&timer);
+        QmlInstance<RecognitionServicePage>::set(&recognition);
     }
     static std::unique_ptr<KeepAwakePage> keepAwakePage(AppModel& model, SystemModule& system, Clock& clock)
     {
@@ -133,6 +143,7 @@ struct SettingsViews {
     SettingsBindingsSwitches switches;
     FilesPage files;
     TimerPage timer;
+    RecognitionServicePage recognition;
     SettingsSidebarModel sidebar;
     FeaturesPageModel features;
     ClockTask tourTask;

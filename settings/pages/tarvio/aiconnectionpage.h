@@ -41,7 +41,7 @@ public:
     QString apiKey() const { return m_apiKey; }
     void setApiKey(const QString& key);
     QVariantList providerOptions() const;
-    bool hasController() const { return m_controller; }
+    bool hasController() const { return !m_controller.isNull(); }
 
     Q_INVOKABLE void save();
     Q_INVOKABLE void removeKey();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/pages/media/recognitionservicepage.h"
 #include "settings/pages/productivity/parlopage.h"
 #include "settings/pages/productivity/timerpage.h"
 #include "settings/pages/system/displayspage.h"
@@ -67,6 +68,14 @@ struct TimerSettingsSingleton : QmlSingleton<TimerPage> {
     Q_GADGET
     QML_FOREIGN(tarvio::TimerPage)
     QML_NAMED_ELEMENT(TimerSettings)
+    QML_SINGLETON
+};
+
+// The Now playing page's recognition service, built by the window's owner.
+struct RecognitionServiceSingleton : QmlSingleton<RecognitionServicePage> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::RecognitionServicePage)
+    QML_NAMED_ELEMENT(RecognitionService)
     QML_SINGLETON
 };
 

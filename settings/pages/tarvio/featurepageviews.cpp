@@ -15,6 +15,9 @@ const char* featurePageView(const QString& id)
         {"Files & notes", "FilesNotesPage.qml"},
         {"Quick tools", "QuickToolsPage.qml"},
         {"Timer", "TimerPage.qml"},
+        {"Calendar", "CalendarPage.qml"},
+        {"Weather", "WeatherPage.qml"},
+        {"Now playing", "NowPlayingPage.qml"},
     };
     for (const auto& [page, file] : views)
         if (id == QLatin1String(page))
