@@ -64,10 +64,16 @@ TarvioDelegate::TarvioDelegate(AppModel& model, SystemModule& system, Platform p
     keys.menusTracking = [this] { return m_trayMenu && m_trayMenu->menusTracking(); };
     keys.clipboard = m_p.clipboard;
     m_keys = std::make_unique<KeyRouter>(m_model, std::move(keys));
+    // The window's owner closes it when an island tool opens over it.
+    m_model.islandHooks().closeSettingsWindow = [this] {
+        if (m_settingsWindow)
+            m_settingsWindow->orderOut();
+    };
 }
 
 TarvioDelegate::~TarvioDelegate()
 {
+    m_model.islandHooks().closeSettingsWindow = nullptr;
     applicationWillTerminate();
     // The watchdog goes before its thread.
     m_watchdog.reset();

@@ -12,6 +12,18 @@
 #include "settings/settingswiring.h"
 #include "settings/pages/settingspagesqml.h"
 #include "settings/pages/islandpagesqml.h"
+#include "settings/pages/media/recognitionservicepage.h"
+#include "settings/pages/productivity/parlopage.h"
+#include "features/ai/assistant/aicontroller.h"
+#include "features/media/mediastate.h"
+#include "settings/pages/productivity/timerpage.h"
+#include "settings/pages/system/displayspage.h"
+#include "settings/pages/tarvio/filespage.h"
+#include "features/notes/parlostore.h"
+#include "settings/pages/system/keepawakepage.h"
+#include "platform/screens.h"
+#include "features/system/keepawakestate.h"
+#include "features/system/systemmodule.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
 #include "island/state/appmodel.h"
@@ -50,6 +62,10 @@ struct SettingsViews {
         , permissionsPage(shell, permissionServices(model, system, p, closeWindow))
         , extended(model, {[&model] { model.openIslandTool(IslandTab::terminal); }, {}})
         , switches(bindings)
+        , files(p.workspace, model.paths().dataFolder())
+        , timer([&model] { return model.settings().language; })
+        // The assistant's key store is the program's one store of secrets.
+        , recognition(model.defaults(), QmlInstance<AIController>::get() ? &QmlInstance<AIController>::get()->keys() : nullptr)
         , sidebar(model, model.defaults(), {[this] { shell.openSupportPage(); }, [this] { shell.quit(); }, p.clipboard})
         , features(model, &switches, p.settingsPanes,
                    {// No desktop here asks for a device grant from a program: the pane opens.
@@ -90,6 +106,26 @@ struct SettingsViews {
         // A card opening its page is a page pick like the sidebar's.
         QObject::connect(&features, &FeaturesPageModel::pageChosen, &shell, [this] { shell.setStatus({}); });
         feedPermissions();
+        recognition.retryMedia = [media = p.media] {
+            if (media)
+                media->startMedia();
+        };
+        if (p.clock)
+            caffeine = keepAwakePage(model, system, *p.clock);
+        displays = std::make_unique<DisplaysPage>(DisplaysPage::Host{
+            [screens = p.screens] { return screens ? screens->screens() : std::vector<ScreenInfo>(); },
+            system.platform().brightness, [&model] { return model.settings().language; }});
+        QObject::connect(&model, &AppModel::settingsChanged, displays.get(), &DisplaysPage::refresh);
+        QObject::connect(&model, &AppModel::settingsChanged, &timer, &TimerPage::refresh);
+        parlo = std::make_unique<ParloPage>(
+            p.clock, ParloPage::Host{QmlInstance<ParloStore>::get(),
+                                     [this] { bindings.tabBinding(IslandTab::parlo).set(true); },
+                                     [&model] {
+                                         if (model.islandHooks().closeSettingsWindow)
+                                             model.islandHooks().closeSettingsWindow();
+                                     },
+                                     [&model] { model.toggleExpanded(IslandTab::parlo); },
+                                     [&model] { return model.settings().language; }});
         QmlInstance<SettingsShell>::set(&shell);
         QmlInstance<SettingsBindings>::set(&bindings);
         QmlInstance<SettingsAlertSounds>::set(&alertSounds);
@@ -108,6 +144,26 @@ struct SettingsViews {
         QmlInstance<TabsPageModel>::set(&tabs);
         QmlInstance<HomePageModel>::set(&home);
         QmlInstance<AppearancePageModel>::set(&appearance);
+        QmlInstance<KeepAwakePage>::set(caffeine.get());
+        QmlInstance<DisplaysPage>::set(displays.get());
+        QmlInstance<ParloPage>::set(parlo.get());
+        QmlInstance<FilesPage>::set(&files);
+        QmlInstance<TimerPage>::set(&timer);
+        QmlInstance<RecognitionServicePage>::set(&recognition);
+    }
+    static std::unique_ptr<KeepAwakePage> keepAwakePage(AppModel& model, SystemModule& system, Clock& clock)
+    {
+        KeepAwakeState& awake = system.keepAwakeState();
+        auto page = std::make_unique<KeepAwakePage>(
+            clock, KeepAwakePage::Host{[&awake] { return awake.isAwake(); }, [&awake] { return awake.awakeUntil(); },
+                                       [&awake](const std::optional<QDateTime>& until, bool notify) {
+                                           awake.startAwake(until, notify);
+                                       },
+                                       [&awake] { awake.stopAwake(); },
+                                       [&model] { return model.settings().language; }});
+        QObject::connect(&system, &SystemModule::keepAwakeChanged, page.get(), &KeepAwakePage::refresh);
+        QObject::connect(&model, &AppModel::settingsChanged, page.get(), &KeepAwakePage::refresh);
+        return page;
     }
     void feedPermissions()
     {
@@ -202,6 +258,9 @@ struct SettingsViews {
     PermissionsPageModel permissionsPage;
     ExtendedSettingsModel extended;
     SettingsBindingsSwitches switches;
+    FilesPage files;
+    TimerPage timer;
+    RecognitionServicePage recognition;
     SettingsSidebarModel sidebar;
     FeaturesPageModel features;
     GeneralPageModel general;
@@ -210,6 +269,9 @@ struct SettingsViews {
     HomePageModel home;
     AppearancePageModel appearance;
     ClockTask tourTask;
+    std::unique_ptr<KeepAwakePage> caffeine;
+    std::unique_ptr<DisplaysPage> displays;
+    std::unique_ptr<ParloPage> parlo;
 };
 
 namespace {

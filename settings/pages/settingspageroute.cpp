@@ -39,6 +39,17 @@ QString routeView(const SettingsPageRoute& route)
     case K::permissions: return QStringLiteral("PermissionsPage.qml");
     case K::lockScreen: return QStringLiteral("LockScreenPage.qml");
     case K::captureAndFiles: return QStringLiteral("CaptureFilesPage.qml");
+    case K::music: return QStringLiteral("NowPlayingPage.qml");
+    case K::timer: return QStringLiteral("TimerPage.qml");
+    case K::clipboard: return QStringLiteral("ClipboardPage.qml");
+    case K::files: return QStringLiteral("FilesNotesPage.qml");
+    case K::tools: return QStringLiteral("QuickToolsPage.qml");
+    case K::parlo: return QStringLiteral("ParloPage.qml");
+    case K::weather: return QStringLiteral("WeatherPage.qml");
+    case K::calendar: return QStringLiteral("CalendarPage.qml");
+    case K::displays: return QStringLiteral("DisplaysPage.qml");
+    case K::ai: return QStringLiteral("AIConnectionPage.qml");
+    case K::caffeine: return QStringLiteral("CaffeinePage.qml");
     // The tools area's custom-engine editor.
     case K::quickSearch: return QStringLiteral("qrc:/qt/qml/Tarvio/Tools/QuickSearchSettingsContent.qml");
     case K::extended:

@@ -4,6 +4,7 @@
 #include "platform/defaults.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <nlohmann/json.hpp>
 
 namespace tarvio {
@@ -162,12 +163,27 @@ void AIController::saveConfiguration(const QString& key)
     });
 }
 
+std::optional<QString> AIController::savedBaseURL() const
+{
+    return m_defaults.stringValue(QString::fromLatin1(baseURLKey));
+}
+
 void AIController::removeKey()
 {
-    auto endpoint = aiclient::endpoint(m_baseURL);
-    if (!std::holds_alternative<QUrl>(endpoint))
-        return;
-    m_keys.remove(std::get<QUrl>(endpoint).toString());
+    // The key the assistant reads is the saved address's; the live address
+    // may be an unsaved edit. Both go, so no key outlives its removal.
+    const auto saved = savedBaseURL();
+    const auto live = aiclient::endpoint(m_baseURL);
+    QStringList accounts;
+    if (saved)
+        if (const auto stored = aiclient::endpoint(*saved); std::holds_alternative<QUrl>(stored))
+            accounts << std::get<QUrl>(stored).toString();
+    if (const QUrl* url = std::get_if<QUrl>(&live); url && !accounts.contains(url->toString()))
+        accounts << url->toString();
+    if (accounts.isEmpty())
+        return setConfigurationStatus(std::get<AIClientError>(live).description());
+    for (const QString& account : accounts)
+        m_keys.remove(account);
     setConfigurationStatus(QStringLiteral("Key removed"));
 }
 

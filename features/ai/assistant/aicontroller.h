@@ -47,6 +47,8 @@ public:
     bool hasError() const { return m_error.has_value(); }
     bool busy() const { return m_busy; }
     QString configurationStatus() const { return m_configurationStatus; }
+    // The address last saved, which may differ from the live one.
+    std::optional<QString> savedBaseURL() const;
 
     Q_INVOKABLE void send();
     Q_INVOKABLE void cancel();

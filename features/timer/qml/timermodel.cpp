@@ -14,6 +14,7 @@
 #include "platform/storedform.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace tarvio {
 
@@ -241,6 +242,34 @@ void TimerModel::startCard(bool isBreak)
     t.isBreak = isBreak;
     m_timer.setTimer(t);
     m_timer.startTimer();
+}
+
+void TimerModel::startPlain(double minutes)
+{
+    TimerState t = m_timer.timer();
+    t.pomodoro = false;
+    t.isBreak = false;
+    m_timer.setTimer(t);
+    m_timer.setTimerDuration(minutes);
+    m_timer.startTimer();
+}
+
+void TimerModel::startPomodoro()
+{
+    TimerState t = m_timer.timer();
+    t.pomodoro = true;
+    t.isBreak = false;
+    m_timer.setTimer(t);
+    m_timer.setTimerDuration(m_island.settings().pomodoroWork);
+    m_island.setActiveTab(IslandTab::focus);
+    m_timer.startTimer();
+}
+
+void TimerModel::setDefaultDuration(double minutes)
+{
+    const double m = std::clamp(minutes, 1.0, 120.0);
+    m_island.updateSettings([m](TarvioSettings& s) { s.timerDurationMinutes = m; });
+    m_timer.setTimerDuration(m);
 }
 
 void TimerModel::completedAction(int index)

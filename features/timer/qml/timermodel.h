@@ -29,6 +29,7 @@ class TimerModel : public QObject {
     Q_PROPERTY(double duration READ duration NOTIFY changed)
     Q_PROPERTY(QString durationClock READ durationClock NOTIFY changed)
     Q_PROPERTY(QString clockText READ clockText NOTIFY liveChanged)
+    Q_PROPERTY(double remaining READ liveRemaining NOTIFY changed)
     Q_PROPERTY(double fraction READ fraction NOTIFY liveChanged)
     Q_PROPERTY(QString accent READ accent NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
@@ -94,6 +95,12 @@ public:
     Q_INVOKABLE void reset();
     Q_INVOKABLE void extend();
     Q_INVOKABLE void startCard(bool isBreak);
+    // The settings page's starts, neither of which opens the island: a
+    // plain countdown, and a Pomodoro focus period on the timer tab.
+    Q_INVOKABLE void startPlain(double minutes);
+    Q_INVOKABLE void startPomodoro();
+    // The stored default length, applied to the countdown at once.
+    Q_INVOKABLE void setDefaultDuration(double minutes);
     Q_INVOKABLE void completedAction(int index);
     Q_INVOKABLE void chooseCharacter(const QString& name);
     Q_INVOKABLE void toggleSound();

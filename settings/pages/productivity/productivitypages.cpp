@@ -135,9 +135,7 @@ QList<SettingsPageDescriptor> productivityPages()
                     row("pomodoroLongBreak"), row("pomodoroLongBreakEvery"), row("pomodoroCharacter"),
                     row("lookAwayRemindersEnabled"), row("lookAwayReminderMinutes"), row("standRemindersEnabled"),
                     row("standReminderMinutes"), row("waterRemindersEnabled"), row("waterReminderMinutes"),
-                    row("extra.pomodoroOnly"), row("extra.pomodoroQuickAccess"),
                 },
-            .resetRule = SettingsResetRule::timerHotKeyAndSound,
         },
         {
             .page = SettingsPage::captureAndFiles,

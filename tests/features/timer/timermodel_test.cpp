@@ -153,3 +153,43 @@ TEST_F(TimerModelTest, WeekAndChips)
     EXPECT_EQ(timer.stats()[2].toMap()[QStringLiteral("count")].toInt(), 12);
     EXPECT_EQ(timer.stats()[1].toMap()[QStringLiteral("label")], QStringLiteral("streak"));
 }
+
+// The settings page's starts: a plain countdown clears the Pomodoro and
+// break flags and leaves the stored default alone; a Pomodoro start makes
+// the timer tab active without opening the island; a new default length
+// stops and resets a running countdown.
+TEST_F(TimerModelTest, SettingsPageStartsAndDefaultLength)
+{
+    island.updateSettings([](TarvioSettings& s) {
+        s.timerDurationMinutes = 15;
+        s.pomodoroWork = 25;
+    });
+    TimerState t = module.focusTimer().timer();
+    t.pomodoro = true;
+    t.isBreak = true;
+    module.focusTimer().setTimer(t);
+
+    timer.startPlain(10);
+    EXPECT_FALSE(timer.pomodoro());
+    EXPECT_FALSE(timer.isBreak());
+    EXPECT_TRUE(timer.started());
+    EXPECT_DOUBLE_EQ(timer.duration(), 600);
+    EXPECT_EQ(island.settings().timerDurationMinutes, 15);
+
+    island.setActiveTab(IslandTab::home);
+    timer.startPomodoro();
+    EXPECT_TRUE(timer.pomodoro());
+    EXPECT_FALSE(timer.isBreak());
+    EXPECT_TRUE(timer.started());
+    EXPECT_DOUBLE_EQ(timer.duration(), 1500);
+    EXPECT_EQ(island.activeTab(), IslandTab::focus);
+    EXPECT_FALSE(island.isExpanded());
+
+    timer.setDefaultDuration(60);
+    EXPECT_EQ(island.settings().timerDurationMinutes, 60);
+    EXPECT_FALSE(timer.started());
+    EXPECT_DOUBLE_EQ(timer.duration(), 3600);
+    EXPECT_TRUE(timer.pomodoro()) << "the flags keep their values";
+    timer.setDefaultDuration(500);
+    EXPECT_EQ(island.settings().timerDurationMinutes, 120);
+}

@@ -75,7 +75,7 @@ TEST(SettingsReset, HotKeysByPage)
         {"Keyboard shortcuts", all},
         {"General", allButWindow},
         {"Windows & spaces", {}},
-        {"Timer", {"pomodoro"}},
+        {"Timer", {}},
         {"Appearance", {}},
     };
     ASSERT_EQ(all.size(), 16);
@@ -86,13 +86,13 @@ TEST(SettingsReset, HotKeysByPage)
 TEST(SettingsReset, AlertSoundsTimerAndNotifications)
 {
     const TarvioSettings before = customised();
+    // The Timer page's restore puts back its thirteen fields and nothing
+    // else: no sound, no hot key, neither Pomodoro switch.
     const TarvioSettings timer = SettingsReset::restore(QStringLiteral("Timer"), before);
     for (AlertSoundCategory c : allAlertSoundCategories())
-        EXPECT_EQ(timer.alertSounds.at(rawValue(c)),
-                  c == AlertSoundCategory::timers ? QStringLiteral("Glass") : QStringLiteral("Tink"))
-            << rawValue(c).toStdString();
+        EXPECT_EQ(timer.alertSounds.at(rawValue(c)), QStringLiteral("Tink")) << rawValue(c).toStdString();
     EXPECT_EQ(timer.timerDurationMinutes, TarvioSettings().timerDurationMinutes);
-    EXPECT_FALSE(timer.extra.pomodoroOnly);
+    EXPECT_TRUE(timer.extra.pomodoroOnly);
     EXPECT_EQ(timer.language, QStringLiteral("de"));
 
     const TarvioSettings notifications = SettingsReset::restore(QStringLiteral("Notifications"), before);

@@ -191,6 +191,48 @@ TEST(AIController, KeyThatWouldEndItsHeaderIsRefusedWhenSavedAndWhenSent)
     }
 }
 
+// Remove key takes the saved address's key and the live one's, under both
+// services; an address that cannot be used says why.
+TEST(AIController, RemoveKeyTakesSavedAndLiveAddresses)
+{
+    const QString local = QStringLiteral("http://localhost:11434/v1");
+    const QString invalid = QStringLiteral("Use an HTTPS API address, or localhost for a local model.");
+    struct Case {
+        const char* name;
+        std::optional<QString> saved;
+        QString live;
+        QStringList gone;
+        QStringList kept;
+        QString status;
+    };
+    const QList<Case> cases = {
+        {"same address", openAI, openAI + QStringLiteral("/"), {openAI}, {local}, QStringLiteral("Key removed")},
+        {"unsaved edit", openAI, local, {openAI, local}, {}, QStringLiteral("Key removed")},
+        {"nothing saved", std::nullopt, local, {local}, {openAI}, QStringLiteral("Key removed")},
+        {"live invalid, saved valid", openAI, QStringLiteral("http://example.com"), {openAI}, {local},
+         QStringLiteral("Key removed")},
+        {"live invalid, nothing saved", std::nullopt, QStringLiteral("ftp://x"), {}, {openAI, local}, invalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        if (c.saved)
+            rig.defaults.setString(QStringLiteral("ai.baseURL"), *c.saved);
+        rig.make();
+        for (const QString& account : {openAI, local})
+            for (const QString& service : {current, legacy})
+                rig.secrets.items.insert({service, account}, "k");
+        rig.ai->setBaseURL(c.live);
+        rig.ai->removeKey();
+        for (const QString& account : c.gone)
+            for (const QString& service : {current, legacy})
+                EXPECT_FALSE(rig.secrets.items.contains({service, account})) << account.toStdString();
+        for (const QString& account : c.kept)
+            EXPECT_TRUE(rig.secrets.items.contains({current, account})) << account.toStdString();
+        EXPECT_EQ(rig.ai->configurationStatus(), c.status);
+    }
+}
+
 TEST(APIKeyStore, ReadSaveRemove)
 {
     FakeSecretStore secrets;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace tarvio {
+
+class Workspace;
+
+// The Files & notes page's "Show": the application's data folder in the
+// desktop's file manager. The folder is not made here; a missing one opens
+// nothing and says nothing.
+class FilesPage : public QObject {
+    Q_OBJECT
+public:
+    FilesPage(Workspace* workspace, QString dataFolder, QObject* parent = nullptr);
+
+    QString dataFolder() const { return m_folder; }
+    Q_INVOKABLE void showDataFolder();
+
+private:
+    Workspace* m_workspace;
+    QString m_folder;
+};
+
+} // namespace tarvio
