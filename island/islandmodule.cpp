@@ -1,5 +1,6 @@
 #include "island/islandmodule.h"
 
+#include "features/media/recognition/songrecognition.h"
 #include "features/tools/keyboardcleaner.h"
 #include "island/banner/bannerview.h"
 #include "island/guide/permissionguide.h"
@@ -37,6 +38,11 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
     HeaderViewModel::Hooks headerHooks;
     headerHooks.cleaner = m_p.keyboardCleaner;
     headerHooks.colorSampler = m_p.colorSampler;
+    if (SongRecognition* r = m_p.recognition) {
+        headerHooks.recognitionListening = [r] { return r->listening(); };
+        headerHooks.startRecognition = [r] { r->start(); };
+        headerHooks.cancelRecognition = [r] { r->cancel(); };
+    }
     m_header = std::make_unique<HeaderViewModel>(model, system, timer, stopwatch, *m_root->panel(), clock,
                                                  std::move(headerHooks));
     m_bannerView = std::make_unique<BannerView>(model);
@@ -58,7 +64,24 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
         else if (open && url.scheme() == QLatin1String("https"))
             open(url);
     };
+    if (SongRecognition* r = m_p.recognition) {
+        morphHooks.recognition = [r] {
+            morph::RecognitionState state;
+            state.listening = r->listening();
+            state.title = r->title();
+            state.artist = r->artist();
+            state.message = r->message();
+            state.artwork = r->artwork() ? r->artwork()->toString() : QString();
+            state.musicURL = r->musicURL() ? r->musicURL()->toString() : QString();
+            return state;
+        };
+        morphHooks.startRecognition = [r] { r->start(); };
+        morphHooks.cancelRecognition = [r] { r->cancel(); };
+        morphHooks.copyRecognitionResult = [r] { r->copyResult(); };
+    }
     m_morph = std::make_unique<morph::MorphHost>(model, system, timer, stopwatch, std::move(morphHooks));
+    if (SongRecognition* r = m_p.recognition)
+        QObject::connect(r, &SongRecognition::changed, m_morph.get(), &morph::MorphHost::changed);
 
     m_quickSettingsSource = std::make_unique<AppModelQuickSettingsSource>(model);
     m_quickSettings = std::make_unique<QuickSettingsModel>(*m_quickSettingsSource);

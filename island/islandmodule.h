@@ -27,6 +27,7 @@ class QuickSettingsModel;
 class QuickSettingsSource;
 class ReleaseNotes;
 class SettingsPanes;
+class SongRecognition;
 class Stopwatch;
 class SystemModule;
 namespace morph {
@@ -47,6 +48,7 @@ public:
         KeyboardCleaner* keyboardCleaner = nullptr; // the header's keyboard action
         ColorSampler* colorSampler = nullptr;       // the header's colour picker
         std::function<void(const QUrl&)> openURL;
+        SongRecognition* recognition = nullptr; // "Identify song" and its preview
     };
     // What the island asks of its window; each may be unset (then none).
     struct Shell {

@@ -397,6 +397,14 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                        .brightness = &brightness,
                        .recorder = &recorder,
                        .secrets = &secrets,
+                       .microphoneMuted = [&system] { return system.microphoneMute().muted(); },
+                       .setMicrophoneMuted =
+                           [&system](bool mute, std::function<void(bool)> done) {
+                               system.microphoneMute().setMuted(mute, [done = std::move(done)](std::vector<InputDevice> d) {
+                                   if (done)
+                                       done(microphonesMuted(d));
+                               });
+                           },
                        .copyText = copyText,
                        .runtimeFolder = paths.runtimeFolder()});
     cancelRecognition = [&media] { if (SongRecognition* r = media.recognition()) r->cancelIfListening(); };
@@ -450,7 +458,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
     IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
                         {&permissions, &settingsPanes, &tools.keyboardCleaner(), &colorSampler,
-                         [](const QUrl& url) { QDesktopServices::openUrl(url); }},
+                         [](const QUrl& url) { QDesktopServices::openUrl(url); }, media.recognition()},
                         TarvioDelegate::islandShell(window));
     island.publish();
 

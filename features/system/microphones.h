@@ -57,6 +57,9 @@ public:
     void refreshDevices(bool whileExpanded);
     void toggleMicrophone();
     bool toggleInFlight() const { return m_toggleInFlight; }
+    // Mutes or unmutes every microphone, keeping the restore record; `done`
+    // gets the devices as they are afterwards (none when unreadable).
+    void setMuted(bool mute, std::function<void(std::vector<InputDevice>)> done);
 
     MicrophoneRestoreRecord restoreRecord() const;
 
@@ -65,7 +68,6 @@ Q_SIGNALS:
 
 private:
     void publish(std::vector<InputDevice> devices);
-    void setMuted(bool mute, std::function<void(std::vector<InputDevice>)> done);
     void storeRecord(const MicrophoneRestoreRecord& record);
     void finish(bool mute, std::vector<InputDevice> devices);
     void showUnavailable();

@@ -26,9 +26,9 @@ public:
     {
         if (!QmlInstance<morph::MorphHost>::get())
             if (AppModel* model = QmlInstance<AppModel>::get(); model && QmlInstance<SystemModule>::get()
-                && QmlInstance<CallsModule>::get() && QmlInstance<FocusTimer>::get() && QmlInstance<Stopwatch>::get())
-                return new morph::MorphHost(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<CallsModule>::get(),
-                                            *QmlInstance<FocusTimer>::get(), *QmlInstance<Stopwatch>::get(), {}, qml);
+                && QmlInstance<FocusTimer>::get() && QmlInstance<Stopwatch>::get())
+                return new morph::MorphHost(*model, *QmlInstance<SystemModule>::get(), *QmlInstance<FocusTimer>::get(),
+                                            *QmlInstance<Stopwatch>::get(), {}, qml);
         return QmlInstance<morph::MorphHost>::create(qml, js);
     }
 };

@@ -47,9 +47,34 @@ IslandCard {
         anchors.fill: parent
         active: root.open && SystemCards.cameraAuthorized
         sourceComponent: Rectangle {
+            id: layer
             color: "black"
-            Component.onCompleted: SystemCards.cameraPreviewShown(true)
+            // Shutter presses before the picture came count as handled: the
+            // picture sees the presses since it came, from 0.
+            property int pressesBefore: 0
+            Component.onCompleted: {
+                SystemCards.cameraPreviewShown(true)
+                pressesBefore = SystemCards.cameraPhotoRequest
+                mirror.active = true
+            }
             Component.onDestruction: SystemCards.cameraPreviewShown(false)
+            // The picture is the information area's view, reached by its
+            // address: an area imports no other area's module.
+            Loader {
+                id: mirror
+                anchors.fill: parent
+                active: false
+                source: "qrc:/qt/qml/Tarvio/Info/CameraMirrorPreview.qml"
+                onLoaded: {
+                    item.mirrored = Qt.binding(() => SystemCards.cameraMirrored)
+                    item.captureRequest = Qt.binding(() => SystemCards.cameraPhotoRequest - layer.pressesBefore)
+                }
+            }
+            Connections {
+                target: mirror.item
+                ignoreUnknownSignals: true
+                function onPhotoCaptured(ok, jpeg) { SystemCards.cameraPhotoTaken(ok, jpeg) }
+            }
         }
     }
 

@@ -82,6 +82,11 @@ public:
     // A photo taken (none when the capture failed) is stored; its message
     // shows for 2 s, a newer one replaces it.
     void cameraPhotoCaptured(const std::optional<QByteArray>& image);
+    // The live picture's answer to a shutter press (`ok` false: no photo).
+    Q_INVOKABLE void cameraPhotoTaken(bool ok, const QByteArray& jpeg)
+    {
+        cameraPhotoCaptured(ok ? std::optional<QByteArray>(jpeg) : std::nullopt);
+    }
 
 Q_SIGNALS:
     void changed();
