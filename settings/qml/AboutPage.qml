@@ -23,7 +23,7 @@ Column {
             // The detail comes translated.
             localized: true
             title: Kit.tr("Tarvio")
-            symbol: "tarvio"
+            symbol: "info.circle.fill"
             color: "blue"
             detail: SettingsData.versionText
         }

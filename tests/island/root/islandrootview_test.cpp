@@ -153,7 +153,9 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     resize({400, 80});
     ASSERT_EQ(root.compactFace(), QStringLiteral("mediaPreview"));
     ASSERT_TRUE(shows("mediaPreview"));
-    QQuickItem* title = find("mediaTitle");
+    // The compact face shows the artwork and the bars; the title waits in
+    // the controls that the preview grows into.
+    QQuickItem* title = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("mediaTitle"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Song</b> & Co"));
     EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText)) << "a title from data is plain text";
@@ -260,16 +262,15 @@ TEST_F(IslandRootTest, NamedActionsShowControlsAndDismiss)
 
 TEST_F(IslandRootTest, OpenPanelShowsTheActiveTab)
 {
-    // A tab whose view is not in this program shows its least form.
     model.setActiveTab(IslandTab::stocks);
     model.setExpanded(true);
-    // The window has grown to the open size: the panel is fully revealed.
+    // The window has grown to the open size: the panel is fully revealed,
+    // with the active tab's own view in it (every tab has one now; the
+    // least form of a view that fails to load is the tab content's test).
     show(QSizeF(root.expandedWidth(), root.expandedHeight()).toSize());
     ASSERT_TRUE(shows("expandedPanel"));
-    QQuickItem* title = find("leastTitle");
-    ASSERT_TRUE(title);
-    EXPECT_EQ(title->property("text").toString(), root.activeTabTitle());
-    EXPECT_FALSE(title->property("text").toString().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("stocksView") != nullptr; }, 3000)) << "the Stocks tab's view is not shown";
+    EXPECT_FALSE(root.activeTabTitle().isEmpty());
     shoot("root-open-panel");
 }
 

@@ -409,22 +409,10 @@ TarvioSettings restore(const QString& page, const TarvioSettings& current)
             copyKey(userBindings, bindings, action.toStdString());
         object["globalShortcuts"] = bindings;
     }
-    if (page == QLatin1String("Timer")) {
-        json bindings = objectAt(object, "globalShortcuts");
-        const auto defaultBindings = defaults.find("globalShortcuts");
-        const std::string pomodoro = rawValue(GlobalShortcutAction::pomodoro).toStdString();
-        if (defaultBindings != defaults.end() && defaultBindings->is_object())
-            copyKey(*defaultBindings, bindings, pomodoro);
-        else
-            bindings.erase(pomodoro);
-        object["globalShortcuts"] = bindings;
-        json sounds = objectAt(object, "alertSounds");
-        sounds[rawValue(AlertSoundCategory::timers).toStdString()] = "Glass";
-        object["alertSounds"] = sounds;
-    }
-    // Windows & spaces resets only its Space-change switch.
-    if (const auto it = ExtraPreferences::pageKeys().find(page);
-        it != ExtraPreferences::pageKeys().end() && page != QLatin1String("Windows & spaces")) {
+    // Windows & spaces resets only its Space-change switch, Timer only its
+    // thirteen fields (no hot key, sound or Pomodoro switch).
+    if (const auto it = ExtraPreferences::pageKeys().find(page); it != ExtraPreferences::pageKeys().end()
+        && page != QLatin1String("Windows & spaces") && page != QLatin1String("Timer")) {
         json extra = objectAt(object, "extra");
         const json defaultExtra = objectAt(defaults, "extra");
         for (const QString& key : it->second)
@@ -648,7 +636,8 @@ TEST(SettingsPageDescriptors, ResetAsBefore)
 {
     EXPECT_EQ(SettingsReset::keys(), before::resetKeys());
     // The `extra` reset fields are the extra record's page keys, but for
-    // Windows & spaces, whose reset keeps snapping and the Space names.
+    // Windows & spaces, whose reset keeps snapping and the Space names, and
+    // Timer, whose reset keeps both Pomodoro switches.
     std::map<QString, QStringList> extraKeys;
     for (const SettingsPageDescriptor& page : settingsPages())
         for (const SettingsField* field : page.resetFields)
@@ -656,6 +645,7 @@ TEST(SettingsPageDescriptors, ResetAsBefore)
                 extraKeys[page.id].append(QString::fromLatin1(field->key.data(), qsizetype(field->key.size())));
     std::map<QString, QStringList> expectedExtra = ExtraPreferences::pageKeys();
     expectedExtra.erase(QStringLiteral("Windows & spaces"));
+    expectedExtra.erase(QStringLiteral("Timer"));
     EXPECT_EQ(extraKeys, expectedExtra);
 
     const QList<TarvioSettings> records = probeRecords(false);
