@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/calls/callsmodule.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
 #include "features/tools/stopwatch.h"
