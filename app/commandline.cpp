@@ -7,10 +7,10 @@ namespace tarvio {
 
 namespace {
 
-// The tabs --island-tab takes, by their stored names.
+// The tabs --island-tab takes, by the names the island shows.
 constexpr const char* islandTabNames =
     "Home, Settings, Media, Focus, Shelf, Clipboard, Notes, AI, Calculator, \"Quick Search\", Parlo, "
-    "\"Quick settings\", Packages, Terminal, Activity, \"AI usage\", Stocks, Launcher, \"Apple Shortcuts\", "
+    "\"Quick settings\", Packages, Terminal, Activity, \"AI usage\", Stocks, Launcher, Shortcuts, "
     "To-do, Emoji, Translate";
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }

@@ -19,7 +19,7 @@ constexpr std::array<TabInfo, 22> kTabs{{
     {IslandTab::settings, "Settings", "Settings", "gearshape.fill", "Right-click the island or press \u2318, to open Settings."},
     {IslandTab::music, "Media", "Now playing", "music.note", "Full player with controls and synchronized lyrics."},
     {IslandTab::focus, "Focus", "Timer", "timer", "Countdown, stopwatch and Pomodoro sessions."},
-    {IslandTab::shelf, "Shelf", "Files", "tray.full.fill", "Drop files onto the island and drag them back into another app."},
+    {IslandTab::shelf, "Shelf", "Shelf", "tray.full.fill", "Drop files onto the island and drag them back into another app."},
     {IslandTab::clipboard, "Clipboard", "Clipboard", "list.clipboard.fill", "Recent copies \u2014 restore them in one tap."},
     {IslandTab::notes, "Notes", "Notes", "note.text", "Create and reopen quick notes."},
     {IslandTab::assistant, "AI", "AI", "sparkles", "Use your connected AI provider in the island."},

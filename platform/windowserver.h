@@ -23,6 +23,10 @@ public:
     virtual ~WindowServer() = default;
     // Above others, on every desktop, out of taskbar and pager.
     virtual void configureOverlay(std::uintptr_t window) = 0;
+    // What the window has not drawn yet (just grown, or not painted since
+    // it moved) shows clear instead of whatever was on screen there before:
+    // black without a compositor, see-through with one.
+    virtual void clearUndrawn(std::uintptr_t window) = 0;
     // Clicks outside `region` go to the windows below; an empty region
     // passes every click through.
     virtual void setInputRegion(std::uintptr_t window, const std::vector<QRect>& region) = 0;

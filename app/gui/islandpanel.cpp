@@ -225,7 +225,10 @@ void IslandPanel::followOutline()
     if (index < 0 || !meta->property(index).hasNotifySignal())
         return;
     const int slot = staticMetaObject.indexOfSlot("outlineChanged()");
-    QObject::connect(root, meta->property(index).notifySignal(), this, staticMetaObject.method(slot));
+    // Queued: the cut resizes nothing the outline's binding reads while it
+    // is still being written.
+    QObject::connect(root, meta->property(index).notifySignal(), this, staticMetaObject.method(slot),
+                     Qt::QueuedConnection);
 }
 
 void IslandPanel::outlineChanged() { applySurface(); }
@@ -241,6 +244,9 @@ void IslandPanel::orderFront()
     if (m_windowServer && !wasVisible) {
         // The window manager forgets states of a withdrawn window.
         m_windowServer->configureOverlay(winId());
+        // Grown before its next frame is drawn, the window would otherwise
+        // show the screen as it was, the old face included, inside its new shape.
+        m_windowServer->clearUndrawn(winId());
         m_lastInput = {};
         m_lastVisible = {};
         applySurface();
@@ -274,6 +280,17 @@ void IslandPanel::exposeEvent(QExposeEvent* event)
     }
     m_wasExposed = isExposed();
     QQuickView::exposeEvent(event);
+}
+
+void IslandPanel::resizeEvent(QResizeEvent* event)
+{
+    QQuickView::resizeEvent(event);
+    // The window manager sizes its frame after we asked: the shape is sent
+    // again once the size has landed, so the frame takes it up at that size
+    // instead of keeping the cut it made for the old one.
+    m_lastVisible = {};
+    m_lastShape = {};
+    applySurface();
 }
 
 bool IslandPanel::event(QEvent* event)

@@ -388,7 +388,7 @@ void TarvioDelegate::openStartTab(const QStringList& arguments)
         if (!arg.startsWith(QLatin1String("--island-tab=")))
             continue;
         // Only the first argument with the prefix counts.
-        const auto tab = islandTabFromRawValue(arg.mid(13));
+        const auto tab = startTabFromArgument(arg.mid(13));
         if (!tab)
             return;
         const bool quotaUsage = *tab == IslandTab::usage && m_model.banner() && m_model.banner()->isAIQuota;

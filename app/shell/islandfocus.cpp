@@ -1,5 +1,6 @@
 #include "app/shell/islandfocus.h"
 
+#include "model/localizer.h"
 #include "ui/symbols.h"
 
 namespace tarvio {
@@ -34,6 +35,17 @@ std::optional<LaunchGreeting> launchGreeting(bool greetingOn)
     greeting.banner.isGreeting = true;
     greeting.sound = QStringLiteral("Pop");
     return greeting;
+}
+
+std::optional<IslandTab> startTabFromArgument(const QString& name)
+{
+    if (const auto tab = islandTabFromRawValue(name))
+        return tab;
+    for (IslandTab tab : allIslandTabs()) {
+        if (Localizer::translate(rawValue(tab), QStringLiteral("en")) == name)
+            return tab;
+    }
+    return std::nullopt;
 }
 
 IslandKeyboard::IslandKeyboard(WindowServer* server, Clock& clock)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/islandbanner.h"
+#include "model/islandtab.h"
 #include "platform/clock.h"
 #include "platform/windowserver.h"
 
@@ -48,6 +49,10 @@ struct LaunchGreeting {
 
 // Shown at every launch while the greeting setting is on.
 std::optional<LaunchGreeting> launchGreeting(bool greetingOn);
+
+// The tab `--island-tab=NAME` asks for: its stored name, or the English
+// name the island shows where that differs ("Shortcuts").
+std::optional<IslandTab> startTabFromArgument(const QString& name);
 
 // Applies the rule to the island window through the window server.
 class IslandKeyboard {

@@ -96,6 +96,14 @@ void ParloController::toggle()
     Q_EMIT playbackChanged();
 }
 
+void ParloController::startOrPause()
+{
+    if (!m_store || m_store->script().isEmpty())
+        return;
+    setEditing(false);
+    toggle();
+}
+
 void ParloController::restart()
 {
     m_playback.restart();

@@ -43,6 +43,9 @@ public:
     // The shown distance now, capped at the text's height.
     Q_INVOKABLE double shownOffset() const;
     Q_INVOKABLE void toggle();
+    // The start button: from the editor it first ends editing, so one press
+    // reads the script just typed.
+    Q_INVOKABLE void startOrPause();
     Q_INVOKABLE void restart();
     Q_INVOKABLE void toggleEditing();
     Q_INVOKABLE void slide(double speed);

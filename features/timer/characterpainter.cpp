@@ -35,6 +35,8 @@ QColor blend(const QColor& a, const QColor& b, double f)
                             a.blueF() + (b.blueF() - a.blueF()) * f, a.alphaF() + (b.alphaF() - a.alphaF()) * f);
 }
 
+void rotatedCapsule(QPainter& p, QPointF centre, QSizeF size, double degrees, const QColor& c);
+
 class Painter {
 public:
     Painter(QPainter& p, Gait gait, Scheme scheme) : p(p), gait(gait), s(scheme) {}
@@ -56,7 +58,7 @@ public:
         case Routine::trio: trio(name); break;
         case Routine::marble: marble(); break;
         case Routine::rowan: rowan(); break;
-        case Routine::duo: duo(); break;
+        case Routine::duo: duo(name == QLatin1String("Juniper")); break;
         case Routine::panda: panda(); break;
         case Routine::pumpkin: pumpkin(); break;
         case Routine::yarrow: yarrow(); break;
@@ -151,21 +153,59 @@ private:
         fill(QRectF(-6, length - 3, 12, 12), handColor, true);
         p.restore();
     }
+    // Solid bean eyes with one highlight, not googly ones, so no figure
+    // borrows a known cartoon face.
     void eye(const QRectF& r, const QColor& iris)
     {
+        const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
         if (gait.blink) {
-            line({r.x(), r.y() + r.height() / 2}, {r.x() + r.width(), r.y() + r.height() / 2}, ink, 2.5);
+            line({x + 0.25 * w, y + h / 2}, {x + 0.75 * w, y + h / 2}, iris, 2.5);
+            return;
+        }
+        fill(QRectF(x + 0.27 * w, y + 0.2 * h, 0.46 * w, 0.6 * h), iris, true);
+        fill(QRectF(x + 0.36 * w, y + 0.28 * h, 0.16 * w, 0.16 * h), QColor(255, 255, 255, 230), true);
+    }
+    // The panda keeps the white of its eyes inside its dark patches.
+    void openEye(const QRectF& r, const QColor& iris)
+    {
+        if (gait.blink) {
+            line({r.x(), r.y() + r.height() / 2}, {r.x() + r.width(), r.y() + r.height() / 2}, Qt::white, 2.5);
             return;
         }
         const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
         fill(r, Qt::white, true);
-        fill(QRectF(x + 0.40 * w, y + 0.25 * h, 0.45 * w, 0.62 * h), iris, true);
-        fill(QRectF(x + 0.48 * w, y + 0.30 * h, 0.15 * w, 0.18 * h), Qt::white, true);
+        fill(QRectF(x + 0.30 * w, y + 0.25 * h, 0.45 * w, 0.62 * h), iris, true);
+        fill(QRectF(x + 0.38 * w, y + 0.30 * h, 0.15 * w, 0.18 * h), Qt::white, true);
     }
     void eyes(const QRectF& left, const QRectF& right, const QColor& iris)
     {
         eye(left, iris);
         eye(right, iris);
+    }
+    // Rosy cheeks just below and outside the eyes.
+    void cheeks(const QRectF& left, const QRectF& right)
+    {
+        const QColor rose(255, 110, 130, 95);
+        fill(QRectF(left.x() - 3, left.bottom() - 2, 11, 6), rose, true);
+        fill(QRectF(right.right() - 8, right.bottom() - 2, 11, 6), rose, true);
+    }
+    void face(const QRectF& left, const QRectF& right, const QColor& iris)
+    {
+        eyes(left, right, iris);
+        cheeks(left, right);
+    }
+    void ears(QPointF left, QPointF right, double radius, const QColor& outer, const QColor& inner)
+    {
+        for (const QPointF c : {left, right}) {
+            fill(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), outer, true);
+            fill(QRectF(c.x() - radius / 2, c.y() - radius / 2, radius, radius), inner, true);
+        }
+    }
+    void spikes(double left, double right, double base, double height, int count, const QColor& c)
+    {
+        const double step = (right - left) / count;
+        for (int i = 0; i < count; ++i)
+            polygon({{left + i * step, base}, {left + (i + 0.5) * step, base - height}, {left + (i + 1) * step, base}}, c);
     }
     void mouth(QPointF a, QPointF b, QPointF control)
     {
@@ -180,17 +220,23 @@ private:
     {
         legs({43, 104}, {77, 104}, 17, 7, s.face, s.foot);
         arms({22, 68}, {98, 68}, 24, s.body, s.body);
-        rounded({24, 25, 72, 70}, 9, s.body);
-        eyes({36, 43, 23, 29}, {61, 43, 23, 29}, s.iris);
-        mouth({43, 80}, {77, 80}, {60, 92});
+        line({60, 27}, {63, 15}, s.second, 3);
+        fill({60, 9, 11, 8}, s.second, true);
+        rounded({24, 25, 72, 70}, 26, s.body);
+        face({36, 43, 23, 29}, {61, 43, 23, 29}, s.iris);
+        mouth({52, 80}, {68, 80}, {60, 86});
     }
     void fennel()
     {
         legs({44, 105}, {76, 105}, 15, 9, s.body, s.body);
         arms({33, 79}, {87, 79}, 19, s.body, s.body);
         shaded({30, 65, 60, 53}, s.body);
+        rotatedCapsule(p, {42, 26}, {13, 26}, -18, s.body);
+        rotatedCapsule(p, {78, 26}, {13, 26}, 18, s.body);
+        rotatedCapsule(p, {42, 27}, {6, 17}, -18, s.face);
+        rotatedCapsule(p, {78, 27}, {6, 17}, 18, s.face);
         shaded({28, 29, 64, 60}, s.body);
-        eyes({37, 48, 13, 18}, {68, 48, 13, 18}, s.iris);
+        face({37, 48, 13, 18}, {68, 48, 13, 18}, s.iris);
         mouth({49, 75}, {71, 75}, {60, 87});
     }
     void tulip()
@@ -201,7 +247,16 @@ private:
         fill({26, 42, 15, 19}, s.face, true);
         fill({82, 42, 15, 19}, s.face, true);
         shaded({33, 24, 55, 48}, s.face);
-        eyes({42, 39, 12, 18}, {65, 39, 12, 18}, s.iris);
+        // A knitted cap over the brow, pom-pom on top.
+        QPainterPath cap;
+        cap.moveTo(33.5, 42);
+        cap.arcTo(QRectF(33, 20, 55, 44), 180, -180);
+        cap.closeSubpath();
+        p.fillPath(cap, s.body);
+        rounded({31, 38, 59, 7}, 3.5, blend(s.body, Qt::white, 0.25));
+        fill({54, 14, 13, 13}, s.hand, true);
+        face({42, 46, 12, 16}, {65, 46, 12, 16}, s.iris);
+        mouth({54, 64}, {67, 64}, {60.5, 69});
     }
     void basil()
     {
@@ -210,8 +265,9 @@ private:
         shaded({37, 65, 47, 41}, s.body);
         fill({46, 73, 28, 27}, s.face, true);
         shaded({30, 24, 61, 52}, s.body);
-        eyes({40, 36, 20, 30}, {60, 36, 20, 30}, s.iris);
-        mouth({55, 64}, {73, 64}, {64, 76});
+        polygon({{58, 25}, {66, 12}, {74, 8}, {71, 19}}, blend(s.body, Qt::black, 0.2));
+        face({40, 38, 18, 24}, {62, 38, 18, 24}, s.iris);
+        mouth({52, 64}, {68, 64}, {60, 70});
     }
     void saffron()
     {
@@ -219,18 +275,18 @@ private:
         arms({29, 70}, {90, 70}, 24, s.body, s.body);
         shaded({27, 57, 66, 54}, s.body);
         polygon({{32, 72}, {60, 15}, {89, 74}}, s.body);
-        eyes({45, 44, 16, 25}, {63, 44, 16, 25}, s.iris);
-        mouth({48, 73}, {73, 73}, {60.5, 85});
-        line({47, 38}, {54, 37}, ink, 2);
-        line({66, 37}, {73, 38}, ink, 2);
+        fill({54, 6, 13, 13}, s.second, true);
+        face({45, 46, 16, 22}, {63, 46, 16, 22}, s.iris);
+        mouth({53, 75}, {68, 75}, {60.5, 80});
     }
     void thistle()
     {
         legs({42, 100}, {78, 100}, 18, 12, s.body, s.foot);
         arms({22, 74}, {98, 74}, 18, s.body, s.body);
+        spikes(38, 82, 44, 13, 5, blend(s.body, Qt::black, 0.18));
         shaded({23, 38, 75, 76}, s.body);
-        eyes({41, 57, 12, 27}, {66, 57, 12, 27}, s.iris);
-        mouth({50, 86}, {71, 86}, {60.5, 98});
+        face({39, 58, 16, 20}, {64, 58, 16, 20}, s.iris);
+        mouth({53, 88}, {68, 88}, {60.5, 93});
     }
     void cedar()
     {
@@ -238,8 +294,10 @@ private:
         arms({23, 79}, {97, 79}, 24, s.body, s.body);
         shaded({21, 57, 78, 64}, s.body);
         shaded({32, 71, 57, 43}, s.face);
+        ears({33, 30}, {87, 30}, 10, s.body, s.face);
         shaded({28, 27, 64, 52}, s.body);
         fill({34, 37, 53, 40}, s.face, true);
+        fill({55, 55, 11, 7}, s.foot, true);
         // A sleeper: the eyes stay shut whatever the blink says.
         line({44, 51}, {52, 52}, ink, 2);
         line({70, 52}, {77, 51}, ink, 2);
@@ -251,9 +309,11 @@ private:
         arms({29, 77}, {91, 77}, 24, s.body, s.body);
         shaded({30, 62, 60, 53}, s.body);
         shaded({39, 78, 42, 32}, s.face);
+        rotatedCapsule(p, {40, 28}, {9, 18}, -25, s.face);
+        rotatedCapsule(p, {80, 28}, {9, 18}, 25, s.face);
         shaded({24, 29, 72, 51}, s.body);
-        eyes({36, 42, 23, 23}, {60, 42, 23, 23}, s.iris);
-        mouth({46, 72}, {74, 72}, {60, 84});
+        face({38, 44, 19, 20}, {63, 44, 19, 20}, s.iris);
+        mouth({53, 70}, {67, 70}, {60, 76});
     }
     void trio(const QString& name)
     {
@@ -282,8 +342,12 @@ private:
             rounded({35, 94, 50, 16}, 5, s.second);
             rounded(cobalt ? QRectF(31, 21, 57, 54) : QRectF(31, 18, 57, 61), 18, s.body);
         }
-        eyes({41, 37, 22, 25}, {62, 37, 22, 25}, s.iris);
-        mouth({48, 67}, {76, 67}, {62, 79});
+        if (!poppy) {
+            line({60, 21}, {60, 9}, s.second, 2.5);
+            fill({55, 3, 10, 10}, s.second, true);
+        }
+        face({41, 39, 20, 22}, {60, 39, 20, 22}, s.iris);
+        mouth({53, 66}, {68, 66}, {60.5, 71});
     }
     void marble()
     {
@@ -291,10 +355,15 @@ private:
         arms({30, 70}, {90, 70}, 24, s.face, s.face);
         rounded({33, 66, 55, 44}, 13, s.second);
         shaded({33, 28, 54, 45}, s.face);
-        eyes({43, 43, 12, 17}, {65, 43, 12, 17}, s.iris);
-        line({42, 40}, {53, 42}, ink, 2);
-        line({66, 42}, {78, 40}, ink, 2);
-        mouth({51, 62}, {69, 62}, {60, 74});
+        // A side-swept fringe instead of a frown.
+        QPainterPath fringe;
+        fringe.moveTo(33, 47);
+        fringe.arcTo(QRectF(33, 28, 54, 40), 180, -180);
+        fringe.quadTo(70, 44, 52, 38);
+        fringe.quadTo(42, 43, 33, 47);
+        p.fillPath(fringe, s.iris);
+        face({43, 45, 12, 16}, {65, 45, 12, 16}, s.iris);
+        mouth({54, 62}, {66, 62}, {60, 67});
     }
     void rowan()
     {
@@ -302,19 +371,31 @@ private:
         arms({36, 75}, {84, 75}, 19, s.face, s.face);
         rounded({38, 72, 45, 30}, 8, s.second);
         shaded({26, 27, 69, 50}, s.face);
-        eyes({34, 35, 24, 31}, {63, 35, 24, 31}, s.iris);
-        mouth({53, 65}, {69, 65}, {61, 77});
+        // A single curl on top.
+        QPainterPath curl;
+        curl.moveTo(60, 28);
+        curl.cubicTo(52, 14, 70, 10, 66, 22);
+        p.setPen(QPen(s.foot, 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curl);
+        face({38, 40, 18, 20}, {63, 40, 18, 20}, s.iris);
+        mouth({55, 65}, {67, 65}, {61, 70});
     }
-    void duo()
+    void duo(bool juniper)
     {
         legs({41, 101}, {80, 101}, 18, 14, s.body, s.body);
         arms({28, 73}, {92, 73}, 24, s.body, s.body);
         shaded({30, 61, 61, 52}, s.body);
         shaded({40, 71, 42, 38}, s.face);
+        if (juniper)
+            spikes(45, 75, 27, 11, 3, blend(s.body, Qt::black, 0.15));
+        else
+            ears({40, 27}, {81, 27}, 8, s.body, s.face);
         shaded({35, 23, 51, 47}, s.body);
-        eyes({45, 37, 13, 19}, {66, 37, 13, 19}, s.iris);
-        fill({48, 56, 34, 14}, s.body, true);
-        mouth({53, 61}, {76, 61}, {64.5, 73});
+        face({45, 37, 13, 19}, {66, 37, 13, 19}, s.iris);
+        fill({50, 55, 30, 13}, s.face, true);
+        fill({61, 55, 9, 6}, s.iris, true);
+        mouth({59, 63}, {71, 63}, {65, 67});
     }
     void panda()
     {
@@ -327,7 +408,8 @@ private:
         shaded({26, 27, 69, 53}, Qt::white);
         fill({37, 42, 20, 25}, ink, true);
         fill({65, 42, 20, 25}, ink, true);
-        eyes({42, 47, 10, 16}, {69, 47, 10, 16}, Qt::black);
+        openEye({42, 47, 10, 16}, Qt::black);
+        openEye({69, 47, 10, 16}, Qt::black);
         fill({53, 60, 15, 10}, ink, true);
         mouth({50, 69}, {72, 69}, {61, 81});
     }
@@ -340,7 +422,7 @@ private:
         line({81, 39}, {83, 100}, systemOrange, 2);
         line({60, 34}, {62, 17}, systemGreen, 9);
         polygon({{62, 23}, {80, 15}, {86, 20}, {70, 29}}, systemGreen);
-        eyes({38, 52, 16, 23}, {67, 52, 16, 23}, Qt::black);
+        face({38, 54, 16, 20}, {67, 54, 16, 20}, Qt::black);
         mouth({45, 81}, {75, 81}, {60, 93});
     }
     void yarrow()
@@ -350,8 +432,11 @@ private:
         shaded({33, 79, 56, 38}, s.body);
         shaded({38, 60, 46, 30}, s.body);
         shaded({36, 18, 49, 53}, s.body);
-        eyes({45, 31, 14, 18}, {64, 31, 14, 18}, s.iris);
-        mouth({48, 57}, {73, 57}, {60.5, 69});
+        // A knitted scarf, one end hanging.
+        rounded({37, 64, 48, 9}, 4.5, s.second);
+        rounded({68, 66, 9, 20}, 4, s.second);
+        face({45, 33, 14, 17}, {63, 33, 14, 17}, s.iris);
+        mouth({54, 56}, {67, 56}, {60.5, 61});
     }
     void birch()
     {
@@ -359,8 +444,9 @@ private:
         arms({32, 74}, {88, 74}, 24, s.body, s.body);
         rounded({36, 70, 49, 32}, 8, s.second);
         shaded({31, 19, 58, 52}, s.body);
-        eyes({41, 40, 19, 24}, {61, 40, 19, 24}, s.iris);
-        mouth({44, 69}, {74, 69}, {59, 81});
+        polygon({{44, 26}, {52, 10}, {58, 22}, {66, 8}, {72, 25}}, blend(s.body, Qt::black, 0.22));
+        face({41, 41, 18, 21}, {61, 41, 18, 21}, s.iris);
+        mouth({53, 62}, {67, 62}, {60, 67});
     }
 
     QPainter& p;

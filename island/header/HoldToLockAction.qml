@@ -170,9 +170,10 @@ Item {
         }
         onClicked: if (!done && !moved) root.plainClick()
         onContainsMouseChanged: IslandHeader.hoverIdentity(root.hoverID, containsMouse, true)
-        ToolTip.visible: containsMouse && root.instruction.length > 0
-        ToolTip.text: root.instruction
-        ToolTip.delay: 800
+        IslandToolTip {
+            visible: gesture.containsMouse && root.instruction.length > 0
+            text: root.instruction
+        }
     }
     Timer {
         id: holdTimer

@@ -90,9 +90,10 @@ Item {
             IslandHeader.hoverIdentity(root.hoverID, containsMouse, false)
             root.pointerInside(containsMouse)
         }
-        ToolTip.visible: containsMouse && root.tooltip.length > 0
-        ToolTip.text: root.tooltip
-        ToolTip.delay: 800
+        IslandToolTip {
+            visible: gesture.containsMouse && root.tooltip.length > 0
+            text: root.tooltip
+        }
     }
     Component.onDestruction: IslandHeader.forget(root.hoverID)
 

@@ -75,9 +75,10 @@ Item {
             onTapped: root.click()
             onHeld: root.held()
             onSecondary: resetMenu.show(root)
-            ToolTip.visible: containsMouse
-            ToolTip.text: root.look.title
-            ToolTip.delay: 800
+            IslandToolTip {
+                visible: gesture.containsMouse
+                text: root.look.title
+            }
         }
         Accessible.role: Accessible.Button
         Accessible.name: root.look.accessibleName

@@ -58,6 +58,11 @@ Item {
             anchors.fill: parent
             clip: true
             enabled: !root.editing
+            // Editing draws the card smaller and dimmer, so the badges in its
+            // corners sit beside its content instead of over it.
+            scale: root.editing ? 0.8 : 1
+            opacity: root.editing ? 0.6 : 1
+            Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
             Component.onCompleted: {
                 const file = root.cardFiles[root.widget]
                 if (file === root.linkCard)
@@ -166,15 +171,18 @@ Item {
             Symbol { anchors.centerIn: parent; name: "square.dashed"; size: 12; color: "black" }
         }
         FullHitButton {
+            id: removeButton
             objectName: "homeRemove_" + root.widget
             visible: root.editing
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 5
             hoverEnabled: true
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: HomeCards.translate("Remove")
+            IslandToolTip {
+                visible: removeButton.hovered
+                text: HomeCards.translate("Remove")
+                delay: 600
+            }
             onClicked: IslandRootModel.actions.removeWidget(root.widget)
             contentItem: Rectangle {
                 implicitWidth: 22

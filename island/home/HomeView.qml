@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tarvio.Ui
 import Tarvio.Island
 import Tarvio.Info
@@ -15,6 +16,13 @@ Item {
     readonly property color muted: Qt.rgba(1, 1, 1, 0.45)
 
     Component.onCompleted: InfoCards.homeAppeared()
+    // A card added while editing lands at the end: bring it into view.
+    property int shownCount: widgets.length
+    onWidgetsChanged: {
+        if (widgets.length > shownCount && editing)
+            Qt.callLater(() => scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height))
+        shownCount = widgets.length
+    }
 
     Item {
         id: gridArea
@@ -67,6 +75,17 @@ Item {
             contentWidth: width
             contentHeight: grid.height
             boundsBehavior: Flickable.StopAtBounds
+            // More cards below the fold: a thin bar says so, and the last
+            // visible row fades out instead of ending mid-label.
+            ScrollIndicator.vertical: ScrollIndicator {
+                objectName: "homeScrollIndicator"
+                active: scroller.contentHeight > scroller.height
+                contentItem: Rectangle {
+                    implicitWidth: 3
+                    radius: 1.5
+                    color: Qt.rgba(1, 1, 1, 0.35)
+                }
+            }
             HomeWidgetGrid {
                 id: grid
                 objectName: "homeGrid"
@@ -78,6 +97,19 @@ Item {
                 spacing: 10
                 editing: root.editing
             }
+        }
+    }
+
+    Rectangle {
+        objectName: "homeFold"
+        anchors.left: gridArea.left
+        anchors.right: gridArea.right
+        anchors.bottom: gridArea.bottom
+        height: 28
+        visible: scroller.visible && scroller.contentY + scroller.height < scroller.contentHeight - 1
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: "black" }
         }
     }
 

@@ -77,7 +77,7 @@ Item {
                     }
 
                     // Scroll: the palette or a scrolling tab at its own height,
-                    // centred while shorter than the area.
+                    // the tab centred while shorter than the area.
                     Flickable {
                         id: scroller
                         objectName: "contentScroll"
@@ -90,13 +90,18 @@ Item {
                         contentHeight: Math.max(height, scrolled.item ? scrolled.item.implicitHeight : 0)
                         readonly property string identity: PanelView.scrollIdentity
                         onIdentityChanged: contentY = 0
+                        // Each letter refilters the grid: the field stays in view.
+                        readonly property string query: AppModel.commandQuery
+                        onQueryChanged: contentY = 0
 
                         Loader {
                             id: scrolled
                             active: !PanelView.contentFills
                             width: scroller.width
                             height: item ? item.implicitHeight : 0
-                            y: Math.max(0, (scroller.height - height) / 2)
+                            // The palette hangs from the top, so its field does not
+                            // move as the grid below it shrinks and grows.
+                            y: AppModel.commandPaletteOpen ? 0 : Math.max(0, (scroller.height - height) / 2)
                             sourceComponent: AppModel.commandPaletteOpen ? paletteComponent : tabComponent
                         }
                     }

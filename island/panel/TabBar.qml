@@ -63,9 +63,10 @@ Item {
                 width: 26
                 height: 28
                 Accessible.name: modelData.title
-                ToolTip.visible: hovered
-                ToolTip.delay: 800
-                ToolTip.text: modelData.title
+                IslandToolTip {
+                    visible: tabButton.hovered
+                    text: tabButton.modelData.title
+                }
                 hoverEnabled: true
                 onClicked: IslandRootModel.actions.selectTab(modelData.raw)
                 FeatureTourTarget { tourId: "tour-tab-" + tabButton.modelData.raw }

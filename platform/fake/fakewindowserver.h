@@ -10,6 +10,7 @@ namespace tarvio {
 class FakeWindowServer final : public WindowServer {
 public:
     std::set<std::uintptr_t> overlays;
+    std::set<std::uintptr_t> cleared;
     std::map<std::uintptr_t, std::vector<QRect>> inputRegions;
     std::map<std::uintptr_t, std::vector<QRect>> visibleRegions;
     std::map<std::uintptr_t, int> levels;
@@ -18,6 +19,7 @@ public:
     int inputRegionChanges = 0;
 
     void configureOverlay(std::uintptr_t w) override { overlays.insert(w); }
+    void clearUndrawn(std::uintptr_t w) override { cleared.insert(w); }
     void setInputRegion(std::uintptr_t w, const std::vector<QRect>& r) override
     {
         inputRegions[w] = r;

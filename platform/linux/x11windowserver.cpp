@@ -111,6 +111,14 @@ void X11WindowServer::configureOverlay(std::uintptr_t window)
     xcb_flush(m_c);
 }
 
+void X11WindowServer::clearUndrawn(std::uintptr_t window)
+{
+    // Pixel 0 is black on an opaque visual and transparent on an ARGB one.
+    const std::uint32_t pixel = 0;
+    xcb_change_window_attributes(m_c, static_cast<xcb_window_t>(window), XCB_CW_BACK_PIXEL, &pixel);
+    xcb_flush(m_c);
+}
+
 void X11WindowServer::setInputRegion(std::uintptr_t window, const std::vector<QRect>& region)
 {
     if (!m_hasShape)

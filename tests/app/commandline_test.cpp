@@ -58,12 +58,14 @@ TEST(CommandLineText, HelpNamesEverySwitchAndEveryTab)
     for (const char* option : {"--settings", "--island-tab=", "--feature-tour", "--help", "--version",
                                "--claude-statusline", "--claude-statusline-passthrough", "rate_limits"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
-    // The tab list is written out by hand: it must follow the tabs.
+    // The tab list is written out by hand: it must follow the tabs, by the
+    // names the island shows.
     for (IslandTab tab : allIslandTabs()) {
-        const std::string raw = rawValue(tab).toStdString();
+        const std::string raw = tab == IslandTab::appleShortcuts ? "Shortcuts" : rawValue(tab).toStdString();
         const bool spaced = raw.find(' ') != std::string::npos;
         EXPECT_NE(help.find(spaced ? "\"" + raw + "\"" : raw), std::string::npos) << raw;
     }
+    EXPECT_EQ(help.find("Apple"), std::string::npos);
     EXPECT_EQ(versionText("1.2.3"), "Quorvena 1.2.3\n");
 }
 

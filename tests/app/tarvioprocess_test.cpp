@@ -6,6 +6,7 @@
 #include "tests/support/x11input.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -541,6 +542,74 @@ TEST_F(TarvioProcessTest, EveryFaceKeepsItsOutlineWithAndWithoutACompositor)
         ASSERT_TRUE(waitExpanded(true));
         QTest::qWait(800);
         cornersShowTheDesktop("OpenPanel");
+
+        island.terminate();
+        island.waitForFinished(5000);
+        if (compositor.state() != QProcess::NotRunning) {
+            compositor.terminate();
+            compositor.waitForFinished(3000);
+        }
+        QTest::qWait(500);
+    }
+}
+
+// The first start greets, then opens the guide or the tour: while the
+// window grows and moves through those faces, what shows at the top of the
+// screen is one shape at a time, never the old face left beside the new one
+// or a face cut by the old shape. Two shapes side by side fill much less of
+// their bounding box than one rounded face does.
+TEST_F(TarvioProcessTest, FirstStartShowsOneShapeAtATime)
+{
+    xcb_connection_t* c = qtConnection();
+    const bool haveCompositor = !QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty();
+    const std::uint32_t grey = 0x808080;
+    xcb_change_window_attributes(c, rootWindow(c), XCB_CW_BACK_PIXEL, &grey);
+    xcb_clear_area(c, 0, rootWindow(c), 0, 0, 0, 0);
+    xcb_flush(c);
+    const QRect band(0, 0, QGuiApplication::primaryScreen()->geometry().width(), 140);
+    // How much of the box round everything that is not desktop it fills.
+    const auto filled = [&] {
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, band.x(), band.y(), band.width(), band.height()).toImage();
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor px = image.pixelColor(x, y);
+                if (std::abs(px.red() - 0x80) + std::abs(px.green() - 0x80) + std::abs(px.blue() - 0x80) < 24)
+                    continue;
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box.isEmpty() ? 1.0 : double(count) / (double(box.width()) * box.height());
+    };
+    const struct {
+        const char* name;
+        bool compositor;
+    } cases[] = {{"NoCompositor", false}, {"Compositor", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.compositor && !haveCompositor) {
+            ADD_FAILURE() << "needs xcompmgr (scripts/setup installs it)";
+            continue;
+        }
+        QDir(home.path() + QStringLiteral("/config")).removeRecursively();
+        QDir().mkpath(home.path() + QStringLiteral("/config"));
+        QProcess compositor;
+        if (k.compositor) {
+            compositor.start(QStringLiteral("xcompmgr"), {});
+            ASSERT_TRUE(compositor.waitForStarted());
+            QTest::qWait(500);
+        }
+        startIsland();
+        double least = 1;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            least = std::min(least, filled());
+            QTest::qWait(60);
+        }
+        EXPECT_GT(least, 0.85) << "two shapes, or one cut by an old shape, at the top of the screen";
 
         island.terminate();
         island.waitForFinished(5000);

@@ -41,9 +41,10 @@ Item {
         onClicked: root.open()
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: root.title
-        ToolTip.visible: containsMouse && root.title.length > 0 && !menu.opened
-        ToolTip.text: root.title
-        ToolTip.delay: 800
+        IslandToolTip {
+            visible: button.containsMouse && root.title.length > 0 && !menu.opened
+            text: root.title
+        }
         hoverEnabled: true
     }
     PointingCursor {}

@@ -71,9 +71,10 @@ T.AbstractButton {
              : UiStyle.white(root.pressed || root.menuOpen ? 0.22 : 0.14)
         opacity: !root.enabled && root.prominent ? 0.5 : 1
     }
-    ToolTip.visible: hovered && toolTip.length > 0 && !menu.opened
-    ToolTip.text: toolTip
-    ToolTip.delay: 800
+    IslandToolTip {
+        visible: root.hovered && root.toolTip.length > 0 && !menu.opened
+        text: root.toolTip
+    }
     PointingCursor {}
 
     Menu {

@@ -100,9 +100,11 @@ Item {
         enabled: state_.enabled
         opacity: state_.opacity
         Accessible.name: Kit.tr(title)
-        C.ToolTip.visible: hovered && state_.tooltip.length > 0
-        C.ToolTip.text: Kit.tr(state_.tooltip)
-        C.ToolTip.delay: 600
+        IslandToolTip {
+            visible: parent.hovered && state_.tooltip.length > 0
+            text: Kit.tr(state_.tooltip)
+            delay: 600
+        }
         hoverEnabled: true
         contentItem: Item {
             Rectangle {

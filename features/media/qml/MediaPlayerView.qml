@@ -321,9 +321,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         hoverEnabled: true
                         Accessible.name: root.player.translate("Lyrics earlier")
-                        C.ToolTip.visible: hovered
-                        C.ToolTip.text: root.player.translate("Lyrics earlier")
-                        C.ToolTip.delay: 800
+                        IslandToolTip {
+                            visible: parent.hovered
+                            text: root.player.translate("Lyrics earlier")
+                        }
                         onClicked: root.player.shiftLyrics(-0.25)
                         contentItem: Item {
                             implicitWidth: 22
@@ -348,9 +349,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         hoverEnabled: true
                         Accessible.name: root.player.translate("Lyrics later")
-                        C.ToolTip.visible: hovered
-                        C.ToolTip.text: root.player.translate("Lyrics later")
-                        C.ToolTip.delay: 800
+                        IslandToolTip {
+                            visible: parent.hovered
+                            text: root.player.translate("Lyrics later")
+                        }
                         onClicked: root.player.shiftLyrics(0.25)
                         contentItem: Item {
                             implicitWidth: 22

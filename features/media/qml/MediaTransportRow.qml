@@ -26,9 +26,10 @@ Row {
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             Accessible.name: modelData.label
             hoverEnabled: true
-            C.ToolTip.visible: hovered && !middle
-            C.ToolTip.text: modelData.label
-            C.ToolTip.delay: 800
+            IslandToolTip {
+                visible: parent.hovered && !middle
+                text: modelData.label
+            }
             onClicked: root.media.transport(index)
             contentItem: Item {
                 implicitWidth: button.middle ? root.middleFrame : root.outerFrame

@@ -347,9 +347,11 @@ Item {
                             enabled: modelData.format === "undo" ? commands.canUndo
                                    : modelData.format === "redo" ? commands.canRedo : true
                             Accessible.name: Kit.tr(modelData.title)
-                            ToolTip.visible: hovered
-                            ToolTip.delay: 600
-                            ToolTip.text: Kit.tr(modelData.title)
+                            IslandToolTip {
+                                visible: parent.hovered
+                                text: Kit.tr(modelData.title)
+                                delay: 600
+                            }
                             contentItem: Item {
                                 Symbol { anchors.centerIn: parent; name: tool.modelData.symbol; size: 11; opacity: tool.enabled ? 1 : 0.4 }
                             }

@@ -18,7 +18,12 @@ Item {
         id: controller
         objectName: "controller"
         store: Parlo
-        onEditingChanged: NotesArea.setTransientInteraction(editing)
+        onEditingChanged: {
+            NotesArea.setTransientInteraction(editing)
+            // No caret left behind in the reading view.
+            if (!editing && editor.activeFocus)
+                prompter.forceActiveFocus()
+        }
         onFocusEditor: editor.forceActiveFocus()
         onPlaybackChanged: root.shown = controller.shownOffset()
         onContentHeightChanged: root.shown = controller.shownOffset()
@@ -261,8 +266,8 @@ Item {
                 tint: "white"
                 text: Kit.tr(controller.playing ? "Pause" : "Start")
                 symbol: controller.playing ? "pause.fill" : "play.fill"
-                enabled: Parlo.shownScript.length > 0 && !controller.editing
-                onClicked: controller.toggle()
+                enabled: Parlo.shownScript.length > 0
+                onClicked: controller.startOrPause()
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

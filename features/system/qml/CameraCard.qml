@@ -123,9 +123,11 @@ IslandCard {
                 // The photo gallery window is not part of this build.
                 enabled: modelData.action !== "gallery"
                 opacity: enabled ? 1 : 0.4
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: SystemCards.translate(modelData.tip)
+                IslandToolTip {
+                    visible: parent.hovered
+                    text: SystemCards.translate(modelData.tip)
+                    delay: 600
+                }
                 onClicked: SystemCards.cameraControlClicked(modelData.action)
                 contentItem: Rectangle {
                     implicitWidth: 31

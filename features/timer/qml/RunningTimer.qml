@@ -7,7 +7,9 @@ import Tarvio.Timer
 // controls and a column of presets that start again.
 Item {
     id: root
-    implicitHeight: 182
+    // Tall enough for every preset, so the last is never cut; it scrolls
+    // only where the tab is shorter than that.
+    implicitHeight: Math.max(182, presets.implicitHeight)
 
     Row {
         anchors.centerIn: parent
@@ -28,7 +30,7 @@ Item {
         Flickable {
             anchors.verticalCenter: parent.verticalCenter
             width: 96
-            height: 182
+            height: Math.min(presets.implicitHeight, Math.max(182, root.height))
             contentHeight: presets.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true

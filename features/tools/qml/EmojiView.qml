@@ -75,8 +75,10 @@ Item {
                     implicitWidth: 26
                     implicitHeight: 26
                     Accessible.name: root.texts.toneLabel
-                    ToolTip.visible: hovered
-                    ToolTip.text: root.texts.toneTip
+                    IslandToolTip {
+                        visible: parent.hovered
+                        text: root.texts.toneTip
+                    }
                     onClicked: EmojiModel.openTonePicker()
                     contentItem: Text {
                         text: EmojiModel.toneSample
@@ -135,9 +137,11 @@ Item {
                     width: grid.cellWidth - 3
                     height: 32
                     Accessible.name: name
-                    ToolTip.visible: hovered
-                    ToolTip.text: name
-                    ToolTip.delay: 600
+                    IslandToolTip {
+                        visible: parent.hovered
+                        text: name
+                        delay: 600
+                    }
                     hoverEnabled: true
                     onClicked: EmojiModel.insert(index)
                     contentItem: Text {
@@ -184,8 +188,10 @@ Item {
                     hoverEnabled: true
                     Accessible.name: modelData.title
                     Accessible.selected: modelData.selected
-                    ToolTip.visible: hovered
-                    ToolTip.text: modelData.title
+                    IslandToolTip {
+                        visible: parent.hovered
+                        text: modelData.title
+                    }
                     onClicked: EmojiModel.chooseCategory(index)
                     background: Rectangle { radius: 7; color: tab.modelData.selected ? UiStyle.white(0.12) : "transparent" }
                     contentItem: Item {

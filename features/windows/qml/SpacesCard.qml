@@ -28,8 +28,10 @@ IslandCard {
         implicitHeight: 25
         opacity: enabled ? 1 : 0.35
         Accessible.name: help
-        C.ToolTip.visible: hovered && help !== ""
-        C.ToolTip.text: help
+        IslandToolTip {
+            visible: parent.hovered && help !== ""
+            text: help
+        }
         contentItem: Item {
             Rectangle { anchors.fill: parent; radius: width / 2; color: UiStyle.white(0.07) }
             Symbol { anchors.centerIn: parent; name: arrow.symbol; size: 11; color: "white" }

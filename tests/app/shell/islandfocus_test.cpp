@@ -1,5 +1,6 @@
 // When the island window takes the keyboard and gives it back.
 #include "app/shell/islandfocus.h"
+#include "Resources/tarvioresources.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakewindowserver.h"
 
@@ -126,6 +127,25 @@ TEST(PointerAwayHoldTest, HoldsAnAskedOpeningUntilThePointerHasBeenOnIt)
     hold.openChanged(true, true, false);
     EXPECT_TRUE(hold.passes(false, false)) << "a closed panel holds nothing";
     EXPECT_TRUE(hold.passes(true, false));
+}
+
+// The help lists the names the island shows; the stored ones keep working.
+TEST(StartTabTest, TakesTheStoredOrTheShownName)
+{
+    initResources();
+    const struct {
+        const char* name;
+        std::optional<IslandTab> tab;
+    } cases[] = {
+        {"Clipboard", IslandTab::clipboard},
+        {"Apple Shortcuts", IslandTab::appleShortcuts},
+        {"Shortcuts", IslandTab::appleShortcuts},
+        {"shortcuts", std::nullopt},
+        {"Shelf", IslandTab::shelf},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startTabFromArgument(QString::fromUtf8(c.name)), c.tab) << c.name;
 }
 
 } // namespace

@@ -229,6 +229,19 @@ TEST_F(ParloStoreTest, KeysSpeedAndReadout)
 
     tab.setEditing(true); // editing lets every key through
     EXPECT_FALSE(tab.handleKey(Qt::Key_Space, 0));
+    // Start from the editor reads at once; pressed again it pauses.
+    tab.startOrPause();
+    EXPECT_FALSE(tab.editing());
+    EXPECT_TRUE(tab.playing());
+    tab.startOrPause();
+    EXPECT_FALSE(tab.playing());
+    store->setScript("");
+    tab.setEditing(true);
+    tab.startOrPause();
+    EXPECT_TRUE(tab.editing()) << "an empty script has nothing to read";
+    EXPECT_FALSE(tab.playing());
+    store->setScript("one two");
+    tab.restart();
 
     // Smaller and larger stop at their bounds.
     store->setFontSize(17);
