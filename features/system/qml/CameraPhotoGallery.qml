@@ -121,9 +121,12 @@ Rectangle {
                 clip: true
                 topMargin: 4
                 bottomMargin: 4
+                // Room for the scroll bar, which stays visible.
+                rightMargin: 14
                 // Adaptive columns, each at least 160 wide, 12 apart.
-                readonly property int columns: Math.max(1, Math.floor((width + 12) / (160 + 12)))
-                cellWidth: width / columns
+                readonly property real usable: width - rightMargin
+                readonly property int columns: Math.max(1, Math.floor((usable + 12) / (160 + 12)))
+                cellWidth: usable / columns
                 cellHeight: 120 + 5 + 16 + 5 + 14 + 16
                 model: root.library.photos
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
