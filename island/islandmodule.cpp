@@ -1,7 +1,9 @@
 #include "island/islandmodule.h"
 
 #include "features/media/recognition/songrecognition.h"
-#include "features/tools/keyboardcleaner.h"
+#include "features/system/display/screencapturelauncher.h"
+#include "features/system/input/keyboardcleaner.h"
+#include "features/system/systemmodule.h"
 #include "island/banner/bannerview.h"
 #include "island/guide/permissionguide.h"
 #include "island/header/headerviewmodel.h"
@@ -38,6 +40,9 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
     HeaderViewModel::Hooks headerHooks;
     headerHooks.cleaner = m_p.keyboardCleaner;
     headerHooks.colorSampler = m_p.colorSampler;
+    headerHooks.openSystemCapture = [&system](bool video) {
+        system.screenCapture().openSystemCapture(video ? ScreenCapture::Mode::video : ScreenCapture::Mode::screenshot);
+    };
     if (SongRecognition* r = m_p.recognition) {
         headerHooks.recognitionListening = [r] { return r->listening(); };
         headerHooks.startRecognition = [r] { r->start(); };
@@ -79,6 +84,10 @@ IslandModule::IslandModule(AppModel& model, Clock& clock, SystemModule& system, 
         morphHooks.cancelRecognition = [r] { r->cancel(); };
         morphHooks.copyRecognitionResult = [r] { r->copyResult(); };
     }
+    morphHooks.openScreenRecording = [&system] {
+        system.screenCapture().openSystemCapture(ScreenCapture::Mode::video);
+        return true; // a tool that failed to start has its own banner
+    };
     m_morph = std::make_unique<morph::MorphHost>(model, system, timer, stopwatch, std::move(morphHooks));
     if (SongRecognition* r = m_p.recognition)
         QObject::connect(r, &SongRecognition::changed, m_morph.get(), &morph::MorphHost::changed);

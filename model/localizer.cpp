@@ -125,14 +125,27 @@ QString Localizer::translate(const QString& english, const QString& language)
 QString Localizer::translate(const QString& english, const QString& language, const TranslationTable& table,
                              const QStringList& preferredLanguages)
 {
-    QString result = english;
+    return withPublicName(translateVerbatim(english, language, table, preferredLanguages));
+}
+
+QString Localizer::translateVerbatim(const QString& english, const QString& language)
+{
+    const TranslationTable& table = translations();
+    if (language != QLatin1String("system"))
+        return translateVerbatim(english, language, table, {});
+    return translateVerbatim(english, language, table, QLocale::system().uiLanguages());
+}
+
+QString Localizer::translateVerbatim(const QString& english, const QString& language, const TranslationTable& table,
+                                     const QStringList& preferredLanguages)
+{
     const auto texts = table.constFind(resolvedLanguage(language, preferredLanguages));
     if (texts != table.constEnd()) {
         const auto found = texts->constFind(english);
         if (found != texts->constEnd())
-            result = *found;
+            return *found;
     }
-    return withPublicName(std::move(result));
+    return english;
 }
 
 QString Localizer::withPublicName(QString text)

@@ -36,6 +36,12 @@ public:
     static QString translate(const QString& english, const QString& language, const TranslationTable& table,
                              const QStringList& preferredLanguages);
 
+    // The translation alone, the internal name kept: for texts that name a
+    // real folder, such as "Pictures/Tarvio".
+    static QString translateVerbatim(const QString& english, const QString& language);
+    static QString translateVerbatim(const QString& english, const QString& language, const TranslationTable& table,
+                                     const QStringList& preferredLanguages);
+
     // Empty when the bytes are not an object of objects of strings.
     static TranslationTable parseTable(const QByteArray& bytes);
     static QString withPublicName(QString text);

@@ -48,6 +48,7 @@ struct AccessibleAttributes {
     QString title, description, help;
     std::optional<bool> toggled;     // check box and toggle: CHECKED or PRESSED
     std::optional<QString> text;     // a label's text
+    QString identifier;              // the toolkit's accessible id, when it gives one
 };
 
 // Synchronous reads of other applications, only on the accessibility

@@ -1,5 +1,7 @@
 #include "platform/apppaths.h"
 
+#include "platform/privatefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +52,40 @@ QString AppPaths::runtimeFolder() const { return m_runtimeDir; }
 QString AppPaths::defaultsFile(const QString& domain) const { return configFolder() + QLatin1Char('/') + domain + QStringLiteral(".json"); }
 QString AppPaths::contentFile() const { return dataFolder() + QStringLiteral("/data.json"); }
 QString AppPaths::alertSoundsFolder() const { return dataFolder() + QStringLiteral("/AlertSounds"); }
+
+QString AppPaths::picturesFromUserDirs(const QByteArray& text, const QString& home)
+{
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (!line.startsWith("XDG_PICTURES_DIR="))
+            continue;
+        QByteArray value = line.mid(int(sizeof("XDG_PICTURES_DIR=") - 1));
+        if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
+            return {};
+        value = value.mid(1, value.size() - 2);
+        if (value.contains('"') || value.contains('\\'))
+            return {};
+        QString path = QString::fromUtf8(value);
+        if (path.startsWith(QLatin1String("$HOME/")))
+            path = home + path.mid(5);
+        else if (path == QLatin1String("$HOME"))
+            path = home;
+        // xdg-user-dirs names the home folder itself for a folder turned off.
+        if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) == QDir::cleanPath(home))
+            return {};
+        return QDir::cleanPath(path);
+    }
+    return {};
+}
+
+QString AppPaths::picturesFolder() const
+{
+    const StoredFile dirs = readRegularFile(m_configHome + QStringLiteral("/user-dirs.dirs"), 64 * 1024);
+    if (dirs.state == StoredFile::State::Read)
+        if (const QString p = picturesFromUserDirs(dirs.bytes, m_home); !p.isEmpty())
+            return p;
+    return m_home + QStringLiteral("/Pictures");
+}
 
 QStringList AppPaths::resourceFolders() const
 {

@@ -29,6 +29,13 @@ public:
     QString defaultsFile(const QString& domain) const; // <config>/<domain>.json
     QString contentFile() const;         // <data>/data.json
     QString alertSoundsFolder() const;   // <data>/AlertSounds
+    // XDG_PICTURES_DIR of <config>/user-dirs.dirs, else <home>/Pictures.
+    QString picturesFolder() const;
+    // <pictures>/Tarvio, the same name in every language.
+    QString cameraPhotosFolder() const { return picturesFolder() + QStringLiteral("/Tarvio"); }
+    // The value of XDG_PICTURES_DIR in a user-dirs.dirs text ("$HOME/..."
+    // or absolute), else empty.
+    static QString picturesFromUserDirs(const QByteArray& text, const QString& home);
 
     // The program's read-only files: <program>/../share/tarvio (the build
     // tree and an install alike), then <dir>/tarvio for each of

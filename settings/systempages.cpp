@@ -134,6 +134,8 @@ void SystemPagesModel::previewLockSound(bool locked)
 }
 
 void SystemPagesModel::lockScreen() { run(m_previews.lockScreen); }
+void SystemPagesModel::openCameraPhotos() { run(m_previews.openCameraPhotos); }
+void SystemPagesModel::takeLockPhoto() { run(m_previews.takeLockPhoto); }
 
 bool SystemPagesModel::cameraInUse() const { return m_previews.cameraInUse && m_previews.cameraInUse(); }
 
@@ -158,6 +160,8 @@ void SystemPagesModel::setPhotoOnLock(bool on)
 void SystemPagesModel::openCapture(bool video)
 {
     using Mode = ScreenCapture::Mode;
+    if (m_previews.openSystemCapture)
+        return m_previews.openSystemCapture(video);
     if (m_previews.capture && m_previews.capture->openSystemCapture(video ? Mode::video : Mode::screenshot))
         return;
     IslandBanner banner;

@@ -43,6 +43,10 @@ public:
         std::function<void(std::function<void(bool)>)> cameraAccess;
         Biometrics* biometrics = nullptr;
         ScreenCapture* capture = nullptr;
+        // Set: the capture buttons go through it, failures included.
+        std::function<void(bool video)> openSystemCapture;
+        std::function<void()> openCameraPhotos; // the photo gallery
+        std::function<void()> takeLockPhoto;    // one lock photo now, whatever the setting
     };
 
     SystemPagesModel(AppModel& model, Previews previews, QObject* parent = nullptr);
@@ -68,6 +72,8 @@ public:
     bool photoOnLock() const;
     // Off at once; on only once camera access is confirmed.
     Q_INVOKABLE void setPhotoOnLock(bool on);
+    Q_INVOKABLE void openCameraPhotos();
+    Q_INVOKABLE void takeLockPhoto();
     void notifyCameraChanged() { Q_EMIT cameraChanged(); }
 
     bool touchIdAvailable() const { return m_touchIdAvailable; }

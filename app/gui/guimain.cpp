@@ -71,6 +71,7 @@
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11scrollmonitor.h"
 #include "platform/linux/x11permissions.h"
+#include "platform/linux/x11keyboardgrab.h"
 #include "platform/linux/xtestsyntheticinput.h"
 #include "platform/linux/atspiaccessibility.h"
 #include "platform/linux/procprocesses.h"
@@ -367,13 +368,25 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     calls.start();
     calls.publish();
     std::function<void()> cancelRecognition; // the song recognition's, once it exists
+    GioFileOpener fileOpener;
+    X11KeyboardGrab keyboardGrab(c, root);
+    CommandScreenCapture capture;
+    UiKit* viewKit = nullptr; // the kit, once it exists: the gallery opens later
     SystemModule system(clock, defaults.standard(), model,
                         {.outputAudio = &outputAudio, .brightness = &brightness, .inputAudio = &inputAudio,
                          .sounds = &soundPlayer, .cameraUsage = &cameraUsage, .screenLock = &screenLock,
                          .powerSource = &powerSource, .idleTime = &idleTime, .focusStatus = &focusStatus,
                          .keepAwake = &keepAwake, .spaces = windows.spaces(),
                          .cancelRecognitionIfListening = [&cancelRecognition] { if (cancelRecognition) cancelRecognition(); },
-                         .dismissMeetingAlert = [&calls] { calls.dismissAlert(); }});
+                         .dismissMeetingAlert = [&calls] { calls.dismissAlert(); },
+                         .cameraPhotosFolder = paths.cameraPhotosFolder(), .camera = &camera,
+                         .permissions = &permissions, .fileManager = &fileManager, .fileOpener = &fileOpener,
+                         .keyboardGrab = &keyboardGrab, .capture = &capture,
+                         .prepareEngine = [&viewKit](QQmlEngine& engine) {
+                             if (viewKit)
+                                 installUiKit(engine, *viewKit);
+                             engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+                         }});
     connectSystemArea(model, system);
     system.start();
     system.publish();
@@ -457,7 +470,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // The island's view-models, before the window that shows them.
     QPointer<TarvioDelegate> window; // the delegate below, once it exists
     IslandModule island(model, clock, system, calls, timer.focusTimer(), tools.stopwatch(), media.state(),
-                        {&permissions, &settingsPanes, &tools.keyboardCleaner(), &colorSampler,
+                        {&permissions, &settingsPanes, &system.keyboardCleaner(), &colorSampler,
                          [](const QUrl& url) { QDesktopServices::openUrl(url); }, media.recognition()},
                         TarvioDelegate::islandShell(window));
     island.publish();
@@ -471,7 +484,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // Self-update and the Downloads watcher.
     const OpenSslSignatureVerifier signatures;
     const LibArchiveExtractor archives;
-    GioFileOpener fileOpener;
     UDisksVolumes volumes;
     UpdateModule update(clock, defaults.standard(), model,
                         {.http = &http, .secrets = &secrets, .runningVersion = QStringLiteral(PROJECT_VERSION),
@@ -484,6 +496,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     update.publish();
 
     UiKit kit(clock);
+    viewKit = &kit;
     meetingAlert.setPrepareEngine([&kit](QQmlEngine& engine) {
         installUiKit(engine, kit);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -572,7 +585,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.calendarNeedsPermission = [&info] { return info.calendar() == nullptr; };
     FprintdBiometrics biometrics(QDBusConnection::systemBus());
     platform.biometrics = &biometrics;
-    CommandScreenCapture capture;
     platform.capture = &capture;
     platform.locationGranted = [&location] {
         return location.authorization() == LocationSource::Authorization::authorized;
@@ -616,10 +628,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
-                     [&delegate, &defaults, &notes, &ai, &tools, &timer, &windows, &update, &apps] {
+                     [&delegate, &defaults, &notes, &ai, &tools, &system, &timer, &windows, &update, &apps] {
         update.stop();
         apps.stop();
         tools.stop();
+        system.stop();
         windows.stop();
         // The full save that follows holds every note: the cancelled debounce loses nothing.
         notes.stop();

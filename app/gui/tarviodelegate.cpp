@@ -4,7 +4,7 @@
 #include "island/gestures/islandswipes.h"
 #include "app/gui/islandpanel.h"
 #include "app/gui/keyrouter.h"
-#include "app/gui/screenedgeglow.h"
+#include "features/system/power/screenedgeglow.h"
 #include "app/gui/traymenu.h"
 #include "app/gui/watchdogthread.h"
 #include "app/shell/islandfocus.h"

@@ -24,6 +24,9 @@
 #include "platform/screens.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/systemmodule.h"
+#include "features/system/camera/lockcameracapture.h"
+#include "features/system/display/screencapturelauncher.h"
+#include "features/system/qml/cameraphotogallery.h"
 #include "platform/clock.h"
 #include "platform/settingspanes.h"
 #include "island/state/appmodel.h"
@@ -35,6 +38,9 @@
 #include "island/state/onboarding.h"
 #include "features/system/systemalerts.h"
 #include "features/system/systemmodule.h"
+#include "features/system/camera/lockcameracapture.h"
+#include "features/system/display/screencapturelauncher.h"
+#include "features/system/qml/cameraphotogallery.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -219,6 +225,11 @@ struct SettingsViews {
         s.cameraInUse = [&system] { return system.camera().cameraInUse(); };
         s.biometrics = p.biometrics;
         s.capture = p.capture;
+        s.openSystemCapture = [&system](bool video) {
+            system.screenCapture().openSystemCapture(video ? ScreenCapture::Mode::video : ScreenCapture::Mode::screenshot);
+        };
+        s.openCameraPhotos = [&system] { system.gallery().show(); };
+        s.takeLockPhoto = [&system] { system.lockPhoto().capture(); };
         if (Permissions* permissions = p.permissions)
             s.cameraAccess = [permissions](std::function<void(bool)> done) {
                 permissions->readDeviceAuthorized(Permissions::Device::camera, std::move(done));

@@ -24,6 +24,12 @@ public:
     // Does nothing when already started.
     void start();
     std::optional<bool> state() const { return m_state; }
+    // Reads the state now: the session told of a lock or of sleep.
+    void sampleNow()
+    {
+        if (m_started)
+            sample();
+    }
 
     // The lock's change signals carry every transition; the sample only
     // catches one a bus restart lost, so it need not wake the process often.

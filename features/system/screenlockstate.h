@@ -44,6 +44,12 @@ public:
     // lock-failed banner.
     void lockScreen();
     void screenLockChanged(bool locked);
+    // The session's notices: the state is read again at once.
+    void sessionNoticed()
+    {
+        if (m_monitor)
+            m_monitor->sampleNow();
+    }
     void previewScreenLockIsland(bool locked);
     void previewScreenLockSound(bool locked);
 

@@ -1,6 +1,11 @@
 #include "features/system/systemmodule.h"
 
 #include "features/system/batteryalerts.h"
+#include "features/system/camera/cameraphotolibrary.h"
+#include "features/system/camera/lockcameracapture.h"
+#include "features/system/display/screencapturelauncher.h"
+#include "features/system/input/keyboardcleaner.h"
+#include "features/system/qml/cameraphotogallery.h"
 #include "features/system/breakreminders.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
@@ -11,6 +16,7 @@
 #include "features/system/systemalerts.h"
 #include "platform/outputaudio.h"
 #include "platform/powersource.h"
+#include "platform/screenlock.h"
 #include "ui/qmlinstance.h"
 
 namespace tarvio {
@@ -129,12 +135,39 @@ SystemModule::SystemModule(Clock& clock, Defaults& defaults, IslandContext& isla
             },
     });
 
+    // Photos, keyboard cleaning and capture.
+    m_photos = std::make_unique<CameraPhotoLibrary>(m_platform.cameraPhotosFolder, m_platform.fileManager,
+                                                    m_platform.fileOpener);
+    m_lockPhoto = std::make_unique<LockCameraCapture>(m_clock, m_platform.camera, m_platform.permissions, *m_photos);
+    if (!m_platform.takeLockPhoto)
+        m_platform.takeLockPhoto = [this] { m_lockPhoto->capture(); };
+    if (!m_platform.saveCameraPhoto)
+        m_platform.saveCameraPhoto = [this](const QByteArray& image) {
+            return !m_photos->save(image, CameraPhotoOrigin::mirror, m_clock.now()).path.isEmpty();
+        };
+    m_gallery = std::make_unique<CameraPhotoGallery>(m, *m_photos, m_platform.prepareEngine);
+    m_cleaner = std::make_unique<KeyboardCleaner>(m_clock, m_platform.keyboardGrab);
+    connect(m_cleaner.get(), &KeyboardCleaner::changed, this, [this, &m] {
+        const bool on = m_cleaner->isActive();
+        m.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
+    });
+    connect(m_lock.get(), &ScreenLockState::screenIsLockedChanged, this, [this] {
+        if (m_lock->screenIsLocked())
+            m_cleaner->stop();
+    });
+    m_capture = std::make_unique<ScreenCaptureLauncher>(m_clock, m, m_platform.capture);
+
     m_cards = std::make_unique<SystemCards>(m_clock, m, *this);
 
     m_reader->observe(m_platform.powerSource);
 }
 
-SystemModule::~SystemModule() = default;
+SystemModule::~SystemModule()
+{
+    *m_alive = false;
+    if (m_platform.screenLock && m_started)
+        m_platform.screenLock->setNoticeHandler({});
+}
 
 void SystemModule::start()
 {
@@ -145,6 +178,17 @@ void SystemModule::start()
     m_breaks->loadNextDates();
     m_camera->start();
     m_lock->start();
+    if (ScreenLock* lock = m_platform.screenLock) {
+        // Keyboard cleaning never outlasts a lock or sleep logind asks for.
+        std::weak_ptr<bool> alive = m_alive;
+        lock->setNoticeHandler([this, alive](ScreenLock::Notice notice) {
+            if (!alive.lock())
+                return;
+            if (notice != ScreenLock::Notice::woke)
+                m_cleaner->stop();
+            m_lock->sessionNoticed();
+        });
+    }
 
     m_tickTask.repeat(m_clock, tickPeriod, [this] { tick(); });
     startAudioObservation();
@@ -171,6 +215,11 @@ void SystemModule::start()
     m_hud->observeOutputAudio();
     m_hud->observeBrightness();
     m_microphones->refreshDevices(false);
+}
+
+void SystemModule::stop()
+{
+    m_cleaner->stop();
 }
 
 void SystemModule::startAudioObservation()

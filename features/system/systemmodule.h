@@ -12,9 +12,23 @@
 #include <memory>
 #include <optional>
 
+class QQmlEngine;
+
 namespace tarvio {
 
+class Accessibility;
 class BatteryAlerts;
+class Camera;
+class CameraPhotoGallery;
+class CameraPhotoLibrary;
+class FileManager;
+class FileOpener;
+class KeyboardCleaner;
+class KeyboardGrab;
+class LockCameraCapture;
+class Permissions;
+class ScreenCapture;
+class ScreenCaptureLauncher;
 class Brightness;
 class BreakReminders;
 class CameraState;
@@ -68,6 +82,18 @@ public:
         std::function<void()> dismissMeetingAlert;
         // The camera card's photo store; false when the photo could not be stored.
         std::function<bool(const QByteArray& image)> saveCameraPhoto;
+
+        // Photos, keyboard cleaning and capture. Unset hooks above are
+        // set over these: the photo folder, the lock photo's camera.
+        QString cameraPhotosFolder; // empty: no photo is stored
+        Camera* camera = nullptr;
+        Permissions* permissions = nullptr;
+        FileManager* fileManager = nullptr;
+        FileOpener* fileOpener = nullptr;
+        KeyboardGrab* keyboardGrab = nullptr;
+        ScreenCapture* capture = nullptr;
+        // The gallery window's engine gets the kit (and what else the views need).
+        std::function<void(QQmlEngine&)> prepareEngine;
     };
 
     static constexpr double tickPeriod = 0.5;
@@ -91,6 +117,13 @@ public:
     ScreenLockState& screenLockState() { return *m_lock; }
     CameraState& camera() { return *m_camera; }
     KeepAwakeState& keepAwakeState() { return *m_awake; }
+    CameraPhotoLibrary& cameraPhotos() { return *m_photos; }
+    LockCameraCapture& lockPhoto() { return *m_lockPhoto; }
+    CameraPhotoGallery& gallery() { return *m_gallery; }
+    KeyboardCleaner& keyboardCleaner() { return *m_cleaner; }
+    ScreenCaptureLauncher& screenCapture() { return *m_capture; }
+    // At quit: keyboard cleaning ends, the glow goes.
+    void stop();
     // The home cards' view-model.
     SystemCards& cards() { return *m_cards; }
     const Platform& platform() const { return m_platform; }
@@ -139,6 +172,11 @@ private:
     std::unique_ptr<CameraState> m_camera;
     std::unique_ptr<KeepAwakeState> m_awake;
     std::unique_ptr<SystemCards> m_cards;
+    std::unique_ptr<CameraPhotoLibrary> m_photos;
+    std::unique_ptr<LockCameraCapture> m_lockPhoto;
+    std::unique_ptr<CameraPhotoGallery> m_gallery;
+    std::unique_ptr<KeyboardCleaner> m_cleaner;
+    std::unique_ptr<ScreenCaptureLauncher> m_capture;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

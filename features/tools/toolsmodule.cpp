@@ -43,10 +43,6 @@ ToolsModule::ToolsModule(Clock& clock, Defaults& defaults, IslandContext& island
             in.stopwatchElapsed = m_stopwatch.elapsed();
         });
     });
-    QObject::connect(&m_cleaner, &KeyboardCleaner::changed, &m_cleaner, [this, &island] {
-        const bool on = m_cleaner.isActive();
-        island.updateLiveActivityInputs([on](LiveActivityInputs& in) { in.keyboardCleaning = on; });
-    });
     // The application under the island when it opens is where text goes.
     m_expansionWatch = island.watchExpansion([this] { m_insertion.captureTarget(); });
 }
@@ -73,6 +69,6 @@ void ToolsModule::publish()
     QmlInstance<EmojiModel>::set(&m_emoji);
 }
 
-void ToolsModule::stop() { m_cleaner.stop(); }
+void ToolsModule::stop() {}
 
 } // namespace tarvio

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/tools/keyboardcleaner.h"
 #include "features/tools/quicksearch.h"
 #include "features/tools/stopwatch.h"
 #include "features/tools/textinsertion.h"
@@ -63,11 +62,10 @@ public:
     void start();
     // The views' instances (QmlInstance<T>::set).
     void publish();
-    // At quit: keyboard cleaning ends.
+    // At quit.
     void stop();
 
     Stopwatch& stopwatch() { return m_stopwatch; }
-    KeyboardCleaner& keyboardCleaner() { return m_cleaner; }
     ToolsModel& view() { return m_view; }
     CalculatorModel& calculator() { return m_calculator; }
     TextInsertionService& insertion() { return m_insertion; }
@@ -80,7 +78,6 @@ public:
 
 private:
     Stopwatch m_stopwatch;
-    KeyboardCleaner m_cleaner;
     ToolsModel m_view;
     CalculatorModel m_calculator;
     TextInsertionService m_insertion;

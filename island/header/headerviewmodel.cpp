@@ -7,7 +7,7 @@
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"
-#include "features/tools/keyboardcleaner.h"
+#include "features/system/input/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "island/header/popoverrules.h"
 #include "island/root/panelstate.h"

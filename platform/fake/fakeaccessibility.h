@@ -55,13 +55,14 @@ public:
     {
         tick();
         presses.push_back(e);
-        return nodes.count(e) && !missing.count(e);
+        return nodes.count(e) && !missing.count(e) && !refusePress.count(e);
     }
     bool available() override { return answers; }
 
     std::map<qint64, std::vector<AccessibleElement>> windowsOf;
     std::map<AccessibleElement, Node> nodes;
     std::set<AccessibleElement> missing;
+    std::set<AccessibleElement> refusePress; // found, but the press fails
     std::vector<AccessibleElement> visited, presses;
     std::vector<double> timeouts;
     double now = 0;

@@ -11,6 +11,8 @@ class FakeFileManager final : public FileManager {
 public:
     std::vector<QStringList> revealed;
     void reveal(const QStringList& paths) override { revealed.push_back(paths); }
+    std::vector<QString> openedFolders;
+    void openFolder(const QString& path) override { openedFolders.push_back(path); }
 };
 
 } // namespace tarvio

@@ -32,6 +32,12 @@ public:
         if (changed && m_onChange)
             m_onChange(*locked);
     }
+    void setNoticeHandler(std::function<void(Notice)> handler) override { m_onNotice = std::move(handler); }
+    void notice(Notice n)
+    {
+        if (m_onNotice)
+            m_onNotice(n);
+    }
     void setRefuseLock(bool refuse) { m_refuseLock = refuse; }
     FakeReplies& replies() { return m_replies; }
     int lockRequests() const { return m_lockRequests; }
@@ -42,6 +48,7 @@ private:
     bool m_refuseLock = false;
     int m_lockRequests = 0, m_reads = 0;
     std::function<void(bool)> m_onChange;
+    std::function<void(Notice)> m_onNotice;
     FakeReplies m_replies;
 };
 

@@ -59,6 +59,12 @@ void DBusFileManager::reveal(const QStringList& paths)
     });
 }
 
+void DBusFileManager::openFolder(const QString& path)
+{
+    if (!m_openFolder(QUrl::fromLocalFile(path)))
+        qCInfo(lcFileManager) << "could not open a folder";
+}
+
 void DBusFileManager::openFolders(const QStringList& paths)
 {
     for (const QUrl& folder : containingFolders(paths)) {

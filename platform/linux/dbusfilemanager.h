@@ -18,6 +18,8 @@ public:
     // `openFolder` stands in for QDesktopServices in tests.
     explicit DBusFileManager(OpenFolder openFolder = {}, QObject* parent = nullptr);
     void reveal(const QStringList& paths) override;
+    // In the default application for folders.
+    void openFolder(const QString& path) override;
 
     // The folders to open when ShowItems fails: each path's parent, once.
     static QList<QUrl> containingFolders(const QStringList& paths);

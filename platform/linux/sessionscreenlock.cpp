@@ -59,6 +59,15 @@ SessionScreenLock::SessionScreenLock(Clock& clock, QDBusConnection systemBus, QD
             new QDBusServiceWatcher(kLogindService, system, QDBusServiceWatcher::WatchForOwnerChange, &m_owner);
         QObject::connect(m_logindOwner, &QDBusServiceWatcher::serviceOwnerChanged, &m_owner,
                          [this] { forget(Source::Logind); });
+        m_sleepRelay = new DBusSignalRelay(
+            [this](const QDBusMessage& m) {
+                if (m.arguments().isEmpty() || m.arguments().first().typeId() != QMetaType::Bool || !m_onNotice)
+                    return;
+                m_onNotice(m.arguments().first().toBool() ? Notice::sleeping : Notice::woke);
+            },
+            &m_owner);
+        m_sleepRelay->connectTo(system, kLogindService, QStringLiteral("/org/freedesktop/login1"),
+                                QStringLiteral("org.freedesktop.login1.Manager"), "PrepareForSleep");
     } else {
         m_logindAbsent = true;
     }
@@ -93,6 +102,13 @@ void SessionScreenLock::watchSession(const QString& path)
         &m_owner);
     m_logindWatched =
         m_logindRelay->connectTo(m_logind.bus(), kLogindService, path, kProperties, "PropertiesChanged");
+    m_lockRequestRelay = new DBusSignalRelay(
+        [this](const QDBusMessage&) {
+            if (m_onNotice)
+                m_onNotice(Notice::lockRequested);
+        },
+        &m_owner);
+    m_lockRequestRelay->connectTo(m_logind.bus(), kLogindService, path, kLogindSession, "Lock");
 }
 
 void SessionScreenLock::learned(Source source, bool locked)

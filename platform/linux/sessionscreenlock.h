@@ -27,6 +27,8 @@ public:
     ~SessionScreenLock() override;
     void readLocked(std::function<void(std::optional<bool>)> done) override;
     void setChangeHandler(std::function<void(bool)> handler) override { m_onChange = std::move(handler); }
+    // logind's Lock of our session and its PrepareForSleep.
+    void setNoticeHandler(std::function<void(Notice)> handler) override { m_onNotice = std::move(handler); }
     void lock(std::function<void(bool ok)> done) override;
 
     // Reads that asked a bus (the rest came from the kept state).
@@ -55,6 +57,9 @@ private:
     QObject m_owner;
     LogindSession m_logind;
     std::function<void(bool)> m_onChange;
+    std::function<void(Notice)> m_onNotice;
+    DBusSignalRelay* m_sleepRelay = nullptr;
+    DBusSignalRelay* m_lockRequestRelay = nullptr;
     DBusSignalRelay* m_logindRelay = nullptr;
     DBusSignalRelay* m_saverRelay = nullptr;
     QDBusServiceWatcher* m_logindOwner = nullptr;

@@ -132,6 +132,27 @@ Column {
                 onToggled: (on) => SystemPages.setPhotoOnLock(on)
             }
         }
+        SettingsRowRule {}
+        SettingsRow {
+            title: "Camera photos"
+            symbol: "photo.on.rectangle.angled"
+            color: "blue"
+            detail: "See the photos of the camera mirror and the lock screen, or take a lock photo now."
+            Row {
+                spacing: 6
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                SettingsActionButton {
+                    objectName: "takeLockPhotoButton"
+                    text: Kit.tr("Take photo")
+                    onClicked: SystemPages.takeLockPhoto()
+                }
+                SettingsActionButton {
+                    objectName: "openCameraPhotosButton"
+                    text: Kit.tr("Open")
+                    onClicked: SystemPages.openCameraPhotos()
+                }
+            }
+        }
     }
 
     SettingsSection {

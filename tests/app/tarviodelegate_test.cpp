@@ -1,7 +1,7 @@
 // The application delegate driven against fakes: launch order effects, the
 // island's own keys, the menu, recording, the lock and the quit sequence.
 #include "app/gui/islandpanel.h"
-#include "app/gui/screenedgeglow.h"
+#include "features/system/power/screenedgeglow.h"
 #include "app/gui/tarviodelegate.h"
 #include "settings/shortcutrecording.h"
 #include "island/state/appmodel.h"

@@ -123,6 +123,10 @@ TEST(LocalizerTest, PutsThePublicNameInEveryText)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Localizer::translate(c.english, c.language, table, {}), c.expected);
     }
+    // A text naming the real folder keeps the internal name, translated or not.
+    EXPECT_EQ(Localizer::translateVerbatim("About Tarvio", "de", table, {}), QStringLiteral("Über Tarvio"));
+    EXPECT_EQ(Localizer::translateVerbatim("Your photos stay in Pictures/Tarvio.", "en", table, {}),
+              QStringLiteral("Your photos stay in Pictures/Tarvio."));
 }
 
 TEST(LocalizerTest, MalformedTableIsEmpty)

@@ -66,3 +66,35 @@ TEST(AppPathsTest, ResourcesBesideTheProgramThenInTheDataFolders)
         EXPECT_EQ(paths.resource("Absent"), QString());
     }
 }
+
+TEST(AppPathsTest, PicturesComeFromTheUserDirsFile)
+{
+    const QString home = QStringLiteral("/home/ana");
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString expected; // empty: the default applies
+    } cases[] = {
+        {"home relative", "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ana/Bilder"},
+        {"absolute", "XDG_PICTURES_DIR=\"/data/photos/\"", "/data/photos"},
+        {"turned off", "XDG_PICTURES_DIR=\"$HOME/\"", ""},
+        {"unquoted", "XDG_PICTURES_DIR=$HOME/Pics", ""},
+        {"relative", "XDG_PICTURES_DIR=\"Pics\"", ""},
+        {"escaped quote", "XDG_PICTURES_DIR=\"$HOME/a\\\"b\"", ""},
+        {"other folders only", "XDG_MUSIC_DIR=\"$HOME/Music\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AppPaths::picturesFromUserDirs(c.text, home), c.expected);
+    }
+
+    QTemporaryDir root;
+    const AppPaths paths = AppPaths::underRoot(root.path());
+    EXPECT_EQ(paths.cameraPhotosFolder(), paths.home() + QStringLiteral("/Pictures/Tarvio"));
+    QDir().mkpath(root.path() + QStringLiteral("/config"));
+    QFile dirs(root.path() + QStringLiteral("/config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"$HOME/Fotos\"\n");
+    dirs.close();
+    EXPECT_EQ(paths.cameraPhotosFolder(), paths.home() + QStringLiteral("/Fotos/Tarvio"));
+}

@@ -120,9 +120,6 @@ IslandCard {
                 required property var modelData
                 objectName: "camera_" + modelData.action
                 hoverEnabled: true
-                // The photo gallery window is not part of this build.
-                enabled: modelData.action !== "gallery"
-                opacity: enabled ? 1 : 0.4
                 IslandToolTip {
                     visible: parent.hovered
                     text: SystemCards.translate(modelData.tip)

@@ -1,5 +1,7 @@
 #include "features/system/qml/systemcards.h"
 
+#include "features/system/qml/cameraphotogallery.h"
+
 #include "features/system/hudstate.h"
 #include "features/system/systemmodule.h"
 #include "model/homewidget.h"
@@ -103,6 +105,8 @@ void SystemCards::cameraControlClicked(const QString& action)
         assign(m_cameraPhotoRequest, m_cameraPhotoRequest + 1);
     } else if (action == QLatin1String("mirror")) {
         assign(m_cameraMirrored, !m_cameraMirrored);
+    } else if (action == QLatin1String("gallery")) {
+        m_system.gallery().show();
     } else if (action == QLatin1String("close")) {
         assign(m_cameraOpen, false);
         cameraPreviewShown(false);

@@ -72,8 +72,7 @@ public:
     Q_INVOKABLE void requestCameraAccess();
     // The camera card's button: the mirror opens, its picture only with access.
     Q_INVOKABLE void openCameraMirror();
-    // The four round controls: "photo", "mirror", "close" (the gallery is
-    // not part of this build).
+    // The four round controls: "photo", "mirror", "gallery", "close".
     Q_INVOKABLE void cameraControlClicked(const QString& action);
     // The live picture came on screen or left it.
     Q_INVOKABLE void cameraPreviewShown(bool onScreen);

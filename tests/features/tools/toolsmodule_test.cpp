@@ -49,16 +49,6 @@ TEST_F(ToolsModuleTest, AStoredRunningStopwatchComesBackAtStart)
     EXPECT_EQ(cardText("time"), QStringLiteral("00:30.0"));
 }
 
-TEST_F(ToolsModuleTest, KeyboardCleaningThatCannotStartLeavesTheInputOff)
-{
-    island.inputs.keyboardCleaning = true;
-    tools.keyboardCleaner().start();
-    EXPECT_FALSE(tools.keyboardCleaner().isActive());
-    EXPECT_FALSE(island.inputs.keyboardCleaning);
-    tools.stop();
-    EXPECT_FALSE(tools.keyboardCleaner().isActive());
-}
-
 TEST_F(ToolsModuleTest, TheCardReadsTheStopwatchAndItsButtonsRunIt)
 {
     EXPECT_EQ(cardText("time"), QStringLiteral("00:00.0"));

@@ -4,7 +4,7 @@
 #include "island/header/headerviewmodel.h"
 
 #include "features/system/keepawakestate.h"
-#include "features/tools/keyboardcleaner.h"
+#include "features/system/input/keyboardcleaner.h"
 #include "features/tools/stopwatch.h"
 #include "island/root/panelstate.h"
 #include "island/state/appmodel.h"
@@ -48,7 +48,7 @@ protected:
     FakeKeepAwake keepAwake;
     FakePasteboard pasteboard;
     FakeColorSampler sampler;
-    KeyboardCleaner cleaner;
+    KeyboardCleaner cleaner{clock, nullptr};
     AppModel model{domains, clock, folder.paths(), services()};
     PanelState panel{clock};
     QStringList calls;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "features/system/batterystatus.h"
-#include "island/state/appmodel.h"
 #include "platform/clock.h"
 #include "platform/screens.h"
 #include "platform/windowserver.h"

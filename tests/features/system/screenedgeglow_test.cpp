@@ -1,6 +1,6 @@
 // The battery glow: its look as pure rules, and its window against the real
 // X server of the test session (Xvfb + openbox, no compositor).
-#include "app/gui/screenedgeglow.h"
+#include "features/system/power/screenedgeglow.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakewindowserver.h"
 #include "platform/linux/qtscreens.h"
@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -263,6 +265,56 @@ TEST_F(ScreenEdgeGlowX11Test, GreenGlowCoversScreenTakesNoFocusOrClicksAndEndsIt
     clock.advance(0.1);
     EXPECT_EQ(glow->window(), nullptr);
     EXPECT_TRUE(shown.isNull()) << "the window was kept after the glow";
+}
+
+TEST_F(ScreenEdgeGlowX11Test, WithACompositorTheWholeGlowShowsAndStillLetsClicksThrough)
+{
+    // given: a compositing manager of the test's own, and a window under the left edge
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (program.isEmpty())
+        GTEST_SKIP() << "xcompmgr is not installed";
+    QProcess compositor;
+    compositor.start(program, {});
+    ASSERT_TRUE(compositor.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->compositorActive(); }, 5000)) << "xcompmgr did not take over";
+    ClickCounter below;
+    below.setGeometry(0, 300, 400, 300);
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+
+    // when
+    showAndWait(Tone::red, false);
+    QQuickWindow* window = glow->window();
+    const auto outer = [&] {
+        const xcb_window_t parent = parentOf(c, window->winId());
+        return parent == XCB_NONE || parent == rootWindow(c) ? static_cast<xcb_window_t>(window->winId()) : parent;
+    };
+
+    // then: no band cut out (the compositor blends the whole window), no input
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto input = shapeOf(c, outer(), XCB_SHAPE_SK_INPUT);
+            return input && input->empty();
+        },
+        2000))
+        << "the glow's frame takes input";
+    const auto bounding = shapeOf(c, window->winId(), XCB_SHAPE_SK_BOUNDING);
+    if (bounding) {
+        QRegion visible;
+        for (const auto& r : *bounding)
+            visible += QRect(r.x, r.y, r.width, r.height);
+        EXPECT_TRUE(visible.contains(QPoint(960, 540))) << "cut to the band although a compositor runs";
+    }
+    fakeClick(c, 5, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below.presses == 1; }, 3000)) << "the glow caught the click";
+    clock.advance(2.1);
+    EXPECT_EQ(glow->window(), window);
+    clock.advance(0.1);
+    EXPECT_EQ(glow->window(), nullptr) << "the glow outstayed its time";
+
+    compositor.terminate();
+    compositor.waitForFinished(3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server->compositorActive(); }, 5000));
 }
 
 struct MotionCase {

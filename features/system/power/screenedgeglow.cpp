@@ -1,4 +1,4 @@
-#include "app/gui/screenedgeglow.h"
+#include "features/system/power/screenedgeglow.h"
 
 #include "platform/base/saturating.h"
 
@@ -192,7 +192,7 @@ void ScreenEdgeGlow::show(const ScreenInfo& screen, BatteryScreenGlowPolicy::Ton
     panel->setScreen(target);
     panel->setGeometry(frame);
     panel->setInitialProperties(screenGlowProperties(look, tone));
-    panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/App/qml/ScreenEdgeGlow.qml")));
+    panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/System/Glow/ScreenEdgeGlow.qml")));
     if (panel->status() != QQuickView::Ready || !panel->rootObject())
         return; // nothing to draw: no glow, still idle
 
