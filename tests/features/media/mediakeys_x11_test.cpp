@@ -110,6 +110,8 @@ TEST(MediaKeysX11Test, AKeyHeldElsewhereWaitsThenAPressReachesTheIsland)
 
     // Stopping gives the key back: the other program can take it again.
     interceptor.stop();
+    // A round trip: the server has our ungrab before the other's grab.
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     EXPECT_TRUE(daemon.grab(volumeUp));
 }
 
