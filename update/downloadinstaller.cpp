@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/filemanager.h"
 #include "platform/fileopener.h"
+#include "platform/privatefile.h"
 #include "platform/volumes.h"
 #include "update/installeritems.h"
 
@@ -217,6 +218,7 @@ void DownloadInstaller::offerInstall(const QString& item, const QString& volume)
     // An item that will be opened says so.
     banner.detail = opens ? QStringLiteral("Open installer?") : QStringLiteral("Install to Applications?");
     banner.symbol = QStringLiteral("externaldrive.fill");
+    banner.artworkURL = installArtworkURL(item);
     banner.isNeutral = true;
     banner.isDiskInstaller = true;
     banner.primaryTitle = opens ? QStringLiteral("Open") : QStringLiteral("Install");
@@ -234,6 +236,26 @@ void DownloadInstaller::offerInstall(const QString& item, const QString& volume)
         m_volumeBanners.insert(volume, banner.id);
     }
     m_island.showBanner(std::move(banner), true);
+}
+
+std::optional<QUrl> DownloadInstaller::installArtworkURL(const QString& item)
+{
+    const QString path = QFileInfo(item).absoluteFilePath();
+    if (const auto it = m_artworkByPath.constFind(path); it != m_artworkByPath.cend() && QFileInfo::exists(it->toLocalFile()))
+        return *it;
+    if (!m_p.iconPng || m_p.iconFolder.isEmpty())
+        return std::nullopt;
+    const QByteArray png = m_p.iconPng(path);
+    if (png.isEmpty() || ensurePrivateFolder(m_p.iconFolder))
+        return std::nullopt;
+    // A fresh name each time: nothing another program placed is written over.
+    const QString file = m_p.iconFolder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+        + QStringLiteral(".png");
+    if (writePrivateFile(file, png))
+        return std::nullopt;
+    const QUrl url = QUrl::fromLocalFile(file);
+    m_artworkByPath.insert(path, url);
+    return url;
 }
 
 void DownloadInstaller::eject(const QString& volume)

@@ -4,8 +4,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvio {
 
@@ -25,6 +28,10 @@ public:
         FileOpener* opener = nullptr;       // "Open"
         QString applicationsFolder;         // empty: ~/Applications
         Volumes* volumes = nullptr;         // mounts and eject; none: no volume is offered
+        // The offer's picture: the PNG of an item's type icon (empty: none),
+        // kept in `iconFolder`, a private folder; either unset: no picture.
+        std::function<QByteArray(const QString& path)> iconPng;
+        QString iconFolder;
     };
     static constexpr double pollInterval = 3.0;
 
@@ -52,6 +59,9 @@ public:
     static bool isPartialDownload(const QString& fileName);
     // $XDG_DOWNLOAD_DIR from the user's folder settings, else ~/Downloads.
     static QString defaultDownloadsFolder();
+    // The file of an item's offer picture, made once per item and kept
+    // while it exists; nothing when there is no icon or it cannot be kept.
+    std::optional<QUrl> installArtworkURL(const QString& item);
 
 private:
     void offerDownloaded(const QString& path);
@@ -68,6 +78,7 @@ private:
     QHash<QString, qint64> m_pendingSizes;
     QSet<QString> m_offeredVolumes;
     QHash<QString, QUuid> m_volumeBanners;
+    QHash<QString, QUrl> m_artworkByPath;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -76,7 +76,11 @@ UpdateModule::UpdateModule(Clock& clock, Defaults& defaults, IslandContext& isla
                                         : m_platform.downloadsFolder,
                                     .fileManager = m_platform.fileManager,
                                     .opener = m_platform.opener,
-                                    .volumes = m_platform.volumes});
+                                    .volumes = m_platform.volumes,
+                                    .iconPng = m_platform.iconPng,
+                                    .iconFolder = m_platform.runtimeFolder.isEmpty()
+                                        ? QString()
+                                        : m_platform.runtimeFolder + QStringLiteral("/Tarvio/InstallerIcons")});
     m_row = std::make_unique<UpdateSettingsRow>(*m_updates, defaults, m_keys.get(), island);
 }
 

@@ -44,7 +44,9 @@ public:
         // Without either no archive passes its checks.
         const SignatureVerifier* verifier = nullptr;
         const ArchiveExtractor* extractor = nullptr;
-        QString runtimeFolder; // $XDG_RUNTIME_DIR, for the swap script
+        QString runtimeFolder; // $XDG_RUNTIME_DIR, for the swap script and the offers' icons
+        // The PNG of a file type's icon, for the install offer.
+        std::function<QByteArray(const QString& path)> iconPng;
         qint64 pid = 0;        // this process, which the swap waits for
         QString cacheDirectory; // empty: $XDG_CACHE_HOME/Tarvio/Updates
     };

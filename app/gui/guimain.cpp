@@ -91,6 +91,7 @@
 #include "island/islandmodule.h"
 #include "update/updatemodule.h"
 #include "platform/linux/giofileopener.h"
+#include "platform/linux/mimeicons.h"
 #include "platform/linux/udisksvolumes.h"
 #include "platform/linux/libarchiveextractor.h"
 #include "platform/linux/edscalendarstore.h"
@@ -491,7 +492,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                          .terminate = [] { QCoreApplication::quit(); },
                          .fileManager = &fileManager, .opener = &fileOpener, .volumes = &volumes,
                          .verifier = &signatures, .extractor = &archives,
-                         .runtimeFolder = paths.runtimeFolder(), .pid = qint64(::getpid())});
+                         .runtimeFolder = paths.runtimeFolder(),
+                         .iconPng = [](const QString& path) { return mimeIconPng(path, 128); },
+                         .pid = qint64(::getpid())});
     update.start();
     update.publish();
 

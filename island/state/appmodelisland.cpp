@@ -542,7 +542,10 @@ void AppModel::decideOnboarding(bool accessibilityTrusted)
         m_clock.after(wait, [self] {
             if (!self)
                 return;
-            self->dismissBanner();
+            // Only the greeting goes: a banner that has since taken its
+            // place (a ringing call, a download) stays.
+            if (self->m_banner && self->m_banner->isGreeting)
+                self->dismissBanner();
             self->showWhatsNewIfNeeded();
         });
         return;

@@ -3,6 +3,7 @@
 #include "platform/linux/pulseinputaudio.h"
 #include "platform/linux/pulseoutputdevices.h"
 #include "platform/linux/pulseoutputaudio.h"
+#include "platform/linux/qtaudiorecorder.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/systemsoundplayer.h"
 
@@ -24,8 +25,10 @@ using namespace tarvio;
 namespace {
 
 // Starts a private sound server with one null output "out" and one null
-// input "mic" on `socket`; answers why not, or nothing.
-QString startServer(QProcess& server, const QString& dir, const QString& socket)
+// input "mic" (or the devices given) on `socket`; answers why not, or nothing.
+QString startServer(QProcess& server, const QString& dir, const QString& socket,
+                    const QStringList& devices = {"-L", "module-null-sink sink_name=out", "-L",
+                                                  "module-null-source source_name=mic"})
 {
     const QString exe = QStandardPaths::findExecutable("pulseaudio");
     if (exe.isEmpty())
@@ -37,9 +40,8 @@ QString startServer(QProcess& server, const QString& dir, const QString& socket)
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     server.setProcessEnvironment(env);
     // The socket module comes last, so the devices exist once it is open.
-    server.start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
-                       "module-null-sink sink_name=out", "-L", "module-null-source source_name=mic", "-L",
-                       "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
+    server.start(exe, QStringList{"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes"} + devices
+                          + QStringList{"-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
     if (!server.waitForStarted(5000))
         return "pulseaudio did not start";
     if (!QTest::qWaitFor([&] { return QFile::exists(socket) || server.state() != QProcess::Running; }, 10000)
@@ -564,6 +566,79 @@ TEST(PulseStreamProperties, WhoRecords)
         EXPECT_EQ(client->identity, QString::fromUtf8(c.identity));
         EXPECT_EQ(client->pid, c.pid) << c.identity;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Zero crossings of 16-bit mono samples, counted once per rise.
+int rises(const QByteArray& pcm)
+{
+    const auto* s = reinterpret_cast<const qint16*>(pcm.constData());
+    const qsizetype n = pcm.size() / 2;
+    int count = 0;
+    for (qsizetype i = 1; i < n; ++i)
+        count += s[i - 1] < 0 && s[i] >= 0 ? 1 : 0;
+    return count;
+}
+
+// The recorder behind song recognition, on a private server of its own
+// whose only input is a 440 Hz tone: recorded as a whole WAV file of 16 kHz
+// mono samples, made by the recorder with mode 0600.
+TEST(PulseAudioRecorderTest, WritesTheToneItHearsIntoAPrivateWav)
+{
+    QTemporaryDir serverDir;
+    QProcess server;
+    const QString socket = serverDir.filePath("native");
+    const QString skip =
+        startServer(server, serverDir.path(), socket, {"-L", "module-sine-source source_name=tone frequency=440 rate=16000"});
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    const QByteArray earlier = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    struct Restore {
+        QProcess& server;
+        QByteArray earlier;
+        ~Restore()
+        {
+            server.kill();
+            server.waitForFinished(5000);
+            if (earlier.isEmpty())
+                qunsetenv("PULSE_SERVER");
+            else
+                qputenv("PULSE_SERVER", earlier);
+        }
+    } restore{server, earlier};
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("recording.wav");
+    QtAudioRecorder recorder;
+    TARVIO_ASSERT_SOON(recorder.hasInput(), 5000);
+    const auto error = recorder.start(path, 1.0);
+    ASSERT_FALSE(error.has_value()) << error->toStdString();
+    EXPECT_TRUE(recorder.start(dir.filePath("second.wav"), 1.0).has_value()) << "one recording at a time";
+    EXPECT_FALSE(QFile::exists(dir.filePath("second.wav")));
+    QFile file(path);
+    EXPECT_EQ(file.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser), 0);
+    // It stops by itself after the second it was given, completing the header.
+    const auto finished = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) && f.size() > 44 && f.read(44) == wavHeader(f.size() - 44);
+    };
+    TARVIO_ASSERT_SOON(finished(), 8000);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 44);
+    EXPECT_EQ(bytes.left(44), wavHeader(bytes.size() - 44)) << "the header counts what was written";
+    EXPECT_LE(bytes.size() - 44, 32000) << "no more than the second asked for";
+    const QByteArray pcm = bytes.mid(44);
+    const double seconds = pcm.size() / 32000.0;
+    ASSERT_GT(seconds, 0.9);
+    EXPECT_NEAR(rises(pcm) / seconds, 440, 40) << "the recording is the tone, not silence or noise";
+
+    EXPECT_TRUE(recorder.start(path, 1.0).has_value()) << "an existing file is never recorded over";
 }
 
 } // namespace

@@ -179,3 +179,59 @@ TEST(DownloadInstaller, AMountedVolumeIsOfferedOnceAndItsOfferGoesWithIt)
     EXPECT_EQ(offers(), 0);
     EXPECT_FALSE(volumes.watching());
 }
+
+TEST(DownloadInstaller, TheOfferShowsItsTypeIconKeptOncePerItemInAPrivateFolder)
+{
+    test::TempFolder root;
+    FakeClock clock;
+    FakeIslandContext island;
+    FakeVolumes volumes;
+    QStringList asked;
+    QByteArray icon = "PNG of the type";
+    const QString icons = root.file(QStringLiteral("run/Tarvio/InstallerIcons"));
+    DownloadInstaller watcher(clock, island,
+                              {.downloadsFolder = root.file(QStringLiteral("Downloads")),
+                               .applicationsFolder = root.file(QStringLiteral("Applications")),
+                               .volumes = &volumes,
+                               .iconPng = [&](const QString& path) {
+                                   asked << path;
+                                   return icon;
+                               },
+                               .iconFolder = icons});
+    const QString stick = root.path() + QStringLiteral("/media/STICK");
+    root.write(QStringLiteral("media/STICK/Editor.AppImage"), appImage);
+    watcher.start();
+    const auto offered = [&] {
+        volumes.mount(stick);
+        const auto artwork = island.banners.last().artworkURL;
+        volumes.unmount(stick);
+        return artwork;
+    };
+
+    const auto first = offered();
+    ASSERT_TRUE(first && first->isLocalFile());
+    EXPECT_EQ(asked, QStringList{stick + QStringLiteral("/Editor.AppImage")});
+    QFile picture(first->toLocalFile());
+    EXPECT_EQ(QFileInfo(picture).path(), icons);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.readAll(), icon);
+    EXPECT_FALSE(QFile::permissions(icons) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                               | QFile::WriteOther | QFile::ExeOther))
+        << "a folder of ours alone";
+
+    // Offered again, the same picture; once it is gone, a fresh one.
+    EXPECT_EQ(offered(), first);
+    EXPECT_EQ(asked.size(), 1);
+    QFile::remove(first->toLocalFile());
+    const auto second = offered();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(QFile::exists(second->toLocalFile()));
+
+    // A type the theme has no icon for: the banner keeps its symbol.
+    root.write(QStringLiteral("media/OTHER/Tool.AppImage"), appImage);
+    icon.clear();
+    volumes.mount(root.path() + QStringLiteral("/media/OTHER"));
+    EXPECT_FALSE(island.banners.last().artworkURL);
+    EXPECT_EQ(island.banners.last().title, QStringLiteral("Tool"));
+}

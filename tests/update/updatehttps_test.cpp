@@ -3,6 +3,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakesecretstore.h"
 #include "platform/fake/memorydefaults.h"
+#include "platform/linux/keyringsecretstore.h"
 #include "platform/linux/qthttptransport.h"
 #include "tests/support/fakehttpserver.h"
 #include "tests/support/tempfolder.h"
@@ -25,12 +26,15 @@ const QString unavailable = QStringLiteral("The update server is unavailable. Tr
 // The updater against a TLS server on 127.0.0.1 through the real transport,
 // which trusts only the test's own authority.
 struct HttpsRig {
+    // The fake keyring, unless the test brings the real one.
+    explicit HttpsRig(SecretStore* keyring = nullptr) : store(keyring ? *keyring : secrets) {}
     test::TempFolder home;
     FakeClock clock;
     MemoryDefaults defaults;
     FakeIslandContext island;
     FakeSecretStore secrets;
-    APIKeyStore keys{secrets};
+    SecretStore& store;
+    APIKeyStore keys{store};
     FakeHttpServer server;
     std::unique_ptr<QtHttpTransport> http;
     QStringList prepared;
@@ -185,4 +189,35 @@ TEST(UpdatesOverHttps, CancellingADownloadStoresNothing)
     EXPECT_EQ(rig.server.requests().size(), 2);
     EXPECT_TRUE(QDir(rig.home.file(QStringLiteral("Updates"))).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(rig.updates->status().isEmpty());
+}
+
+// Under tests/platform/with-keyring: a token an earlier version kept in the
+// real keyring goes with the feed request and is copied to our service.
+TEST(UpdatesOverHttps, AnEarlierVersionsTokenInTheKeyringIsSentAndCopiedOver)
+{
+    if (qEnvironmentVariable("TARVIO_KEYRING") != QLatin1String("1"))
+        GTEST_SKIP() << "no Secret Service of the test's own";
+    KeyringSecretStore keyring;
+    HttpsRig rig(&keyring);
+    ASSERT_TRUE(rig.start()) << "no TLS test server";
+    rig.serveFeed(feedFor(QStringLiteral("2.4")));
+    const QString account = AppUpdates::tokenAccount(QStringLiteral("127.0.0.1"));
+    const auto read = [&](const char* service) {
+        std::optional<std::optional<QByteArray>> got;
+        keyring.read(QString::fromLatin1(service), account, [&](std::optional<QByteArray> v) { got = v; });
+        [&] { TARVIO_ASSERT_SOON(got.has_value(), 10000); }();
+        return got.value_or(std::nullopt);
+    };
+    std::optional<std::optional<QString>> written;
+    keyring.write(QString::fromLatin1(APIKeyStore::legacyService), account, "0ld-t0ken",
+                  [&](std::optional<QString> e) { written = e; });
+    TARVIO_ASSERT_SOON(written.has_value(), 10000);
+    ASSERT_EQ(*written, std::nullopt);
+    ASSERT_EQ(read(APIKeyStore::service), std::nullopt);
+
+    rig.checkAndWait(true);
+    ASSERT_EQ(rig.server.requests().size(), 1);
+    EXPECT_EQ(rig.server.requests()[0].headers.value("private-token"), "0ld-t0ken");
+    EXPECT_EQ(rig.updates->status(), QStringLiteral("Tarvio is up to date"));
+    EXPECT_EQ(read(APIKeyStore::service), QByteArray("0ld-t0ken"));
 }

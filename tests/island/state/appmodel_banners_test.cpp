@@ -347,3 +347,40 @@ TEST_F(BannerQueue, ReducedMotionRemovesTheAnimation)
 }
 
 } // namespace
+
+namespace {
+
+// The greeting's time ends by taking the greeting away, and only the
+// greeting: a banner that replaced it in the meantime stays on screen.
+class GreetingEnd : public BannerQueue {
+protected:
+    void greet()
+    {
+        settings([](TarvioSettings& s) { s.greeting = true; });
+        // A later start: no tour opens the panel afterwards.
+        domains.memoryStandard().setBool(QStringLiteral("tarvio.featureTourCompleted"), true);
+        IslandBanner hello = banner("Hello");
+        hello.isGreeting = true;
+        model.showBanner(hello, false);
+        model.decideOnboarding(true);
+    }
+};
+
+TEST_F(GreetingEnd, TakesTheGreetingAway)
+{
+    greet();
+    clock.advance(60);
+    EXPECT_FALSE(model.hasBanner());
+}
+
+TEST_F(GreetingEnd, LeavesABannerThatReplacedIt)
+{
+    greet();
+    IslandBanner call = banner("Ada Example");
+    call.persistent = true;
+    model.showBanner(call, false);
+    clock.advance(60);
+    EXPECT_EQ(shownTitle(), "Ada Example");
+}
+
+} // namespace
