@@ -4,12 +4,15 @@
 
 namespace tarvio {
 
-// Shows files in the desktop's file manager, selected in their folder.
+// Shows files in the desktop's file manager, selected in their folder, or
+// folders opened on their own contents.
 class FileManager {
 public:
     virtual ~FileManager() = default;
     // Absolute local paths; returns at once, the file manager opens later.
     virtual void reveal(const QStringList& paths) = 0;
+    // Absolute paths of folders, each shown with its contents.
+    virtual void showFolders(const QStringList& folders) = 0;
 };
 
 } // namespace tarvio

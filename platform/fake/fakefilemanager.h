@@ -6,11 +6,13 @@
 
 namespace tarvio {
 
-// Records every reveal request.
+// Records every request.
 class FakeFileManager final : public FileManager {
 public:
     std::vector<QStringList> revealed;
+    std::vector<QStringList> folders;
     void reveal(const QStringList& paths) override { revealed.push_back(paths); }
+    void showFolders(const QStringList& paths) override { folders.push_back(paths); }
 };
 
 } // namespace tarvio
