@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
 import Tarvio.Settings
-import Tarvio.Apps
+import Tarvio.Apps as Apps
 
 // The Tabs page: search, the count of disabled tabs, the five groups of tab
 // switches, "No tabs found" and which shortcuts the Shortcuts tab lists.
@@ -180,8 +180,7 @@ Column {
                 y: 12
                 width: parent.width - 24
                 // Without the apps area there is nothing to choose from.
-                active: ShortcutSelection !== null
-                sourceComponent: ShortcutSelectionSettings {}
+                source: Apps.ShortcutSelection !== null ? "qrc:/qt/qml/Tarvio/Apps/ShortcutSelectionSettings.qml" : ""
             }
         }
     }

@@ -169,8 +169,8 @@ Column {
                     width: parent ? parent.width : 400
                     height: 205
                     // The dashboard reads the service only while tracking runs.
-                    active: ExtendedSettings.activityShown && Activity !== null
-                    sourceComponent: ActivityDashboard {}
+                    source: ExtendedSettings.activityShown && Activity !== null
+                            ? "qrc:/qt/qml/Tarvio/Info/ActivityDashboard.qml" : ""
                 }
             }
             Group {

@@ -78,10 +78,10 @@ TEST_F(WeatherPageTest, UnitMapsEverythingButFahrenheitToCelsius)
 TEST_F(WeatherPageTest, RestoreAndTheRowsTexts)
 {
     WeatherPage p = page();
-    p.setUnit("fahrenheit");
     EXPECT_EQ(p.symbol(), "cloud.fill");
-    EXPECT_EQ(p.temperatureText(), "—°F");
     EXPECT_EQ(p.currentDetail(), "Location required") << "the service's first summary";
+    p.setUnit("fahrenheit");
+    EXPECT_EQ(p.temperatureText(), "—°F");
     EXPECT_EQ(p.locationDetail(), "Needed for local weather on Home.");
     granted = true;
     EXPECT_EQ(p.locationDetail(), "Allowed for local weather.");
