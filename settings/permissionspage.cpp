@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <cstring>
 
 namespace tarvio {
 
@@ -60,6 +61,10 @@ QVariantList PermissionsPageModel::rows() const
                                {QStringLiteral("color"), QString::fromLatin1(r.color)},
                                {QStringLiteral("detail"), QString::fromUtf8(r.detail)},
                                {QStringLiteral("granted"), r.granted},
+                               // The shortcuts' automation control says "Allowed".
+                               {QStringLiteral("grantedText"), QString::fromLatin1(std::strcmp(r.kind, "shortcuts") == 0
+                                                                                       ? "Allowed"
+                                                                                       : "Granted")},
                                {QStringLiteral("button"), buttonTitle(r.granted, r.denied)}});
     return out;
 }

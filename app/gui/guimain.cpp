@@ -20,12 +20,14 @@
 #include "features/apps/desktopapplications.h"
 #include "platform/linux/ptyterminal.h"
 #include "features/info/activity.h"
+#include "features/info/calendar.h"
 #include "features/info/infomodule.h"
 #include "features/info/weather.h"
 #include "features/notes/notesmodule.h"
 #include "platform/linux/dbusnotifications.h"
 #include "features/windows/windowsmodule.h"
 #include "features/calls/callsmodule.h"
+#include "features/calls/meetingalerts.h"
 #include "features/calls/communicationapps.h"
 #include "features/calls/qml/meetingalertwindow.h"
 #include <QWindow>
@@ -575,6 +577,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.refreshCalendar = [&info] { info.refreshCalendar(); };
     platform.hasWeatherSource = [&info] { return info.weather() && info.weather()->hasWeatherSource(); };
     platform.weather = info.weather();
+    platform.calendar = info.calendar();
+    platform.openCalendar = [&apps] { apps.openCalendar(); };
+    platform.previewMeetingAlert = [&calls] { calls.meetingAlerts().previewMeetingAlert(true); };
+    platform.activity = info.activity();
+    platform.fileManager = &fileManager;
     platform.requestLocationPermission = [&info] {
         if (info.weather())
             info.weather()->requestLocationPermission();
@@ -585,7 +592,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.backupStores = {.parlo = notes.parlo(), .clipboardLists = &clipboard.savedLists(), .todos = notes.todos(),
                              .weather = info.weather(), .quickSearch = &tools.quickSearch(), .launcher = &apps.launcher(),
                              .translation = &tools.workbench(), .defaults = &defaults.standard()};
-    platform.calendarNeedsPermission = [&info] { return info.calendar() == nullptr; };
+    platform.calendarNeedsPermission = [&info] { return !info.calendar() || info.calendar()->needsPermission(); };
     FprintdBiometrics biometrics(QDBusConnection::systemBus());
     platform.biometrics = &biometrics;
     platform.capture = &capture;

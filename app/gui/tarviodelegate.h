@@ -43,6 +43,9 @@ class ScrollMonitor;
 class AppModel;
 class MediaState;
 class HomeWeather;
+class HomeCalendar;
+class ActivityService;
+class FileManager;
 class SystemModule;
 class FileChooser;
 class IslandPanel;
@@ -79,7 +82,12 @@ public:
         std::function<void(QQmlEngine&)> prepareEngine;
         SoundPlayer* sounds = nullptr; // the greeting's sound
         LoginItem* loginItem = nullptr; // the General page's launch at login
-        HomeWeather* weather = nullptr; // the Home page's city and unit
+        HomeWeather* weather = nullptr; // the Home and Weather pages' city and unit
+        HomeCalendar* calendar = nullptr; // the Calendar page's sources and next event
+        std::function<void()> openCalendar; // the desktop's calendar application
+        std::function<void()> previewMeetingAlert; // the Calendar page's full-screen preview
+        ActivityService* activity = nullptr; // the Activity page's "Delete"
+        FileManager* fileManager = nullptr; // the Files & notes page's "Show"
         Permissions* permissions = nullptr; // the accessibility and device grants
         FileChooser* fileChooser = nullptr; // the settings' alert-sound files
         Workspace* workspace = nullptr;     // the settings' project pages

@@ -19,6 +19,9 @@
 #include "settings/pages/productivity/timerpage.h"
 #include "settings/pages/system/displayspage.h"
 #include "settings/pages/tarvio/filespage.h"
+#include "settings/pages/media/calendarpage.h"
+#include "settings/pages/media/weatherpage.h"
+#include "features/info/activity.h"
 #include "features/notes/parlostore.h"
 #include "settings/pages/system/keepawakepage.h"
 #include "platform/screens.h"
@@ -66,9 +69,16 @@ struct SettingsViews {
         , data(model, shell, dataServices(model, p, closeWindow))
         , systemPages(model, systemPreviews(system, p, std::move(greenGlow)))
         , permissionsPage(shell, permissionServices(model, system, p, closeWindow))
-        , extended(model, {[&model] { model.openIslandTool(IslandTab::terminal); }, {}})
+        , extended(model, {[&model] { model.openIslandTool(IslandTab::terminal); },
+                           [activity = p.activity] {
+                               if (activity)
+                                   activity->clear();
+                           }})
         , switches(bindings)
-        , files(p.workspace, model.paths().dataFolder())
+        , files(p.fileManager, model.paths().dataFolder())
+        , weather({p.weather, p.locationGranted, [&model] { return model.settings().language; }})
+        , calendar({p.calendar, p.openCalendar, p.previewMeetingAlert,
+                    [] { return QLocale::system(); }})
         , timer([&model] { return model.settings().language; })
         // The assistant's key store is the program's one store of secrets.
         , recognition(model.defaults(), QmlInstance<AIController>::get() ? &QmlInstance<AIController>::get()->keys() : nullptr)
@@ -154,6 +164,8 @@ struct SettingsViews {
         QmlInstance<DisplaysPage>::set(displays.get());
         QmlInstance<ParloPage>::set(parlo.get());
         QmlInstance<FilesPage>::set(&files);
+        QmlInstance<WeatherPage>::set(&weather);
+        QmlInstance<CalendarPage>::set(&calendar);
         QmlInstance<TimerPage>::set(&timer);
         QmlInstance<RecognitionServicePage>::set(&recognition);
     }
@@ -270,6 +282,8 @@ struct SettingsViews {
     ExtendedSettingsModel extended;
     SettingsBindingsSwitches switches;
     FilesPage files;
+    WeatherPage weather;
+    CalendarPage calendar;
     TimerPage timer;
     RecognitionServicePage recognition;
     SettingsSidebarModel sidebar;

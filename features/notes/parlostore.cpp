@@ -190,13 +190,17 @@ void ParloStore::persistScript()
     setSaveError(writeScript(m_script));
 }
 
+bool ParloStore::acceptable(const ParloPreferences& p)
+{
+    const auto within = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
+    return !p.script.contains(QChar(0))
+           && notedocument::graphemeCount(p.script, maximumScriptLength) <= maximumScriptLength
+           && within(p.speed, 5, 120) && within(p.fontSize, 16, 60) && within(p.opacity, 0.1, 1);
+}
+
 bool ParloStore::restore(const ParloPreferences& p)
 {
-    if (p.script.contains(QChar(0))
-        || notedocument::graphemeCount(p.script, maximumScriptLength) > maximumScriptLength)
-        return false;
-    auto within = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
-    if (!within(p.speed, 5, 120) || !within(p.fontSize, 16, 60) || !within(p.opacity, 0.1, 1))
+    if (!acceptable(p))
         return false;
     if (writeScript(p.script))
         return false;

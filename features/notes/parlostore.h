@@ -71,6 +71,11 @@ public:
     QString saveErrorText() const { return m_saveError.value_or(QString()); }
 
     ParloPreferences preferences() const { return {m_script, m_speed, m_fontSize, m_mirrored, m_opacity}; }
+    // Whether restore() takes the record: a script without NUL within the
+    // length cap, speed, size and opacity within the sliders' ranges.
+    static bool acceptable(const ParloPreferences& p);
+    // False, changing nothing, when the record is not acceptable or the
+    // script cannot be written.
     bool restore(const ParloPreferences& p);
     void scheduleSave();
     bool savePending() const { return m_saveTask.isActive(); }

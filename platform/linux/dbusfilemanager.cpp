@@ -33,41 +33,49 @@ QList<QUrl> DBusFileManager::containingFolders(const QStringList& paths)
 
 void DBusFileManager::reveal(const QStringList& paths)
 {
+    call(QStringLiteral("ShowItems"), paths, containingFolders(paths));
+}
+
+void DBusFileManager::showFolders(const QStringList& folders)
+{
+    QList<QUrl> own;
+    for (const QString& folder : folders)
+        if (!folder.isEmpty())
+            own << QUrl::fromLocalFile(folder);
+    call(QStringLiteral("ShowFolders"), folders, own);
+}
+
+void DBusFileManager::call(const QString& method, const QStringList& paths, QList<QUrl> fallback)
+{
     if (paths.isEmpty())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openFolders(paths);
+        openAll(fallback);
         return;
     }
     QStringList uris;
     for (const QString& path : paths)
         uris << QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       QStringLiteral("org.freedesktop.FileManager1"),
-                                                       QStringLiteral("ShowItems"));
-    call << uris << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, paths](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        const QDBusPendingReply<> reply = *w;
-        if (!reply.isError())
-            return;
-        qCInfo(lcFileManager) << "no file manager on the bus:" << reply.error().name();
-        openFolders(paths);
-    });
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                          QStringLiteral("/org/freedesktop/FileManager1"),
+                                                          QStringLiteral("org.freedesktop.FileManager1"), method);
+    message << uris << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, 5000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, fallback = std::move(fallback)](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<> reply = *w;
+                if (!reply.isError())
+                    return;
+                qCInfo(lcFileManager) << "no file manager on the bus:" << reply.error().name();
+                openAll(fallback);
+            });
 }
 
-void DBusFileManager::openFolder(const QString& path)
+void DBusFileManager::openAll(const QList<QUrl>& folders)
 {
-    if (!m_openFolder(QUrl::fromLocalFile(path)))
-        qCInfo(lcFileManager) << "could not open a folder";
-}
-
-void DBusFileManager::openFolders(const QStringList& paths)
-{
-    for (const QUrl& folder : containingFolders(paths)) {
+    for (const QUrl& folder : folders) {
         if (!m_openFolder(folder))
             qCInfo(lcFileManager) << "could not open a folder";
     }

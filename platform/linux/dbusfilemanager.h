@@ -8,9 +8,10 @@
 
 namespace tarvio {
 
-// org.freedesktop.FileManager1 ShowItems on the session bus; where no file
-// manager answers, the containing folder is opened in the default
-// application (QDesktopServices, an argument vector, never a shell line).
+// org.freedesktop.FileManager1 ShowItems and ShowFolders on the session bus;
+// where no file manager answers, the containing folder (or the folder itself)
+// is opened in the default application (QDesktopServices, an argument
+// vector, never a shell line).
 class DBusFileManager final : public QObject, public FileManager {
     Q_OBJECT
 public:
@@ -18,14 +19,16 @@ public:
     // `openFolder` stands in for QDesktopServices in tests.
     explicit DBusFileManager(OpenFolder openFolder = {}, QObject* parent = nullptr);
     void reveal(const QStringList& paths) override;
-    // In the default application for folders.
-    void openFolder(const QString& path) override;
+    void showFolders(const QStringList& folders) override;
 
     // The folders to open when ShowItems fails: each path's parent, once.
     static QList<QUrl> containingFolders(const QStringList& paths);
 
 private:
-    void openFolders(const QStringList& paths);
+    // Calls `method` with the paths as file addresses; on failure opens
+    // `fallback` one by one.
+    void call(const QString& method, const QStringList& paths, QList<QUrl> fallback);
+    void openAll(const QList<QUrl>& folders);
     OpenFolder m_openFolder;
 };
 

@@ -6,7 +6,6 @@
 #include "features/clipboard/clipboardsavedlists.h"
 #include "features/info/weather.h"
 #include "features/notes/localtodostore.h"
-#include "features/notes/noteeditordocument.h"
 #include "features/notes/parlostore.h"
 #include "features/notes/quicknoterules.h"
 #include "features/tools/quicksearch.h"
@@ -452,16 +451,6 @@ bool inside(const QString& path, const QString& folder)
     return QDir::cleanPath(path).startsWith(base);
 }
 
-// The bounds ParloStore::restore holds a script and its display to, so a
-// script it would refuse is refused before anything is written.
-bool parloAcceptable(const ParloPreferences& p)
-{
-    const auto within = [](double v, double lo, double hi) { return std::isfinite(v) && v >= lo && v <= hi; };
-    return !p.script.contains(QChar(0))
-           && notedocument::graphemeCount(p.script, ParloStore::maximumScriptLength) <= ParloStore::maximumScriptLength
-           && within(p.speed, 5, 120) && within(p.fontSize, 16, 60) && within(p.opacity, 0.1, 1);
-}
-
 } // namespace
 
 TarvioSettings SettingsBackupImport::sanitised(TarvioSettings s, const QString& alertSoundsFolder,
@@ -538,7 +527,7 @@ SettingsBackupImport::Outcome SettingsBackupImport::apply(const TarvioSettingsBa
     if (b.quickSearch && !engines)
         return refused(unsupported);
     const std::optional<ParloPreferences> parloPrefs = decoded<ParloPreferences>(b.parlo);
-    if (b.parlo && (!parloPrefs || !parloAcceptable(*parloPrefs)))
+    if (b.parlo && (!parloPrefs || !ParloStore::acceptable(*parloPrefs)))
         return refused(parloRefused);
     const std::optional<QList<ClipboardSavedList>> lists =
         b.clipboardLists ? decodedLists(*b.clipboardLists) : std::nullopt;

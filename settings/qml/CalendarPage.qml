@@ -2,18 +2,39 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
 import Tarvio.Settings
-import Tarvio.Info
 
-// The Calendar page: the upcoming-event island and its lead time, the
-// full-screen alert, the next event, the Home card and the calendar
-// application. The calendar's sources are the desktop's own.
+// The Calendar page: the desktop's calendars, the upcoming-event island and
+// its lead time, the full-screen alert, access, the calendars to switch off,
+// the next event, the Home card and the calendar application.
 Column {
     id: root
     width: parent ? parent.width : 560
     spacing: 18
-    readonly property var card: InfoCards ? InfoCards.calendar : ({})
+    readonly property var page: CalendarSettings
     readonly property bool alertsOn: (void SettingsBindings.revision, SettingsBindings.value("calendarAlerts") === true)
-    Component.onCompleted: if (InfoCards) InfoCards.homeAppeared()
+    Component.onCompleted: if (page) page.shown()
+
+    // The calendar answers later; its latest answer is read while shown.
+    Timer {
+        interval: 1000
+        repeat: true
+        running: root.visible && root.page !== null
+        onTriggered: root.page.poll()
+    }
+
+    SettingsSection {
+        title: "Calendar sources"
+        collapsible: true
+        SettingsToggleRow {
+            objectName: "systemSource"
+            title: "Use macOS calendars"
+            symbol: "calendar"
+            color: "red"
+            detail: "Events from Calendar accounts connected to this Mac."
+            checked: root.page ? root.page.systemSourceEnabled : false
+            onToggled: (on) => { if (root.page) root.page.systemSourceEnabled = on }
+        }
+    }
 
     SettingsSection {
         title: "Live activity"
@@ -60,6 +81,75 @@ Column {
             detail: "Cover the display with the meeting details and Join button."
             field: "calendarFullscreenAlert"
         }
+        SettingsRowRule {}
+        SettingsRow {
+            title: "Preview alert"
+            symbol: "eye.fill"
+            color: "blue"
+            SettingsActionButton {
+                objectName: "previewAlert"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                horizontalPadding: 11
+                text: Kit.tr("Preview")
+                onClicked: if (root.page) root.page.previewAlert()
+            }
+        }
+    }
+
+    SettingsSection {
+        title: "Permission"
+        collapsible: true
+        SettingsRow {
+            id: accessRow
+            readonly property bool needed: root.page ? root.page.needsPermission : true
+            title: "Calendar access"
+            symbol: "lock.fill"
+            color: "blue"
+            detail: needed ? "Allow access to show your events." : "Calendar access is granted."
+            SettingsActionButton {
+                objectName: "allowCalendar"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                visible: accessRow.needed
+                horizontalPadding: 11
+                text: Kit.tr("Allow")
+                onClicked: if (root.page) root.page.requestAccess()
+            }
+            Symbol {
+                objectName: "calendarGranted"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                visible: !accessRow.needed
+                name: "checkmark.circle.fill"
+                size: 14
+                color: SettingsPalette.named("green")
+            }
+        }
+    }
+
+    SettingsSection {
+        objectName: "connectedCalendars"
+        visible: root.page ? root.page.calendars.length > 0 : false
+        title: "Connected calendars"
+        collapsible: true
+        Repeater {
+            model: root.page ? root.page.calendars : []
+            delegate: Column {
+                id: calendarRow
+                required property var modelData
+                required property int index
+                width: parent ? parent.width : 0
+                SettingsToggleRow {
+                    objectName: "calendar_" + calendarRow.modelData.id
+                    localized: true
+                    title: calendarRow.modelData.title
+                    symbol: "calendar"
+                    color: "red"
+                    detail: calendarRow.modelData.account
+                    checked: calendarRow.modelData.enabled
+                    onToggled: (on) => root.page.setCalendar(calendarRow.modelData.id, on)
+                }
+                SettingsRowRule { visible: calendarRow.index < root.page.calendars.length - 1 }
+            }
+        }
     }
 
     SettingsSection {
@@ -69,13 +159,13 @@ Column {
             title: Kit.tr("Next")
             symbol: "clock"
             color: "orange"
-            detail: root.card.hasEvent ? root.card.time : ""
+            detail: root.page ? root.page.nextDate : ""
             localized: true
             Text {
                 objectName: "nextTitle"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 width: Math.min(implicitWidth, 220)
-                text: root.card.hasEvent ? root.card.title : Kit.tr("No upcoming events")
+                text: root.page && root.page.hasNext ? root.page.nextTitle : Kit.tr("No upcoming events")
                 font: Kit.font(11)
                 color: UiStyle.white(0.55)
                 elide: Text.ElideRight
@@ -104,8 +194,9 @@ Column {
             SettingsActionButton {
                 objectName: "openCalendar"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                horizontalPadding: 11
                 text: Kit.tr("Open")
-                onClicked: if (InfoCards) InfoCards.calendarClicked()
+                onClicked: if (root.page) root.page.openCalendar()
             }
         }
     }

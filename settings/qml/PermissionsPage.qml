@@ -48,7 +48,7 @@ Column {
                         visible: grant.modelData.granted
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         spacing: 4
-                        Accessible.name: Kit.tr("Granted")
+                        Accessible.name: Kit.tr(grant.modelData.grantedText)
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "checkmark.circle.fill"
@@ -56,7 +56,7 @@ Column {
                             color: SettingsPalette.named("green")
                         }
                         Text {
-                            text: Kit.tr("Granted")
+                            text: Kit.tr(grant.modelData.grantedText)
                             font: Kit.font(11, Font.DemiBold)
                             color: SettingsPalette.named("green")
                             textFormat: Text.PlainText

@@ -11,6 +11,10 @@
 #include "features/windows/spacesservice.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakedesktops.h"
+#include "platform/fake/fakefilemanager.h"
+#include "features/info/activity.h"
+#include "settings/pages/secondary/extendedsettings.h"
+#include "settings/pages/tarvio/filespage.h"
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakeinputmonitor.h"
 #include "platform/fake/fakekeepawake.h"
@@ -33,6 +37,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -81,6 +87,8 @@ protected:
         p.snapPalettePresenting = [this] { return palettePresenting; };
         permissions.trusted = trusted;
         p.permissions = &permissions;
+        p.activity = activity;
+        p.fileManager = &fileManager;
         p.keyCode = testKeyCode;
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
@@ -131,6 +139,8 @@ protected:
     bool trusted = false;
     bool palettePresenting = false;
     FakePermissions permissions;
+    FakeFileManager fileManager;
+    ActivityService* activity = nullptr;
     std::function<void()> spaceChanged;
     // The island's view-models outlive the window that shows them.
     QPointer<TarvioDelegate> window;
@@ -290,6 +300,30 @@ TEST_F(DelegateTest, ShowInDockFollowsIntoTheOpenSettingsWindow)
     EXPECT_TRUE(windowServer.inTaskbar[settings->winId()]);
     model.updateSettings([](TarvioSettings& s) { s.showInDock = false; });
     EXPECT_FALSE(windowServer.inTaskbar[settings->winId()]);
+}
+
+TEST_F(DelegateTest, SettingsPagesReachTheActivityAndTheFileManager)
+{
+    MemoryDefaults defaults;
+    ActivityService service(clock, defaults, model, nullptr, nullptr);
+    model.updateSettings([](TarvioSettings& s) { s.extra.activityEnabled = true; });
+    service.sync();
+    activity = &service;
+    launch();
+    model.onOpenSettings();
+    ExtendedSettingsModel* extended = QmlInstance<ExtendedSettingsModel>::get();
+    ASSERT_TRUE(extended);
+    QSignalSpy cleared(&service, &ActivityService::changed);
+    extended->clearActivity();
+    EXPECT_GE(cleared.size(), 1) << "Delete empties the activity history";
+    EXPECT_TRUE(service.history().isEmpty());
+
+    FilesPage* files = QmlInstance<FilesPage>::get();
+    ASSERT_TRUE(files);
+    ASSERT_TRUE(QDir().mkpath(files->dataFolder()));
+    files->showDataFolder();
+    ASSERT_EQ(fileManager.folders.size(), 1u) << "Show is a folder call to the file manager";
+    EXPECT_EQ(fileManager.folders[0], QStringList{files->dataFolder()});
 }
 
 TEST_F(DelegateTest, MenuKeepAwakeIsReleasedAtQuit)

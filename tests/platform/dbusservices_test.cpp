@@ -149,11 +149,18 @@ class FakeFileManager1 : public QObject, protected QDBusContext {
 public:
     bool fails = false;
     QList<QStringList> shown;
+    QList<QStringList> folders;
 
 public Q_SLOTS:
     void ShowItems(const QStringList& uris, const QString&)
     {
         shown << uris;
+        if (fails)
+            sendErrorReply(QDBusError::Failed, "cannot");
+    }
+    void ShowFolders(const QStringList& uris, const QString&)
+    {
+        folders << uris;
         if (fails)
             sendErrorReply(QDBusError::Failed, "cannot");
     }
@@ -564,6 +571,30 @@ TEST_F(DBusServicesTest, RevealShowsTheFilesElseOpensTheirFolders)
     TARVIO_ASSERT_SOON(opened.size() == 2, 4000);
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile("/tmp"), QUrl::fromLocalFile("/var")}))
         << "each containing folder once";
+}
+
+TEST_F(DBusServicesTest, ShowFoldersOpensTheFolderItselfElseInTheDefaultApplication)
+{
+    FakeFileManager1 fm;
+    serve("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", &fm);
+    QList<QUrl> opened;
+    DBusFileManager manager([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const QString folder = QStringLiteral("/tmp/data $(x) #1/Tarvio");
+    manager.showFolders({folder});
+    TARVIO_ASSERT_SOON(fm.folders.size() == 1, 4000);
+    EXPECT_EQ(fm.folders[0].size(), 1);
+    EXPECT_EQ(QUrl(fm.folders[0][0]).toLocalFile(), folder);
+    EXPECT_TRUE(fm.shown.isEmpty()) << "a folder call, not a selection in its parent";
+    QTest::qWait(50);
+    EXPECT_TRUE(opened.isEmpty());
+
+    fm.fails = true;
+    manager.showFolders({folder});
+    TARVIO_ASSERT_SOON(opened.size() == 1, 4000);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder)) << "the folder, not its parent";
 }
 
 } // namespace

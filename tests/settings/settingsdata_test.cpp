@@ -337,6 +337,8 @@ TEST_F(SettingsDataTest, PermissionControls)
         return QVariantMap();
     };
     EXPECT_EQ(row("shortcuts")["granted"].toBool(), true); // automation needs nothing here
+    EXPECT_EQ(row("shortcuts")["grantedText"].toString(), "Allowed");
+    EXPECT_EQ(row("camera")["grantedText"].toString(), "Granted");
     EXPECT_EQ(row("camera")["button"].toString(), "Open Settings");
     EXPECT_EQ(row("accessibility")["button"].toString(), "Allow");
     EXPECT_EQ(row("calendar")["button"].toString(), "Allow");

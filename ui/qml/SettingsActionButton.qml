@@ -16,6 +16,8 @@ T.AbstractButton {
     implicitWidth: (contentItem ? contentItem.implicitWidth : 0) + leftPadding + rightPadding
     implicitHeight: Math.max(minimumHeight, contentItem ? contentItem.implicitHeight : 0)
     scale: pressed ? 0.97 : 1
+    // Dimmed as the switches are, so a button that does nothing says so.
+    opacity: UiStyle.switchOpacity(enabled)
     contentItem: Text {
         text: root.text
         font: Kit.font(11, Font.DemiBold)

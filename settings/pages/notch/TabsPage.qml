@@ -3,9 +3,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
 import Tarvio.Settings
+import Tarvio.Apps as Apps
 
 // The Tabs page: search, the count of disabled tabs, the five groups of tab
-// switches and "No tabs found".
+// switches, "No tabs found" and which shortcuts the Shortcuts tab lists.
 Column {
     id: root
     readonly property var page: TabsPageModel
@@ -162,6 +163,24 @@ Column {
                 font: Kit.font(11)
                 color: UiStyle.white(0.55)
                 textFormat: Text.PlainText
+            }
+        }
+    }
+
+    SettingsSection {
+        objectName: "shortcutsTab"
+        visible: root.page.shortcutsSectionShown
+        title: "Shortcuts tab"
+        Item {
+            width: parent ? parent.width : 0
+            height: selection.height + 24
+            Loader {
+                id: selection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                // Without the apps area there is nothing to choose from.
+                source: Apps.ShortcutSelection !== null ? "qrc:/qt/qml/Tarvio/Apps/ShortcutSelectionSettings.qml" : ""
             }
         }
     }

@@ -112,6 +112,11 @@ QString TabsPageModel::disabledText() const
            translate(QStringLiteral("See what they do in Features"));
 }
 
+bool TabsPageModel::shortcutsSectionShown() const
+{
+    return !m_model.settings().hiddenTabs.contains(QStringLiteral("Apple Shortcuts"));
+}
+
 void TabsPageModel::toggleGroup(const QString& title)
 {
     if (!m_folded.removeAll(title))

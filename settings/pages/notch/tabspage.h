@@ -37,6 +37,8 @@ class TabsPageModel : public QObject {
     Q_PROPERTY(int disabledCount READ disabledCount NOTIFY groupsChanged)
     // Translated: "Disabled tabs N are disabled. See what they do in Features".
     Q_PROPERTY(QString disabledText READ disabledText NOTIFY groupsChanged)
+    // The "Shortcuts tab" section, only while that tab is not switched off.
+    Q_PROPERTY(bool shortcutsSectionShown READ shortcutsSectionShown NOTIFY groupsChanged)
 public:
     explicit TabsPageModel(AppModel& model, QObject* parent = nullptr);
 
@@ -46,6 +48,7 @@ public:
     bool noTabsFound() const;
     int disabledCount() const;
     QString disabledText() const;
+    bool shortcutsSectionShown() const;
 
     Q_INVOKABLE void toggleGroup(const QString& title);
 

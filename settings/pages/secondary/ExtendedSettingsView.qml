@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
 import Tarvio.Settings
+import Tarvio.Info
 
 // The secondary feature pages: Knock, Activity, Pointer, Desktop pet and
 // Terminal drawn from groups of rows bound to the extra preferences; the
@@ -159,6 +160,18 @@ Column {
                 Slider { label: "Typing"; key: "typingGoal"; from: 100; to: 30000; step: 100 }
                 Slider { label: "Movement"; key: "movementGoal"; from: 1000; to: 50000; step: 1000 }
                 Slider { label: "Focus"; key: "focusGoal"; from: 5; to: 480; step: 5; suffix: " min" }
+            }
+            Group {
+                objectName: "activityToday"
+                title: "Today"
+                visible: ExtendedSettings.activityShown
+                Loader {
+                    width: parent ? parent.width : 400
+                    height: 205
+                    // The dashboard reads the service only while tracking runs.
+                    source: ExtendedSettings.activityShown && Activity !== null
+                            ? "qrc:/qt/qml/Tarvio/Info/ActivityDashboard.qml" : ""
+                }
             }
             Group {
                 title: "Activity data"

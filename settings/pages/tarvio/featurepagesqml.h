@@ -1,6 +1,8 @@
 #pragma once
 
+#include "settings/pages/media/calendarpage.h"
 #include "settings/pages/media/recognitionservicepage.h"
+#include "settings/pages/media/weatherpage.h"
 #include "settings/pages/productivity/parlopage.h"
 #include "settings/pages/productivity/timerpage.h"
 #include "settings/pages/system/displayspage.h"
@@ -76,6 +78,22 @@ struct RecognitionServiceSingleton : QmlSingleton<RecognitionServicePage> {
     Q_GADGET
     QML_FOREIGN(tarvio::RecognitionServicePage)
     QML_NAMED_ELEMENT(RecognitionService)
+    QML_SINGLETON
+};
+
+// The Weather and Calendar pages, built by the window's owner over the
+// information area's services.
+struct WeatherSettingsSingleton : QmlSingleton<WeatherPage> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::WeatherPage)
+    QML_NAMED_ELEMENT(WeatherSettings)
+    QML_SINGLETON
+};
+
+struct CalendarSettingsSingleton : QmlSingleton<CalendarPage> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::CalendarPage)
+    QML_NAMED_ELEMENT(CalendarSettings)
     QML_SINGLETON
 };
 

@@ -5,21 +5,21 @@
 
 namespace tarvio {
 
-class Workspace;
+class FileManager;
 
-// The Files & notes page's "Show": the application's data folder in the
-// desktop's file manager. The folder is not made here; a missing one opens
+// The Files & notes page's "Show": the application's data folder opened in
+// the desktop's file manager. The folder is not made here; a missing one opens
 // nothing and says nothing.
 class FilesPage : public QObject {
     Q_OBJECT
 public:
-    FilesPage(Workspace* workspace, QString dataFolder, QObject* parent = nullptr);
+    FilesPage(FileManager* files, QString dataFolder, QObject* parent = nullptr);
 
     QString dataFolder() const { return m_folder; }
     Q_INVOKABLE void showDataFolder();
 
 private:
-    Workspace* m_workspace;
+    FileManager* m_files;
     QString m_folder;
 };
 

@@ -229,6 +229,12 @@ TEST_F(IslandPages, TabsGroupsFoldOpenWhileSearchingAndCountDisabled)
     model.updateSettings([](TarvioSettings& s) { s.hiddenTabs << "Notes"; });
     EXPECT_EQ(page.disabledCount(), 10);
     EXPECT_EQ(page.disabledText(), "Disabled tabs 10 are disabled. See what they do in Features");
+    // The Shortcuts tab's section follows that tab's switch, not the search.
+    model.updateSettings([](TarvioSettings& s) { s.hiddenTabs.removeAll("Apple Shortcuts"); });
+    page.setSearch("xyz");
+    EXPECT_TRUE(page.shortcutsSectionShown());
+    model.updateSettings([](TarvioSettings& s) { s.hiddenTabs << "Apple Shortcuts"; });
+    EXPECT_FALSE(page.shortcutsSectionShown());
 }
 
 // ---- Appearance ----

@@ -1,6 +1,7 @@
 // Qt Quick Test runner for the island's settings pages (islandqml/tst_*.qml)
 // over a model on fakes, with the window's shell, bindings and page models
 // published as the settings window publishes them.
+#include "features/info/weather.h"
 #include "island/state/appmodel.h"
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
@@ -13,6 +14,7 @@
 #include "settings/controls/alertsoundrow.h"
 #include "settings/controls/settingsbindings.h"
 #include "settings/pages/islandpagesqml.h"
+#include "settings/pages/media/weatherpage.h"
 #include "settings/pages/settingspagesqml.h"
 #include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
@@ -28,6 +30,8 @@
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
+// The Tabs page hosts the shortcut selection.
+Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
 
 namespace {
 
@@ -56,6 +60,9 @@ struct Rig {
     TabsPageModel tabs{model};
     HomePageModel home{model, nullptr};
     AppearancePageModel appearance{model};
+    MemoryDefaults weatherDefaults;
+    HomeWeather weather{clock, weatherDefaults, nullptr, nullptr};
+    WeatherPage weatherPage{{&weather, {}, {}}};
 };
 
 Rig& theRig()
@@ -75,6 +82,7 @@ public:
     Q_INVOKABLE void reset() { m_rig.model.updateSettings(TarvioSettings()); }
     Q_INVOKABLE QStringList homeOrder() const { return m_rig.model.settings().homeWidgetOrder; }
     Q_INVOKABLE QString settingText(const QString& name) const { return m_rig.bindings.value(name).toString(); }
+    Q_INVOKABLE QString weatherCity() const { return m_rig.weather.cityOverride(); }
 
 private:
     Rig& m_rig;
@@ -97,6 +105,7 @@ public Q_SLOTS:
         QmlInstance<TabsPageModel>::set(&rig.tabs);
         QmlInstance<HomePageModel>::set(&rig.home);
         QmlInstance<AppearancePageModel>::set(&rig.appearance);
+        QmlInstance<WeatherPage>::set(&rig.weatherPage);
         installUiKit(*engine, rig.kit);
         // The window's texts follow the settings' language, as the
         // application's kit does.

@@ -56,6 +56,12 @@ Item {
             width: 180
             options: []
         }
+        SettingsActionButton {
+            id: action
+            property int clicks: 0
+            text: "Test"
+            onClicked: clicks++
+        }
     }
 
     TestCase {
@@ -175,6 +181,18 @@ Item {
             // A change from elsewhere moves the selection back.
             SettingsBindings.setValue("timeFormat", "12-Hour")
             compare(popup.currentIndex, 1)
+        }
+
+        function test_disabled_action_dims_and_ignores_clicks() {
+            action.enabled = true
+            compare(action.opacity, 1)
+            mouseClick(action)
+            compare(action.clicks, 1)
+            action.enabled = false
+            verify(action.opacity < 0.5, "a disabled button must not look like one that works")
+            mouseClick(action)
+            compare(action.clicks, 1)
+            action.enabled = true
         }
 
         function test_empty_popup_is_off() {

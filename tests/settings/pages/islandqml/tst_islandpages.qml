@@ -12,6 +12,7 @@ Item {
     Component { id: tabsPage; TabsPage { width: 600 } }
     Component { id: appearancePage; AppearancePage { width: 600 } }
     Component { id: generalPage; GeneralPage { width: 600 } }
+    Component { id: weatherPage; WeatherPage { width: 600 } }
 
     TestCase {
         name: "IslandPages"
@@ -55,6 +56,26 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "home-add-camera"))
             compare(TestHooks.homeOrder()[TestHooks.homeOrder().length - 1], "camera")
+        }
+
+        function test_weather_city_reaches_the_service_only_through_save() {
+            const page = open(weatherPage)
+            const field = findChild(page, "city")
+            verify(field)
+            mouseClick(field)
+            keyClick(Qt.Key_Space)
+            for (const c of "Lyon")
+                keyClick(c)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Return)
+            compare(WeatherSettings.cityDraft, " Lyon ")
+            compare(TestHooks.weatherCity(), "", "typing and Return save nothing")
+            mouseClick(findChild(page, "saveCity"))
+            compare(TestHooks.weatherCity(), "Lyon")
+            compare(field.text, " Lyon ", "the field keeps what was typed")
+            mouseClick(findChild(page, "restoreWeather"))
+            compare(TestHooks.weatherCity(), "")
+            compare(field.text, "")
         }
 
         function test_tab_groups_fold_and_open_while_searching() {
