@@ -14,7 +14,8 @@ Item {
     readonly property var widgets: AppModel.homeWidgets
     readonly property color muted: Qt.rgba(1, 1, 1, 0.45)
 
-    Component.onCompleted: InfoCards.homeAppeared()
+    function tabShown() { InfoCards.homeAppeared() }
+    Component.onCompleted: tabShown()
 
     Item {
         id: gridArea

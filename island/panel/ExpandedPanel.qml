@@ -68,11 +68,13 @@ Item {
                     width: Math.max(0, parent.width - 2 * PanelView.contentPadding)
                     height: Math.max(0, parent.height - 5)
 
-                    // Fill: the tab is given exactly the area.
+                    // Fill: the tab is given exactly the area. Both layouts
+                    // stay built, so a tab's kept view outlives a switch to a
+                    // tab of the other layout.
                     Loader {
                         id: filled
                         anchors.fill: parent
-                        active: PanelView.contentFills
+                        visible: PanelView.contentFills
                         sourceComponent: fillComponent
                     }
 
@@ -93,7 +95,6 @@ Item {
 
                         Loader {
                             id: scrolled
-                            active: !PanelView.contentFills
                             width: scroller.width
                             height: item ? item.implicitHeight : 0
                             y: Math.max(0, (scroller.height - height) / 2)
@@ -102,7 +103,7 @@ Item {
                     }
                     Component {
                         id: fillComponent
-                        TabContent {}
+                        TabContent { live: PanelView.contentFills }
                     }
                     Component {
                         id: paletteComponent
@@ -110,7 +111,10 @@ Item {
                     }
                     Component {
                         id: tabComponent
-                        TabContent { scrolls: true }
+                        TabContent {
+                            scrolls: true
+                            live: !PanelView.contentFills
+                        }
                     }
                 }
             }
