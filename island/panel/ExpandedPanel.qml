@@ -36,7 +36,11 @@ Item {
     Item {
         id: clipped
         anchors.fill: parent
-        layer.enabled: width > 0 && height > 0
+        // The software renderer runs no shader effects: the mask would hide
+        // the whole content there, so it clips to the bounds instead.
+        readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+        clip: software
+        layer.enabled: !software && width > 0 && height > 0
         layer.effect: OpacityMask { maskSource: outline }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
