@@ -204,9 +204,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     if (!checkDisplay(argc, argv))
         return 1;
-    // The note editor's web view is loaded late, as a QML module; it needs
-    // shared OpenGL contexts and the OpenGL scene graph from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The note editor's web view is loaded late, as a QML module; with the
+    // OpenGL scene graph it needs shared contexts from the start. The software
+    // backend composites the page without them, and the shared context would
+    // load the whole GL stack for nothing.
+    if (qgetenv("QT_QUICK_BACKEND") != "software")
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     // The tray icons need widgets; everything else is Qt Quick.

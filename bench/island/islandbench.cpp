@@ -3,6 +3,8 @@
 // (median, 99th percentile), frames per second of motion and CPU per second
 // of motion, of this process and (given its pid) of the X server.
 //   bench_island island|bare [--root file.qml] [--rounds N] [--xserver-pid PID]
+//   bench_island bare-rest: the bare window at the pill's size, left at rest for
+//   bench/island/rest; SIGUSR1 animates it to the open panel's size, SIGUSR2 back.
 #include "app/gui/islandpanel.h"
 #include "app/shell/frameanimator.h"
 #include "app/shell/panelframemover.h"
@@ -20,13 +22,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tarvio;
@@ -180,7 +185,8 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const bool bare = args.value(1) == QLatin1String("bare");
+    const bool atRest = args.value(1) == QLatin1String("bare-rest");
+    const bool bare = atRest || args.value(1) == QLatin1String("bare");
     const auto option = [&](const char* name, const QString& fallback) {
         const int i = args.indexOf(QLatin1String(name));
         return i > 0 ? args.value(i + 1, fallback) : fallback;
@@ -256,6 +262,30 @@ int main(int argc, char** argv)
         QMetaObject::invokeMethod(bareRoot, "place", Q_ARG(QVariant, p.x()), Q_ARG(QVariant, p.y()),
                                   Q_ARG(QVariant, p.width()), Q_ARG(QVariant, p.height()));
         view->show();
+    }
+    if (atRest) {
+        // Signals reach the loop through a pipe; the animation runs on it.
+        static int wake[2];
+        if (::pipe(wake) != 0)
+            return 1;
+        const auto note = [](int sig) {
+            const char c = sig == SIGUSR1 ? 'o' : 'c';
+            (void)!::write(wake[1], &c, 1);
+        };
+        std::signal(SIGUSR1, note);
+        std::signal(SIGUSR2, note);
+        QSocketNotifier notifier(wake[0], QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+            char c = 0;
+            if (::read(wake[0], &c, 1) != 1)
+                return;
+            const bool open = c == 'o';
+            const QRectF to = local(open ? panelRect : pill);
+            const double ms = islandMotion(settings, open ? IslandMotionPhase::open : IslandMotionPhase::close).duration() * 1000;
+            QMetaObject::invokeMethod(bareRoot, "go", Q_ARG(QVariant, to.x()), Q_ARG(QVariant, to.y()),
+                                      Q_ARG(QVariant, to.width()), Q_ARG(QVariant, to.height()), Q_ARG(QVariant, ms));
+        });
+        return app.exec();
     }
     idle(1.5);
     EventCount events;

@@ -25,6 +25,8 @@ ClipboardModule::ClipboardModule(Clock& clock, const AppPaths& paths, IslandCont
     , m_savedListsView(island, m_history, clock, m_lists)
 {
     island.addContentSection(m_history);
+    // No view shows the rows until the tab opens.
+    m_tab.setShown(false);
 }
 
 ClipboardModule::~ClipboardModule() = default;

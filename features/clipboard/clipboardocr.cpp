@@ -1,14 +1,16 @@
 #include "features/clipboard/clipboardocr.h"
+#include "features/clipboard/ocrengine.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
+#include <dlfcn.h>
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
@@ -94,6 +96,47 @@ QImage decodeForRecognition(const QByteArray& bytes)
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
+struct OcrModule {
+    TarvioOcrRecognize recognize = nullptr;
+    TarvioOcrLanguages languages = nullptr;
+};
+
+QString folderOfThisCode()
+{
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<const void*>(&folderOfThisCode), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
+// Loaded the first time a picture is read, and kept for the process.
+const OcrModule& ocrModule()
+{
+    static const OcrModule module = [] {
+        // Beside the code that asks (the GUI module, built or installed); the
+        // build's own tests and benches find it in the build's app folder.
+        const QString here = folderOfThisCode();
+        QStringList candidates;
+        if (!here.isEmpty())
+            candidates << here + QStringLiteral("/tarvio-ocr.so");
+        const QString build = QStringLiteral(TARVIO_BUILD_DIR);
+        if (!here.isEmpty() && here.startsWith(build + QLatin1Char('/')))
+            candidates << build + QStringLiteral("/app/tarvio-ocr.so");
+        for (const QString& path : candidates) {
+            void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!handle)
+                continue;
+            OcrModule m{reinterpret_cast<TarvioOcrRecognize>(::dlsym(handle, "tarvio_ocr_recognize")),
+                        reinterpret_cast<TarvioOcrLanguages>(::dlsym(handle, "tarvio_ocr_languages"))};
+            if (m.recognize && m.languages)
+                return m;
+        }
+        qWarning("clipboard: the text recogniser (tarvio-ocr.so) cannot be loaded");
+        return OcrModule{};
+    }();
+    return module;
+}
+
 } // namespace
 
 void ClipboardTextLines::sortIntoReadingOrder(QList<ClipboardTextLine>& lines)
@@ -119,15 +162,15 @@ std::optional<QString> ClipboardTextLines::joined(const QList<ClipboardTextLine>
 
 QStringList TesseractClipboardOCR::installedLanguages(const QString& dataPath)
 {
-    tesseract::TessBaseAPI api;
-    if (api.Init(dataPath.isEmpty() ? nullptr : dataPath.toLocal8Bit().constData(), "eng",
-                 tesseract::OEM_LSTM_ONLY) != 0)
-        return {};
-    std::vector<std::string> langs;
-    api.GetAvailableLanguagesAsVector(&langs);
+    const OcrModule& engine = ocrModule();
     QStringList out;
-    for (const auto& l : langs)
-        out << QString::fromStdString(l);
+    if (!engine.languages)
+        return out;
+    const auto add = [](void* context, const char* name) {
+        static_cast<QStringList*>(context)->append(QString::fromUtf8(name));
+    };
+    if (engine.languages(dataPath.toLocal8Bit().constData(), add, &out) != 0)
+        return {};
     return out;
 }
 
@@ -148,42 +191,24 @@ std::optional<QString> TesseractClipboardOCR::recognizeNow(const QByteArray& byt
     if (image.isNull())
         return std::nullopt;
 
-    // One engine per worker thread and language set: loading the models
-    // costs more than a small picture's recognition.
-    thread_local std::unique_ptr<tesseract::TessBaseAPI> api;
-    thread_local QString loaded;
-    if (!api || loaded != languages) {
-        api = std::make_unique<tesseract::TessBaseAPI>();
-        if (api->Init(dataPath.isEmpty() ? nullptr : dataPath.toLocal8Bit().constData(),
-                      languages.toLatin1().constData(), tesseract::OEM_LSTM_ONLY) != 0) {
-            api.reset();
-            return std::nullopt;
-        }
-        loaded = languages;
-        api->SetPageSegMode(tesseract::PSM_AUTO);
-    }
-    api->SetImage(image.constBits(), image.width(), image.height(), 1, int(image.bytesPerLine()));
-    api->SetSourceResolution(96);
-    if (api->Recognize(nullptr) != 0) {
-        api->Clear();
+    const OcrModule& engine = ocrModule();
+    if (!engine.recognize)
         return std::nullopt;
-    }
-    QList<ClipboardTextLine> lines;
-    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
-    const double w = image.width(), h = image.height();
-    if (it) {
-        do {
-            std::unique_ptr<char[]> utf8(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            int left = 0, top = 0, right = 0, bottom = 0;
-            if (!utf8 || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-                continue;
-            QString text = QString::fromUtf8(utf8.get());
-            while (text.endsWith(QLatin1Char('\n')))
-                text.chop(1);
-            lines.append({text, QRectF(left / w, 1.0 - bottom / h, (right - left) / w, (bottom - top) / h)});
-        } while (it->Next(tesseract::RIL_TEXTLINE));
-    }
-    api->Clear();
+    struct Found {
+        QList<ClipboardTextLine> lines;
+        double w, h;
+    } found{{}, double(image.width()), double(image.height())};
+    const auto line = [](void* context, const char* utf8, int left, int top, int right, int bottom) {
+        auto* f = static_cast<Found*>(context);
+        QString text = QString::fromUtf8(utf8);
+        while (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        f->lines.append({text, QRectF(left / f->w, 1.0 - bottom / f->h, (right - left) / f->w, (bottom - top) / f->h)});
+    };
+    if (engine.recognize(image.constBits(), image.width(), image.height(), int(image.bytesPerLine()),
+                         languages.toLatin1().constData(), dataPath.toLocal8Bit().constData(), line, &found) != 0)
+        return std::nullopt;
+    QList<ClipboardTextLine>& lines = found.lines;
     ClipboardTextLines::sortIntoReadingOrder(lines);
     return ClipboardTextLines::joined(lines);
 }

@@ -15,7 +15,8 @@ Item {
     readonly property var widgets: AppModel.homeWidgets
     readonly property color muted: Qt.rgba(1, 1, 1, 0.45)
 
-    Component.onCompleted: InfoCards.homeAppeared()
+    function tabShown() { InfoCards.homeAppeared() }
+    Component.onCompleted: tabShown()
     // A card added while editing lands at the end: bring it into view.
     property int shownCount: widgets.length
     onWidgetsChanged: {

@@ -36,7 +36,11 @@ Item {
     Item {
         id: clipped
         anchors.fill: parent
-        layer.enabled: width > 0 && height > 0
+        // The software renderer runs no shader effects: the mask would hide
+        // the whole content there, so it clips to the bounds instead.
+        readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+        clip: software
+        layer.enabled: !software && width > 0 && height > 0
         layer.effect: OpacityMask { maskSource: outline }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
@@ -68,11 +72,13 @@ Item {
                     width: Math.max(0, parent.width - 2 * PanelView.contentPadding)
                     height: Math.max(0, parent.height - 5)
 
-                    // Fill: the tab is given exactly the area.
+                    // Fill: the tab is given exactly the area. Both layouts
+                    // stay built, so a tab's kept view outlives a switch to a
+                    // tab of the other layout.
                     Loader {
                         id: filled
                         anchors.fill: parent
-                        active: PanelView.contentFills
+                        visible: PanelView.contentFills
                         sourceComponent: fillComponent
                     }
 
@@ -96,7 +102,6 @@ Item {
 
                         Loader {
                             id: scrolled
-                            active: !PanelView.contentFills
                             width: scroller.width
                             height: item ? item.implicitHeight : 0
                             // The palette hangs from the top, so its field does not
@@ -107,7 +112,7 @@ Item {
                     }
                     Component {
                         id: fillComponent
-                        TabContent {}
+                        TabContent { live: PanelView.contentFills }
                     }
                     Component {
                         id: paletteComponent
@@ -115,7 +120,10 @@ Item {
                     }
                     Component {
                         id: tabComponent
-                        TabContent { scrolls: true }
+                        TabContent {
+                            scrolls: true
+                            live: !PanelView.contentFills
+                        }
                     }
                 }
             }

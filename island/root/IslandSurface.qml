@@ -13,15 +13,31 @@ Item {
     property real shoulder: 0
     property bool continuousCorners: false
     property bool attached: AppModel ? AppModel.isAttachedToEdge : true
-    // Smooth outline edges; costs an offscreen pass while the size changes.
+    // Smooth outline edges from a multisampled offscreen pass. The pass is
+    // made only while the size holds still: a moving surface would redraw and
+    // reallocate it at every frame, for edges nobody sees in motion. The
+    // software renderer antialiases shapes itself.
     property bool antialiased: true
+    property bool moving: false
+    onWidthChanged: surface.settle()
+    onHeightChanged: surface.settle()
+    function settle() {
+        surface.moving = true
+        still.restart()
+    }
+    Timer {
+        id: still
+        interval: 120
+        onTriggered: surface.moving = false
+    }
 
     // Read in the condition: the compiled binding drops a bare "void" read,
     // and the surface then kept its look until it was rebuilt.
     readonly property var look: IslandRootModel.revision < 0 ? undefined : IslandRootModel.surfaceLook(surface.panel)
     readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
 
-    layer.enabled: antialiased && width > 0 && height > 0
+    layer.enabled: antialiased && !moving && width > 0 && height > 0
+                   && GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
 
     component Outline: NotchSilhouette {

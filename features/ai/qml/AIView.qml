@@ -249,7 +249,8 @@ Item {
     // Ctrl+Return sends or cancels wherever the focus is in the tab.
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        enabled: AssistantView.sendEnabled && !editor.activeFocus
+        // Kept while another tab shows: only a shown view answers its keys.
+        enabled: root.visible && AssistantView.sendEnabled && !editor.activeFocus
         onActivated: AssistantView.sendOrCancel()
     }
 }

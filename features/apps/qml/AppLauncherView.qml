@@ -17,7 +17,8 @@ Item {
     property string draggedId: ""
     implicitHeight: 220
 
-    Component.onCompleted: Launcher.reload()
+    function tabShown() { Launcher.reload() }
+    Component.onCompleted: tabShown()
 
     Column {
         anchors.fill: parent

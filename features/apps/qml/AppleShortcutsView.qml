@@ -14,7 +14,8 @@ Item {
     implicitHeight: 220
 
     // Each visit reads the list again.
-    Component.onCompleted: Shortcuts.reload()
+    function tabShown() { Shortcuts.reload() }
+    Component.onCompleted: tabShown()
 
     Column {
         anchors.fill: parent

@@ -12,10 +12,11 @@ Item {
     objectName: "islandTerminalView"
     implicitHeight: 300
 
-    Component.onCompleted: {
+    function tabShown() {
         Terminal.start()
         Terminal.focus()
     }
+    Component.onCompleted: tabShown()
 
     Column {
         anchors.fill: parent

@@ -13,7 +13,8 @@ Item {
     readonly property color muted: UiStyle.white(0.55)
     implicitHeight: 240
 
-    Component.onCompleted: Packages.appear()
+    function tabShown() { Packages.appear() }
+    Component.onCompleted: tabShown()
 
     Column {
         anchors.fill: parent

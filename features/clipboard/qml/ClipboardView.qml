@@ -12,7 +12,15 @@ Item {
     implicitWidth: 620
     implicitHeight: 300
 
-    Component.onCompleted: ClipboardTab.reset()
+    // The rows are built only while this view shows them.
+    function tabShown() {
+        // Reset while still hidden, so the rows are built once.
+        ClipboardTab.reset()
+        ClipboardTab.setShown(true)
+    }
+    function tabHidden() { ClipboardTab.setShown(false) }
+    Component.onCompleted: tabShown()
+    Component.onDestruction: tabHidden()
 
     Column {
         id: top

@@ -157,29 +157,51 @@ QList<Clip> ClipboardViewModel::filtered(const QList<Clip>& clips, const QString
     return out;
 }
 
+void ClipboardViewModel::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (m_shown && m_stale)
+        refresh();
+}
+
 void ClipboardViewModel::refresh()
 {
+    // Rows nobody sees are built when the tab shows again.
+    if (!m_shown) {
+        m_stale = true;
+        Q_EMIT changed();
+        return;
+    }
+    m_stale = false;
     const TarvioSettings& s = m_island.settings();
     const QList<Clip> shown = filtered(m_history.clips(), query());
+    const auto& old = m_rows.rows();
+    QHash<QUuid, qsizetype> oldRow;
+    oldRow.reserve(old.size());
+    for (qsizetype i = 0; i < old.size(); ++i)
+        oldRow.insert(old[i].id, i);
     QList<ClipboardRowData> rows;
     rows.reserve(shown.size());
     for (int i = 0; i < shown.size(); ++i) {
         ClipboardRowData row;
         row.id = shown[i].id;
         row.clip = shown[i];
-        row.index = i;
+        // Only the first rows carry a number: the rest stay equal when a copy
+        // pushes them down, so it changes one row and the badges.
+        row.index = std::min(i, 9);
         row.copied = m_copied == shown[i].id;
         row.language = s.language;
         row.glass = s.liquidTouch;
         row.savedLists = m_lists.lists();
         // The previous row's link when the text is the same: no re-parse.
-        const auto& old = m_rows.rows();
-        const auto same = std::find_if(old.begin(), old.end(), [&](const ClipboardRowData& r) {
-            return r.id == row.id && r.clip.text == row.clip.text && r.clip.image == row.clip.image;
-        });
-        row.cleanLink = same != old.end() ? same->cleanLink
-                      : shown[i].image   ? std::nullopt
-                                         : ClipboardLinkCleaner::clean(shown[i].text);
+        const auto same = oldRow.constFind(row.id);
+        const bool kept = same != oldRow.cend() && old[*same].clip.text == row.clip.text &&
+                          old[*same].clip.image == row.clip.image;
+        row.cleanLink = kept              ? old[*same].cleanLink
+                      : shown[i].image    ? std::nullopt
+                                          : ClipboardLinkCleaner::clean(shown[i].text);
         rows.append(std::move(row));
     }
     m_rows.setRows(rows);

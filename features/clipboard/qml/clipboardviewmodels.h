@@ -120,6 +120,9 @@ public:
     // The clips the tab shows, in the model's order.
     static QList<Clip> filtered(const QList<Clip>& clips, const QString& query);
 
+    // Whether a view shows the rows; while not, changes only mark them stale.
+    bool shown() const { return m_shown; }
+    Q_INVOKABLE void setShown(bool shown);
     Q_INVOKABLE void reset();
     Q_INVOKABLE void copy(int row);
     Q_INVOKABLE void select(int row);
@@ -152,6 +155,8 @@ private:
     std::shared_ptr<void> m_settingsWatch;
     std::optional<QUuid> m_copied;
     bool m_showingSavedLists = false;
+    bool m_shown = true;
+    bool m_stale = false;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

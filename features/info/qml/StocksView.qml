@@ -14,7 +14,8 @@ IslandScrollView {
     readonly property color red: "#FF453A"
     width: parent ? parent.width : 420
     height: parent ? parent.height : 240
-    Component.onCompleted: Stocks.appeared()
+    function tabShown() { Stocks.appeared() }
+    Component.onCompleted: tabShown()
 
     Column {
         width: root.width

@@ -21,7 +21,8 @@ Item {
     clip: true
 
     onShowingVolumeChanged: root.player.volumeShown(root.showingVolume)
-    Component.onDestruction: root.player.volumeShown(false)
+    function tabHidden() { root.player.volumeShown(false) }
+    Component.onDestruction: tabHidden()
 
     component VolumeButton: IslandPressButton {
         objectName: "mediaVolumeButton"

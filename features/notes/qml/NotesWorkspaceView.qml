@@ -105,20 +105,29 @@ Item {
     }
     Shortcut {
         sequence: "Escape"
-        enabled: workspace.dialog.length > 0
+        enabled: root.tabShowing && workspace.dialog.length > 0
         onActivated: workspace.dismissDialog()
     }
     Shortcut {
         sequence: "Ctrl+N"
+        enabled: root.tabShowing
         onActivated: workspace.newNote()
     }
 
-    Component.onCompleted: {
+    // Kept while another tab shows: only a shown view answers its keys.
+    property bool tabShowing: true
+    function tabShown() {
+        root.tabShowing = true
         workspace.appear()
         if (NoteReminders)
             NoteReminders.refreshAuthorization()
     }
-    Component.onDestruction: workspace.disappear()
+    function tabHidden() {
+        root.tabShowing = false
+        workspace.disappear()
+    }
+    Component.onCompleted: tabShown()
+    Component.onDestruction: if (root.tabShowing) workspace.disappear()
 
     Row {
         anchors.fill: parent

@@ -30,12 +30,20 @@ Item {
     }
     property alias controller: controller
 
-    Component.onCompleted: {
+    property bool tabShowing: true
+    function tabShown() {
+        root.tabShowing = true
         if (Parlo.shownScript.length === 0)
             controller.editing = true
         NotesArea.setTransientInteraction(controller.editing)
         controller.attach(root.Window.window)
     }
+    function tabHidden() {
+        root.tabShowing = false
+        controller.disappear()
+        NotesArea.setTransientInteraction(false)
+    }
+    Component.onCompleted: tabShown()
     // A native action whose label is a symbol and a text.
     component SymbolAction: NativeIslandAction {
         id: action
@@ -68,10 +76,7 @@ Item {
 
     readonly property var hostWindow: root.Window.window
     onHostWindowChanged: controller.attach(hostWindow)
-    Component.onDestruction: {
-        controller.disappear()
-        NotesArea.setTransientInteraction(false)
-    }
+    Component.onDestruction: if (root.tabShowing) tabHidden()
 
     Timer {
         interval: 33

@@ -14,7 +14,8 @@ Item {
     readonly property string face: TimerModel.face
     readonly property bool switchShown: TimerModel.modeSwitchShown
 
-    Component.onCompleted: TimerModel.viewShown()
+    function tabShown() { TimerModel.viewShown() }
+    Component.onCompleted: tabShown()
 
     Item {
         id: reader

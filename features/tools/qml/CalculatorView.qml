@@ -12,10 +12,11 @@ Item {
     objectName: "calculatorView"
     readonly property var texts: CalculatorModel.texts
 
-    Component.onCompleted: {
+    function tabShown() {
         CalculatorModel.reset()
         field.forceActiveFocus()
     }
+    Component.onCompleted: tabShown()
 
     ColumnLayout {
         anchors.fill: parent

@@ -16,7 +16,8 @@ Item {
     // show its skin tone as a separate swatch.
     readonly property string emojiFamily: "Noto Color Emoji"
 
-    Component.onCompleted: EmojiModel.reset()
+    function tabShown() { EmojiModel.reset() }
+    Component.onCompleted: tabShown()
 
     ColumnLayout {
         anchors.fill: parent

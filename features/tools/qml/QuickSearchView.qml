@@ -12,10 +12,11 @@ Item {
     objectName: "quickSearchView"
     readonly property var texts: QuickSearchModel.texts
 
-    Component.onCompleted: {
+    function tabShown() {
         QuickSearchModel.reset()
         field.forceActiveFocus()
     }
+    Component.onCompleted: tabShown()
 
     ColumnLayout {
         anchors.centerIn: parent

@@ -13,13 +13,23 @@ Item {
     objectName: "translateView"
     readonly property var texts: TranslateModel.texts
 
+    // Kept while another tab shows: only a shown view answers its keys.
+    property bool tabShowing: true
+    function tabShown() {
+        root.tabShowing = true
+        TranslateModel.shown()
+    }
+    function tabHidden() {
+        root.tabShowing = false
+        TranslateModel.hidden()
+    }
     Component.onCompleted: TranslateModel.shown()
-    Component.onDestruction: TranslateModel.hidden()
+    Component.onDestruction: if (root.tabShowing) TranslateModel.hidden()
 
-    Shortcut { sequence: "Ctrl+Return"; onActivated: TranslateModel.translateNow() }
-    Shortcut { sequence: "Ctrl+Shift+S"; enabled: TranslateModel.canSwap; onActivated: TranslateModel.swap() }
-    Shortcut { sequence: "Ctrl+Shift+C"; enabled: TranslateModel.hasOutput; onActivated: TranslateModel.copy() }
-    Shortcut { sequence: "Ctrl+Shift+K"; onActivated: TranslateModel.clear() }
+    Shortcut { sequence: "Ctrl+Return"; enabled: root.tabShowing; onActivated: TranslateModel.translateNow() }
+    Shortcut { sequence: "Ctrl+Shift+S"; enabled: root.tabShowing && TranslateModel.canSwap; onActivated: TranslateModel.swap() }
+    Shortcut { sequence: "Ctrl+Shift+C"; enabled: root.tabShowing && TranslateModel.hasOutput; onActivated: TranslateModel.copy() }
+    Shortcut { sequence: "Ctrl+Shift+K"; enabled: root.tabShowing; onActivated: TranslateModel.clear() }
 
     component LanguageButton: T.AbstractButton {
         id: menuButton

@@ -206,6 +206,47 @@ TEST_F(ClipboardTabTest, OneClipChangingUpdatesOnlyItsRow)
     EXPECT_EQ(rowTexts(), (QStringList{"a", "b2", "c"}));
 }
 
+TEST_F(ClipboardTabTest, ACopyInLongHistoryTouchesOnlyTheNumberedRows)
+{
+    QList<Clip> many;
+    for (int i = 0; i < 40; ++i)
+        many << text(QString::number(i));
+    rig.clipboard().setClips(many);
+    auto& rows = tab.rowsModel();
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+    rig.clipboard().addClip(QStringLiteral("new"));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    int last = -1;
+    for (const auto& args : changed)
+        last = std::max(last, args.at(1).toModelIndex().row());
+    EXPECT_EQ(changed.count(), 9) << "the nine rows that had a number get the next one";
+    EXPECT_EQ(last, 9);
+    EXPECT_EQ(role(9, ClipboardRowsModel::NumberRole).toString(), QString());
+    EXPECT_EQ(role(40, ClipboardRowsModel::TextRole).toString(), QStringLiteral("39"));
+}
+
+TEST_F(ClipboardTabTest, AHiddenTabLeavesItsRowsUntilShown)
+{
+    rig.clipboard().setClips({text("a"), text("b")});
+    tab.setShown(false);
+    auto& rows = tab.rowsModel();
+    QSignalSpy rowSignals(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&tab, &ClipboardViewModel::changed);
+    rig.clipboard().addClip(QStringLiteral("c"));
+    rig.clipboard().addClip(QStringLiteral("d"));
+    EXPECT_EQ(inserted.count() + rowSignals.count(), 0);
+    EXPECT_EQ(tab.count(), 4) << "the count the header shows is current";
+    EXPECT_GE(changed.count(), 2);
+
+    tab.setShown(true);
+    EXPECT_EQ(rowTexts(), (QStringList{"d", "c", "a", "b"}));
+    EXPECT_EQ(role(0, ClipboardRowsModel::NumberRole).toString(), QStringLiteral("1"));
+}
+
 TEST_F(ClipboardTabTest, RecognitionMarksTheRowOnlyWhenItCopied)
 {
     rig.images.files[QString(64, 'b')] = "bytes";
