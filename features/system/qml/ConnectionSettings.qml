@@ -10,9 +10,9 @@ Column {
     id: root
     objectName: "connectionSettings"
     width: parent ? parent.width : 0
-    readonly property bool ready: Connections !== null && Connections.outputs !== undefined
+    readonly property bool ready: ConnectionSettingsInfo !== null && ConnectionSettingsInfo.outputs !== undefined
 
-    Component.onCompleted: if (ready) Connections.shown()
+    Component.onCompleted: if (ready) ConnectionSettingsInfo.shown()
 
     component SwitchRow: Item {
         id: row
@@ -54,14 +54,14 @@ Column {
             SwitchRow {
                 objectName: "connectionAlertsSwitch"
                 title: "Connection alerts"
-                isOn: root.ready && Connections.connectionAlerts
-                onToggled: on => Connections.connectionAlerts = on
+                isOn: root.ready && ConnectionSettingsInfo.connectionAlerts
+                onToggled: on => ConnectionSettingsInfo.connectionAlerts = on
             }
             SwitchRow {
                 objectName: "accessoryFullChargeSwitch"
                 title: "Accessory full-charge alerts"
-                isOn: root.ready && Connections.accessoryFullCharge
-                onToggled: on => Connections.accessoryFullCharge = on
+                isOn: root.ready && ConnectionSettingsInfo.accessoryFullCharge
+                onToggled: on => ConnectionSettingsInfo.accessoryFullCharge = on
             }
             Text {
                 text: Kit.tr("Connected audio outputs")
@@ -70,7 +70,7 @@ Column {
                 color: UiStyle.white(0.55)
             }
             Repeater {
-                model: root.ready ? Connections.outputs : []
+                model: root.ready ? ConnectionSettingsInfo.outputs : []
                 delegate: Item {
                     id: output
                     required property var modelData
@@ -94,12 +94,12 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Kit.tr(output.modelData.selected ? "Selected" : "Select")
                         enabled: !output.modelData.selected
-                        onClicked: Connections.select(output.modelData.id)
+                        onClicked: ConnectionSettingsInfo.select(output.modelData.id)
                     }
                 }
             }
             Repeater {
-                model: root.ready ? Connections.batteries : []
+                model: root.ready ? ConnectionSettingsInfo.batteries : []
                 delegate: Item {
                     id: battery
                     required property var modelData
@@ -133,7 +133,7 @@ Column {
                 SettingsActionButton {
                     anchors.right: parent.right
                     text: Kit.tr("Refresh")
-                    onClicked: Connections.refresh()
+                    onClicked: ConnectionSettingsInfo.refresh()
                 }
             }
         }

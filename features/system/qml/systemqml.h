@@ -53,7 +53,7 @@ struct LevelHudSingleton : QmlSingleton<LevelHudModel> {
 struct ConnectionSettingsSingleton : QmlSingleton<ConnectionSettingsModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::ConnectionSettingsModel)
-    QML_NAMED_ELEMENT(Connections)
+    QML_NAMED_ELEMENT(ConnectionSettingsInfo)
     QML_SINGLETON
 };
 
