@@ -56,6 +56,7 @@
 #include "platform/linux/proccamerausage.h"
 #include "platform/linux/pulseinputaudio.h"
 #include "platform/linux/pulseoutputaudio.h"
+#include "platform/linux/linuxaccessorybatteries.h"
 #include "platform/linux/pulseoutputdevices.h"
 #include "app/shell/frameanimator.h"
 #include "platform/linux/qtclock.h"
@@ -378,11 +379,18 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     X11KeyboardGrab keyboardGrab(c, root);
     CommandScreenCapture capture;
     UiKit* viewKit = nullptr; // the kit, once it exists: the gallery opens later
+    // The outputs for the volume panel and the connection alerts; the
+    // batteries of the accessories around.
+    PulseOutputDevices outputDevices(clock);
+    outputDevices.start();
+    LinuxAccessoryBatteries accessoryBatteries;
     SystemModule system(clock, defaults.standard(), model,
                         {.outputAudio = &outputAudio, .brightness = &brightness, .inputAudio = &inputAudio,
                          .sounds = &soundPlayer, .cameraUsage = &cameraUsage, .screenLock = &screenLock,
                          .powerSource = &powerSource, .idleTime = &idleTime, .focusStatus = &focusStatus,
                          .keepAwake = &keepAwake, .spaces = windows.spaces(),
+                         .accessories = &accessoryBatteries, .outputDevices = &outputDevices,
+                         .settingsPanes = &settingsPanes,
                          .cancelRecognitionIfListening = [&cancelRecognition] { if (cancelRecognition) cancelRecognition(); },
                          .dismissMeetingAlert = [&calls] { calls.dismissAlert(); },
                          .cameraPhotosFolder = paths.cameraPhotosFolder(), .camera = &camera,
@@ -510,11 +518,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     });
     // The volume panel, for the panel's views.
-    PulseOutputDevices outputDevices(clock);
-    outputDevices.start();
     AppModelVolumePanelBackend volumeBackend(model, system.hudState(), &outputAudio, volumePanelDevices(outputDevices),
                                              {[&system] { system.hudState().toggleMute(); },
-                                              [&system](double level) { system.hudState().setVolume(level); }, {}});
+                                              [&system](double level) { system.hudState().setVolume(level); },
+                                              [&system](double volume, bool muted) {
+                                                  system.hudState().setOutputAudio(volume, muted);
+                                              }});
     VolumePanelModel volumePanel(volumeBackend);
     connectVolumePanel(volumePanel, volumeBackend);
     QmlInstance<VolumePanelModel>::set(&volumePanel);

@@ -1,6 +1,7 @@
 #include "features/system/microphones.h"
 
 #include "model/localizer.h"
+#include "platform/base/jsontext.h"
 #include "platform/defaults.h"
 
 #include <nlohmann/json.hpp>
@@ -24,16 +25,14 @@ MicrophoneMute::MicrophoneMute(Clock& clock, Defaults& defaults, IslandContext& 
 
 MicrophoneMute::~MicrophoneMute() { *m_alive = false; }
 
-MicrophoneRestoreRecord MicrophoneMute::restoreRecord() const
+MicrophoneRestoreRecord decodeMicrophoneRestore(QByteArrayView bytes)
 {
     MicrophoneRestoreRecord record;
-    const auto bytes = m_defaults.dataValue(QString::fromLatin1(restoreKey));
-    if (!bytes)
+    // Depth-limited: the stored record is outside text once it is on disk.
+    const auto json = jsontext::parse(std::string_view(bytes.data(), std::size_t(bytes.size())));
+    if (!json || !json->is_object())
         return record;
-    const auto json = nlohmann::json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
-    if (!json.is_object())
-        return record;
-    for (auto it = json.begin(); it != json.end(); ++it) {
+    for (auto it = json->begin(); it != json->end(); ++it) {
         if (!it->is_array())
             return {};
         std::vector<MicrophoneControl> controls;
@@ -41,12 +40,20 @@ MicrophoneRestoreRecord MicrophoneMute::restoreRecord() const
             if (!c.is_object() || !c.contains("selector") || !c.contains("element") || !c.contains("value")
                 || !c["selector"].is_number_unsigned() || !c["element"].is_number_unsigned() || !c["value"].is_number())
                 return {};
-            controls.push_back({c["selector"].get<std::uint32_t>(), c["element"].get<std::uint32_t>(),
-                                c["value"].get<double>()});
+            const auto selector = c["selector"].get<std::uint64_t>(), element = c["element"].get<std::uint64_t>();
+            if (selector > UINT32_MAX || element > UINT32_MAX)
+                return {};
+            controls.push_back({std::uint32_t(selector), std::uint32_t(element), c["value"].get<double>()});
         }
         record[QString::fromStdString(it.key())] = std::move(controls);
     }
     return record;
+}
+
+MicrophoneRestoreRecord MicrophoneMute::restoreRecord() const
+{
+    const auto bytes = m_defaults.dataValue(QString::fromLatin1(restoreKey));
+    return bytes ? decodeMicrophoneRestore(*bytes) : MicrophoneRestoreRecord{};
 }
 
 void MicrophoneMute::storeRecord(const MicrophoneRestoreRecord& record)
@@ -146,6 +153,31 @@ void MicrophoneMute::finish(bool mute, std::vector<InputDevice> devices)
 }
 
 void MicrophoneMute::setMuted(bool mute, std::function<void(std::vector<InputDevice>)> done)
+{
+    // One change at a time: each reads the record at its start and writes
+    // it at its end, so an overlapping one would lose what the other saved.
+    m_changes.push_back({mute, std::move(done)});
+    if (m_changes.size() == 1)
+        runChange();
+}
+
+void MicrophoneMute::runChange()
+{
+    const bool mute = m_changes.front().mute;
+    std::weak_ptr<bool> alive = m_alive;
+    change(mute, [alive, this](std::vector<InputDevice> after) {
+        if (!alive.lock())
+            return;
+        auto done = std::move(m_changes.front().done);
+        m_changes.pop_front();
+        if (done)
+            done(std::move(after));
+        if (alive.lock() && !m_changes.empty())
+            runChange();
+    });
+}
+
+void MicrophoneMute::change(bool mute, std::function<void(std::vector<InputDevice>)> done)
 {
     InputAudio* input = m_host.input();
     if (!input)

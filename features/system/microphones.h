@@ -7,7 +7,9 @@
 #include "platform/clock.h"
 #include "platform/inputaudio.h"
 
+#include <QByteArrayView>
 #include <QObject>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +28,9 @@ struct MicrophoneControl {
     bool operator==(const MicrophoneControl&) const = default;
 };
 using MicrophoneRestoreRecord = std::map<QString, std::vector<MicrophoneControl>>; // by source name
+
+// The stored record; damaged or missing reads as empty.
+MicrophoneRestoreRecord decodeMicrophoneRestore(QByteArrayView bytes);
 
 // True when some device exists and every one reads muted.
 bool microphonesMuted(const std::vector<InputDevice>& devices);
@@ -58,8 +63,10 @@ public:
     void toggleMicrophone();
     bool toggleInFlight() const { return m_toggleInFlight; }
     // Mutes or unmutes every microphone, keeping the restore record; `done`
-    // gets the devices as they are afterwards (none when unreadable).
+    // gets the devices as they are afterwards (none when unreadable). Calls
+    // made while one runs wait their turn, in order.
     void setMuted(bool mute, std::function<void(std::vector<InputDevice>)> done);
+    bool changeInFlight() const { return !m_changes.empty(); }
 
     MicrophoneRestoreRecord restoreRecord() const;
 
@@ -71,6 +78,8 @@ private:
     void storeRecord(const MicrophoneRestoreRecord& record);
     void finish(bool mute, std::vector<InputDevice> devices);
     void showUnavailable();
+    void runChange();
+    void change(bool mute, std::function<void(std::vector<InputDevice>)> done);
 
     Clock& m_clock;
     Defaults& m_defaults;
@@ -79,6 +88,11 @@ private:
     std::vector<InputDevice> m_devices;
     InFlight m_refresh; // the periodic device refresh waits while a toggle runs
     bool m_toggleInFlight = false;
+    struct Change {
+        bool mute;
+        std::function<void(std::vector<InputDevice>)> done;
+    };
+    std::deque<Change> m_changes;
     std::uint64_t m_refreshToken = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

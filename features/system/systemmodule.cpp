@@ -1,11 +1,16 @@
 #include "features/system/systemmodule.h"
 
+#include "features/system/audio/connectionsservice.h"
 #include "features/system/batteryalerts.h"
 #include "features/system/camera/cameraphotolibrary.h"
 #include "features/system/camera/lockcameracapture.h"
 #include "features/system/display/screencapturelauncher.h"
 #include "features/system/input/keyboardcleaner.h"
 #include "features/system/qml/cameraphotogallery.h"
+#include "features/system/power/accessoryscan.h"
+#include "features/system/power/bluetoothpermission.h"
+#include "features/system/power/connectedbatterydevices.h"
+#include "features/system/qml/systempanels.h"
 #include "features/system/breakreminders.h"
 #include "features/system/camerastate.h"
 #include "features/system/hudstate.h"
@@ -159,6 +164,27 @@ SystemModule::SystemModule(Clock& clock, Defaults& defaults, IslandContext& isla
 
     m_cards = std::make_unique<SystemCards>(m_clock, m, *this);
 
+    if (!m_platform.offMain)
+        m_platform.offMain = threadPoolOffMain();
+    m_details = std::make_unique<BatteryDetailsStore>(m_clock, m_platform.accessories, m_platform.offMain);
+    m_accessories = std::make_unique<ConnectedBatteryDevices>(
+        m_clock, defaults, m, m_platform.accessories, m_platform.offMain,
+        ConnectedBatteryDevices::Host{
+            .screenIsLocked = [this] { return screenIsLocked(); },
+            .scan = [](AccessoryBatteries& tools) { return accessoryscan::connectedDevices(tools); },
+        });
+    m_connections = std::make_unique<ConnectionsService>(
+        m_clock, m, m_platform.outputDevices,
+        ConnectionsService::Host{
+            .screenIsLocked = [this] { return screenIsLocked(); },
+            .setDeviceDiscoveryEnabled = [this](bool on) { m_accessories->setDeviceDiscoveryEnabled(on); },
+        });
+    m_bluetooth = std::make_unique<BluetoothPermission>(m_platform.accessories, m_platform.settingsPanes, m_platform.offMain);
+    m_batteryPanel = std::make_unique<BatteryPanelModel>(m, [this] { return battery(); }, *m_details, *m_accessories);
+    connect(this, &SystemModule::batteryChanged, m_batteryPanel.get(), &BatteryPanelModel::batteryChanged);
+    m_connectionSettings = std::make_unique<ConnectionSettingsModel>(m, *m_connections, *m_accessories);
+    m_levelHud = std::make_unique<LevelHudModel>(*m_hud);
+
     m_reader->observe(m_platform.powerSource);
 }
 
@@ -167,6 +193,11 @@ SystemModule::~SystemModule()
     *m_alive = false;
     if (m_platform.screenLock && m_started)
         m_platform.screenLock->setNoticeHandler({});
+    m_settingsWatch.reset();
+    if (m_connections)
+        m_connections->stop();
+    if (m_accessories)
+        m_accessories->stop();
 }
 
 void SystemModule::start()
@@ -215,6 +246,11 @@ void SystemModule::start()
     m_hud->observeOutputAudio();
     m_hud->observeBrightness();
     m_microphones->refreshDevices(false);
+
+    // Discovery and the output watch follow the switches from now on.
+    m_connections->sync();
+    m_settingsWatch = m_island.watchSettings([this](const TarvioSettings&) { m_connections->sync(); });
+    m_bluetooth->refresh();
 }
 
 void SystemModule::stop()
@@ -253,6 +289,9 @@ void SystemModule::publish()
     QmlInstance<CameraState>::set(m_camera.get());
     QmlInstance<ScreenLockState>::set(m_lock.get());
     QmlInstance<SystemCards>::set(m_cards.get());
+    QmlInstance<BatteryPanelModel>::set(m_batteryPanel.get());
+    QmlInstance<ConnectionSettingsModel>::set(m_connectionSettings.get());
+    QmlInstance<LevelHudModel>::set(m_levelHud.get());
 }
 
 bool SystemModule::screenIsLocked() const { return m_lock->screenIsLocked(); }

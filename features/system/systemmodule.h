@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/system/batterystatus.h"
+#include "features/system/power/offmain.h"
 #include "model/islandcontext.h"
 #include "platform/clock.h"
 
@@ -29,6 +30,16 @@ class LockCameraCapture;
 class Permissions;
 class ScreenCapture;
 class ScreenCaptureLauncher;
+class AccessoryBatteries;
+class BatteryDetailsStore;
+class BatteryPanelModel;
+class BluetoothPermission;
+class ConnectedBatteryDevices;
+class ConnectionSettingsModel;
+class ConnectionsService;
+class LevelHudModel;
+class OutputDevices;
+class SettingsPanes;
 class Brightness;
 class BreakReminders;
 class CameraState;
@@ -76,6 +87,13 @@ public:
         // Without it every keep-awake start is refused.
         KeepAwake* keepAwake = nullptr;
         SpacesService* spaces = nullptr;
+        // Battery details, accessory batteries and Bluetooth access.
+        AccessoryBatteries* accessories = nullptr;
+        // The outputs the connection alerts watch.
+        OutputDevices* outputDevices = nullptr;
+        SettingsPanes* settingsPanes = nullptr;
+        // Where blocking reads run; the thread pool when unset.
+        OffMain offMain;
         std::function<void()> takeLockPhoto;
         std::function<void()> cancelRecognitionIfListening;
         // The full-screen meeting alert goes when the screen locks.
@@ -126,6 +144,10 @@ public:
     void stop();
     // The home cards' view-model.
     SystemCards& cards() { return *m_cards; }
+    BatteryDetailsStore& batteryDetails() { return *m_details; }
+    ConnectedBatteryDevices& connectedBatteryDevices() { return *m_accessories; }
+    ConnectionsService& connections() { return *m_connections; }
+    BluetoothPermission& bluetoothPermission() { return *m_bluetooth; }
     const Platform& platform() const { return m_platform; }
 
     // The edge glow a battery alert asks for; the shell installs it.
@@ -177,6 +199,14 @@ private:
     std::unique_ptr<CameraPhotoGallery> m_gallery;
     std::unique_ptr<KeyboardCleaner> m_cleaner;
     std::unique_ptr<ScreenCaptureLauncher> m_capture;
+    std::unique_ptr<BatteryDetailsStore> m_details;
+    std::unique_ptr<ConnectedBatteryDevices> m_accessories;
+    std::unique_ptr<ConnectionsService> m_connections;
+    std::unique_ptr<BluetoothPermission> m_bluetooth;
+    std::unique_ptr<BatteryPanelModel> m_batteryPanel;
+    std::unique_ptr<ConnectionSettingsModel> m_connectionSettings;
+    std::unique_ptr<LevelHudModel> m_levelHud;
+    IslandContext::SettingsWatch m_settingsWatch;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -11,10 +11,10 @@ Item {
     readonly property var placement: PanelView.popover
     readonly property string popoverId: placement.id !== undefined ? placement.id : ""
     readonly property var files: ({ caffeine: "qrc:/qt/qml/Tarvio/System/KeepAwakePanel.qml",
+                                    battery: "qrc:/qt/qml/Tarvio/System/BatteryPanel.qml",
                                     microphones: "qrc:/qt/qml/Tarvio/System/MicrophonePanel.qml",
                                     statistics: "qrc:/qt/qml/Tarvio/Info/StatisticsPanel.qml" })
     readonly property var leastForms: ({
-        battery: { title: "Battery", symbol: "battery.100percent" },
         statistics: { title: "System statistics", symbol: "cpu" },
         volume: { title: "Volume", symbol: "speaker.wave.2.fill" },
         microphones: { title: "Microphones", symbol: "mic.fill" },

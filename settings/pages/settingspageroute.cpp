@@ -62,6 +62,8 @@ QString routeView(const SettingsPageRoute& route)
             return QStringLiteral("AIUsageSettings.qml");
         if (route.extendedPage == QLatin1String("Calls & messages"))
             return QStringLiteral("qrc:/qt/qml/Tarvio/Calls/CallsSettings.qml");
+        if (route.extendedPage == QLatin1String("Connections"))
+            return QStringLiteral("qrc:/qt/qml/Tarvio/System/ConnectionSettings.qml");
         if (route.extendedPage == QLatin1String("Stocks"))
             return QStringLiteral("qrc:/qt/qml/Tarvio/Info/StocksSettings.qml");
         return {};

@@ -7,6 +7,7 @@
 #include "platform/linux/qtclock.h"
 #include "platform/linux/systemsoundplayer.h"
 
+#include "tests/support/pulseserver.h"
 #include "tests/support/wait.h"
 #include <QFile>
 #include <QProcess>
@@ -21,34 +22,9 @@
 #include <gtest/gtest.h>
 
 using namespace tarvio;
+using tarvio::test::pactl;
 
 namespace {
-
-// Starts a private sound server with one null output "out" and one null
-// input "mic" (or the devices given) on `socket`; answers why not, or nothing.
-QString startServer(QProcess& server, const QString& dir, const QString& socket,
-                    const QStringList& devices = {"-L", "module-null-sink sink_name=out", "-L",
-                                                  "module-null-source source_name=mic"})
-{
-    const QString exe = QStandardPaths::findExecutable("pulseaudio");
-    if (exe.isEmpty())
-        return "pulseaudio is not installed";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", dir);
-    env.insert("XDG_RUNTIME_DIR", dir);
-    // Off the session bus, where a second server would find the first and quit.
-    env.remove("DBUS_SESSION_BUS_ADDRESS");
-    server.setProcessEnvironment(env);
-    // The socket module comes last, so the devices exist once it is open.
-    server.start(exe, QStringList{"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes"} + devices
-                          + QStringList{"-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1"});
-    if (!server.waitForStarted(5000))
-        return "pulseaudio did not start";
-    if (!QTest::qWaitFor([&] { return QFile::exists(socket) || server.state() != QProcess::Running; }, 10000)
-        || !QFile::exists(socket))
-        return "pulseaudio exited without opening its socket";
-    return {};
-}
 
 // Tests share one private server, so they never touch a user's session server.
 class PulseAudioTest : public ::testing::Test {
@@ -58,7 +34,7 @@ protected:
         s_dir = new QTemporaryDir;
         const QString socket = s_dir->filePath("native");
         s_server = new QProcess;
-        s_skip = startServer(*s_server, s_dir->path(), socket);
+        s_skip = test::startPulseServer(*s_server, s_dir->path(), socket);
         if (!s_skip.isEmpty())
             return;
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
@@ -146,16 +122,6 @@ bool settleKept(PulseOutputAudio& out)
             return false;
     }
     return false;
-}
-
-// Runs pactl against the private server; its output, or nullopt on failure.
-std::optional<QString> pactl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pactl"), args);
-    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 TEST_F(PulseAudioTest, OutputReadsAtRestAskNoServerYetHearEveryChange)
@@ -592,7 +558,7 @@ TEST(PulseAudioRecorderTest, WritesTheToneItHearsIntoAPrivateWav)
     QProcess server;
     const QString socket = serverDir.filePath("native");
     const QString skip =
-        startServer(server, serverDir.path(), socket, {"-L", "module-sine-source source_name=tone frequency=440 rate=16000"});
+        test::startPulseServer(server, serverDir.path(), socket, {"-L", "module-sine-source source_name=tone frequency=440 rate=16000"});
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
     const QByteArray earlier = qgetenv("PULSE_SERVER");

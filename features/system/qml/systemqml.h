@@ -2,6 +2,7 @@
 
 #include "features/system/hudstate.h"
 #include "features/system/qml/systemcards.h"
+#include "features/system/qml/systempanels.h"
 #include "features/system/qml/volumepanel.h"
 #include "ui/qmlinstance.h"
 
@@ -30,6 +31,29 @@ struct VolumePanelSingleton : QmlSingleton<VolumePanelModel> {
     Q_GADGET
     QML_FOREIGN(tarvio::VolumePanelModel)
     QML_NAMED_ELEMENT(SystemVolume)
+    QML_SINGLETON
+};
+
+// The header's battery popover, the level display and the "Connections"
+// settings content.
+struct BatteryPanelSingleton : QmlSingleton<BatteryPanelModel> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::BatteryPanelModel)
+    QML_NAMED_ELEMENT(BatteryPanelInfo)
+    QML_SINGLETON
+};
+
+struct LevelHudSingleton : QmlSingleton<LevelHudModel> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::LevelHudModel)
+    QML_NAMED_ELEMENT(LevelHudInfo)
+    QML_SINGLETON
+};
+
+struct ConnectionSettingsSingleton : QmlSingleton<ConnectionSettingsModel> {
+    Q_GADGET
+    QML_FOREIGN(tarvio::ConnectionSettingsModel)
+    QML_NAMED_ELEMENT(ConnectionSettingsInfo)
     QML_SINGLETON
 };
 

@@ -125,9 +125,39 @@ TEST_F(MicrophonesTest, Muting_CancelsSongRecognitionFirst_UnmutingDoesNot)
     EXPECT_EQ(rig.recognitionCancels, 1);
 }
 
+TEST_F(MicrophonesTest, OverlappingChanges_RunInTurn_SoTheRestoreStaysExact)
+{
+    // given one source the user had muted, and recognition unmuting while
+    // the toggle's mute is still being written
+    start({mic("a", "A", false), mic("b", "B", true)});
+    MicrophoneMute& mute = rig.system->microphoneMute();
+    rig.input.replies().setHeld(true);
+    std::vector<std::vector<bool>> after;
+    auto record = [&](std::vector<InputDevice> d) {
+        std::vector<bool> states;
+        for (const InputDevice& x : d)
+            states.push_back(x.muted);
+        after.push_back(states);
+    };
+    mute.setMuted(true, record);
+    mute.setMuted(false, record);
+    mute.setMuted(true, record);
+    EXPECT_TRUE(mute.changeInFlight());
+    while (rig.input.replies().releaseAll() > 0) {
+    }
+    EXPECT_FALSE(mute.changeInFlight());
+    EXPECT_EQ(after, (std::vector<std::vector<bool>>{{true, true}, {false, true}, {true, true}}));
+    // the last mute saved the states from before it, so one more unmute is exact
+    rig.input.replies().setHeld(false);
+    mute.setMuted(false, record);
+    EXPECT_EQ(muteStates(), (std::vector{false, true}));
+    EXPECT_TRUE(mute.restoreRecord().empty());
+}
+
 TEST_F(MicrophonesTest, DamagedRestoreRecord_ReadsAsEmpty)
 {
     rig.domains.memoryStandard().setData(QString::fromLatin1(MicrophoneMute::restoreKey), "{not json");
+    EXPECT_TRUE(decodeMicrophoneRestore(QByteArray(100000, '[')).empty()); // too deep to build
     start({mic("a", "A", true)});
     EXPECT_TRUE(rig.system->microphoneMute().restoreRecord().empty());
     rig.system->microphoneMute().toggleMicrophone();

@@ -422,6 +422,7 @@ TEST(IslandPagesRouting, EveryPageIdReachesItsViewAndNearMissesReachAbout)
         {"Behavior", "BehaviorPage.qml"},   {"Home", "HomePage.qml"},       {"Tabs", "TabsPage.qml"},
         {"Language", "LanguagePage.qml"},   {"Windows & spaces", "WindowsSpacesPage.qml"},
         {"About", "AboutPage.qml"},         {"AI usage", "AIUsageSettings.qml"},
+        {"Connections", "qrc:/qt/qml/Tarvio/System/ConnectionSettings.qml"},
         {"general", "AboutPage.qml"},       {"General ", "AboutPage.qml"},  {"Tab", "AboutPage.qml"},
         {"", "AboutPage.qml"},
     };
