@@ -141,6 +141,11 @@ bool SystemPagesModel::cameraInUse() const { return m_previews.cameraInUse && m_
 
 bool SystemPagesModel::photoOnLock() const { return m_model.settings().lockScreenPhotos; }
 
+QString SystemPagesModel::photoOnLockDetail() const
+{
+    return Localizer::translateVerbatim(QString::fromLatin1(photoOnLockText), m_model.settings().language);
+}
+
 void SystemPagesModel::setPhotoOnLock(bool on)
 {
     if (!on || !m_previews.cameraAccess) {

@@ -23,6 +23,8 @@ class SystemPagesModel final : public QObject {
     Q_PROPERTY(QVariantList fixedShortcuts READ fixedShortcuts CONSTANT)
     Q_PROPERTY(bool cameraInUse READ cameraInUse NOTIFY cameraChanged)
     Q_PROPERTY(bool photoOnLock READ photoOnLock NOTIFY photoOnLockChanged)
+    // Names the real folder, so the public name never replaces it.
+    Q_PROPERTY(QString photoOnLockDetail READ photoOnLockDetail NOTIFY photoOnLockChanged)
     Q_PROPERTY(bool touchIdAvailable READ touchIdAvailable NOTIFY touchIdChanged)
     // The last check's outcome, translated; empty before the first.
     Q_PROPERTY(QString authenticationStatus READ authenticationStatus NOTIFY touchIdChanged)
@@ -52,6 +54,7 @@ public:
     SystemPagesModel(AppModel& model, Previews previews, QObject* parent = nullptr);
 
     static QVariantList shortcutRows();
+    static constexpr auto photoOnLockText = "Take one photo when your Mac locks and save it locally in Pictures/Tarvio.";
     static QVariantList fixedShortcuts();
 
     // Every global shortcut back to its default keys, at once.
@@ -70,6 +73,7 @@ public:
 
     bool cameraInUse() const;
     bool photoOnLock() const;
+    QString photoOnLockDetail() const;
     // Off at once; on only once camera access is confirmed.
     Q_INVOKABLE void setPhotoOnLock(bool on);
     Q_INVOKABLE void openCameraPhotos();

@@ -120,10 +120,11 @@ Column {
     SettingsSection {
         title: "Camera photos"
         SettingsRow {
-            title: "Photo on lock"
+            title: Kit.tr("Photo on lock")
+            localized: true
             symbol: "camera.fill"
             color: "green"
-            detail: "Take one photo when your Mac locks and save it locally in Pictures/Tarvio."
+            detail: SystemPages.photoOnLockDetail
             IslandSwitch {
                 objectName: "photoOnLock"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined

@@ -224,6 +224,14 @@ TEST(SettingsMail, OnlyOneBareAddress)
         EXPECT_FALSE(Workspace::mailAddress(QString::fromUtf8(bad)).isValid()) << bad;
 }
 
+TEST_F(SettingsDataTest, PhotoOnLockNamesTheRealFolder)
+{
+    SystemPagesModel pages(model, {});
+    EXPECT_TRUE(pages.photoOnLockDetail().endsWith(QStringLiteral("Pictures/Tarvio."))) << pages.photoOnLockDetail().toStdString();
+    EXPECT_NE(Localizer::translate(QString::fromLatin1(SystemPagesModel::photoOnLockText), QStringLiteral("en")),
+              pages.photoOnLockDetail());
+}
+
 TEST_F(SettingsDataTest, ShortcutsRestoreAndFixedKeys)
 {
     SystemPagesModel pages(model, {});
