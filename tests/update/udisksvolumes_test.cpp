@@ -1,99 +1,12 @@
 #include "platform/linux/udisksvolumes.h"
+#include "tests/update/fakeudisks.h"
 #include "tests/support/wait.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVirtualObject>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
-
-namespace {
-
-using Interfaces = QMap<QString, QVariantMap>;
-using Objects = QMap<QDBusObjectPath, Interfaces>;
-const QString kService = QStringLiteral("org.freedesktop.UDisks2");
-const QString kRoot = QStringLiteral("/org/freedesktop/UDisks2");
-
-QVariant mountPoints(const QStringList& paths)
-{
-    QByteArrayList raw;
-    for (const QString& p : paths)
-        raw << p.toUtf8() + QByteArray(1, '\0');
-    return QVariant::fromValue(raw);
-}
-
-// UDisks2 as far as the volumes need it: the object manager, a disk image's
-// loop device and a stick on a drive, each method answering or failing.
-class FakeUDisks : public QDBusVirtualObject {
-public:
-    explicit FakeUDisks(QDBusConnection bus) : m_bus(std::move(bus)) {}
-    Objects objects;
-    QStringList calls;
-    QStringList failing; // "path method"
-
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& m, const QDBusConnection& bus) override
-    {
-        if (m.member() == QLatin1String("GetManagedObjects")) {
-            bus.send(m.createReply(QVariant::fromValue(objects)));
-            return true;
-        }
-        const QString call = m.path() + QLatin1Char(' ') + m.member();
-        calls << call;
-        if (failing.contains(call)) {
-            bus.send(m.createErrorReply(QStringLiteral("org.freedesktop.UDisks2.Error.Failed"), QStringLiteral("busy")));
-            return true;
-        }
-        bus.send(m.createReply());
-        if (m.member() == QLatin1String("Unmount"))
-            setMountPoints(m.path(), {});
-        return true;
-    }
-    void add(const QString& path, const Interfaces& interfaces)
-    {
-        objects.insert(QDBusObjectPath(path), interfaces);
-        auto s = QDBusMessage::createSignal(kRoot, QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                                            QStringLiteral("InterfacesAdded"));
-        s << QVariant::fromValue(QDBusObjectPath(path)) << QVariant::fromValue(interfaces);
-        m_bus.send(s);
-    }
-    void remove(const QString& path)
-    {
-        auto s = QDBusMessage::createSignal(kRoot, QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                                            QStringLiteral("InterfacesRemoved"));
-        s << QVariant::fromValue(QDBusObjectPath(path)) << QVariant(objects.take(QDBusObjectPath(path)).keys());
-        m_bus.send(s);
-    }
-    void setMountPoints(const QString& path, const QStringList& points)
-    {
-        objects[QDBusObjectPath(path)][QStringLiteral("org.freedesktop.UDisks2.Filesystem")]
-            [QStringLiteral("MountPoints")] = mountPoints(points);
-        auto s = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                            QStringLiteral("PropertiesChanged"));
-        s << QStringLiteral("org.freedesktop.UDisks2.Filesystem")
-          << QVariant::fromValue(QVariantMap{{QStringLiteral("MountPoints"), mountPoints(points)}}) << QStringList();
-        m_bus.send(s);
-    }
-
-private:
-    QDBusConnection m_bus;
-};
-
-Interfaces block(const QStringList& points, const QString& drive, bool loop)
-{
-    Interfaces i{{QStringLiteral("org.freedesktop.UDisks2.Block"),
-                  {{QStringLiteral("Drive"), QVariant::fromValue(QDBusObjectPath(drive))}}},
-                 {QStringLiteral("org.freedesktop.UDisks2.Filesystem"), {{QStringLiteral("MountPoints"), mountPoints(points)}}}};
-    if (loop)
-        i.insert(QStringLiteral("org.freedesktop.UDisks2.Loop"), {});
-    return i;
-}
-
-} // namespace
+using namespace tarvio::test;
 
 TEST(UDisksVolumes, MountPointsDecodeAsPaths)
 {
@@ -104,19 +17,17 @@ TEST(UDisksVolumes, MountPointsDecodeAsPaths)
 
 TEST(UDisksVolumes, AnnouncesMountsAndEjectsThroughTheService)
 {
-    qDBusRegisterMetaType<QByteArrayList>();
-    qDBusRegisterMetaType<Interfaces>();
-    qDBusRegisterMetaType<Objects>();
+    registerUDisksTypes();
     auto serviceBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-udisks"));
     auto clientBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("udisks-client"));
     ASSERT_TRUE(serviceBus.isConnected());
     FakeUDisks udisks(serviceBus);
-    if (!serviceBus.registerService(kService))
+    if (!serviceBus.registerService(kUDisksService))
         GTEST_SKIP() << "UDisks2 is taken on this bus";
-    ASSERT_TRUE(serviceBus.registerVirtualObject(kRoot, &udisks, QDBusConnection::SubPath));
-    const QString image = kRoot + QStringLiteral("/block_devices/loop0");
-    const QString stick = kRoot + QStringLiteral("/block_devices/sdb1");
-    const QString drive = kRoot + QStringLiteral("/drives/Stick");
+    ASSERT_TRUE(serviceBus.registerVirtualObject(kUDisksRoot, &udisks, QDBusConnection::SubPath));
+    const QString image = kUDisksRoot + QStringLiteral("/block_devices/loop0");
+    const QString stick = kUDisksRoot + QStringLiteral("/block_devices/sdb1");
+    const QString drive = kUDisksRoot + QStringLiteral("/drives/Stick");
     udisks.objects.insert(QDBusObjectPath(image), block({"/media/u/Old"}, "/", true));
 
     UDisksVolumes volumes(clientBus);
@@ -170,5 +81,5 @@ TEST(UDisksVolumes, AnnouncesMountsAndEjectsThroughTheService)
     udisks.add(stick, block({"/media/u/STICK"}, drive, false));
     QTest::qWait(200);
     EXPECT_EQ(events.size(), 5);
-    serviceBus.unregisterService(kService);
+    serviceBus.unregisterService(kUDisksService);
 }
