@@ -102,19 +102,40 @@ void TextInsertionService::insertTrusted(bool trusted, const QString& text)
     if (!trusted || !target || target->pid <= 0 ||
         (m_services.applications && !m_services.applications->isRunning(*target)))
         return copiedFallback(text);
+    writeAtFocus(*target, text, false);
+}
+
+void TextInsertionService::writeAtFocus(const ApplicationInfo& target, const QString& text, bool afterActivation)
+{
     QPointer<TextInsertionService> self(this);
-    const ApplicationInfo app = *target;
     m_services.accessibility->writeAtFocus(
-        app.pid, text, [](const FocusedElement& e) { return e.subrole != secureSubrole; },
-        [self, app, text](AccessibilityWrite write) {
+        target.pid, text, [](const FocusedElement& e) { return e.subrole != secureSubrole; },
+        [self, target, text, afterActivation](AccessibilityWrite write) {
             if (self)
-                self->written(app, text, write);
+                self->written(target, text, write, afterActivation);
         });
 }
 
-void TextInsertionService::written(const ApplicationInfo& target, const QString& text, const AccessibilityWrite& write)
+void TextInsertionService::written(const ApplicationInfo& target, const QString& text, const AccessibilityWrite& write,
+                                   bool afterActivation)
 {
     qCInfo(lcInsertion, "Focused editor read: %d", write.readCode);
+    if (write.readCode == AccessibilityWrite::success && !write.element && !afterActivation && m_services.applications) {
+        // X11 toolkits mark their focused element only while their window is
+        // active, and the island holds the focus: the target comes to the
+        // front, and its focus is read once more.
+        m_inserting = true;
+        collapse();
+        m_services.applications->activate(target);
+        QPointer<TextInsertionService> self(this);
+        m_step.start(m_clock, activationWait, [self, target, text] {
+            if (!self)
+                return;
+            self->m_inserting = false;
+            self->writeAtFocus(target, text, true);
+        });
+        return;
+    }
     if (write.readCode != AccessibilityWrite::success || !write.element)
         return copiedFallback(text);
     if (write.element->subrole == secureSubrole)
@@ -156,7 +177,7 @@ void TextInsertionService::pasteSequence(const ApplicationInfo& target, const QS
         const std::int64_t expected = self->m_services.pasteboard->changeCount();
         self->collapse();
         self->m_services.applications->activate(target);
-        self->m_step.start(self->m_clock, 0.15, [self, target, expected, snapshot] {
+        self->m_step.start(self->m_clock, activationWait, [self, target, expected, snapshot] {
             if (self)
                 self->pasteAfterActivation(target, expected, snapshot);
         });

@@ -33,6 +33,8 @@ class TextInsertionService : public QObject, public TextInsertionTarget {
 
 public:
     static constexpr qint64 maxSnapshotBytes = 16'000'000;
+    // How long an activated application is given to take the focus.
+    static constexpr double activationWait = 0.15;
 
     struct Services {
         ActiveApplication* applications = nullptr;
@@ -66,7 +68,9 @@ public:
 private:
     void remember(const std::optional<ApplicationInfo>& app);
     void insertTrusted(bool trusted, const QString& text);
-    void written(const ApplicationInfo& target, const QString& text, const AccessibilityWrite& write);
+    void writeAtFocus(const ApplicationInfo& target, const QString& text, bool afterActivation);
+    void written(const ApplicationInfo& target, const QString& text, const AccessibilityWrite& write,
+                 bool afterActivation);
     void pasteSequence(const ApplicationInfo& target, const QString& text);
     void pasteAfterActivation(const ApplicationInfo& target, std::int64_t expected, const PasteboardFormats& snapshot);
     void collapse();

@@ -71,6 +71,27 @@ TEST_F(TextInsertionTest, WrittenAtTheFocusCollapsesAndActivatesWithoutTouchingT
     EXPECT_EQ(pasteboard.changeCount(), baseline) << "the clipboard is untouched";
 }
 
+TEST_F(TextInsertionTest, AnInactiveTargetShowsItsFocusOnceActivatedAndIsWrittenThen)
+{
+    // Its toolkit marks no focused element while the island holds the focus.
+    accessibility.apps[editor.pid].element.reset();
+    service.insert(QStringLiteral("😀"));
+    ASSERT_EQ(apps.activations.size(), 1u);
+    EXPECT_EQ(apps.activations.front().pid, editor.pid);
+    EXPECT_FALSE(island.expanded);
+    EXPECT_TRUE(service.inserting());
+    service.insert(QStringLiteral("🙂"));
+    EXPECT_EQ(accessibility.calls, 1) << "a second pick waits for the first";
+    accessibility.apps[editor.pid].element = FocusedElement{QStringLiteral("AXTextField"), QString()};
+    clock.advance(TextInsertionService::activationWait);
+    EXPECT_EQ(accessibility.apps[editor.pid].text, QStringLiteral("😀"));
+    EXPECT_EQ(accessibility.calls, 2);
+    EXPECT_FALSE(service.inserting());
+    EXPECT_TRUE(island.banners.isEmpty());
+    EXPECT_TRUE(copied.isEmpty());
+    EXPECT_EQ(pasteboard.changeCount(), baseline) << "the clipboard is untouched";
+}
+
 TEST_F(TextInsertionTest, RememberRuleKeepsTheLastRegularApplicationOfAnotherProcess)
 {
     apps.activateFromElsewhere(other);
@@ -102,6 +123,8 @@ TEST_P(TextInsertionFallback, CopiesAndShowsTheCopiedBannerAtOnce)
 {
     GetParam().arrange(*this);
     service.insert(QStringLiteral("hi"));
+    // A target without a focused element is read once more after activation.
+    clock.advance(TextInsertionService::activationWait);
     EXPECT_EQ(copied, QStringList{QStringLiteral("hi")});
     ASSERT_EQ(island.banners.size(), 1);
     EXPECT_EQ(island.banners.front().title, QStringLiteral("Copied"));
