@@ -1,5 +1,5 @@
 // The stored microphone restore record.
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 #include "fuzz/fuzzsupport.h"
 
 #include <cstdlib>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace tarvio {
 
 // The desktop's own capture tool, opened for a screenshot or a screen
@@ -8,8 +10,9 @@ class ScreenCapture {
 public:
     enum class Mode { screenshot, video };
     virtual ~ScreenCapture() = default;
-    // False when no capture tool for the mode could be started.
-    virtual bool openSystemCapture(Mode mode) = 0;
+    // Asks the tool to open; `opened` is told once, on the main thread,
+    // whether one could (false: no tool for the mode started).
+    virtual void openSystemCapture(Mode mode, std::function<void(bool opened)> opened) = 0;
 };
 
 } // namespace tarvio

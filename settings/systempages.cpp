@@ -6,6 +6,7 @@
 #include "platform/biometrics.h"
 #include "platform/screencapture.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 namespace tarvio {
@@ -167,14 +168,21 @@ void SystemPagesModel::openCapture(bool video)
     using Mode = ScreenCapture::Mode;
     if (m_previews.openSystemCapture)
         return m_previews.openSystemCapture(video);
-    if (m_previews.capture && m_previews.capture->openSystemCapture(video ? Mode::video : Mode::screenshot))
-        return;
-    IslandBanner banner;
-    banner.title = QStringLiteral("Screen capture could not start");
-    banner.detail = QStringLiteral("No screenshot tool of this desktop could be started.");
-    banner.symbol = QStringLiteral("exclamationmark.triangle.fill");
-    banner.isWarning = true;
-    m_model.showBanner(banner, false);
+    auto failed = [this] {
+        IslandBanner banner;
+        banner.title = QStringLiteral("Screen capture could not start");
+        banner.detail = QStringLiteral("No screenshot tool of this desktop could be started.");
+        banner.symbol = QStringLiteral("exclamationmark.triangle.fill");
+        banner.isWarning = true;
+        m_model.showBanner(banner, false);
+    };
+    if (!m_previews.capture)
+        return failed();
+    QPointer<SystemPagesModel> self(this);
+    m_previews.capture->openSystemCapture(video ? Mode::video : Mode::screenshot, [self, failed](bool opened) {
+        if (self && !opened)
+            failed();
+    });
 }
 
 void SystemPagesModel::openShelf() { m_model.toggleExpanded(IslandTab::shelf); }

@@ -6,8 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuickImageProvider>
 
-// Marks a system symbol name in C++ so the coverage test finds it.
-#define TARVIO_SYMBOL(name) QStringLiteral(name)
+#include "ui/symbolname.h"
 
 namespace tarvio {
 

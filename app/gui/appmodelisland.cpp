@@ -1,7 +1,7 @@
 #include "app/gui/appmodelisland.h"
 
 #include "island/state/appmodel.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "island/banner/bannerlayout.h"
 
 namespace tarvio {

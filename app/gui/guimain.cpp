@@ -36,16 +36,16 @@
 #include "platform/linux/x11mediakeys.h"
 #include "platform/linux/qtaudiorecorder.h"
 #include "features/media/recognition/songrecognition.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/keepawakestate.h"
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 #include "features/system/systemmodule.h"
 #include "platform/apppaths.h"
 #include "platform/storedform.h"
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/commandsettingspanes.h"
 #include "platform/linux/gnomefocusstatus.h"
-#include "platform/linux/commandscreencapture.h"
+#include "platform/linux/desktopscreencapture.h"
 #include "platform/linux/fprintdbiometrics.h"
 #include "platform/linux/jsonfiledefaults.h"
 #include "platform/linux/keyringsecretstore.h"
@@ -377,7 +377,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     std::function<void()> cancelRecognition; // the song recognition's, once it exists
     GioFileOpener fileOpener;
     X11KeyboardGrab keyboardGrab(c, root);
-    CommandScreenCapture capture;
+    DesktopScreenCapture capture(clock);
     UiKit* viewKit = nullptr; // the kit, once it exists: the gallery opens later
     // The outputs for the volume panel and the connection alerts; the
     // batteries of the accessories around.

@@ -1,7 +1,7 @@
 #include "app/gui/modelbindings.h"
 
 #include "island/state/appmodel.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "model/localizer.h"
 #include "model/settingsfields.h"
 #include "model/tarviosettings.h"

@@ -13,7 +13,7 @@
 #include "island/state/appmodel.h"
 #include "island/state/onboarding.h"
 #include "features/media/mediastate.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemalerts.h"

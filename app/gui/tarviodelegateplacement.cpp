@@ -4,7 +4,7 @@
 #include "app/gui/appmodelisland.h"
 #include "app/gui/islandpanel.h"
 #include "app/shell/panelframemover.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/systemmodule.h"
 #include "island/state/appmodel.h"
 #include "features/shelf/fileshelf.h"

@@ -1,9 +1,9 @@
 #include "island/header/headerviewmodel.h"
 
 #include "features/system/camerastate.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/keepawakestate.h"
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/system/camerastate.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "island/state/appmodel.h"
 #include "ui/qmlinstance.h"

@@ -1,6 +1,6 @@
 #include "island/root/islandrootmodel.h"
 
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/keepawakestate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/qml/systemcards.h"

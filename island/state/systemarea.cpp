@@ -1,6 +1,6 @@
 #include "island/state/systemarea.h"
 
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
 #include "island/state/appmodel.h"

@@ -44,10 +44,9 @@ QByteArray readSmall(const QString& path, qint64 cap = 4096)
     return f.read(cap);
 }
 
-std::vector<QVariantMap> upowerDevices()
+std::vector<QVariantMap> upowerDevices(QDBusConnection bus)
 {
     std::vector<QVariantMap> devices;
-    QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return devices;
     auto list = QDBusMessage::createMethodCall(kUPower, QStringLiteral("/org/freedesktop/UPower"), kUPower,
@@ -66,9 +65,8 @@ std::vector<QVariantMap> upowerDevices()
     return devices;
 }
 
-std::optional<QMap<QString, QMap<QString, QVariantMap>>> bluezObjects()
+std::optional<QMap<QString, QMap<QString, QVariantMap>>> bluezObjects(QDBusConnection bus)
 {
-    QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return std::nullopt;
     static const bool registered = [] {
@@ -196,14 +194,14 @@ QByteArray bluetoothProfile(const QMap<QString, QMap<QString, QVariantMap>>& obj
 
 LinuxAccessoryBatteries::LinuxAccessoryBatteries() : LinuxAccessoryBatteries(Paths{}) {}
 
-LinuxAccessoryBatteries::LinuxAccessoryBatteries(Paths paths, int toolTimeoutMs)
-    : m_paths(std::move(paths)), m_toolTimeoutMs(toolTimeoutMs)
+LinuxAccessoryBatteries::LinuxAccessoryBatteries(Paths paths, int toolTimeoutMs, QDBusConnection systemBus)
+    : m_paths(std::move(paths)), m_toolTimeoutMs(toolTimeoutMs), m_bus(std::move(systemBus))
 {
 }
 
 int LinuxAccessoryBatteries::bluetoothAuthorization()
 {
-    const auto objects = bluezObjects();
+    const auto objects = bluezObjects(m_bus);
     if (objects)
         for (const auto& interfaces : *objects)
             if (interfaces.contains(QStringLiteral("org.bluez.Adapter1")))
@@ -215,7 +213,7 @@ BatteryDetailsReading LinuxAccessoryBatteries::readDetails()
 {
     BatteryDetailsReading r;
     bool haveBattery = false;
-    for (const QVariantMap& d : upowerDevices())
+    for (const QVariantMap& d : upowerDevices(m_bus))
         if (d.value(QStringLiteral("Type")).toUInt() == 2 && d.value(QStringLiteral("PowerSupply")).toBool()) {
             r = accessoryreadings::fromUPower(d);
             haveBattery = true;
@@ -257,7 +255,7 @@ BatteryDetailsReading LinuxAccessoryBatteries::readDetails()
 std::vector<PowerSourceDescription> LinuxAccessoryBatteries::powerSources()
 {
     std::vector<PowerSourceDescription> out;
-    for (const QVariantMap& d : upowerDevices())
+    for (const QVariantMap& d : upowerDevices(m_bus))
         if (auto a = accessoryreadings::accessoryFromUPower(d))
             out.push_back(std::move(*a));
     return out;
@@ -265,7 +263,7 @@ std::vector<PowerSourceDescription> LinuxAccessoryBatteries::powerSources()
 
 std::optional<QByteArray> LinuxAccessoryBatteries::bluetoothReport()
 {
-    const auto objects = bluezObjects();
+    const auto objects = bluezObjects(m_bus);
     if (!objects)
         return std::nullopt;
     return accessoryreadings::bluetoothProfile(*objects);

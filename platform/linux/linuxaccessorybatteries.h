@@ -2,6 +2,7 @@
 
 #include "platform/accessorybatteries.h"
 
+#include <QDBusConnection>
 #include <QVariantMap>
 
 namespace tarvio {
@@ -41,7 +42,8 @@ public:
     static constexpr qint64 toolOutputCap = 1 << 20;
 
     LinuxAccessoryBatteries();
-    explicit LinuxAccessoryBatteries(Paths paths, int toolTimeoutMs = toolSeconds * 1000);
+    explicit LinuxAccessoryBatteries(Paths paths, int toolTimeoutMs = toolSeconds * 1000,
+                                     QDBusConnection systemBus = QDBusConnection::systemBus());
 
     int bluetoothAuthorization() override;
     BatteryDetailsReading readDetails() override;
@@ -53,6 +55,7 @@ public:
 private:
     Paths m_paths;
     int m_toolTimeoutMs;
+    QDBusConnection m_bus;
 };
 
 } // namespace tarvio

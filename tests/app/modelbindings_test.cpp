@@ -1,6 +1,6 @@
 #include "app/gui/modelbindings.h"
 
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "island/state/appmodel.h"
 #include "tests/island/state/areamodules.h"
 #include "model/localizer.h"

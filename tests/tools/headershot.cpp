@@ -3,7 +3,7 @@
 //   tarvio_header_shot out.png [caffeine|microphones|none] [hovered action title]
 #include "features/system/keepawakestate.h"
 #include "tests/island/state/areamodules.h"
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 #include "features/tools/stopwatch.h"
 #include "island/header/headerviewmodel.h"
 #include "island/root/islandrootmodel.h"

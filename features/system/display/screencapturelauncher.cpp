@@ -39,23 +39,31 @@ ScreenCaptureLauncher::~ScreenCaptureLauncher() { *m_alive = false; }
 
 void ScreenCaptureLauncher::openSystemCapture(Mode mode)
 {
-    if (!m_capture || !m_capture->openSystemCapture(mode)) {
-        IslandBanner banner;
-        banner.title = QStringLiteral("Screen recording");
-        banner.detail = Localizer::translate(QStringLiteral("Screen capture could not start"),
-                                             m_island.settings().language);
-        banner.symbol = QStringLiteral("record.circle");
-        banner.isWarning = true;
-        m_island.showBanner(std::move(banner), false);
-        return;
-    }
-    if (!m_toolbar.accessibility || !m_toolbar.trusted || !m_toolbar.process || !m_toolbar.identifier)
-        return;
+    if (!m_capture)
+        return showFailure();
     std::weak_ptr<bool> alive = m_alive;
-    m_toolbar.trusted([this, alive, mode](bool trusted) {
-        if (alive.lock() && trusted)
-            selectToolbarMode(mode, 0);
+    m_capture->openSystemCapture(mode, [this, alive, mode](bool opened) {
+        if (!alive.lock())
+            return;
+        if (!opened)
+            return showFailure();
+        if (!m_toolbar.accessibility || !m_toolbar.trusted || !m_toolbar.process || !m_toolbar.identifier)
+            return;
+        m_toolbar.trusted([this, alive, mode](bool trusted) {
+            if (alive.lock() && trusted)
+                selectToolbarMode(mode, 0);
+        });
     });
+}
+
+void ScreenCaptureLauncher::showFailure()
+{
+    IslandBanner banner;
+    banner.title = QStringLiteral("Screen recording");
+    banner.detail = Localizer::translate(QStringLiteral("Screen capture could not start"), m_island.settings().language);
+    banner.symbol = QStringLiteral("record.circle");
+    banner.isWarning = true;
+    m_island.showBanner(std::move(banner), false);
 }
 
 void ScreenCaptureLauncher::selectToolbarMode(Mode mode, int attempt)

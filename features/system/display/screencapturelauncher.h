@@ -49,6 +49,7 @@ public:
     void openSystemCapture(Mode mode);
 
 private:
+    void showFailure();
     void selectToolbarMode(Mode mode, int attempt);
 
     Clock& m_clock;

@@ -1,5 +1,7 @@
 #include "features/system/power/accessoryscan.h"
 
+#include "ui/symbolname.h"
+
 #include "platform/base/jsontext.h"
 
 #include <QRegularExpression>
@@ -42,12 +44,12 @@ std::optional<int> capacity(const QString& answer)
 QString deviceSymbol(const QString& name)
 {
     if (name.contains(QLatin1String("AirPods Max"), Qt::CaseInsensitive))
-        return QStringLiteral("airpodsmax");
+        return TARVIO_SYMBOL("airpodsmax");
     if (name.contains(QLatin1String("AirPods Pro"), Qt::CaseInsensitive))
-        return QStringLiteral("airpodspro");
+        return TARVIO_SYMBOL("airpodspro");
     if (name.contains(QLatin1String("AirPods"), Qt::CaseInsensitive))
-        return QStringLiteral("airpods");
-    return QStringLiteral("headphones");
+        return TARVIO_SYMBOL("airpods");
+    return TARVIO_SYMBOL("headphones");
 }
 
 std::optional<int> levelText(const nlohmann::json& value)
@@ -149,8 +151,8 @@ std::vector<BatteryAccessory> connectedDevices(AccessoryBatteries& tools, const 
                 QString name = nameAnswer ? nameAnswer->trimmed() : QString();
                 if (name.isEmpty())
                     name = QStringLiteral("iPhone");
-                const QString symbol = name.contains(QLatin1String("iPad"), Qt::CaseInsensitive) ? QStringLiteral("ipad")
-                                                                                                   : QStringLiteral("iphone.gen3");
+                const QString symbol = name.contains(QLatin1String("iPad"), Qt::CaseInsensitive) ? TARVIO_SYMBOL("ipad")
+                                                                                                   : TARVIO_SYMBOL("iphone.gen3");
                 rows.push_back({QStringLiteral("ios-") + id, name, *level, symbol});
             }
         }

@@ -1,5 +1,7 @@
 #include "features/system/power/batterydetails.h"
 
+#include "ui/symbolname.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ std::vector<BatteryAccessory> powerSourceRows(const std::vector<PowerSourceDescr
         const auto percent = level(*s.currentCapacity, *s.maxCapacity);
         if (!percent)
             continue;
-        rows.push_back({s.name, s.name, *percent, QStringLiteral("batteries")});
+        rows.push_back({s.name, s.name, *percent, TARVIO_SYMBOL("batteries")});
     }
     return rows;
 }

@@ -1,5 +1,7 @@
 #include "features/system/power/connectedbatterydevices.h"
 
+#include "ui/symbolname.h"
+
 #include "model/islandbanner.h"
 #include "model/tarviosettings.h"
 #include "platform/base/jsontext.h"
@@ -194,7 +196,7 @@ void ConnectedBatteryDevices::newDeviceAlert(const std::vector<BatteryAccessory>
     b.id = QUuid::createUuid();
     b.title = name;
     b.verbatimTitle = true; // a device's own name
-    b.symbol = symbol.isEmpty() ? QStringLiteral("airpods") : symbol;
+    b.symbol = symbol.isEmpty() ? TARVIO_SYMBOL("airpods") : symbol;
     b.isBattery = true;
     b.preferredWidth = 510;
     for (const auto& [order, level] : levels)

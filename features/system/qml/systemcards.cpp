@@ -2,7 +2,7 @@
 
 #include "features/system/qml/cameraphotogallery.h"
 
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/systemmodule.h"
 #include "model/homewidget.h"
 #include "model/localizer.h"

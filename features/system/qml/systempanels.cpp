@@ -2,7 +2,7 @@
 
 #include "features/system/audio/connectionsservice.h"
 #include "features/system/audio/levelhud.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/power/batterypanel.h"
 #include "features/system/power/batterydetails.h"
 #include "features/system/power/connectedbatterydevices.h"

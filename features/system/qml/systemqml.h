@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/qml/systemcards.h"
 #include "features/system/qml/systempanels.h"
 #include "features/system/qml/volumepanel.h"

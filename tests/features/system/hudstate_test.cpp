@@ -1,4 +1,4 @@
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>

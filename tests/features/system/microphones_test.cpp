@@ -1,4 +1,4 @@
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 #include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>

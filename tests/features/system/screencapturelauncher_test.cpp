@@ -13,10 +13,10 @@ namespace {
 
 class FakeCaptureTool final : public ScreenCapture {
 public:
-    bool openSystemCapture(Mode mode) override
+    void openSystemCapture(Mode mode, std::function<void(bool)> done) override
     {
         opened.push_back(mode);
-        return starts;
+        done(starts);
     }
     bool starts = true;
     std::vector<Mode> opened;

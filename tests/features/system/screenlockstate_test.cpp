@@ -1,4 +1,4 @@
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "tests/island/state/modelrig.h"
 

@@ -1,7 +1,7 @@
 // The connection alerts and the microphone's exact restore against a
 // private sound server.
 #include "features/system/audio/connectionsservice.h"
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/memorydefaults.h"
 #include "platform/linux/pulseinputaudio.h"

@@ -1,6 +1,6 @@
 // The system area's home cards: their texts for the area's readings, the
 // volume slider, and the camera mirror with its photo messages.
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/qml/systemcards.h"
 #include "features/system/systemmodule.h"
 #include "model/fake/fakeislandcontext.h"

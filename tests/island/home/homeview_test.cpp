@@ -3,7 +3,7 @@
 // what is playing. TARVIO_SHOTS_DIR=<folder> saves each state as a PNG.
 #include "features/media/mediaremoteservice.h"
 #include "features/media/mediastate.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/qml/systemcards.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"

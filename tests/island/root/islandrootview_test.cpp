@@ -4,7 +4,7 @@
 #include "island/banner/bannerlayout.h"
 #include "island/banner/bannerview.h"
 #include "island/root/islandrootmodel.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/qml/systemcards.h"
 #include "island/state/appmodel.h"
 #include "features/media/mediastate.h"

@@ -1,6 +1,6 @@
 #include "tests/island/state/islandrig.h"
 
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 
 #include <QSignalSpy>
 

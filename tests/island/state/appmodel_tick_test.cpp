@@ -2,9 +2,9 @@
 
 #include "features/clipboard/clipboardhistory.h"
 #include "features/system/breakreminders.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 
 #include "platform/storedform.h"
 

@@ -16,7 +16,7 @@
 #include "features/notes/quicknotes.h"
 #include "features/shelf/shelfmodule.h"
 #include "features/system/camerastate.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/screenlockstate.h"
 #include "features/system/systemmodule.h"
 #include "features/timer/focustimer.h"

@@ -2,7 +2,7 @@
 //   tarvio_system_shot out.png <state>
 // states: battery volume brightness connections
 #include "features/system/audio/connectionsservice.h"
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 #include "features/system/power/connectedbatterydevices.h"
 #include "features/system/qml/systempanels.h"
 #include "model/fake/fakeislandcontext.h"

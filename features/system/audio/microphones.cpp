@@ -1,4 +1,4 @@
-#include "features/system/microphones.h"
+#include "features/system/audio/microphones.h"
 
 #include "model/localizer.h"
 #include "platform/base/jsontext.h"

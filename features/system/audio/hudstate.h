@@ -2,7 +2,6 @@
 
 #include "model/inflight.h"
 #include "model/islandcontext.h"
-#include "features/system/batterystatus.h"
 #include "model/tarviosettings.h"
 #include "platform/clock.h"
 

@@ -1,4 +1,4 @@
-#include "features/system/hudstate.h"
+#include "features/system/audio/hudstate.h"
 
 #include "platform/brightness.h"
 #include "platform/outputaudio.h"
