@@ -56,6 +56,34 @@ std::optional<QRect> paletteOnScreen(xcb_connection_t* c)
     return found;
 }
 
+xcb_atom_t internedAtom(xcb_connection_t* c, const char* name)
+{
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Whether the window manager holds a window of the process.
+bool managesWindowOf(xcb_connection_t* c, qint64 pid)
+{
+    auto* list = xcb_get_property_reply(c, xcb_get_property(c, 0, test::rootWindow(c), internedAtom(c, "_NET_CLIENT_LIST"),
+                                                            XCB_ATOM_WINDOW, 0, 1024), nullptr);
+    bool found = false;
+    if (list) {
+        const auto* w = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
+        for (int i = 0; i < xcb_get_property_value_length(list) / 4 && !found; ++i) {
+            auto* p = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, w[i], internedAtom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            found = p && xcb_get_property_value_length(p) == 4 &&
+                    *static_cast<const std::uint32_t*>(xcb_get_property_value(p)) == std::uint32_t(pid);
+            std::free(p);
+        }
+    }
+    std::free(list);
+    return found;
+}
+
 // A client's frame-less geometry on the root.
 std::optional<QRect> clientRect(xcb_connection_t* c, xcb_window_t w)
 {
@@ -129,8 +157,10 @@ TEST_F(SnapProgramTest, AWarpedTitleBarDragShowsThePaletteAndTheDropFillsTheLeft
     program.setProcessEnvironment(env);
     program.start(qEnvironmentVariable("TARVIO_BINARY_DIR") + "/app/tarvio", {});
     ASSERT_TRUE(program.waitForStarted());
-    // Settled: the island is up and the grant has been read.
-    QTest::qWait(4000);
+    // Settled: the island is up, then a moment for the grant's answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return managesWindowOf(c, program.processId()); }, 20000))
+        << "the island never appeared: " << program.readAllStandardError().toStdString();
+    QTest::qWait(1500);
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
 
     std::optional<QRect> client;
