@@ -7,6 +7,8 @@
 #include "model/tarviosettings.h"
 #include "ui/qmlinstance.h"
 
+#include <QGuiApplication>
+
 namespace tarvio {
 
 WindowsModule::WindowsModule(Clock& clock, IslandContext& island, Platform platform)
@@ -49,6 +51,13 @@ void WindowsModule::publish()
 void WindowsModule::start()
 {
     m_watch = m_island.watchSettings([this](const TarvioSettings&) { m_snap->sync(); });
+    // Coming to the front is when a grant given meanwhile is read again.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        m_activation = QObject::connect(app, &QGuiApplication::applicationStateChanged, m_snap.get(),
+                                        [this](Qt::ApplicationState state) {
+                                            if (state == Qt::ApplicationActive)
+                                                m_snap->sync();
+                                        });
     m_snap->sync();
 }
 
@@ -71,6 +80,7 @@ void WindowsModule::screenLockChanged(bool locked)
 void WindowsModule::stop()
 {
     m_watch.reset();
+    QObject::disconnect(m_activation);
     m_snap->stop();
     m_snap->onPresentationChange = nullptr;
     m_snap->setPaletteSurface({});

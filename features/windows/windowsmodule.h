@@ -4,6 +4,7 @@
 #include "features/windows/windowsnapservice.h"
 #include "model/islandcontext.h"
 
+#include <QMetaObject>
 #include <memory>
 
 namespace tarvio {
@@ -46,7 +47,8 @@ public:
     // The views' instance (QmlInstance<SpacesCardModel>::set) and the
     // palette's window.
     void publish();
-    // The drag road follows the settings from here on.
+    // The drag road follows the settings, and the grant each time the
+    // program comes to the front, from here on.
     void start();
     // Quit: the drag road and any navigation end.
     void stop();
@@ -64,6 +66,7 @@ private:
     Screens* m_screens = nullptr;
     IslandContext& m_island;
     IslandContext::SettingsWatch m_watch;
+    QMetaObject::Connection m_activation;
 };
 
 } // namespace tarvio

@@ -144,8 +144,10 @@ void WindowSnapService::sync()
                 self->pressed();
         };
         l.moved = [self] {
-            if (self && self->m_buttonDown)
-                self->dragged();
+            if (!self || !self->m_buttonDown)
+                return;
+            self->m_lastMotion = self->m_p.clock->monotonicSeconds();
+            self->dragged();
         };
         l.released = [self](InputMonitor::Button b) {
             if (self && b == InputMonitor::Button::left)
@@ -160,24 +162,28 @@ void WindowSnapService::stop()
     m_listener.reset();
     m_dismissal.cancel();
     m_buttonDown = false;
-    ++m_press;
-    m_target.reset();
+    forgetTarget();
     hidePalette();
 }
 
 void WindowSnapService::cancelDrag()
 {
+    forgetTarget();
+    hidePalette();
+}
+
+void WindowSnapService::forgetTarget()
+{
     ++m_press;
     m_target.reset();
-    hidePalette();
+    m_motionless.cancel();
 }
 
 bool WindowSnapService::gate()
 {
     if (m_island.settings().extra.windowSnap && m_trusted && !m_island.screenIsLocked())
         return true;
-    ++m_press;
-    m_target.reset();
+    forgetTarget();
     hidePalette();
     return false;
 }
@@ -189,17 +195,25 @@ void WindowSnapService::pressed()
     m_buttonDown = true;
     if (!gate())
         return;
-    m_target.reset();
+    forgetTarget();
     m_lastSample = -1e9;
     hidePalette();
     // The window under the pointer is the one the title-bar drag moves.
-    const std::uint64_t press = ++m_press;
+    const std::uint64_t press = m_press;
     QPointer<WindowSnapService> self(this);
     m_p.windows->windowAt(m_p.input->pointer(), [self, press](std::optional<ManagedWindow> w) {
         if (!self || press != self->m_press)
             return;
         self->m_target = w;
         qCDebug(lcWindowSnap) << "Drag candidate captured:" << w.has_value();
+        if (!w)
+            return;
+        self->m_lastMotion = self->m_p.clock->monotonicSeconds();
+        self->m_motionless.repeat(*self->m_p.clock, kSampleSeconds, [self] {
+            if (self && self->m_buttonDown &&
+                self->m_p.clock->monotonicSeconds() - self->m_lastMotion >= kMotionlessSeconds)
+                self->dragged();
+        });
     });
 }
 
@@ -257,8 +271,7 @@ void WindowSnapService::released()
     const ScreenPoint p = pointer();
     if (m_target && m_paletteScreen && m_selected && m_palette && m_palette->panel.contains(p.x, p.y))
         apply(*m_target, *m_selected, *m_paletteScreen);
-    ++m_press;
-    m_target.reset();
+    forgetTarget();
     hidePalette();
 }
 
@@ -284,8 +297,7 @@ void WindowSnapService::showPalette(const ScreenInfo& screen)
     m_dismissal.start(*m_p.clock, kDismissSeconds, [self] {
         if (!self)
             return;
-        ++self->m_press;
-        self->m_target.reset();
+        self->forgetTarget();
         self->hidePalette();
     });
 }

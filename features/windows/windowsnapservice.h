@@ -41,6 +41,10 @@ public:
     };
     static constexpr double kSampleSeconds = 0.045;
     static constexpr double kDismissSeconds = 30;
+    // A held button with no motion event for this long is sampled on a
+    // timer: a warped pointer (scripts, some remote desktops) moves the
+    // dragged window without sending any.
+    static constexpr double kMotionlessSeconds = 0.1;
 
     static constexpr double kTolerance = 4.0;
     static inline const char* const kNoTrust = "Allow Accessibility in Permissions to arrange windows.";
@@ -90,6 +94,7 @@ private:
     void pressed();
     void dragged();
     void released();
+    void forgetTarget();
     void sample(const QRectF& frame);
     void showPalette(const ScreenInfo& screen);
     void hidePalette();
@@ -105,6 +110,8 @@ private:
     std::uint64_t m_press = 0; // which mouse-down a target answer belongs to
     std::optional<ManagedWindow> m_target;
     double m_lastSample = -1e9;
+    double m_lastMotion = -1e9;
+    ClockTask m_motionless;
     bool m_presenting = false;
     std::optional<WindowSnapZone> m_selected;
     std::optional<PaletteLayout> m_palette;

@@ -26,6 +26,7 @@ public:
     std::uint32_t active = 0;
     std::vector<std::pair<std::uint32_t, QRectF>> requests;
     std::vector<ManagedWindow> restored;
+    int frameReads = 0;
     bool isAvailable = true;
 
     void add(std::uint32_t id, QRectF frame) { windows[id].managed = {id, frame}; }
@@ -41,6 +42,7 @@ public:
     }
     void frame(std::uint32_t window, std::function<void(std::optional<QRectF>)> done) override
     {
+        ++frameReads;
         const auto it = windows.find(window);
         done(it == windows.end() ? std::nullopt : std::optional<QRectF>(it->second.managed.frame));
     }

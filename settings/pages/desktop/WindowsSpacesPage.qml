@@ -197,21 +197,10 @@ Column {
                                     required property int index
                                     width: parent ? parent.width : 0
                                     SettingsRowRule { visible: zoneRow.index > 0 }
-                                    ToggleRow {
+                                    SnapZoneRow {
+                                        objectName: "zone." + display.index + "." + zoneRow.modelData.zone
                                         title: zoneRow.modelData.title
-                                        customIcon: Rectangle {
-                                            implicitWidth: 28
-                                            implicitHeight: 28
-                                            radius: 7
-                                            color: UiStyle.alpha(SettingsPalette.icon("blue"), 0.15)
-                                            WindowSnapGlyph {
-                                                anchors.centerIn: parent
-                                                width: 18
-                                                height: 16
-                                                zone: zoneRow.modelData.zone
-                                                color: SettingsPalette.icon("blue")
-                                            }
-                                        }
+                                        zone: zoneRow.modelData.zone
                                         isOn: zoneRow.modelData.on
                                         onToggled: (on) => WindowSnapSettings.setZone(display.modelData.key,
                                                                                       zoneRow.modelData.zone, on)
@@ -235,21 +224,28 @@ Column {
                         }
                     }
                     SettingsRowRule {}
-                    SettingsRow {
-                        objectName: "restoreRow." + display.index
-                        localized: true
-                        title: display.modelData.restoreTitle
-                        symbol: "arrow.uturn.backward"
-                        color: "gray"
-                        detail: display.modelData.restoreDetail
-                        Symbol {
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            name: "chevron.right"
-                            size: 10
-                            color: UiStyle.white(0.55)
+                    // The whole row is the button.
+                    Item {
+                        width: parent ? parent.width : 0
+                        implicitHeight: restoreRow.implicitHeight
+                        height: implicitHeight
+                        SettingsRow {
+                            id: restoreRow
+                            objectName: "restoreRow." + display.index
+                            localized: true
+                            title: display.modelData.restoreTitle
+                            symbol: "arrow.uturn.backward"
+                            color: "gray"
+                            detail: display.modelData.restoreDetail
+                            Symbol {
+                                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                                name: "chevron.right"
+                                size: 10
+                                color: UiStyle.white(0.55)
+                            }
                         }
                         MouseArea {
-                            parent: parent ? parent.parent : null
+                            objectName: "restoreRowButton." + display.index
                             anchors.fill: parent
                             Accessible.role: Accessible.Button
                             Accessible.name: display.modelData.restoreTitle

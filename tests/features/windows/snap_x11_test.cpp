@@ -198,63 +198,73 @@ TEST_F(SnapX11Test, ATitleBarDragToTheNotchShowsThePaletteAndTheDropArranges)
     ASSERT_TRUE(input.available());
     input.start();
     island.updateSettings([](TarvioSettings& s) { s.extra.windowSnap = true; });
-    WindowSnapService drag(island, {windows.get(), screens.get(), &permissions, &input, &clock});
-    SnapPaletteWindow palette(drag);
-    drag.setPaletteSurface({[&](const PaletteLayout& layout, const ScreenInfo&) { palette.showLayout(layout, screens->space()); },
-                            [&] { palette.hide(); }});
-    drag.sync();
-    TARVIO_ASSERT_SOON(drag.dragRoadOn(), 2000);
+    // The pointer moved as a device moves it, and warped as scripts and
+    // some remote desktops move it: no motion events come then, but the
+    // window manager still drags the window.
+    for (const bool warped : {false, true}) {
+        SCOPED_TRACE(warped ? "warped pointer" : "XTest motion");
+        WindowSnapService drag(island, {windows.get(), screens.get(), &permissions, &input, &clock});
+        SnapPaletteWindow palette(drag);
+        drag.setPaletteSurface({[&](const PaletteLayout& layout, const ScreenInfo&) { palette.showLayout(layout, screens->space()); },
+                                [&] { palette.hide(); }});
+        drag.sync();
+        TARVIO_ASSERT_SOON(drag.dragRoadOn(), 2000);
 
-    const std::uint32_t id = startFixture();
-    const auto before = frameOf(id);
-    ASSERT_TRUE(before);
-    const auto pointerTo = [&](QPointF p) {
-        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(p.x()), std::int16_t(p.y()), 0);
-        xcb_flush(c);
-        QTest::qWait(30);
-    };
-    const auto button = [&](bool down) {
-        xcb_test_fake_input(c, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(c);
-        QTest::qWait(60);
-    };
-    // Grab the title bar and carry the window up to the top centre.
-    QPointF p(before->x() + 80, before->y() + 8);
-    pointerTo(p);
-    button(true);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPointF notch(screen.center().x(), 12);
-    for (int i = 1; i <= 12; ++i)
-        pointerTo(p + (notch - p) * (i / 12.0));
-    TARVIO_ASSERT_SOON(drag.presenting(), 2000);
-    ASSERT_TRUE(palette.isVisible());
+        const std::uint32_t id = startFixture();
+        const auto before = frameOf(id);
+        ASSERT_TRUE(before);
+        const auto pointerTo = [&](QPointF p) {
+            if (warped)
+                xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, std::int16_t(p.x()), std::int16_t(p.y()));
+            else
+                xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(p.x()),
+                                    std::int16_t(p.y()), 0);
+            xcb_flush(c);
+            QTest::qWait(30);
+        };
+        const auto button = [&](bool down) {
+            xcb_test_fake_input(c, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_flush(c);
+            QTest::qWait(60);
+        };
+        // Grab the title bar and carry the window up to the top centre.
+        QPointF p(before->x() + 80, before->y() + 8);
+        pointerTo(p);
+        button(true);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPointF notch(screen.center().x(), 12);
+        for (int i = 1; i <= 12; ++i)
+            pointerTo(p + (notch - p) * (i / 12.0));
+        TARVIO_ASSERT_SOON(drag.presenting(), 2000);
+        ASSERT_TRUE(palette.isVisible());
 
-    // Over the first tile: it lights.
-    const ScreenRect tile = drag.palette()->tiles[0].second;
-    const QPointF tileCentre = screens->space().pointToQt({tile.midX(), tile.midY()});
-    pointerTo(tileCentre + QPointF(2, 0));
-    pointerTo(tileCentre);
-    TARVIO_ASSERT_SOON(drag.selectedZone() == WindowSnapZone::left, 2000);
-    // Assistive technology reads one element per tile, by its zone's title.
-    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&palette);
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->childCount(), int(drag.palette()->tiles.size()));
-    EXPECT_EQ(read->child(0)->text(QAccessible::Name), QStringLiteral("Left half"));
-    EXPECT_TRUE(read->child(0)->rect().contains(tileCentre.toPoint())) << "where the tile is drawn";
-    if (const QByteArray shots = qgetenv("TARVIO_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        QTest::qWait(150);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/snap-palette.png");
+        // Over the first tile: it lights.
+        const ScreenRect tile = drag.palette()->tiles[0].second;
+        const QPointF tileCentre = screens->space().pointToQt({tile.midX(), tile.midY()});
+        pointerTo(tileCentre + QPointF(2, 0));
+        pointerTo(tileCentre);
+        TARVIO_ASSERT_SOON(drag.selectedZone() == WindowSnapZone::left, 2000);
+        // Assistive technology reads one element per tile, by its zone's title.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&palette);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->childCount(), int(drag.palette()->tiles.size()));
+        EXPECT_EQ(read->child(0)->text(QAccessible::Name), QStringLiteral("Left half"));
+        EXPECT_TRUE(read->child(0)->rect().contains(tileCentre.toPoint())) << "where the tile is drawn";
+        if (const QByteArray shots = qgetenv("TARVIO_SCREENSHOT_DIR"); !shots.isEmpty() && !warped) {
+            QTest::qWait(150);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/snap-palette.png");
+        }
+
+        std::optional<bool> placed;
+        QObject::connect(&drag, &WindowSnapService::placed, [&](bool ok) { placed = ok; });
+        button(false);
+        TARVIO_ASSERT_SOON(placed.has_value(), 3000);
+        EXPECT_TRUE(*placed);
+        EXPECT_FALSE(drag.presenting());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(within(frameOf(id).value_or(QRectF()), QRectF(area.x(), area.y(), area.width() / 2.0, area.height())))
+            << "the left half";
     }
-
-    std::optional<bool> placed;
-    QObject::connect(&drag, &WindowSnapService::placed, [&](bool ok) { placed = ok; });
-    button(false);
-    TARVIO_ASSERT_SOON(placed.has_value(), 3000);
-    EXPECT_TRUE(*placed);
-    EXPECT_FALSE(drag.presenting());
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(within(frameOf(id).value_or(QRectF()), QRectF(area.x(), area.y(), area.width() / 2.0, area.height())))
-        << "the left half";
     input.stop();
 }
 

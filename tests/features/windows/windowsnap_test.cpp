@@ -351,22 +351,37 @@ TEST(DragRoad, OnlyWithTheSettingAndTheGrant)
 
 TEST(DragRoad, ADragToTheNotchShowsThePaletteAndTheDropArranges)
 {
-    DragRig rig;
-    rig.pressOnWindow();
-    rig.dragTo({500, 200}, {300, 190});
-    EXPECT_FALSE(rig.service.presenting()) << "away from the notch";
-    rig.dragTo({500, 20}, {300, 10});
-    ASSERT_TRUE(rig.service.presenting());
-    EXPECT_EQ(rig.presentationChanges, 1);
-    EXPECT_EQ(rig.service.palette()->panel, (ScreenRect{348, 800 - 102, 304, 102}));
-    EXPECT_EQ(rig.service.selectedZone(), std::nullopt) << "the pointer is above the tiles";
+    // Motion events, or a warped pointer that sends none (scripts, some
+    // remote desktops): the held button is sampled on a timer then.
+    for (const bool warped : {false, true}) {
+        SCOPED_TRACE(warped ? "warped pointer" : "motion events");
+        DragRig rig;
+        const auto dragTo = [&](QPointF pointer, QPointF origin) {
+            if (!warped)
+                return rig.dragTo(pointer, origin);
+            rig.windows.windows[7].managed.frame = QRectF(origin, QSizeF(400, 300));
+            rig.input.position = pointer;
+            rig.clock.advance(WindowSnapService::kMotionlessSeconds + WindowSnapService::kSampleSeconds);
+        };
+        rig.pressOnWindow();
+        dragTo({500, 200}, {300, 190});
+        EXPECT_FALSE(rig.service.presenting()) << "away from the notch";
+        dragTo({500, 20}, {300, 10});
+        ASSERT_TRUE(rig.service.presenting());
+        EXPECT_EQ(rig.presentationChanges, 1);
+        EXPECT_EQ(rig.service.palette()->panel, (ScreenRect{348, 800 - 102, 304, 102}));
+        EXPECT_EQ(rig.service.selectedZone(), std::nullopt) << "the pointer is above the tiles";
 
-    rig.dragTo(rig.tileCentre(0), {300, 20});
-    EXPECT_EQ(rig.service.selectedZone(), WindowSnapZone::left);
-    rig.input.release();
-    EXPECT_FALSE(rig.service.presenting());
-    EXPECT_EQ(rig.presentationChanges, 2);
-    EXPECT_EQ(rig.windows.windows[7].managed.frame, QRectF(0, 0, 500, 800)) << "the left half";
+        dragTo(rig.tileCentre(0), {300, 20});
+        EXPECT_EQ(rig.service.selectedZone(), WindowSnapZone::left);
+        rig.input.release();
+        EXPECT_FALSE(rig.service.presenting());
+        EXPECT_EQ(rig.presentationChanges, 2);
+        EXPECT_EQ(rig.windows.windows[7].managed.frame, QRectF(0, 0, 500, 800)) << "the left half";
+        const int reads = rig.windows.frameReads;
+        rig.clock.advance(1);
+        EXPECT_EQ(rig.windows.frameReads, reads) << "no sampling once the button is up";
+    }
 }
 
 TEST(DragRoad, WhatNeverOpensOrNeverDrops)
