@@ -70,7 +70,7 @@ Column {
             objectName: "menu." + menu.key
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             options: { void UiText.revision; return menu.values.map((v) => ({title: Kit.tr(v), value: v})) }
-            selection: (void SettingsBindings.revision, SettingsBindings.value("extra." + menu.key))
+            selection: SettingsBindings.revision >= 0 ? SettingsBindings.value("extra." + menu.key) : undefined
             onPicked: (v) => SettingsBindings.setValue("extra." + menu.key, v)
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeloginitem.h"
 #include "platform/fake/fakepermissions.h"
+#include "platform/fake/fakescreens.h"
 #include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/fakesoundplayer.h"
 #include "platform/fake/fakeworkspace.h"
@@ -56,7 +57,14 @@ struct Rig {
     SettingsBindingsSwitches switches{bindings};
     FeaturesPageModel features{model, &switches, &panes};
     GeneralPageModel general{model, {&loginItem, &sounds, [this](const QString& s) { shell.setStatus(s); }}};
-    BehaviorPageModel behavior{model, nullptr};
+    // Two displays, one with an id above 2^31 as hashed output names have.
+    FakeScreens screens = [] {
+        FakeScreens s;
+        s.list = {FakeScreens::screen(7, 800, 600), FakeScreens::screen(3000000007u, 800, 600, 800)};
+        s.list[1].localizedName = QStringLiteral("Side Display");
+        return s;
+    }();
+    BehaviorPageModel behavior{model, &screens};
     TabsPageModel tabs{model};
     HomePageModel home{model, nullptr};
     AppearancePageModel appearance{model};

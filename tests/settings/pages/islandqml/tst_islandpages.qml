@@ -13,6 +13,7 @@ Item {
     Component { id: appearancePage; AppearancePage { width: 600 } }
     Component { id: generalPage; GeneralPage { width: 600 } }
     Component { id: weatherPage; WeatherPage { width: 600 } }
+    Component { id: behaviorPage; BehaviorPage { width: 600 } }
 
     TestCase {
         name: "IslandPages"
@@ -56,6 +57,37 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "home-add-camera"))
             compare(TestHooks.homeOrder()[TestHooks.homeOrder().length - 1], "camera")
+        }
+
+        // Both pop-ups of the page follow the stored value.
+        function test_behavior_popups_follow_their_settings() {
+            const page = open(behaviorPage)
+            const cases = [{name: "defaultTab", field: "defaultTab", value: "Media", shown: "Now playing"},
+                           {name: "defaultTab", field: "defaultTab", value: "Previous tab", shown: "Previous tab"},
+                           {name: "showOn", field: "displayID", value: 7, shown: "FAKE-7"},
+                           {name: "showOn", field: "displayID", value: 0, shown: "Automatic"}]
+            for (const c of cases) {
+                SettingsBindings.setValue(c.field, c.value)
+                compare(findChild(page, c.name).displayText, c.shown, c.name + " = " + c.value)
+            }
+        }
+
+        function test_show_on_names_the_chosen_display_and_writes_its_id() {
+            const page = open(behaviorPage)
+            const showOn = findChild(page, "showOn")
+            verify(showOn)
+            compare(showOn.count, 3)
+            compare(showOn.displayText, "Automatic")
+            // A pick stores the display's id, and the box then names it.
+            mouseClick(showOn)
+            tryVerify(() => showOn.popup.opened)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !showOn.popup.opened)
+            compare(TestHooks.settingText("displayID"), "3000000007")
+            compare(showOn.currentIndex, 2)
+            compare(showOn.displayText, "Side Display")
         }
 
         function test_weather_city_reaches_the_service_only_through_save() {
