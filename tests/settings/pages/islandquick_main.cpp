@@ -17,6 +17,7 @@
 #include "settings/pages/islandpagesqml.h"
 #include "settings/pages/media/weatherpage.h"
 #include "settings/pages/settingspagesqml.h"
+#include "settings/settingsdataqml.h"
 #include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
 #include "settings/settingswiring.h"
@@ -31,8 +32,9 @@
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
-// The Tabs page hosts the shortcut selection.
+// The Tabs page hosts the shortcut selection, Activity the dashboard.
 Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_InfoPlugin)
 
 namespace {
 
@@ -68,6 +70,7 @@ struct Rig {
     TabsPageModel tabs{model};
     HomePageModel home{model, nullptr};
     AppearancePageModel appearance{model};
+    ExtendedSettingsModel extended{model, {}};
     MemoryDefaults weatherDefaults;
     HomeWeather weather{clock, weatherDefaults, nullptr, nullptr};
     WeatherPage weatherPage{{&weather, {}, {}}};
@@ -113,6 +116,7 @@ public Q_SLOTS:
         QmlInstance<TabsPageModel>::set(&rig.tabs);
         QmlInstance<HomePageModel>::set(&rig.home);
         QmlInstance<AppearancePageModel>::set(&rig.appearance);
+        QmlInstance<ExtendedSettingsModel>::set(&rig.extended);
         QmlInstance<WeatherPage>::set(&rig.weatherPage);
         installUiKit(*engine, rig.kit);
         // The window's texts follow the settings' language, as the

@@ -14,6 +14,7 @@ Item {
     Component { id: generalPage; GeneralPage { width: 600 } }
     Component { id: weatherPage; WeatherPage { width: 600 } }
     Component { id: behaviorPage; BehaviorPage { width: 600 } }
+    Component { id: secondaryView; ExtendedSettingsView { width: 600 } }
 
     TestCase {
         name: "IslandPages"
@@ -57,6 +58,19 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "home-add-camera"))
             compare(TestHooks.homeOrder()[TestHooks.homeOrder().length - 1], "camera")
+        }
+
+        // The five composed pages share one view; each builds its own rows.
+        function test_secondary_pages_build_their_rows() {
+            const cases = [{page: "Knock", row: "menu.knockKey"}, {page: "Activity", row: "deleteActivity"},
+                           {page: "Pointer", row: "menu.pointerTrail"}, {page: "Desktop pet", row: "menu.petCharacter"},
+                           {page: "Terminal", row: "openTerminal"}]
+            for (const c of cases) {
+                SettingsShell.selectPage(c.page)
+                const view = open(secondaryView)
+                verify(findChild(view, c.row) !== null, c.page + " has no " + c.row)
+                view.destroy()
+            }
         }
 
         // Both pop-ups of the page follow the stored value.
