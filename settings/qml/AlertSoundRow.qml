@@ -50,9 +50,20 @@ SettingsRow {
             anchors.fill: parent
             onClicked: menu.popup(menuButton, 0, menuButton.height)
         }
+        // Dark and compact like the page's pop-ups; the style's own menu is
+        // light with 40 px rows.
         Menu {
             id: menu
             objectName: "soundChoices"
+            topPadding: 4
+            bottomPadding: 4
+            background: Rectangle {
+                implicitWidth: 190
+                radius: 7
+                color: SettingsPalette.named("#2a2a2a")
+                border.width: 0.5
+                border.color: UiStyle.white(0.16)
+            }
             Instantiator {
                 model: root.items
                 delegate: MenuItem {
@@ -64,8 +75,47 @@ SettingsRow {
                     enabled: !divider
                     checkable: modelData.checked
                     checked: modelData.checked
-                    height: divider ? 9 : implicitHeight
-                    onTriggered: AlertSounds.activate(root.category, index)
+                    height: divider ? 9 : 24
+                    topPadding: 0
+                    bottomPadding: 0
+                    leftPadding: 24
+                    rightPadding: 10
+                    // Closed first: the pick rebuilds the entries, and the
+                    // menu's own close would go with the old ones.
+                    onTriggered: {
+                        menu.dismiss()
+                        AlertSounds.activate(root.category, entry.index)
+                    }
+                    indicator: Symbol {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: entry.checked
+                        name: "checkmark"
+                        size: 10
+                        color: "white"
+                    }
+                    contentItem: Text {
+                        text: entry.text
+                        font: Kit.font(12)
+                        color: "white"
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                    background: Item {
+                        Rectangle {
+                            anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+                            visible: !entry.divider && entry.highlighted
+                            radius: 4
+                            color: SettingsPalette.accent
+                        }
+                        Rectangle {
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
+                            visible: entry.divider
+                            height: 1
+                            color: UiStyle.white(0.12)
+                        }
+                    }
                 }
                 onObjectAdded: (index, object) => menu.insertItem(index, object)
                 onObjectRemoved: (index, object) => menu.removeItem(object)

@@ -15,13 +15,60 @@ Column {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         text: Kit.tr("Start")
     }
+    // The style's own spin box wants 40 px per arrow: drawn here to fit 24 px.
     component TimeSpin: SpinBox {
-        width: 56
+        id: spin
+        width: 58
         height: 24
         editable: true
-        font: Kit.font(11)
+        font: Kit.font(12)
+        leftPadding: 6
+        rightPadding: 18
+        topPadding: 0
+        bottomPadding: 0
         textFromValue: (value) => String(value).padStart(2, "0")
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        contentItem: TextInput {
+            text: spin.displayText
+            font: spin.font
+            color: "white"
+            selectionColor: SettingsPalette.accent
+            horizontalAlignment: Qt.AlignHCenter
+            verticalAlignment: Qt.AlignVCenter
+            readOnly: !spin.editable
+            validator: spin.validator
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        up.indicator: Item {
+            x: spin.width - width - 2
+            y: 1
+            width: 14
+            height: spin.height / 2 - 1
+            Symbol {
+                anchors.centerIn: parent
+                name: "chevron.up"
+                size: 9
+                color: spin.up.pressed ? "white" : UiStyle.white(0.7)
+            }
+        }
+        down.indicator: Item {
+            x: spin.width - width - 2
+            y: spin.height / 2
+            width: 14
+            height: spin.height / 2 - 1
+            Symbol {
+                anchors.centerIn: parent
+                name: "chevron.down"
+                size: 9
+                color: spin.down.pressed ? "white" : UiStyle.white(0.7)
+            }
+        }
+        background: Rectangle {
+            radius: 6
+            color: SettingsPalette.named("#373737")
+            border.width: 0.5
+            border.color: spin.activeFocus ? SettingsPalette.accent : UiStyle.white(0.12)
+        }
     }
 
     SettingsSection {

@@ -72,6 +72,12 @@ ComboBox {
         required property string modelData
         width: root.popup.width
         height: 24
+        // The style's 12 px padding leaves a 24 px row no text height, and
+        // an eliding Text drops every line that does not fit: blank rows.
+        topPadding: 0
+        bottomPadding: 0
+        leftPadding: 9
+        rightPadding: 9
         highlighted: root.highlightedIndex === index
         contentItem: Text {
             text: item.modelData

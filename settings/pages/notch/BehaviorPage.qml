@@ -54,7 +54,10 @@ Column {
                 objectName: "defaultTab"
                 width: 180
                 options: root.page.defaultTabOptions
-                selection: (void SettingsBindings.revision, SettingsBindings.value("defaultTab"))
+                // Read revision in the condition: as "(void revision, value)"
+                // the compiled binding kept no dependency on it and the box
+                // never followed a pick.
+                selection: SettingsBindings.revision >= 0 ? SettingsBindings.value("defaultTab") : undefined
                 onPicked: (v) => SettingsBindings.setValue("defaultTab", v)
             }
         }
@@ -93,7 +96,7 @@ Column {
                 objectName: "showOn"
                 width: 185
                 options: root.page.displayOptions
-                selection: (void SettingsBindings.revision, SettingsBindings.value("displayID"))
+                selection: SettingsBindings.revision >= 0 ? SettingsBindings.value("displayID") : undefined
                 onPicked: (v) => SettingsBindings.setValue("displayID", v)
             }
         }

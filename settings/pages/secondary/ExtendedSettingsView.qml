@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
@@ -8,6 +7,8 @@ import Tarvio.Info
 // The secondary feature pages: Knock, Activity, Pointer, Desktop pet and
 // Terminal drawn from groups of rows bound to the extra preferences; the
 // hosted pages show their area's own view.
+// Not ComponentBehavior: Bound: each Loader builds its inline page in a
+// context of its own, which Qt refuses for a bound component (empty pages).
 Column {
     id: root
     width: parent ? parent.width : 560
@@ -70,7 +71,7 @@ Column {
             objectName: "menu." + menu.key
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             options: { void UiText.revision; return menu.values.map((v) => ({title: Kit.tr(v), value: v})) }
-            selection: (void SettingsBindings.revision, SettingsBindings.value("extra." + menu.key))
+            selection: SettingsBindings.revision >= 0 ? SettingsBindings.value("extra." + menu.key) : undefined
             onPicked: (v) => SettingsBindings.setValue("extra." + menu.key, v)
         }
     }

@@ -1,11 +1,13 @@
 // The default calendar application: the MIME query's answer and the launch
 // through the catalogue, against a stand-in for xdg-mime.
 #include "features/apps/defaultcalendar.h"
+#include "features/apps/desktopapplications.h"
 #include "features/apps/fakeapplicationcatalog.h"
 #include "platform/fake/fakeclock.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,71 @@ TEST_F(DefaultCalendarLaunch, NothingStartsWithoutAnInstalledDefault)
     EXPECT_EQ(open(tool("org.example.Calendar.desktop\\n", 1)), false) << "the query failed";
     EXPECT_EQ(open(folder.file(QStringLiteral("no-such-tool"))), false);
     EXPECT_TRUE(apps.launched.empty());
+}
+
+// The real chain: xdg-mime reads the default from a temporary XDG tree, and
+// gio starts that entry, whose program records its arguments.
+class DefaultCalendarDesktop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+            GTEST_SKIP() << "xdg-utils or gio is not installed (scripts/setup installs both)";
+        // Names a desktop would set make xdg-mime ask that desktop instead.
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                 "XDG_CONFIG_DIRS"})
+            saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+            qunsetenv(name);
+        qputenv("XDG_CONFIG_HOME", tree.file(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", tree.file(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_DATA_DIRS", tree.file(QStringLiteral("system")).toUtf8());
+        qputenv("XDG_CONFIG_DIRS", tree.file(QStringLiteral("etc")).toUtf8());
+    }
+    void TearDown() override
+    {
+        for (const auto& v : saved)
+            v.wasSet ? qputenv(v.name, v.value) : qunsetenv(v.name);
+    }
+
+    struct SavedVariable {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<SavedVariable> saved;
+    test::TempFolder tree;
+    FakeClock clock;
+};
+
+TEST_F(DefaultCalendarDesktop, OpenStartsTheHandlerTheMimeDatabaseNames)
+{
+    // xdg-mime's own lookup takes the Exec line's first word as the program,
+    // so the fixture's path has no space.
+    const QString record = tree.write(QStringLiteral("bin/planner"),
+                                      "#!/bin/sh\nprintf 'started:%s\\n' \"$#\" > \"$0.argv\"\n");
+    QFile::setPermissions(record, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tree.write(QStringLiteral("data/applications/org.example.Planner.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Planner\nMimeType=text/calendar;\nExec=" + record.toUtf8() + "\n");
+    tree.write(QStringLiteral("data/applications/org.example.Other.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Other\nMimeType=text/calendar;\nExec=" + record.toUtf8()
+                   + " other\n");
+    tree.write(QStringLiteral("config/mimeapps.list"),
+               "[Default Applications]\ntext/calendar=org.example.Planner.desktop\n");
+
+    DesktopApplications apps(DesktopApplications::dataFoldersFromEnvironment(), clock);
+    DefaultCalendarLauncher launcher(apps, clock);
+    std::optional<bool> result;
+    launcher.open([&](bool launched) { result = launched; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    EXPECT_TRUE(*result);
+    const QString argv = record + QStringLiteral(".argv");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile(argv).size() > 0; }, 10000)) << "the named handler never started";
+    QFile file(argv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "started:0\n");
 }
 
 } // namespace

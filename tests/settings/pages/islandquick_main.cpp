@@ -7,6 +7,7 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeloginitem.h"
 #include "platform/fake/fakepermissions.h"
+#include "platform/fake/fakescreens.h"
 #include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/fakesoundplayer.h"
 #include "platform/fake/fakeworkspace.h"
@@ -16,6 +17,7 @@
 #include "settings/pages/islandpagesqml.h"
 #include "settings/pages/media/weatherpage.h"
 #include "settings/pages/settingspagesqml.h"
+#include "settings/settingsdataqml.h"
 #include "settings/settingsqml.h"
 #include "settings/settingswindow.h"
 #include "settings/settingswiring.h"
@@ -30,8 +32,9 @@
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_SettingsPlugin)
-// The Tabs page hosts the shortcut selection.
+// The Tabs page hosts the shortcut selection, Activity the dashboard.
 Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_InfoPlugin)
 
 namespace {
 
@@ -56,10 +59,18 @@ struct Rig {
     SettingsBindingsSwitches switches{bindings};
     FeaturesPageModel features{model, &switches, &panes};
     GeneralPageModel general{model, {&loginItem, &sounds, [this](const QString& s) { shell.setStatus(s); }}};
-    BehaviorPageModel behavior{model, nullptr};
+    // Two displays, one with an id above 2^31 as hashed output names have.
+    FakeScreens screens = [] {
+        FakeScreens s;
+        s.list = {FakeScreens::screen(7, 800, 600), FakeScreens::screen(3000000007u, 800, 600, 800)};
+        s.list[1].localizedName = QStringLiteral("Side Display");
+        return s;
+    }();
+    BehaviorPageModel behavior{model, &screens};
     TabsPageModel tabs{model};
     HomePageModel home{model, nullptr};
     AppearancePageModel appearance{model};
+    ExtendedSettingsModel extended{model, {}};
     MemoryDefaults weatherDefaults;
     HomeWeather weather{clock, weatherDefaults, nullptr, nullptr};
     WeatherPage weatherPage{{&weather, {}, {}}};
@@ -105,6 +116,7 @@ public Q_SLOTS:
         QmlInstance<TabsPageModel>::set(&rig.tabs);
         QmlInstance<HomePageModel>::set(&rig.home);
         QmlInstance<AppearancePageModel>::set(&rig.appearance);
+        QmlInstance<ExtendedSettingsModel>::set(&rig.extended);
         QmlInstance<WeatherPage>::set(&rig.weatherPage);
         installUiKit(*engine, rig.kit);
         // The window's texts follow the settings' language, as the

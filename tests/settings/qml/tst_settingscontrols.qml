@@ -183,6 +183,22 @@ Item {
             compare(popup.currentIndex, 1)
         }
 
+        function test_popup_rows_show_their_titles() {
+            mouseClick(popup)
+            tryVerify(() => popup.popup.opened)
+            const list = popup.popup.contentItem
+            for (let i = 0; i < 3; ++i) {
+                const row = list.itemAtIndex(i)
+                verify(row, "row " + i)
+                const title = row.contentItem
+                compare(title.text, ["System", "12-Hour", "24-Hour"][i])
+                verify(title.height >= title.contentHeight && !title.truncated,
+                       "row " + i + " has room for its title (" + title.height + " px)")
+            }
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !popup.popup.opened)
+        }
+
         function test_disabled_action_dims_and_ignores_clicks() {
             action.enabled = true
             compare(action.opacity, 1)

@@ -13,6 +13,8 @@ Item {
     Component { id: appearancePage; AppearancePage { width: 600 } }
     Component { id: generalPage; GeneralPage { width: 600 } }
     Component { id: weatherPage; WeatherPage { width: 600 } }
+    Component { id: behaviorPage; BehaviorPage { width: 600 } }
+    Component { id: secondaryView; ExtendedSettingsView { width: 600 } }
 
     TestCase {
         name: "IslandPages"
@@ -56,6 +58,50 @@ Item {
             waitForRendering(page)
             mouseClick(findChild(page, "home-add-camera"))
             compare(TestHooks.homeOrder()[TestHooks.homeOrder().length - 1], "camera")
+        }
+
+        // The five composed pages share one view; each builds its own rows.
+        function test_secondary_pages_build_their_rows() {
+            const cases = [{page: "Knock", row: "menu.knockKey"}, {page: "Activity", row: "deleteActivity"},
+                           {page: "Pointer", row: "menu.pointerTrail"}, {page: "Desktop pet", row: "menu.petCharacter"},
+                           {page: "Terminal", row: "openTerminal"}]
+            for (const c of cases) {
+                SettingsShell.selectPage(c.page)
+                const view = open(secondaryView)
+                verify(findChild(view, c.row) !== null, c.page + " has no " + c.row)
+                view.destroy()
+            }
+        }
+
+        // Both pop-ups of the page follow the stored value.
+        function test_behavior_popups_follow_their_settings() {
+            const page = open(behaviorPage)
+            const cases = [{name: "defaultTab", field: "defaultTab", value: "Media", shown: "Now playing"},
+                           {name: "defaultTab", field: "defaultTab", value: "Previous tab", shown: "Previous tab"},
+                           {name: "showOn", field: "displayID", value: 7, shown: "FAKE-7"},
+                           {name: "showOn", field: "displayID", value: 0, shown: "Automatic"}]
+            for (const c of cases) {
+                SettingsBindings.setValue(c.field, c.value)
+                compare(findChild(page, c.name).displayText, c.shown, c.name + " = " + c.value)
+            }
+        }
+
+        function test_show_on_names_the_chosen_display_and_writes_its_id() {
+            const page = open(behaviorPage)
+            const showOn = findChild(page, "showOn")
+            verify(showOn)
+            compare(showOn.count, 3)
+            compare(showOn.displayText, "Automatic")
+            // A pick stores the display's id, and the box then names it.
+            mouseClick(showOn)
+            tryVerify(() => showOn.popup.opened)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !showOn.popup.opened)
+            compare(TestHooks.settingText("displayID"), "3000000007")
+            compare(showOn.currentIndex, 2)
+            compare(showOn.displayText, "Side Display")
         }
 
         function test_weather_city_reaches_the_service_only_through_save() {
