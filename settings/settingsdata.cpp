@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <memory>
 
 #ifndef TARVIO_SITE_URL
@@ -48,8 +49,9 @@ QString SettingsDataActions::versionText() const
 QString SettingsDataActions::builtForText() const
 {
     const QString dot = QStringLiteral(" \u00B7 ");
-    return tr(QStringLiteral("Native")) + QStringLiteral(" Qt Quick") + dot + tr(QStringLiteral("Apple silicon & Intel"))
-           + dot + tr(QStringLiteral("macOS 13+"));
+    // The processors named are the ones this build runs on, not a fixed pair.
+    return tr(QStringLiteral("Native")) + QStringLiteral(" Qt Quick") + dot + QSysInfo::buildCpuArchitecture() + dot
+           + tr(QStringLiteral("macOS 13+"));
 }
 
 QUrl SettingsDataActions::releasesPage() const

@@ -19,6 +19,7 @@
 #include "tests/support/tempfolder.h"
 
 #include <QDir>
+#include <QSysInfo>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -222,6 +223,15 @@ TEST(SettingsMail, OnlyOneBareAddress)
     for (const char* bad : {"", "help", "@example.org", "help@", "a@b@c", "help@example.org,x@y.z",
                             "help@example.org?cc=x@y.z", "Help <help@example.org>", "a b@c.d", "a@b.c\nx"})
         EXPECT_FALSE(Workspace::mailAddress(QString::fromUtf8(bad)).isValid()) << bad;
+}
+
+TEST_F(SettingsDataTest, BuiltForNamesThisBuildsProcessorAndDesktop)
+{
+    SettingsDataActions actions(model, shell, services());
+    const QString line = actions.builtForText();
+    EXPECT_TRUE(line.contains(QSysInfo::buildCpuArchitecture())) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral("X11 desktops"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("Apple"))) << line.toStdString();
 }
 
 TEST_F(SettingsDataTest, PhotoOnLockNamesTheRealFolder)
