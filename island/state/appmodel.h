@@ -332,7 +332,7 @@ public:
     double bannerActivityWidth() const override;
     // Media, clips or another borrowed reading changed: re-announce the
     // derived values when they differ.
-    void refreshIslandLayout();
+    bool refreshIslandLayout(); // whether the published layout moved
     // Re-announces derived values, then onLayoutChange.
     void layoutChanged() override;
     bool timerStarted() const { return m_liveInputs.timerStarted; }

@@ -28,9 +28,10 @@ void AppModel::updateLiveActivityInputs(const std::function<void(LiveActivityInp
     const QList<MiniActivity> activitiesBefore = miniActivities();
     const LiveActivityInputs old = std::exchange(m_liveInputs, std::move(next));
     Q_EMIT liveActivityInputsChanged();
-    const bool announce = musicInputsChanged(old, liveBefore, activitiesBefore);
-    refreshIslandLayout();
-    if (announce && onLayoutChange)
+    const bool musicMoved = musicInputsChanged(old, liveBefore, activitiesBefore);
+    // Any activity coming or going changes the pill's width, not only music's.
+    const bool layoutMoved = refreshIslandLayout();
+    if ((musicMoved || layoutMoved) && onLayoutChange)
         onLayoutChange();
 }
 
@@ -54,13 +55,14 @@ AppModel::IslandLayoutSnapshot AppModel::islandLayoutSnapshot() const
     return s;
 }
 
-void AppModel::refreshIslandLayout()
+bool AppModel::refreshIslandLayout()
 {
     IslandLayoutSnapshot now = islandLayoutSnapshot();
     if (now == m_publishedLayout)
-        return;
+        return false;
     m_publishedLayout = std::move(now);
     Q_EMIT islandLayoutChanged();
+    return true;
 }
 
 // ---- Which activities are live -------------------------------------------

@@ -258,6 +258,21 @@ TEST_F(LiveActivities, LayoutIsAnnouncedOnlyWhenItChanges)
     EXPECT_EQ(layout.count(), 2);
 }
 
+TEST_F(LiveActivities, AnActivityEndingReLaysOutTheWindow)
+{
+    // Keyboard cleaning ending used to leave the pill at its wide width.
+    for (const A activity : {A::keyboard, A::awake, A::recording}) {
+        SCOPED_TRACE(rawValue(activity).toStdString());
+        layouts = 0;
+        setLive({activity});
+        EXPECT_EQ(layouts, 1);
+        setLive({});
+        EXPECT_EQ(layouts, 2);
+        setLive({});
+        EXPECT_EQ(layouts, 2);
+    }
+}
+
 class HomeValues : public IslandRig {};
 
 TEST_F(HomeValues, EditsGoThroughTheSettings)
