@@ -1,6 +1,7 @@
 #include "app/gui/islandpanel.h"
 
 #include "app/shell/frameanimator.h"
+#include "island/pill/badgerules.h"
 #include "ui/notchsilhouette.h"
 
 #include <QDropEvent>
@@ -209,6 +210,19 @@ QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
         outline.continuousCorners = o.value(QStringLiteral("continuousCorners")).toBool();
     }
     QPainterPath path = outline.path(width, std::min(height, local.height()));
+    // Each badge's capsule beside the pill, in its slot of the strip.
+    const double badges = o.value(QStringLiteral("badges")).toDouble();
+    const double strip = std::min(o.value(QStringLiteral("badgeStripHeight")).toDouble(), local.height());
+    if (badges > 0 && strip > 0) {
+        const double slot = pill::badgeWidth + pill::badgeSpacing;
+        const double h = std::min(pill::badgeHeight, strip);
+        for (int i = 0; i < int(std::lround(badges / slot)) && i < 64; ++i) {
+            QPainterPath capsule;
+            capsule.addRoundedRect(width + pill::badgeSpacing + i * slot, (strip - h) / 2, pill::badgeWidth, h, h / 2,
+                                   h / 2);
+            path = path.united(capsule);
+        }
+    }
     path.translate(local.x() + x, local.y());
     QTransform scale;
     scale.scale(dpr, dpr);

@@ -18,16 +18,18 @@ Item {
     readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(height)
     // The backing's outline in this item, for windows without a compositor
     // whose visible shape must be cut to it.
+    // Closed, the badges' room right of the pill is cut too.
     readonly property var outline: ({
         x: backing.x, width: backing.width, height: backing.height, radius: backing.radius,
-        shoulder: backing.shoulder, continuousCorners: backing.continuousCorners
+        shoulder: backing.shoulder, continuousCorners: backing.continuousCorners,
+        badges: faces.face === "compact" ? faces.backingShape.widthReduction : 0, badgeStripHeight: MorphHost.closedHeight
     })
 
     // The surface behind every face; it follows the window frame as is.
     IslandSurface {
         id: backing
         objectName: "backing"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: faces.backingShape.x
         width: faces.backingShape.width
         height: faces.height
         radius: faces.backingShape.radius

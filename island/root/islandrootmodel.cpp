@@ -348,6 +348,7 @@ QVariantMap IslandRootModel::backing(double width, double height) const
             {QStringLiteral("shoulder"), b.shoulder},
             {QStringLiteral("widthReduction"), b.widthReduction},
             {QStringLiteral("width"), b.width},
+            {QStringLiteral("x"), b.x},
             {QStringLiteral("continuousCorners"), b.continuousCorners},
             {QStringLiteral("panel"), b.panel}};
 }

@@ -280,6 +280,7 @@ Backing backing(const RootState& s, QSizeF current, double expandedHeight)
 
     b.continuousCorners = banner && s.bannerIsSpaceChange;
     b.width = std::max(current.width() - b.widthReduction, 1.0);
+    b.x = open ? (current.width() - b.width) / 2 : 0;
     return b;
 }
 

@@ -128,6 +128,10 @@ struct Backing {
     bool continuousCorners = false;
     bool panel = false;
     double width = 1; // max(current width − reduction, 1)
+    // Its left edge in the window: closed, the window is the pill with the
+    // badges to its right, so the surface starts at the window's edge; the
+    // opening panel's stays centred while the badges' room shrinks away.
+    double x = 0;
 };
 Backing backing(const RootState& s, QSizeF current, double expandedHeight);
 

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cstdlib>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace tarvio {
@@ -109,14 +111,23 @@ std::optional<RunningProcess> ProcProcesses::read(qint64 pid) const
 
 std::vector<RunningProcess> ProcProcesses::list()
 {
-    const QStringList entries = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // The pids straight from the folder's entries: run every second, so
+    // no file information is asked of each entry.
+    std::vector<qint64> pids;
+    if (DIR* dir = ::opendir(QFile::encodeName(m_root).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+                continue;
+            char* end = nullptr;
+            const long long pid = std::strtoll(entry->d_name, &end, 10);
+            if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9' && *end == '\0' && pid > 0)
+                pids.push_back(pid);
+        }
+        ::closedir(dir);
+    }
     std::map<qint64, RunningProcess> now;
     std::vector<RunningProcess> out;
-    for (const QString& entry : entries) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok || pid <= 0)
-            continue;
+    for (const qint64 pid : pids) {
         std::optional<RunningProcess> p;
         if (const auto it = m_known.find(pid); it != m_known.end())
             p = it->second;

@@ -75,7 +75,16 @@ std::optional<RecordingClient> recordingClient(const std::vector<std::pair<QByte
 
 } // namespace pulseprops
 
-PulseAudioClients::PulseAudioClients(Clock& clock) : m_clock(clock), m_client(std::make_unique<PulseClient>(clock)) {}
+PulseAudioClients::PulseAudioClients(Clock& clock) : m_clock(clock)
+{
+    m_client = std::make_unique<PulseClient>(
+        clock, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SOURCE),
+        [this](pa_subscription_event_type_t, uint32_t) { ++m_notices; },
+        [this](bool subscribed) {
+            m_subscribed = subscribed;
+            ++m_notices;
+        });
+}
 
 PulseAudioClients::~PulseAudioClients() { m_client.reset(); }
 
@@ -106,7 +115,16 @@ std::vector<std::pair<QByteArray, QByteArray>> interestingProperties(pa_proplist
 void PulseAudioClients::recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done)
 {
     using List = std::vector<RecordingClient>;
-    auto reply = OnceReply<List>::start(&m_owner, m_clock, kBackendDeadline, std::move(done));
+    if (m_subscribed && m_listing && m_listingNotices == m_notices)
+        return postToMain(&m_owner, [this, done = std::move(done)] { done(m_listing); });
+    const quint64 asked = m_notices;
+    auto reply = OnceReply<List>::start(&m_owner, m_clock, kBackendDeadline,
+                                        [this, asked, done = std::move(done)](std::optional<List> clients) {
+                                            // A notice during the listing makes the next call ask again.
+                                            m_listing = clients;
+                                            m_listingNotices = asked;
+                                            done(std::move(clients));
+                                        });
     QObject* owner = &m_owner;
     m_client->run([owner, reply](pa_context* c) {
         auto deliver = [owner, reply](std::optional<List> l) { postToMain(owner, [reply, l] { reply->finish(l); }); };

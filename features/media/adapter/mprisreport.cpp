@@ -64,6 +64,37 @@ QString artistsOf(const QVariant& value)
 
 } // namespace
 
+PropertyChange applyPlayerProperties(PlayerReport& report, const QVariantMap& properties)
+{
+    PropertyChange change;
+    if (const auto it = properties.find(QStringLiteral("Metadata")); it != properties.end()) {
+        const QVariant metadata = plain(*it);
+        if (metadata.metaType() == QMetaType::fromType<QDBusArgument>()) {
+            const QDBusArgument arg = metadata.value<QDBusArgument>();
+            report.metadata = arg.currentSignature() == QLatin1String("a{sv}") ? qdbus_cast<QVariantMap>(arg) : QVariantMap();
+        } else {
+            report.metadata = metadata.toMap();
+        }
+        change.shown = true;
+    }
+    if (const auto it = properties.find(QStringLiteral("PlaybackStatus")); it != properties.end()) {
+        report.playbackStatus = textOf(*it);
+        change.shown = true;
+    }
+    if (const auto it = properties.find(QStringLiteral("Rate")); it != properties.end()) {
+        const auto rate = numberOf(plain(*it));
+        report.rate = rate ? std::optional<double>(*rate) : std::nullopt;
+        change.shown = true;
+    }
+    if (const auto it = properties.find(QStringLiteral("Position")); it != properties.end()) {
+        const auto position = numberOf(plain(*it));
+        // Microseconds; a double past what an integer holds is no position.
+        report.position = position && std::abs(*position) < 9e18 ? std::optional<qint64>(qint64(*position)) : std::nullopt;
+        change.position = true;
+    }
+    return change;
+}
+
 QString playerIdentifier(const PlayerReport& report)
 {
     if (!report.desktopEntry.isEmpty())

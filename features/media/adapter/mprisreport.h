@@ -28,6 +28,15 @@ struct Artwork {
     QString mimeType;
 };
 
+// Folds the player interface's properties (a GetAll answer, or what a
+// PropertiesChanged signal carries) into `report`; what is absent is kept.
+// Returns which of them change what a line shows besides the position.
+struct PropertyChange {
+    bool shown = false;    // Metadata, PlaybackStatus or Rate
+    bool position = false; // Position
+};
+PropertyChange applyPlayerProperties(PlayerReport& report, const QVariantMap& properties);
+
 // The player's id: its desktop entry, else what follows the MPRIS prefix.
 QString playerIdentifier(const PlayerReport& report);
 

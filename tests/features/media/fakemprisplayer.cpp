@@ -1,12 +1,15 @@
 // A small MPRIS player for the adapter's tests: plays nothing, takes
 // "play", "pause", "track TITLE", "jump MICROS" (a seek with Seeked) on
 // standard input and prints every call it receives on standard output.
+// Its position runs while it plays, as a real player's does; "stall" holds
+// it still while playing (a player stuck on a buffer, say).
 // Arguments: the bus name's suffix and the desktop entry.
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QVariantMap>
@@ -46,7 +49,7 @@ class Player : public QDBusAbstractAdaptor {
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(double Rate READ rate)
 public:
-    explicit Player(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+    explicit Player(QObject* parent) : QDBusAbstractAdaptor(parent) { m_since.start(); }
 
     QString playbackStatus() const { return m_playing ? QStringLiteral("Playing") : QStringLiteral("Paused"); }
     QVariantMap metadata() const
@@ -57,24 +60,33 @@ public:
                 {QStringLiteral("mpris:length"), qlonglong(200'000'000)},
                 {QStringLiteral("mpris:artUrl"), m_artUrl}};
     }
-    qlonglong position() const { return m_position; }
+    qlonglong position() const
+    {
+        return m_playing && !m_stalled ? m_position + m_since.nsecsElapsed() / 1000 : m_position;
+    }
     double rate() const { return 1.0; }
 
     void command(const QString& line)
     {
         if (line == QLatin1String("play") || line == QLatin1String("pause")) {
+            m_position = position();
+            m_since.start();
             m_playing = line == QLatin1String("play");
             changed({{QStringLiteral("PlaybackStatus"), playbackStatus()}});
         } else if (line.startsWith(QLatin1String("track "))) {
             m_title = line.mid(6);
             ++m_track;
             m_position = 0;
+            m_since.start();
             changed({{QStringLiteral("Metadata"), metadata()}});
         } else if (line.startsWith(QLatin1String("art "))) {
             m_artUrl = line.mid(4);
             changed({{QStringLiteral("Metadata"), metadata()}});
         } else if (line.startsWith(QLatin1String("jump "))) {
             jump(line.mid(5).toLongLong());
+        } else if (line == QLatin1String("stall")) {
+            m_position = position();
+            m_stalled = true;
         } else if (line == QLatin1String("quit")) {
             QCoreApplication::quit();
         }
@@ -97,6 +109,7 @@ private:
     void jump(qlonglong micros)
     {
         m_position = micros;
+        m_since.start();
         Q_EMIT Seeked(micros);
     }
     void changed(const QVariantMap& properties)
@@ -111,7 +124,9 @@ private:
     QString m_title = QStringLiteral("First Song");
     QString m_artUrl;
     int m_track = 1;
-    qlonglong m_position = 0;
+    qlonglong m_position = 0; // at m_since, while playing
+    QElapsedTimer m_since;
+    bool m_stalled = false;
 };
 
 } // namespace

@@ -124,18 +124,36 @@ TEST_F(MediaAdapterTest, StreamFollowsThePlayer)
     EXPECT_EQ(first->playing, false);
     EXPECT_EQ(first->durationMicros, 200'000'000.0);
 
+    // A signal carries only what changed: the rest of the track stays.
     say("play");
     const auto playing = waitFor([](const MediaSnapshot& s) { return s.playing == true; });
     ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->title, QStringLiteral("First Song"));
     EXPECT_EQ(playing->playbackRate, 1.0);
     EXPECT_TRUE(playing->timestampEpochMicros);
 
+    // The player's clock runs: only the Seeked signal's own value is exact.
     say("jump 50000000");
     const auto sought = waitFor([](const MediaSnapshot& s) { return s.elapsedTimeMicros == 50'000'000.0; });
     ASSERT_TRUE(sought);
 
+    // A new track's line reads the position again, not the one before it.
     say("track Second Song");
-    ASSERT_TRUE(waitFor([](const MediaSnapshot& s) { return s.title == QStringLiteral("Second Song"); }));
+    const auto second = waitFor([](const MediaSnapshot& s) { return s.title == QStringLiteral("Second Song"); });
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(second->elapsedTimeMicros);
+    EXPECT_LT(*second->elapsedTimeMicros, 5'000'000.0);
+
+    // A player that stops moving without a signal: the 2 s reading notices.
+    say("stall");
+    const auto stalled = waitFor([](const MediaSnapshot&) { return true; });
+    ASSERT_TRUE(stalled);
+    ASSERT_TRUE(stalled->elapsedTimeMicros && stalled->timestampEpochMicros && second->timestampEpochMicros);
+    const double extrapolated =
+        *second->elapsedTimeMicros + (*stalled->timestampEpochMicros - *second->timestampEpochMicros);
+    EXPECT_LT(*stalled->elapsedTimeMicros, extrapolated - 1'000'000.0);
+    EXPECT_EQ(stalled->title, QStringLiteral("Second Song"));
+
     say("pause");
     ASSERT_TRUE(waitFor([](const MediaSnapshot& s) { return s.playing == false; }));
 

@@ -284,6 +284,27 @@ TEST(CrossFade, ClosedFaceFadesOutAsThePanelFadesIn)
     EXPECT_FALSE(reduced.showClosed);
 }
 
+// Closed, the window is the pill with the badges to its right: the surface
+// lies under the pill, not centred across the badges' room.
+TEST(BackingPlace, UnderThePillLeftOfTheBadgesCentredWhileThePanelOpens)
+{
+    RootState s;
+    s.notchHeight = 30;
+    s.extraMiniBadgeWidth = 84;
+    for (const MiniActivity a : {MiniActivity::music, MiniActivity::meeting}) {
+        s.active = a;
+        const Backing closed = backing(s, {300, 30}, 530);
+        EXPECT_DOUBLE_EQ(closed.x, 0);
+        EXPECT_DOUBLE_EQ(closed.width, 216);
+    }
+    s.isExpanded = true;
+    const Backing opening = backing(s, {400, 30}, 530);
+    EXPECT_DOUBLE_EQ(opening.x, (400 - opening.width) / 2);
+    const Backing open = backing(s, {967, 530}, 530);
+    EXPECT_DOUBLE_EQ(open.x, 0);
+    EXPECT_DOUBLE_EQ(open.width, 967);
+}
+
 struct BackingCase {
     const char* name;
     std::function<void(RootState&)> setup;
