@@ -10,6 +10,8 @@ import Tarvio.Island
 Item {
     id: root
     objectName: "expandedPanel"
+    // The panel is kept while the island is closed; its views hear of it.
+    property bool open: true
 
     onWidthChanged: PanelView.setPanelSize(width, height)
     onHeightChanged: PanelView.setPanelSize(width, height)
@@ -40,7 +42,7 @@ Item {
         // the whole content there, so it clips to the bounds instead.
         readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
         clip: software
-        layer.enabled: !software && width > 0 && height > 0
+        layer.enabled: root.open && !software && width > 0 && height > 0
         layer.effect: OpacityMask { maskSource: outline }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
@@ -112,7 +114,7 @@ Item {
                     }
                     Component {
                         id: fillComponent
-                        TabContent { live: PanelView.contentFills }
+                        TabContent { live: root.open && PanelView.contentFills }
                     }
                     Component {
                         id: paletteComponent
@@ -122,7 +124,7 @@ Item {
                         id: tabComponent
                         TabContent {
                             scrolls: true
-                            live: !PanelView.contentFills
+                            live: root.open && !PanelView.contentFills
                         }
                     }
                 }
