@@ -74,8 +74,10 @@ Item {
         active: open || made
         visible: open
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(IslandRootModel.expandedWidth, faces.width)
-        height: Math.min(IslandRootModel.expandedHeight, faces.height)
+        // Closed, it holds the open size: the hidden content is not laid out
+        // again at every frame of the window shrinking.
+        width: open ? Math.min(IslandRootModel.expandedWidth, faces.width) : IslandRootModel.expandedWidth
+        height: open ? Math.min(IslandRootModel.expandedHeight, faces.height) : IslandRootModel.expandedHeight
         opacity: faces.fade.panelOpacity
         enabled: faces.fade.panelTakesClicks
         source: "ExpandedPanel.qml"
