@@ -1,18 +1,15 @@
-// The island in motion against a bare Qt Quick window animating a rectangle
-// of the same sizes over the same times: frame intervals while moving
-// (median, 99th percentile), frames per second of motion and CPU per second
-// of motion, of this process and (given its pid) of the X server.
-//   bench_island island|bare [--root file.qml] [--rounds N] [--xserver-pid PID]
-//   bench_island bare-rest: the bare window at the pill's size, left at rest for
-//   bench/island/rest; SIGUSR1 animates it to the open panel's size, SIGUSR2 back.
-#include "app/gui/islandpanel.h"
-#include "app/shell/frameanimator.h"
+// The bare window the island is measured against: a Qt Quick window
+// animating a rectangle between the island's sizes over the island's times.
+//   bench_island bare [--rounds N] [--xserver-pid PID]: its own frame
+//   intervals while moving (median, 99th percentile), frames per second and
+//   CPU per second of motion, of this process and (given its pid) the X server.
+//   bench_island bare-rest: left at the pill's size, at rest, for
+//   bench/island/rest and bench/island/run; SIGUSR1 animates it to the open
+//   panel's size, SIGUSR2 back. The program itself is measured from outside.
 #include "app/shell/panelframemover.h"
 #include "model/geometry/notchgeometry.h"
 #include "model/tarviosettings.h"
-#include "platform/linux/qtclock.h"
 #include "platform/linux/qtscreens.h"
-#include "platform/linux/x11windowserver.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -186,15 +183,16 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool atRest = args.value(1) == QLatin1String("bare-rest");
-    const bool bare = atRest || args.value(1) == QLatin1String("bare");
+    if (!atRest && args.value(1) != QLatin1String("bare")) {
+        std::fprintf(stderr, "usage: bench_island bare|bare-rest [--rounds N] [--xserver-pid PID]\n");
+        return 2;
+    }
     const auto option = [&](const char* name, const QString& fallback) {
         const int i = args.indexOf(QLatin1String(name));
         return i > 0 ? args.value(i + 1, fallback) : fallback;
     };
     const int rounds = option("--rounds", QStringLiteral("8")).toInt();
     const long serverPid = option("--xserver-pid", QStringLiteral("0")).toLong();
-    const QString rootQml =
-        option("--root", QStringLiteral(TARVIO_SOURCE_DIR "/island/root/IslandRoot.qml"));
 
     auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) {
@@ -203,7 +201,6 @@ int main(int argc, char** argv)
     }
     xcb_connection_t* c = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    QtClock clock;
     QtScreens screens(c, root);
     const ScreenInfo screen = screens.screens().front();
     const NotchGeometry geometry(screen);
@@ -215,36 +212,15 @@ int main(int argc, char** argv)
     std::map<std::string, Totals> totals;
     std::vector<std::string> order;
 
-    X11WindowServer windowServer(c, root, 0);
-    AnimationFrameTicks frames(clock);
-    std::unique_ptr<IslandPanel> panel;
-    std::unique_ptr<PanelFrameMover> mover;
-    std::unique_ptr<QQuickView> view;
-    QQuickItem* bareRoot = nullptr;
+    QQuickView view;
+    view.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    view.setColor(Qt::transparent);
+    QQmlComponent component(view.engine());
+    component.setData(bareQml, QUrl());
+    view.setContent(QUrl(), &component, component.create());
+    QQuickItem* bareRoot = view.rootObject();
+    swaps.watch(view);
     bool wasExpanded = false;
-
-    if (!bare) {
-        panel = std::make_unique<IslandPanel>(&windowServer, [&screens] { return screens.space(); });
-        panel->setClock(&clock, &frames);
-        panel->setSource(QUrl::fromLocalFile(rootQml));
-        if (!panel->rootObject()) {
-            std::fprintf(stderr, "bench_island: %s does not load\n", qPrintable(rootQml));
-            return 1;
-        }
-        mover = std::make_unique<PanelFrameMover>(clock, *panel, PanelFrameMover::Hooks{}, &frames);
-        mover->update(geometry, screen, rest, settings, false, false);
-        panel->orderFront();
-        swaps.watch(*panel);
-    } else {
-        view = std::make_unique<QQuickView>();
-        view->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-        view->setColor(Qt::transparent);
-        QQmlComponent component(view->engine());
-        component.setData(bareQml, QUrl());
-        view->setContent(QUrl(), &component, component.create());
-        bareRoot = view->rootObject();
-        swaps.watch(*view);
-    }
 
     // The bare window is as large as the island's canvas for the largest move.
     const ScreenRect pill = placePanel(geometry, rest, false, {}).surface;
@@ -256,13 +232,11 @@ int main(int argc, char** argv)
     const auto local = [&](const ScreenRect& r) {
         return QRectF(r.minX() - canvas.minX(), canvas.maxY() - r.maxY(), r.width, r.height);
     };
-    if (bare) {
-        view->setGeometry(screens.space().toQt(canvas).toRect());
-        const QRectF p = local(pill);
-        QMetaObject::invokeMethod(bareRoot, "place", Q_ARG(QVariant, p.x()), Q_ARG(QVariant, p.y()),
-                                  Q_ARG(QVariant, p.width()), Q_ARG(QVariant, p.height()));
-        view->show();
-    }
+    view.setGeometry(screens.space().toQt(canvas).toRect());
+    const QRectF p = local(pill);
+    QMetaObject::invokeMethod(bareRoot, "place", Q_ARG(QVariant, p.x()), Q_ARG(QVariant, p.y()),
+                              Q_ARG(QVariant, p.width()), Q_ARG(QVariant, p.height()));
+    view.show();
     if (atRest) {
         // Signals reach the loop through a pipe; the animation runs on it.
         static int wake[2];
@@ -290,7 +264,7 @@ int main(int argc, char** argv)
     idle(1.5);
     EventCount events;
     if (qEnvironmentVariableIntValue("TARVIO_BENCH_EVENTS"))
-        (bare ? static_cast<QWindow*>(view.get()) : panel.get())->installEventFilter(&events);
+        view.installEventFilter(&events);
 
     ScreenRect current = pill;
     for (int round = 0; round < rounds; ++round) {
@@ -301,27 +275,20 @@ int main(int argc, char** argv)
             const double cpu0 = processCpu();
             const double server0 = otherCpu(serverPid);
             const double start = now();
-            if (!bare) {
-                mover->update(geometry, screen, m.state, settings, wasExpanded, true);
-                wasExpanded = m.state.isExpanded;
-                waitFor([&] { return !mover->animating(); }, 5);
-            } else {
-                const ScreenRect target = placePanel(geometry, m.state, wasExpanded, current).surface;
-                wasExpanded = m.state.isExpanded;
-                const QRectF to = local(target);
-                const double ms = islandMotion(settings, m.phase).duration() * 1000;
-                QMetaObject::invokeMethod(bareRoot, "go", Q_ARG(QVariant, to.x()), Q_ARG(QVariant, to.y()),
-                                          Q_ARG(QVariant, to.width()), Q_ARG(QVariant, to.height()),
-                                          Q_ARG(QVariant, ms));
-                waitFor(
-                    [&] {
-                        QVariant running;
-                        QMetaObject::invokeMethod(bareRoot, "running", Q_RETURN_ARG(QVariant, running));
-                        return !running.toBool();
-                    },
-                    5);
-                current = target;
-            }
+            const ScreenRect target = placePanel(geometry, m.state, wasExpanded, current).surface;
+            wasExpanded = m.state.isExpanded;
+            const QRectF to = local(target);
+            const double ms = islandMotion(settings, m.phase).duration() * 1000;
+            QMetaObject::invokeMethod(bareRoot, "go", Q_ARG(QVariant, to.x()), Q_ARG(QVariant, to.y()),
+                                      Q_ARG(QVariant, to.width()), Q_ARG(QVariant, to.height()), Q_ARG(QVariant, ms));
+            waitFor(
+                [&] {
+                    QVariant running;
+                    QMetaObject::invokeMethod(bareRoot, "running", Q_RETURN_ARG(QVariant, running));
+                    return !running.toBool();
+                },
+                5);
+            current = target;
             const double end = now();
             t.cpu += processCpu() - cpu0;
             t.serverCpu += otherCpu(serverPid) - server0;
@@ -337,7 +304,7 @@ int main(int argc, char** argv)
     for (const std::string& kind : order) {
         const Totals& t = totals[kind];
         std::printf("%-6s %-13s frames/s %5.1f | frame ms median %5.2f p99 %6.2f max %6.2f | CPU %5.1f%% | X server %5.1f%%\n",
-                    bare ? "bare" : "island", kind.c_str(), t.frames / t.motionSeconds, percentile(t.intervals, 0.5),
+                    "bare", kind.c_str(), t.frames / t.motionSeconds, percentile(t.intervals, 0.5),
                     percentile(t.intervals, 0.99), percentile(t.intervals, 1.0), 100 * t.cpu / t.motionSeconds,
                     100 * t.serverCpu / t.motionSeconds);
     }

@@ -58,14 +58,20 @@ Item {
         acceptedButtons: Qt.RightButton
         gesturePolicy: TapHandler.WithinBounds
         onTapped: (point) => {
-            menu.entries = row.menuEntries
-            menu.popup(row, point.position.x, point.position.y)
+            if (!row.menu)
+                row.menu = menuComponent.createObject(row)
+            row.menu.entries = row.menuEntries
+            row.menu.popup(row, point.position.x, point.position.y)
         }
     }
-    ClipboardMenu {
-        id: menu
-        objectName: "rowMenu"
-        onChosen: action => row.triggered(action)
+    // Made at the row's first right click: a long history holds no menus.
+    property ClipboardMenu menu: null
+    Component {
+        id: menuComponent
+        ClipboardMenu {
+            objectName: "rowMenu"
+            onChosen: action => row.triggered(action)
+        }
     }
 
     Row {

@@ -228,17 +228,25 @@ Item {
                 TapHandler {
                     acceptedButtons: Qt.RightButton
                     gesturePolicy: TapHandler.WithinBounds
-                    onTapped: (point) => savedMenu.popup(saved, point.position.x, point.position.y)
+                    onTapped: (point) => {
+                        if (!saved.menu)
+                            saved.menu = savedMenuComponent.createObject(saved)
+                        saved.menu.popup(saved, point.position.x, point.position.y)
+                    }
                 }
-                ClipboardMenu {
-                    id: savedMenu
-                    objectName: "savedMenu"
-                    entries: [
-                        { title: Kit.tr("Copy"), action: "copy" },
-                        { title: Kit.tr("Remove from list"), action: "remove", destructive: true }
-                    ]
-                    onChosen: action => action === "copy" ? ClipboardSavedLists.copyItem(saved.index)
-                                                          : ClipboardSavedLists.removeItem(saved.index)
+                // Made at the row's first right click.
+                property ClipboardMenu menu: null
+                Component {
+                    id: savedMenuComponent
+                    ClipboardMenu {
+                        objectName: "savedMenu"
+                        entries: [
+                            { title: Kit.tr("Copy"), action: "copy" },
+                            { title: Kit.tr("Remove from list"), action: "remove", destructive: true }
+                        ]
+                        onChosen: action => action === "copy" ? ClipboardSavedLists.copyItem(saved.index)
+                                                              : ClipboardSavedLists.removeItem(saved.index)
+                    }
                 }
                 Row {
                     x: 9

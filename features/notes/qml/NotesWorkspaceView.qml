@@ -71,6 +71,33 @@ Item {
                 onFocusRequested: NotesArea.setTransientInteraction(true)
                 focusOnLoad: workspace.createdID.length > 0 && workspace.createdID === workspace.selectedID
             }
+            // The process's first page shows the tab's frame at once: the
+            // editor's module loads off the GUI thread, and the web engine
+            // starts once the panel has stopped growing. Later pages find
+            // the module loaded and make their view straight away.
+            NoteEditorLoader {
+                id: editorModule
+                onLoadedChanged: page.make()
+            }
+            property bool waiting: false
+            onWidthChanged: if (page.waiting) settle.restart()
+            onHeightChanged: if (page.waiting) settle.restart()
+            Timer {
+                id: settle
+                interval: 120
+                onTriggered: page.make()
+            }
+            function make() {
+                if (!page.waiting || !editorModule.loaded || settle.running)
+                    return
+                page.waiting = false
+                try {
+                    page.editor = Qt.createQmlObject('import Tarvio.NoteEditor; RichNoteEditor { anchors.fill: parent }', page, "RichNoteEditor")
+                    page.editor.bridge = bridge
+                } catch (e) {
+                    bridge.loadFailed()
+                }
+            }
             Component.onCompleted: {
                 if (root.editorFolder.length > 0)
                     bridge.pageFolder = root.editorFolder
@@ -78,12 +105,12 @@ Item {
                     bridge.engineRefused()
                     return
                 }
-                try {
-                    page.editor = Qt.createQmlObject('import Tarvio.NoteEditor; RichNoteEditor { anchors.fill: parent }', page, "RichNoteEditor")
-                    page.editor.bridge = bridge
-                } catch (e) {
-                    bridge.loadFailed()
+                page.waiting = true
+                if (!editorModule.loaded) {
+                    editorModule.load()
+                    settle.start()
                 }
+                page.make()
             }
         }
     }

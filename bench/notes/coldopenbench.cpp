@@ -1,0 +1,150 @@
+// The notes tab's first open in a fresh process beside a bare web view's
+// first show in another: from the moment the tab (or the bare view) is made,
+// the first frame painted, the longest time the GUI thread did not answer,
+// and the page loaded in the web view. One open per process: the script
+// bench/notes/cold runs them, interleaved, and takes the medians.
+//   bench_notes_cold notes|bare
+#include "features/notes/notesmodule.h"
+#include "features/notes/quicknotes.h"
+#include "model/fake/fakeislandcontext.h"
+#include "platform/apppaths.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/memorydefaults.h"
+#include "ui/uikit.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
+
+using namespace tarvio;
+
+namespace {
+
+double coldNow()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+QObject* coldFind(QObject* from, const char* name)
+{
+    return from ? from->findChild<QObject*>(QLatin1String(name)) : nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // As the program starts with the OpenGL scene graph.
+    if (qgetenv("QT_QUICK_BACKEND") != "software")
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QGuiApplication app(argc, argv);
+    const bool notesTab = argc > 1 && QByteArray(argv[1]) == "notes";
+    if (argc < 2 || (!notesTab && QByteArray(argv[1]) != "bare")) {
+        std::fprintf(stderr, "usage: %s notes|bare\n", argv[0]);
+        return 2;
+    }
+
+    QTemporaryDir root;
+    const AppPaths paths = AppPaths::underRoot(root.path());
+    FakeClock clock;
+    MemoryDefaultsDomains domains;
+    FakeIslandContext island;
+    UiKit kit(clock);
+    NotesModule notes(clock, domains.standard(), paths, island, NotesModule::Platform{});
+    notes.start();
+    notes.publish();
+    notes.notes().createNote(QStringLiteral("A note to open\nwith a second line"));
+
+    QFile empty(root.filePath(QStringLiteral("empty.html")));
+    if (!empty.open(QIODevice::WriteOnly))
+        return 2;
+    empty.write("<!doctype html><title>empty</title>");
+    empty.close();
+
+    QQuickView view;
+    installUiKit(*view.engine(), kit);
+    view.engine()->addImportPath(QStringLiteral(TARVIO_BINARY_DIR "/qmlplugins"));
+    view.resize(820, 330);
+    view.setColor(Qt::black);
+    view.show();
+
+    std::atomic<double> firstFrame{-1};
+    std::atomic<double> start{-1};
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&] {
+            const double t = coldNow();
+            double expected = -1;
+            if (start.load() >= 0)
+                firstFrame.compare_exchange_strong(expected, t);
+        },
+        Qt::DirectConnection);
+
+    QQmlComponent component(view.engine());
+    const QByteArray source =
+        notesTab ? QByteArray("import Tarvio.Notes\nNotesWorkspaceView { editorFolder: \"" TARVIO_BINARY_DIR
+                              "/share/tarvio/NoteEditor\" }")
+                 : QStringLiteral("import QtWebEngine\nWebEngineView { objectName: \"noteEditorView\"; url: \"%1\" }")
+                       .arg(QUrl::fromLocalFile(empty.fileName()).toString())
+                       .toUtf8();
+    component.setData(source, QUrl());
+
+    double longest = 0, last = 0, shown = -1;
+    QQuickItem* item = nullptr;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beat, &QTimer::timeout, &app, [&] {
+        const double t = coldNow();
+        longest = std::max(longest, t - last);
+        last = t;
+        QObject* web = coldFind(item, "noteEditorView");
+        if (item && item->objectName() == QLatin1String("noteEditorView"))
+            web = item;
+        if (shown < 0 && web && !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100) {
+            shown = t - start;
+            QTimer::singleShot(300, &app, &QCoreApplication::quit);
+        }
+    });
+    // The window settles first; then the tab (or the bare view) is made.
+    QTimer::singleShot(1500, &app, [&] {
+        start = coldNow();
+        last = start;
+        beat.start(2);
+        item = qobject_cast<QQuickItem*>(component.create(view.rootContext()));
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            app.exit(2);
+            return;
+        }
+        item->setParentItem(view.contentItem());
+        item->setSize(view.size());
+        const double made = coldNow();
+        longest = std::max(longest, made - start);
+        last = made;
+    });
+    QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+    const int code = app.exec();
+    if (code != 0)
+        return code;
+    std::printf("%s %.1f %.1f %.1f\n", notesTab ? "notes" : "bare", firstFrame.load() - start.load(), longest, shown);
+    return shown < 0;
+}

@@ -1,0 +1,69 @@
+#include "features/notes/qml/noteeditorloader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QThreadPool>
+
+namespace tarvio {
+
+NoteEditorLoadState& NoteEditorLoadState::process()
+{
+    static auto* state = new NoteEditorLoadState; // lives for the process, like the library
+    return *state;
+}
+
+NoteEditorLoader::NoteEditorLoader(QObject* parent) : QObject(parent)
+{
+    connect(&NoteEditorLoadState::process(), &NoteEditorLoadState::finished, this, &NoteEditorLoader::loadedChanged);
+}
+
+bool NoteEditorLoader::loaded() const
+{
+    return NoteEditorLoadState::process().stage == NoteEditorLoadState::Stage::done;
+}
+
+QString NoteEditorLoader::libraryIn(const QStringList& importPaths)
+{
+    for (const QString& path : importPaths) {
+        if (path.startsWith(QLatin1String("qrc:")) || path.startsWith(QLatin1Char(':')))
+            continue;
+        const QFileInfo lib(path + QStringLiteral("/Tarvio/NoteEditor/libtarvio_noteeditor.so"));
+        if (lib.isFile())
+            return lib.absoluteFilePath();
+    }
+    return {};
+}
+
+void NoteEditorLoader::load()
+{
+    NoteEditorLoadState& state = NoteEditorLoadState::process();
+    if (state.stage != NoteEditorLoadState::Stage::idle)
+        return;
+    QQmlEngine* engine = qmlEngine(this);
+    const QString path = engine ? libraryIn(engine->importPathList()) : QString();
+    if (path.isEmpty()) {
+        state.stage = NoteEditorLoadState::Stage::done;
+        Q_EMIT state.finished();
+        return;
+    }
+    state.stage = NoteEditorLoadState::Stage::running;
+    QPointer<NoteEditorLoadState> target = &state;
+    QThreadPool::globalInstance()->start([path, target] {
+        // Kept loaded: the QML import later opens the same library.
+        QLibrary library(path);
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (!library.load())
+            qWarning("The note editor's module did not load ahead: %s", qPrintable(library.errorString()));
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [target] {
+            if (!target)
+                return;
+            target->stage = NoteEditorLoadState::Stage::done;
+            Q_EMIT target->finished();
+        });
+    });
+}
+
+} // namespace tarvio
