@@ -1,6 +1,7 @@
 #include "features/apps/terminal/terminalscreen.h"
 
 #include <algorithm>
+#include <string>
 #include <vterm.h>
 
 namespace tarvio {
@@ -9,6 +10,10 @@ struct TerminalScreen::Impl {
     TerminalScreen& owner;
     VTerm* vt = nullptr;
     VTermScreen* screen = nullptr;
+    // While output is parsed, changes are noted and reported once at its end:
+    // a report per cursor move made bulk output crawl.
+    bool feeding = false;
+    bool changedWhileFeeding = false;
 
     static Impl& of(void* user) { return *static_cast<Impl*>(user); }
 
@@ -39,9 +44,11 @@ struct TerminalScreen::Impl {
         return out;
     }
 
-    void changed() const
+    void changed()
     {
-        if (owner.onChanged)
+        if (feeding)
+            changedWhileFeeding = true;
+        else if (owner.onChanged)
             owner.onChanged();
     }
 
@@ -139,8 +146,13 @@ void TerminalScreen::feed(const QByteArray& output)
 {
     if (output.isEmpty())
         return;
+    m_impl->feeding = true;
+    m_impl->changedWhileFeeding = false;
     vterm_input_write(m_impl->vt, output.constData(), size_t(output.size()));
     vterm_screen_flush_damage(m_impl->screen);
+    m_impl->feeding = false;
+    if (m_impl->changedWhileFeeding)
+        m_impl->changed();
 }
 
 void TerminalScreen::resize(int rows, int columns)
@@ -267,22 +279,36 @@ void TerminalScreen::mouseButton(MouseButton button, bool pressed, Qt::KeyboardM
 
 QString TerminalScreen::text() const
 {
-    QStringList lines;
+    // Characters only, straight from the screen: no colours or cells made.
+    std::u32string out;
+    out.reserve(size_t(m_rows) * size_t(m_columns + 1));
+    size_t kept = 0; // the end of the last row that is not blank
     for (int r = 0; r < m_rows; ++r) {
-        QString line;
+        if (r > 0)
+            out.push_back(U'\n');
+        const size_t lineStart = out.size();
         for (int c = 0; c < m_columns; ++c) {
-            const Cell cell = cellAt(r, c);
-            if (cell.width == 0)
+            VTermScreenCell cell;
+            if (!vterm_screen_get_cell(m_impl->screen, VTermPos{r, c}, &cell)) {
+                out.push_back(U' ');
                 continue;
-            line += cell.text.isEmpty() ? QStringLiteral(" ") : cell.text;
+            }
+            if (cell.chars[0] == uint32_t(-1)) // the right half of a wide character
+                continue;
+            if (!cell.chars[0]) {
+                out.push_back(U' ');
+                continue;
+            }
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i)
+                out.push_back(char32_t(cell.chars[i]));
         }
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        lines << line;
+        while (out.size() > lineStart && out.back() == U' ')
+            out.pop_back();
+        if (out.size() > lineStart)
+            kept = out.size();
     }
-    while (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines.join(QLatin1Char('\n'));
+    out.resize(kept);
+    return QString::fromUcs4(out.data(), qsizetype(out.size()));
 }
 
 } // namespace tarvio
