@@ -14,6 +14,36 @@ struct TerminalScreen::Impl {
     // a report per cursor move made bulk output crawl.
     bool feeding = false;
     bool changedWhileFeeding = false;
+    // The last piece of output ended with the lead byte of a C1 control.
+    bool heldC1Lead = false;
+
+    // libvterm takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
+    // character of width -1: the cursor steps off the line's left end and
+    // the next insert overwrites memory. Those controls are dropped.
+    QByteArray withoutC1Controls(const QByteArray& output)
+    {
+        const QByteArray bytes = heldC1Lead ? QByteArray("\xc2", 1) + output : output;
+        heldC1Lead = false;
+        if (!bytes.contains('\xc2'))
+            return bytes;
+        QByteArray out;
+        out.reserve(bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\xc2') {
+                if (i + 1 == bytes.size()) {
+                    heldC1Lead = true;
+                    break;
+                }
+                const auto next = static_cast<unsigned char>(bytes[i + 1]);
+                if (next >= 0x80 && next <= 0x9f) {
+                    ++i;
+                    continue;
+                }
+            }
+            out += bytes[i];
+        }
+        return out;
+    }
 
     static Impl& of(void* user) { return *static_cast<Impl*>(user); }
 
@@ -146,9 +176,12 @@ void TerminalScreen::feed(const QByteArray& output)
 {
     if (output.isEmpty())
         return;
+    const QByteArray bytes = m_impl->withoutC1Controls(output);
+    if (bytes.isEmpty())
+        return;
     m_impl->feeding = true;
     m_impl->changedWhileFeeding = false;
-    vterm_input_write(m_impl->vt, output.constData(), size_t(output.size()));
+    vterm_input_write(m_impl->vt, bytes.constData(), size_t(bytes.size()));
     vterm_screen_flush_damage(m_impl->screen);
     m_impl->feeding = false;
     if (m_impl->changedWhileFeeding)

@@ -237,4 +237,52 @@ TEST_F(TerminalSessionTest, KeysResizeAndAccessibleText)
     EXPECT_TRUE(session->screen().text().endsWith(text));
 }
 
+TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
+{
+    auto session = make(QStringLiteral("/bin/sh"));
+    session->start();
+    QSignalSpy changes(session.get(), &TerminalSession::screenChanged);
+    QByteArray lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += "line " + QByteArray::number(i) + "\r\n";
+    processes.last()->output(lines);
+    // One report for one piece of output, not one per line or cursor move.
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(session->screen().text().endsWith(QStringLiteral("line 1998\nline 1999")));
+    EXPECT_GT(session->screen().scrollbackLines(), 1900);
+    processes.last()->output("");
+    EXPECT_EQ(changes.count(), 1);
+
+    const struct {
+        const char* name;
+        QByteArray output;
+        QString text;
+    } cases[] = {
+        {"nothing", "", ""},
+        {"only line ends", "\r\n\r\n", ""},
+        {"trailing blanks and an empty middle line", "a  \r\n\r\nb   ", "a\n\nb"},
+        {"a gap made by moving the cursor", "x\x1b[5Cy", "x     y"},
+        {"wide characters keep one character each", "\xe6\x97\xa5\xe6\x9c\xac!", QStringLiteral("\u65e5\u672c!")},
+        {"a combining mark stays with its letter", "e\xcc\x81t", QStringLiteral("e\u0301t")},
+        // A C1 control in UTF-8 once stepped the cursor off the line; in
+        // insert mode the next character then overwrote memory.
+        {"C1 controls in UTF-8 are dropped", "\x1b[4h\xc2\x90}\xc2\x9b!\xc2\xa0x", QStringLiteral("}!\u00a0x")},
+    };
+    for (const auto& c : cases) {
+        TerminalScreen screen(4, 10);
+        screen.feed(c.output);
+        EXPECT_EQ(screen.text(), c.text) << c.name;
+    }
+
+    // Also when a read cuts the control in two.
+    TerminalScreen screen(4, 10);
+    screen.feed("\x1b[4h\xc2");
+    screen.feed("\x90}x");
+    EXPECT_EQ(screen.text(), QStringLiteral("}x"));
+    EXPECT_EQ(screen.cursorColumn(), 2);
+    screen.feed("\xc2");
+    screen.feed("\xa9");
+    EXPECT_EQ(screen.text(), QStringLiteral("}x\u00a9"));
+}
+
 } // namespace
