@@ -14,33 +14,60 @@ struct TerminalScreen::Impl {
     // a report per cursor move made bulk output crawl.
     bool feeding = false;
     bool changedWhileFeeding = false;
-    // The last piece of output ended with the lead byte of a C1 control.
-    bool heldC1Lead = false;
+    // Two faults of libvterm 0.1.4 that output can reach, mended on the way
+    // in. It takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
+    // character of width -1: the cursor steps off the line's left end and the
+    // next insert overwrites memory; those controls are dropped. And it keeps
+    // a CSI's 17th and later arguments past the end of its array; separators
+    // after the 15th are dropped. Both hold across pieces of output.
+    static constexpr int csiSeparatorLimit = 15;
+    enum class Escape { none, escape, csi };
+    Escape escape = Escape::none;
+    int csiSeparators = 0;
+    bool heldC1Lead = false; // the last piece ended with 0xc2
 
-    // libvterm takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
-    // character of width -1: the cursor steps off the line's left end and
-    // the next insert overwrites memory. Those controls are dropped.
-    QByteArray withoutC1Controls(const QByteArray& output)
+    QByteArray mended(const QByteArray& output)
     {
-        const QByteArray bytes = heldC1Lead ? QByteArray("\xc2", 1) + output : output;
-        heldC1Lead = false;
-        if (!bytes.contains('\xc2'))
-            return bytes;
         QByteArray out;
-        out.reserve(bytes.size());
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] == '\xc2') {
-                if (i + 1 == bytes.size()) {
+        out.reserve(output.size() + 1);
+        const qsizetype size = output.size();
+        qsizetype i = 0;
+        if (heldC1Lead) {
+            heldC1Lead = false;
+            const auto first = static_cast<unsigned char>(output[0]);
+            if (first >= 0x80 && first <= 0x9f)
+                i = 1;
+            else
+                out += '\xc2';
+        }
+        for (; i < size; ++i) {
+            const auto c = static_cast<unsigned char>(output[i]);
+            if (c == 0xc2) {
+                if (i + 1 == size) {
                     heldC1Lead = true;
                     break;
                 }
-                const auto next = static_cast<unsigned char>(bytes[i + 1]);
+                const auto next = static_cast<unsigned char>(output[i + 1]);
                 if (next >= 0x80 && next <= 0x9f) {
                     ++i;
                     continue;
                 }
             }
-            out += bytes[i];
+            if (c == 0x1b) {
+                escape = Escape::escape;
+            } else if (escape == Escape::escape) {
+                escape = c == '[' ? Escape::csi : Escape::none;
+                csiSeparators = 0;
+            } else if (escape == Escape::csi) {
+                if (c == ';' || c == ':') {
+                    if (csiSeparators == csiSeparatorLimit)
+                        continue;
+                    ++csiSeparators;
+                } else if ((c >= 0x40 && c <= 0x7e) || c == 0x18 || c == 0x1a) {
+                    escape = Escape::none;
+                }
+            }
+            out += char(c);
         }
         return out;
     }
@@ -176,7 +203,7 @@ void TerminalScreen::feed(const QByteArray& output)
 {
     if (output.isEmpty())
         return;
-    const QByteArray bytes = m_impl->withoutC1Controls(output);
+    const QByteArray bytes = m_impl->mended(output);
     if (bytes.isEmpty())
         return;
     m_impl->feeding = true;

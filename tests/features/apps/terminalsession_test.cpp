@@ -283,6 +283,20 @@ TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
     screen.feed("\xc2");
     screen.feed("\xa9");
     EXPECT_EQ(screen.text(), QStringLiteral("}x\u00a9"));
+
+    // A CSI with 40 arguments once wrote past the parser's 16 and broke
+    // the next mouse report; the 16th and later now run together.
+    TerminalScreen many(4, 10);
+    QByteArray answers;
+    many.onInput = [&answers](const QByteArray& b) { answers += b; };
+    many.feed("\x1b[?1000h\x1b[" + QByteArray(20, ';'));
+    many.feed(QByteArray(20, ';') + "mok");
+    EXPECT_EQ(many.text(), QStringLiteral("ok"));
+    many.mouseButton(TerminalScreen::MouseButton::left, true, Qt::NoModifier);
+    EXPECT_TRUE(answers.startsWith("\x1b[M")) << answers.toStdString();
+    // Sixteen arguments are all kept: the last one makes the text bold.
+    many.feed("\x1b[" + QByteArray("0;").repeated(15) + "1mB");
+    EXPECT_TRUE(many.cellAt(0, 2).bold);
 }
 
 } // namespace
