@@ -56,7 +56,11 @@ struct TerminalScreen::Impl {
             if (c == 0x1b) {
                 escape = Escape::escape;
             } else if (escape == Escape::escape) {
-                escape = c == '[' ? Escape::csi : Escape::none;
+                // Controls and bytes above ASCII leave the escape pending.
+                if (c == '[')
+                    escape = Escape::csi;
+                else if ((c >= 0x20 && c < 0x7f) || c == 0x18 || c == 0x1a)
+                    escape = Escape::none;
                 csiSeparators = 0;
             } else if (escape == Escape::csi) {
                 if (c == ';' || c == ':') {
