@@ -1,5 +1,6 @@
 #include "features/apps/terminal/terminalscreen.h"
 
+#include <QChar>
 #include <algorithm>
 #include <string>
 #include <vterm.h>
@@ -14,17 +15,59 @@ struct TerminalScreen::Impl {
     // a report per cursor move made bulk output crawl.
     bool feeding = false;
     bool changedWhileFeeding = false;
-    // Two faults of libvterm 0.1.4 that output can reach, mended on the way
-    // in. It takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
-    // character of width -1: the cursor steps off the line's left end and the
-    // next insert overwrites memory; those controls are dropped. And it keeps
-    // a CSI's 17th and later arguments past the end of its array; separators
-    // after the 15th are dropped. Both hold across pieces of output.
+    // Three faults of libvterm 0.1.4 that output can reach, mended on the way
+    // in; each holds across pieces of output.
+    // - It takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
+    //   character of width -1: the cursor steps off the line's left end and
+    //   the next insert overwrites memory. Those controls are dropped.
+    // - It keeps a CSI's 17th and later arguments past the end of its array.
+    //   Separators after the 15th are dropped.
+    // - Its REP (CSI n b) loops for ever when the last character has no
+    //   width (none yet, or a lone combining mark). Such a REP is cancelled
+    //   (CAN in place of its final byte) unless the last character surely
+    //   has a width.
     static constexpr int csiSeparatorLimit = 15;
-    enum class Escape { none, escape, csi };
+    enum class Escape { none, escape, csi, string };
     Escape escape = Escape::none;
     int csiSeparators = 0;
-    bool heldC1Lead = false; // the last piece ended with 0xc2
+    bool csiPlain = true;         // no leader or intermediate bytes so far
+    bool lastHasWidth = false;    // the last character printed surely takes columns
+    bool heldC1Lead = false;      // the last piece ended with 0xc2
+    char32_t codepoint = 0;       // a UTF-8 sequence being read
+    int continuationsLeft = 0;
+
+    static bool zeroWidth(char32_t c)
+    {
+        if (c == 0x200b || (c >= 0x1160 && c <= 0x11ff) || (c >= 0xd7b0 && c <= 0xd7ff))
+            return true;
+        const auto category = QChar::category(c);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
+            || category == QChar::Other_Format || category == QChar::Other_NotAssigned;
+    }
+
+    // Follows one byte in the ground state: what it prints.
+    void printed(unsigned char c)
+    {
+        if (c < 0x80) {
+            continuationsLeft = 0;
+            if (c >= 0x20 && c < 0x7f)
+                lastHasWidth = true;
+            return;
+        }
+        if (c < 0xc0) {
+            if (continuationsLeft == 0) {
+                lastHasWidth = false;
+                return;
+            }
+            codepoint = (codepoint << 6) | (c & 0x3f);
+            if (--continuationsLeft == 0)
+                lastHasWidth = !zeroWidth(codepoint);
+            return;
+        }
+        continuationsLeft = c < 0xe0 ? 1 : c < 0xf0 ? 2 : 3;
+        codepoint = c & (c < 0xe0 ? 0x1f : c < 0xf0 ? 0x0f : 0x07);
+        lastHasWidth = false;
+    }
 
     QByteArray mended(const QByteArray& output)
     {
@@ -35,13 +78,16 @@ struct TerminalScreen::Impl {
         if (heldC1Lead) {
             heldC1Lead = false;
             const auto first = static_cast<unsigned char>(output[0]);
-            if (first >= 0x80 && first <= 0x9f)
+            if (first >= 0x80 && first <= 0x9f) {
                 i = 1;
-            else
+            } else {
                 out += '\xc2';
+                if (escape == Escape::none)
+                    printed(0xc2);
+            }
         }
         for (; i < size; ++i) {
-            const auto c = static_cast<unsigned char>(output[i]);
+            auto c = static_cast<unsigned char>(output[i]);
             if (c == 0xc2) {
                 if (i + 1 == size) {
                     heldC1Lead = true;
@@ -55,26 +101,49 @@ struct TerminalScreen::Impl {
             }
             if (c == 0x1b) {
                 escape = Escape::escape;
+                continuationsLeft = 0;
+            } else if (c == 0x18 || c == 0x1a) {
+                if (escape != Escape::none)
+                    escape = Escape::none;
+            } else if (escape == Escape::none) {
+                printed(c);
             } else if (escape == Escape::escape) {
                 // Controls and bytes above ASCII leave the escape pending.
-                if (c == '[')
+                if (c == '[') {
                     escape = Escape::csi;
-                else if ((c >= 0x20 && c < 0x7f) || c == 0x18 || c == 0x1a)
+                    csiSeparators = 0;
+                    csiPlain = true;
+                } else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') {
+                    escape = Escape::string;
+                    lastHasWidth = false;
+                } else if (c >= 0x20 && c < 0x7f) {
                     escape = Escape::none;
-                csiSeparators = 0;
-            } else if (escape == Escape::csi) {
+                    lastHasWidth = false;
+                }
+            } else if (escape == Escape::string) {
+                if (c == 0x07)
+                    escape = Escape::none;
+            } else { // a CSI
                 if (c == ';' || c == ':') {
                     if (csiSeparators == csiSeparatorLimit)
                         continue;
                     ++csiSeparators;
-                } else if ((c >= 0x40 && c <= 0x7e) || c == 0x18 || c == 0x1a) {
+                } else if ((c >= 0x3c && c <= 0x3f) || (c >= 0x20 && c <= 0x2f)) {
+                    csiPlain = false;
+                } else if (c >= 0x40 && c <= 0x7e) {
                     escape = Escape::none;
+                    if (c == 'b' && !(csiPlain && lastHasWidth))
+                        c = 0x18;
+                    else if (!csiPlain)
+                        lastHasWidth = false;
                 }
             }
             out += char(c);
         }
         return out;
     }
+
+    void resized() { lastHasWidth = false; }
 
     static Impl& of(void* user) { return *static_cast<Impl*>(user); }
 
@@ -227,6 +296,7 @@ void TerminalScreen::resize(int rows, int columns)
         return;
     m_rows = rows;
     m_columns = columns;
+    m_impl->resized();
     vterm_set_size(m_impl->vt, rows, columns);
     vterm_screen_flush_damage(m_impl->screen);
 }

@@ -267,6 +267,11 @@ TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
         // A C1 control in UTF-8 once stepped the cursor off the line; in
         // insert mode the next character then overwrote memory.
         {"C1 controls in UTF-8 are dropped", "\x1b[4h\xc2\x90}\xc2\x9b!\xc2\xa0x", QStringLiteral("}!\u00a0x")},
+        // A repeat of a character without width once looped for ever.
+        {"a repeat repeats the last character", "ab\x1b[3bc", "abbbbc"},
+        {"a repeat with nothing before it does nothing", "\x1b[3bc", "c"},
+        {"a repeat of a lone combining mark does nothing", "\xcc\x81\x1b[3bc", "c"},
+        {"a repeat after a title does nothing", "\x1b]0;t\x07\x1b[3bc", "c"},
     };
     for (const auto& c : cases) {
         TerminalScreen screen(4, 10);
