@@ -108,7 +108,8 @@ struct TerminalScreen::Impl {
             } else if (escape == Escape::none) {
                 printed(c);
             } else if (escape == Escape::escape) {
-                // Controls and bytes above ASCII leave the escape pending.
+                // Controls, intermediate bytes and bytes above ASCII leave the
+                // escape pending: libvterm opens a CSI at a later [ too.
                 if (c == '[') {
                     escape = Escape::csi;
                     csiSeparators = 0;
@@ -116,7 +117,7 @@ struct TerminalScreen::Impl {
                 } else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') {
                     escape = Escape::string;
                     lastHasWidth = false;
-                } else if (c >= 0x20 && c < 0x7f) {
+                } else if (c >= 0x30 && c < 0x7f) {
                     escape = Escape::none;
                     lastHasWidth = false;
                 }

@@ -294,8 +294,9 @@ TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
     TerminalScreen many(4, 10);
     QByteArray answers;
     many.onInput = [&answers](const QByteArray& b) { answers += b; };
-    // Controls and bytes above ASCII between ESC and [ still make a CSI.
-    many.feed("\x1b[?1000h\x1b\xb1\x13[" + QByteArray(20, ';'));
+    // Controls, intermediates and bytes above ASCII between ESC and [ still
+    // make a CSI.
+    many.feed("\x1b[?1000h\x1b\xb1\x13%[" + QByteArray(20, ';'));
     many.feed(QByteArray(20, ';') + "mok");
     EXPECT_EQ(many.text(), QStringLiteral("ok"));
     many.mouseButton(TerminalScreen::MouseButton::left, true, Qt::NoModifier);
