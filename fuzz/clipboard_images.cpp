@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FileClipboardImageStore store(folder, {[](std::function<void()> w) { w(); },
                                                   [](std::function<void()> r) { r(); }});
     const QString key = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (FileClipboardImageStore::validKey(key) != (key.size() == 64 && key.toLower() == key
-                                                   && QByteArray::fromHex(key.toLatin1()).size() == 32))
+    // A key is 64 lower-case hex digits: it survives a round trip through
+    // bytes (fromHex alone skips what is not a digit).
+    if (FileClipboardImageStore::validKey(key)
+        != (key.size() == 64 && QByteArray::fromHex(key.toLatin1()).toHex() == key.toLatin1()))
         std::abort();
     const ClipboardImageAsset crafted{key, PasteboardType::png, QStringLiteral("x"), 1, 1};
     store.data(crafted, true, [](std::optional<QByteArray>) {});

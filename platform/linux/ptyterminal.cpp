@@ -97,21 +97,29 @@ bool PtyTerminalProcess::start(const Start& start, Events events)
 
 void PtyTerminalProcess::readOutput()
 {
-    char buffer[65536];
+    // What the pty holds now goes out as one piece (up to 1 MiB), so bulk
+    // output reaches the screen in few large pieces.
+    constexpr qsizetype chunk = 65536;
+    QByteArray batch;
+    bool ended = false;
     for (int rounds = 0; rounds < 16 && m_master >= 0; ++rounds) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-        if (n > 0) {
-            if (m_events.output)
-                m_events.output(QByteArray(buffer, qsizetype(n)));
+        const qsizetype at = batch.size();
+        batch.resize(at + chunk);
+        const ssize_t n = ::read(m_master, batch.data() + at, size_t(chunk));
+        batch.resize(at + std::max<qsizetype>(0, qsizetype(n)));
+        if (n > 0)
             continue;
-        }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            return;
         // EIO: every holder of the pty's other side is gone.
+        ended = !(n < 0 && (errno == EAGAIN || errno == EINTR));
+        break;
+    }
+    if (!batch.isEmpty() && m_events.output)
+        m_events.output(batch);
+    // The output's receiver may have ended the process meanwhile.
+    if (ended && m_master >= 0) {
         m_readNotifier->setEnabled(false);
         if (m_pidfd < 0)
             reap();
-        return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 namespace tarvio {
@@ -35,7 +36,15 @@ void TerminalView::setSessionObject(QObject* object)
     if (m_session) {
         connect(m_session, &TerminalSession::screenChanged, this, [this] {
             update();
-            Q_EMIT contentChanged();
+            // The accessible text is the whole screen's; it is read again once
+            // per turn of the loop, not once per piece of output.
+            if (!m_contentChangePending) {
+                m_contentChangePending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_contentChangePending = false;
+                    Q_EMIT contentChanged();
+                });
+            }
         });
         connect(m_session, &TerminalSession::appearanceChanged, this, [this] {
             updateFont();

@@ -62,6 +62,7 @@ private:
     int m_rows = 0;
     int m_scrollOffset = 0;
     qreal m_wheelRemainder = 0;
+    bool m_contentChangePending = false;
 };
 
 // The terminal tab's session as the Terminal singleton of Tarvio.Apps, set

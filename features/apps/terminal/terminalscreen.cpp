@@ -1,6 +1,8 @@
 #include "features/apps/terminal/terminalscreen.h"
 
+#include <QChar>
 #include <algorithm>
+#include <string>
 #include <vterm.h>
 
 namespace tarvio {
@@ -9,6 +11,140 @@ struct TerminalScreen::Impl {
     TerminalScreen& owner;
     VTerm* vt = nullptr;
     VTermScreen* screen = nullptr;
+    // While output is parsed, changes are noted and reported once at its end:
+    // a report per cursor move made bulk output crawl.
+    bool feeding = false;
+    bool changedWhileFeeding = false;
+    // Three faults of libvterm 0.1.4 that output can reach, mended on the way
+    // in; each holds across pieces of output.
+    // - It takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
+    //   character of width -1: the cursor steps off the line's left end and
+    //   the next insert overwrites memory. Those controls are dropped.
+    // - It keeps a CSI's 17th and later arguments past the end of its array.
+    //   Separators after the 15th are dropped.
+    // - Its REP (CSI n b) loops for ever when the last character has no
+    //   width (none yet, or a lone combining mark). Such a REP is cancelled
+    //   (CAN in place of its final byte) unless the last character surely
+    //   has a width.
+    static constexpr int csiSeparatorLimit = 15;
+    enum class Escape { none, escape, csi, string };
+    Escape escape = Escape::none;
+    int csiSeparators = 0;
+    bool csiPlain = true;         // no leader or intermediate bytes so far
+    bool lastHasWidth = false;    // the last character printed surely takes columns
+    bool heldC1Lead = false;      // the last piece ended with 0xc2
+    char32_t codepoint = 0;       // a UTF-8 sequence being read
+    int continuationsLeft = 0;
+
+    static bool zeroWidth(char32_t c)
+    {
+        if (c == 0x200b || (c >= 0x1160 && c <= 0x11ff) || (c >= 0xd7b0 && c <= 0xd7ff))
+            return true;
+        const auto category = QChar::category(c);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
+            || category == QChar::Other_Format || category == QChar::Other_NotAssigned;
+    }
+
+    // Follows one byte in the ground state: what it prints.
+    void printed(unsigned char c)
+    {
+        if (c < 0x80) {
+            continuationsLeft = 0;
+            if (c >= 0x20 && c < 0x7f)
+                lastHasWidth = true;
+            return;
+        }
+        if (c < 0xc0) {
+            if (continuationsLeft == 0) {
+                lastHasWidth = false;
+                return;
+            }
+            codepoint = (codepoint << 6) | (c & 0x3f);
+            if (--continuationsLeft == 0)
+                lastHasWidth = !zeroWidth(codepoint);
+            return;
+        }
+        continuationsLeft = c < 0xe0 ? 1 : c < 0xf0 ? 2 : 3;
+        codepoint = c & (c < 0xe0 ? 0x1f : c < 0xf0 ? 0x0f : 0x07);
+        lastHasWidth = false;
+    }
+
+    QByteArray mended(const QByteArray& output)
+    {
+        QByteArray out;
+        out.reserve(output.size() + 1);
+        const qsizetype size = output.size();
+        qsizetype i = 0;
+        if (heldC1Lead) {
+            heldC1Lead = false;
+            const auto first = static_cast<unsigned char>(output[0]);
+            if (first >= 0x80 && first <= 0x9f) {
+                i = 1;
+            } else {
+                out += '\xc2';
+                if (escape == Escape::none)
+                    printed(0xc2);
+            }
+        }
+        for (; i < size; ++i) {
+            auto c = static_cast<unsigned char>(output[i]);
+            if (c == 0xc2) {
+                if (i + 1 == size) {
+                    heldC1Lead = true;
+                    break;
+                }
+                const auto next = static_cast<unsigned char>(output[i + 1]);
+                if (next >= 0x80 && next <= 0x9f) {
+                    ++i;
+                    continue;
+                }
+            }
+            if (c == 0x1b) {
+                escape = Escape::escape;
+                continuationsLeft = 0;
+            } else if (c == 0x18 || c == 0x1a) {
+                if (escape != Escape::none)
+                    escape = Escape::none;
+            } else if (escape == Escape::none) {
+                printed(c);
+            } else if (escape == Escape::escape) {
+                // Controls, intermediate bytes and bytes above ASCII leave the
+                // escape pending: libvterm opens a CSI at a later [ too.
+                if (c == '[') {
+                    escape = Escape::csi;
+                    csiSeparators = 0;
+                    csiPlain = true;
+                } else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') {
+                    escape = Escape::string;
+                    lastHasWidth = false;
+                } else if (c >= 0x30 && c < 0x7f) {
+                    escape = Escape::none;
+                    lastHasWidth = false;
+                }
+            } else if (escape == Escape::string) {
+                if (c == 0x07)
+                    escape = Escape::none;
+            } else { // a CSI
+                if (c == ';' || c == ':') {
+                    if (csiSeparators == csiSeparatorLimit)
+                        continue;
+                    ++csiSeparators;
+                } else if ((c >= 0x3c && c <= 0x3f) || (c >= 0x20 && c <= 0x2f)) {
+                    csiPlain = false;
+                } else if (c >= 0x40 && c <= 0x7e) {
+                    escape = Escape::none;
+                    if (c == 'b' && !(csiPlain && lastHasWidth))
+                        c = 0x18;
+                    else if (!csiPlain)
+                        lastHasWidth = false;
+                }
+            }
+            out += char(c);
+        }
+        return out;
+    }
+
+    void resized() { lastHasWidth = false; }
 
     static Impl& of(void* user) { return *static_cast<Impl*>(user); }
 
@@ -39,9 +175,11 @@ struct TerminalScreen::Impl {
         return out;
     }
 
-    void changed() const
+    void changed()
     {
-        if (owner.onChanged)
+        if (feeding)
+            changedWhileFeeding = true;
+        else if (owner.onChanged)
             owner.onChanged();
     }
 
@@ -139,8 +277,16 @@ void TerminalScreen::feed(const QByteArray& output)
 {
     if (output.isEmpty())
         return;
-    vterm_input_write(m_impl->vt, output.constData(), size_t(output.size()));
+    const QByteArray bytes = m_impl->mended(output);
+    if (bytes.isEmpty())
+        return;
+    m_impl->feeding = true;
+    m_impl->changedWhileFeeding = false;
+    vterm_input_write(m_impl->vt, bytes.constData(), size_t(bytes.size()));
     vterm_screen_flush_damage(m_impl->screen);
+    m_impl->feeding = false;
+    if (m_impl->changedWhileFeeding)
+        m_impl->changed();
 }
 
 void TerminalScreen::resize(int rows, int columns)
@@ -151,6 +297,7 @@ void TerminalScreen::resize(int rows, int columns)
         return;
     m_rows = rows;
     m_columns = columns;
+    m_impl->resized();
     vterm_set_size(m_impl->vt, rows, columns);
     vterm_screen_flush_damage(m_impl->screen);
 }
@@ -267,22 +414,36 @@ void TerminalScreen::mouseButton(MouseButton button, bool pressed, Qt::KeyboardM
 
 QString TerminalScreen::text() const
 {
-    QStringList lines;
+    // Characters only, straight from the screen: no colours or cells made.
+    std::u32string out;
+    out.reserve(size_t(m_rows) * size_t(m_columns + 1));
+    size_t kept = 0; // the end of the last row that is not blank
     for (int r = 0; r < m_rows; ++r) {
-        QString line;
+        if (r > 0)
+            out.push_back(U'\n');
+        const size_t lineStart = out.size();
         for (int c = 0; c < m_columns; ++c) {
-            const Cell cell = cellAt(r, c);
-            if (cell.width == 0)
+            VTermScreenCell cell;
+            if (!vterm_screen_get_cell(m_impl->screen, VTermPos{r, c}, &cell)) {
+                out.push_back(U' ');
                 continue;
-            line += cell.text.isEmpty() ? QStringLiteral(" ") : cell.text;
+            }
+            if (cell.chars[0] == uint32_t(-1)) // the right half of a wide character
+                continue;
+            if (!cell.chars[0]) {
+                out.push_back(U' ');
+                continue;
+            }
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i]; ++i)
+                out.push_back(char32_t(cell.chars[i]));
         }
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        lines << line;
+        while (out.size() > lineStart && out.back() == U' ')
+            out.pop_back();
+        if (out.size() > lineStart)
+            kept = out.size();
     }
-    while (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines.join(QLatin1Char('\n'));
+    out.resize(kept);
+    return QString::fromUcs4(out.data(), qsizetype(out.size()));
 }
 
 } // namespace tarvio

@@ -12,9 +12,12 @@
 #include "ui/uikit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -130,6 +133,59 @@ TEST_F(AppsViewTest, LauncherSwitchesBetweenEmptyStateAndTiles)
     for (const auto& app : pinned)
         module->launcher().remove(app.id);
     EXPECT_TRUE(find("launcherEmpty")->isVisible());
+}
+
+TEST_F(AppsViewTest, LauncherTilesMoveByDragAndByTheirMenu)
+{
+    load("AppLauncherView.qml");
+    ASSERT_TRUE(module->launcher().add({pin("alpha"), pin("beta"), pin("gamma")}));
+    QQuickWindow window;
+    window.resize(600, 280);
+    view->setParentItem(window.contentItem());
+    // Out of the window before it goes, however the test ends.
+    const auto leaveWindow = qScopeGuard([this] { view->setParentItem(nullptr); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto order = [this] {
+        QStringList names;
+        for (const auto& app : module->launcher().applications())
+            names << QFileInfo(app.path).completeBaseName();
+        return names;
+    };
+    const auto centreOf = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    ASSERT_EQ(order(), (QStringList{"alpha", "beta", "gamma"}));
+
+    // A tile dragged over its neighbour takes the neighbour's place.
+    QQuickItem* first = find("launcherTile_0");
+    QQuickItem* second = find("launcherTile_1");
+    ASSERT_TRUE(first && second);
+    const QPoint from = centreOf(first);
+    const QPoint to = centreOf(second);
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step)
+        QTest::mouseMove(&window, from + (to - from) * step / 12);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+    QTRY_COMPARE(order(), (QStringList{"beta", "alpha", "gamma"}));
+
+    // The context menu of the first tile offers only the move that exists.
+    QQuickItem* tile = find("launcherTile_0");
+    QTest::mouseClick(&window, Qt::RightButton, {}, centreOf(tile));
+    auto* menu = tile->findChild<QObject*>(QStringLiteral("launcherMenu"));
+    ASSERT_NE(menu, nullptr);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QHash<QString, QQuickItem*> entries;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+        if (entry)
+            entries.insert(entry->objectName(), entry);
+    }
+    ASSERT_TRUE(entries.contains("menuLater") && entries.contains("menuEarlier"));
+    EXPECT_FALSE(entries["menuEarlier"]->isVisible());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(entries["menuLater"]));
+    QTRY_COMPARE(order(), (QStringList{"alpha", "beta", "gamma"}));
 }
 
 TEST_F(AppsViewTest, TerminalButtonEndsAndStartsTheShell)

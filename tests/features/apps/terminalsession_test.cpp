@@ -237,4 +237,73 @@ TEST_F(TerminalSessionTest, KeysResizeAndAccessibleText)
     EXPECT_TRUE(session->screen().text().endsWith(text));
 }
 
+TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
+{
+    auto session = make(QStringLiteral("/bin/sh"));
+    session->start();
+    QSignalSpy changes(session.get(), &TerminalSession::screenChanged);
+    QByteArray lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += "line " + QByteArray::number(i) + "\r\n";
+    processes.last()->output(lines);
+    // One report for one piece of output, not one per line or cursor move.
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(session->screen().text().endsWith(QStringLiteral("line 1998\nline 1999")));
+    EXPECT_GT(session->screen().scrollbackLines(), 1900);
+    processes.last()->output("");
+    EXPECT_EQ(changes.count(), 1);
+
+    const struct {
+        const char* name;
+        QByteArray output;
+        QString text;
+    } cases[] = {
+        {"nothing", "", ""},
+        {"only line ends", "\r\n\r\n", ""},
+        {"trailing blanks and an empty middle line", "a  \r\n\r\nb   ", "a\n\nb"},
+        {"a gap made by moving the cursor", "x\x1b[5Cy", "x     y"},
+        {"wide characters keep one character each", "\xe6\x97\xa5\xe6\x9c\xac!", QStringLiteral("\u65e5\u672c!")},
+        {"a combining mark stays with its letter", "e\xcc\x81t", QStringLiteral("e\u0301t")},
+        // A C1 control in UTF-8 once stepped the cursor off the line; in
+        // insert mode the next character then overwrote memory.
+        {"C1 controls in UTF-8 are dropped", "\x1b[4h\xc2\x90}\xc2\x9b!\xc2\xa0x", QStringLiteral("}!\u00a0x")},
+        // A repeat of a character without width once looped for ever.
+        {"a repeat repeats the last character", "ab\x1b[3bc", "abbbbc"},
+        {"a repeat with nothing before it does nothing", "\x1b[3bc", "c"},
+        {"a repeat of a lone combining mark does nothing", "\xcc\x81\x1b[3bc", "c"},
+        {"a repeat after a title does nothing", "\x1b]0;t\x07\x1b[3bc", "c"},
+    };
+    for (const auto& c : cases) {
+        TerminalScreen screen(4, 10);
+        screen.feed(c.output);
+        EXPECT_EQ(screen.text(), c.text) << c.name;
+    }
+
+    // Also when a read cuts the control in two.
+    TerminalScreen screen(4, 10);
+    screen.feed("\x1b[4h\xc2");
+    screen.feed("\x90}x");
+    EXPECT_EQ(screen.text(), QStringLiteral("}x"));
+    EXPECT_EQ(screen.cursorColumn(), 2);
+    screen.feed("\xc2");
+    screen.feed("\xa9");
+    EXPECT_EQ(screen.text(), QStringLiteral("}x\u00a9"));
+
+    // A CSI with 40 arguments once wrote past the parser's 16 and broke
+    // the next mouse report; the 16th and later now run together.
+    TerminalScreen many(4, 10);
+    QByteArray answers;
+    many.onInput = [&answers](const QByteArray& b) { answers += b; };
+    // Controls, intermediates and bytes above ASCII between ESC and [ still
+    // make a CSI.
+    many.feed("\x1b[?1000h\x1b\xb1\x13%[" + QByteArray(20, ';'));
+    many.feed(QByteArray(20, ';') + "mok");
+    EXPECT_EQ(many.text(), QStringLiteral("ok"));
+    many.mouseButton(TerminalScreen::MouseButton::left, true, Qt::NoModifier);
+    EXPECT_TRUE(answers.startsWith("\x1b[M")) << answers.toStdString();
+    // Sixteen arguments are all kept: the last one makes the text bold.
+    many.feed("\x1b[" + QByteArray("0;").repeated(15) + "1mB");
+    EXPECT_TRUE(many.cellAt(0, 2).bold);
+}
+
 } // namespace
