@@ -9,6 +9,9 @@ function(tarvio_add_module name)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  if(TARVIO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TARVIO_UNITY_BATCH})
+  endif()
   if(ARG_QT)
     target_link_libraries(${target} PUBLIC Qt6::Core)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -186,6 +189,8 @@ function(tarvio_add_test source)
 
   add_library(${target} OBJECT ${source})
   _tarvio_test_target(${target} ${ARG_LIBS})
+  _tarvio_test_file_state(${target} state)
+  set_target_properties(${target} PROPERTIES TARVIO_TEST_STATE "${state}" TARVIO_TEST_LIBS "${ARG_LIBS}")
 
   # The executable this file joins.
   file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -217,6 +222,20 @@ function(tarvio_add_test source)
   endif()
 endfunction()
 
+# What the folder's CMakeLists.txt may change on a test file's target after
+# tarvio_add_test: a file whose target kept it joins its executable's unity
+# build; one with definitions, dependencies or sources of its own is compiled
+# alone, as before.
+function(_tarvio_test_file_state target out)
+  set(state)
+  foreach(property SOURCES LINK_LIBRARIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES
+      INCLUDE_DIRECTORIES MANUALLY_ADDED_DEPENDENCIES PRECOMPILE_HEADERS PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(value ${target} ${property})
+    string(APPEND state "${property}=${value}|")
+  endforeach()
+  set(${out} "${state}" PARENT_SCOPE)
+endfunction()
+
 # Flags, libraries and the precompiled header of a test file's target.
 function(_tarvio_test_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -234,6 +253,38 @@ function(_tarvio_link_test_groups)
     get_property(timeout DIRECTORY PROPERTY TARVIO_TEST_${group}_TIMEOUT)
     get_property(labels DIRECTORY PROPERTY TARVIO_TEST_${group}_LABELS)
     get_property(files DIRECTORY PROPERTY TARVIO_TEST_${group}_FILES)
+    if(TARVIO_UNITY)
+      # The files nothing was added to are compiled together, in batches, in
+      # one object library; their own targets stay, out of "all", for
+      # compiling one file alone and for the compile database.
+      set(alone)
+      set(batched)
+      set(libs)
+      foreach(file ${files})
+        _tarvio_test_file_state(${file} state)
+        get_target_property(recorded ${file} TARVIO_TEST_STATE)
+        if(state STREQUAL recorded)
+          get_target_property(src ${file} SOURCES)
+          get_target_property(file_libs ${file} TARVIO_TEST_LIBS)
+          list(APPEND batched ${src})
+          if(file_libs)
+            list(APPEND libs ${file_libs})
+          endif()
+          set_target_properties(${file} PROPERTIES EXCLUDE_FROM_ALL ON)
+        else()
+          list(APPEND alone ${file})
+        endif()
+      endforeach()
+      if(batched)
+        list(REMOVE_DUPLICATES libs)
+        add_library(${group}_cases OBJECT ${batched})
+        _tarvio_test_target(${group}_cases ${libs})
+        set_target_properties(${group}_cases PROPERTIES UNITY_BUILD ON
+          UNITY_BUILD_BATCH_SIZE ${TARVIO_UNITY_TEST_BATCH})
+        list(APPEND alone ${group}_cases)
+      endif()
+      set(files ${alone})
+    endif()
     add_executable(${group} ${main})
     target_link_libraries(${group} PRIVATE ${files} GTest::gtest Qt6::Core)
     if(main MATCHES "_gui\\.cpp$")

@@ -22,14 +22,14 @@ namespace tarvio {
 
 namespace {
 
-bool isWhiteSpace(QChar c) { return c.isSpace() || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85); }
+bool isOcrWhiteSpace(QChar c) { return c.isSpace() || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85); }
 
 QString trimmedAll(const QString& s)
 {
     qsizetype from = 0, to = s.size();
-    while (from < to && isWhiteSpace(s.at(from)))
+    while (from < to && isOcrWhiteSpace(s.at(from)))
         ++from;
-    while (to > from && isWhiteSpace(s.at(to - 1)))
+    while (to > from && isOcrWhiteSpace(s.at(to - 1)))
         --to;
     return s.mid(from, to - from);
 }

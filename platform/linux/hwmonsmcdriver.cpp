@@ -10,7 +10,7 @@ namespace tarvio {
 
 namespace {
 
-QByteArray readSmall(const QString& path)
+QByteArray readHwmonFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -18,7 +18,7 @@ QByteArray readSmall(const QString& path)
     return f.read(256);
 }
 
-QString textOf(const QString& path) { return QString::fromUtf8(readSmall(path)).trimmed(); }
+QString textOf(const QString& path) { return QString::fromUtf8(readHwmonFile(path)).trimmed(); }
 
 // "temp3_input" -> 3; the files of one kind in index order.
 std::vector<std::pair<int, QString>> indexed(const QDir& dir, const QString& kind)
@@ -127,7 +127,7 @@ int HwmonSMCDriver::callStructMethod(std::uint32_t selector, const QByteArray& i
     }
     if (count) {
         out.bytes[0] = std::uint8_t(std::min(m_fans, 255));
-    } else if (const auto v = hwmonValue(readSmall(file->second)); !v) {
+    } else if (const auto v = hwmonValue(readHwmonFile(file->second)); !v) {
         out.result = readFailed;
     } else if (fan) {
         const std::uint32_t quarters = std::uint32_t(std::clamp<qint64>(*v, 0, 16383) * 4);

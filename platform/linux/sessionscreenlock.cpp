@@ -13,7 +13,7 @@ namespace tarvio {
 namespace {
 const QString kSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kLockProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kLockedHint = QStringLiteral("LockedHint");
 
 std::optional<bool> boolArgument(const std::optional<QDBusMessage>& m, bool variant)
@@ -101,7 +101,7 @@ void SessionScreenLock::watchSession(const QString& path)
         },
         &m_owner);
     m_logindWatched =
-        m_logindRelay->connectTo(m_logind.bus(), kLogindService, path, kProperties, "PropertiesChanged");
+        m_logindRelay->connectTo(m_logind.bus(), kLogindService, path, kLockProperties, "PropertiesChanged");
     m_lockRequestRelay = new DBusSignalRelay(
         [this](const QDBusMessage&) {
             if (m_onNotice)
@@ -154,7 +154,7 @@ void SessionScreenLock::readFromBus(std::function<void(Answer)> done)
         if (!path)
             return viaSaver();
         watchSession(*path);
-        auto m = QDBusMessage::createMethodCall(kLogindService, *path, kProperties, "Get");
+        auto m = QDBusMessage::createMethodCall(kLogindService, *path, kLockProperties, "Get");
         m << kLogindSession << kLockedHint;
         dbusCall(
             &m_owner, m_clock, m_logind.bus(), m,

@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(lcMediaKeys, "MediaKeys")
 namespace tarvio {
 
 namespace {
-constexpr std::uint8_t badAccess = 10;
+constexpr std::uint8_t mediaKeyBadAccess = 10;
 } // namespace
 
 std::uint32_t X11MediaKeys::keysym(int code)
@@ -73,7 +73,7 @@ bool X11MediaKeys::grab(int code)
     bool refused = false;
     for (auto cookie : cookies) {
         if (xcb_generic_error_t* error = xcb_request_check(m_c, cookie)) {
-            if (error->error_code != badAccess)
+            if (error->error_code != mediaKeyBadAccess)
                 qCInfo(lcMediaKeys) << "grab refused with X error" << error->error_code;
             free(error);
             refused = true;

@@ -9,7 +9,7 @@ using namespace tarvio;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMotionNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct MotionCase {
     const char* name;
@@ -31,7 +31,7 @@ TEST(IslandMotion, SettleTimes)
         {"snappy hover", "Snappy", 1, false, false, P::hover, 0.3 * 1.15, false},
         {"twice as fast", "Snappy", 2, false, false, P::hover, 0.3 * 1.15 / 2, false},
         {"speed below the floor", "Calm", 0.5, false, false, P::close, 0.48 * 1.15 / 0.6, true},
-        {"speed not finite", "Calm", kNaN, false, false, P::close, 0.48 * 1.15, true},
+        {"speed not finite", "Calm", kMotionNaN, false, false, P::close, 0.48 * 1.15, true},
         {"unknown feel is calm", "snappy", 1, false, false, P::close, 0.48 * 1.15, true},
         {"bouncy morph", "Bouncy", 1, false, false, P::morph, 0.34 * 1.3 / 0.6, false},
         {"reduced open", "Bouncy", 2, true, false, P::open, 0.2, false},
@@ -77,36 +77,36 @@ IslandMotion motionFor(const char* feel, IslandMotionPhase phase, bool reduce = 
     return islandMotion(s, phase);
 }
 
-struct ProgressCase {
+struct MotionProgressCase {
     const char* name;
     IslandMotion motion;
     double t;
     double progress;
 };
 
-class IslandMotionProgress : public testing::TestWithParam<ProgressCase> {};
+class IslandMotionProgress : public testing::TestWithParam<MotionProgressCase> {};
 
 TEST_P(IslandMotionProgress, AtChosenPoints)
 {
-    const ProgressCase& c = GetParam();
+    const MotionProgressCase& c = GetParam();
     EXPECT_NEAR(c.motion.progress(c.t), c.progress, 1e-4);
 }
 
 using P = IslandMotionPhase;
 INSTANTIATE_TEST_SUITE_P(
     Points, IslandMotionProgress,
-    testing::Values(ProgressCase{"eased_half_way", motionFor("Calm", P::close), 0.5, 0.5},
-                    ProgressCase{"eased_quarter_is_smoothstep", motionFor("Calm", P::close), 0.25, 0.15625},
-                    ProgressCase{"reduced_half_way", motionFor("Calm", P::open, true), 0.5, 0.6846},
-                    ProgressCase{"reduced_quarter", motionFor("Calm", P::open, true), 0.25, 0.3781},
-                    ProgressCase{"reduced_close_is_ease_out_too", motionFor("Calm", P::close, true), 0.5, 0.6846},
-                    ProgressCase{"bouncy_open_capped", motionFor("Bouncy", P::open), 0.25, 1.12},
-                    ProgressCase{"before_the_start", motionFor("Bouncy", P::open), -0.1, 0},
-                    ProgressCase{"not_a_number", motionFor("Calm", P::hover), kNaN, 0},
-                    ProgressCase{"spring_at_the_end", motionFor("Bouncy", P::morph), 1, 1},
-                    ProgressCase{"eased_at_the_end", motionFor("Calm", P::close), 1, 1},
-                    ProgressCase{"reduced_at_the_end", motionFor("Calm", P::morph, true), 1, 1},
-                    ProgressCase{"after_the_end", motionFor("Snappy", P::hover), 7, 1}),
+    testing::Values(MotionProgressCase{"eased_half_way", motionFor("Calm", P::close), 0.5, 0.5},
+                    MotionProgressCase{"eased_quarter_is_smoothstep", motionFor("Calm", P::close), 0.25, 0.15625},
+                    MotionProgressCase{"reduced_half_way", motionFor("Calm", P::open, true), 0.5, 0.6846},
+                    MotionProgressCase{"reduced_quarter", motionFor("Calm", P::open, true), 0.25, 0.3781},
+                    MotionProgressCase{"reduced_close_is_ease_out_too", motionFor("Calm", P::close, true), 0.5, 0.6846},
+                    MotionProgressCase{"bouncy_open_capped", motionFor("Bouncy", P::open), 0.25, 1.12},
+                    MotionProgressCase{"before_the_start", motionFor("Bouncy", P::open), -0.1, 0},
+                    MotionProgressCase{"not_a_number", motionFor("Calm", P::hover), kMotionNaN, 0},
+                    MotionProgressCase{"spring_at_the_end", motionFor("Bouncy", P::morph), 1, 1},
+                    MotionProgressCase{"eased_at_the_end", motionFor("Calm", P::close), 1, 1},
+                    MotionProgressCase{"reduced_at_the_end", motionFor("Calm", P::morph, true), 1, 1},
+                    MotionProgressCase{"after_the_end", motionFor("Snappy", P::hover), 7, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IslandMotion, EveryCurveStaysInItsBoundsAndMeetsItsEnd)
@@ -172,8 +172,8 @@ TEST(IslandMotion, OutOfRangeCustomValuesAreClamped)
     const IslandMotion m = islandMotion(s, P::hover);
     EXPECT_DOUBLE_EQ(m.response, 2);
     EXPECT_DOUBLE_EQ(m.damping, 0.05);
-    s.hoverResponse = kNaN;
-    s.hoverDamping = kNaN;
+    s.hoverResponse = kMotionNaN;
+    s.hoverDamping = kMotionNaN;
     const IslandMotion fallback = islandMotion(s, P::hover);
     EXPECT_DOUBLE_EQ(fallback.response, 0.42);
     EXPECT_DOUBLE_EQ(fallback.damping, 1.0);

@@ -14,9 +14,9 @@ using namespace tarvio;
 
 namespace {
 
-using Files = std::vector<std::pair<const char*, QByteArray>>;
+using LoadFiles = std::vector<std::pair<const char*, QByteArray>>;
 
-void lay(const test::TempFolder& f, const Files& files)
+void layLoadFiles(const test::TempFolder& f, const LoadFiles& files)
 {
     for (const auto& [path, content] : files)
         f.write(QString::fromLatin1(path), content);
@@ -65,7 +65,7 @@ TEST(ProcMeminfo, InUseIsTotalLessAvailable)
 TEST(SysNetwork, SumsInterfacesThatAreUpAndNotLoopback)
 {
     test::TempFolder f;
-    lay(f, {{"lo/flags", "0x9\n"}, {"lo/statistics/rx_bytes", "1000000\n"}, {"lo/statistics/tx_bytes", "1000000\n"},
+    layLoadFiles(f, {{"lo/flags", "0x9\n"}, {"lo/statistics/rx_bytes", "1000000\n"}, {"lo/statistics/tx_bytes", "1000000\n"},
             {"eth0/flags", "0x1003\n"}, {"eth0/statistics/rx_bytes", "500\n"}, {"eth0/statistics/tx_bytes", "70\n"},
             {"wlan0/flags", "0x1003\n"}, {"wlan0/statistics/rx_bytes", "20\n"}, {"wlan0/statistics/tx_bytes", "3\n"},
             {"down0/flags", "0x1002\n"}, {"down0/statistics/rx_bytes", "9999\n"}, {"down0/statistics/tx_bytes", "9\n"},
@@ -77,7 +77,7 @@ TEST(SysNetwork, SumsInterfacesThatAreUpAndNotLoopback)
 TEST(SysGraphics, EachCardsBusyPercent)
 {
     test::TempFolder f;
-    lay(f, {{"card0/device/gpu_busy_percent", "30\n"}, {"card1/device/gpu_busy_percent", "n/a\n"},
+    layLoadFiles(f, {{"card0/device/gpu_busy_percent", "30\n"}, {"card1/device/gpu_busy_percent", "n/a\n"},
             {"card0-DP-1/device/gpu_busy_percent", "99\n"}, {"card2/device/vendor", "0x8086\n"}});
     const auto busy = graphicsBusyIn(f.path());
     ASSERT_EQ(busy.size(), 2u) << "connectors and cards without the figure are left out";
@@ -88,7 +88,7 @@ TEST(SysGraphics, EachCardsBusyPercent)
 TEST(ProcMachineLoad, ReadsItsFoldersAndTheDisk)
 {
     test::TempFolder f;
-    lay(f, {{"proc/stat", "cpu 1 2 3 4 5 6 7\n"},
+    layLoadFiles(f, {{"proc/stat", "cpu 1 2 3 4 5 6 7\n"},
             {"proc/meminfo", "MemTotal: 8 kB\nMemAvailable: 2 kB\n"},
             {"proc/uptime", "1234.56 99.0\n"},
             {"sys/class/net/eth0/flags", "0x1003\n"},
@@ -108,7 +108,7 @@ TEST(ProcMachineLoad, ReadsItsFoldersAndTheDisk)
 
 // hwmon laid out as an Intel laptop: coretemp with package and cores, a
 // second chip for the fans and an unrelated temperature.
-Files intelLaptop()
+LoadFiles intelLaptop()
 {
     return {{"hwmon0/name", "acpitz\n"},         {"hwmon0/temp1_input", "99000\n"},
             {"hwmon3/name", "coretemp\n"},       {"hwmon3/temp1_label", "Package id 0\n"},
@@ -122,7 +122,7 @@ Files intelLaptop()
 TEST(HwmonSMCDriver, AnswersTheKeyProtocolFromHwmon)
 {
     test::TempFolder f;
-    lay(f, intelLaptop());
+    layLoadFiles(f, intelLaptop());
     HwmonSMCDriver driver(f.path());
     HardwareSensors sensors(&driver);
     EXPECT_NEAR(*sensors.read(QStringLiteral("TC0P")), 61.5, 1e-4);
@@ -136,7 +136,7 @@ TEST(HwmonSMCDriver, AnswersTheKeyProtocolFromHwmon)
 TEST(HwmonSMCDriver, FallsBackToTheCoresAndToleratesVanishedFiles)
 {
     test::TempFolder f;
-    lay(f, {{"hwmon1/name", "coretemp\n"}, {"hwmon1/temp1_label", "Package id 0\n"},
+    layLoadFiles(f, {{"hwmon1/name", "coretemp\n"}, {"hwmon1/temp1_label", "Package id 0\n"},
             {"hwmon1/temp1_input", "4000\n"}, // implausible: 4 °C
             {"hwmon1/temp2_label", "Core 0\n"}, {"hwmon1/temp2_input", "50000\n"},
             {"hwmon1/temp3_label", "Core 1\n"}, {"hwmon1/temp3_input", "garbage\n"},
@@ -152,7 +152,7 @@ TEST(HwmonSMCDriver, FallsBackToTheCoresAndToleratesVanishedFiles)
 TEST(HwmonSMCDriver, AmdPrefersTheDieOverTheControlFigure)
 {
     test::TempFolder f;
-    lay(f, {{"hwmon2/name", "k10temp\n"}, {"hwmon2/temp1_label", "Tctl\n"}, {"hwmon2/temp1_input", "80000\n"},
+    layLoadFiles(f, {{"hwmon2/name", "k10temp\n"}, {"hwmon2/temp1_label", "Tctl\n"}, {"hwmon2/temp1_input", "80000\n"},
             {"hwmon2/temp2_label", "Tdie\n"}, {"hwmon2/temp2_input", "70000\n"},
             {"hwmon2/temp3_label", "Tccd1\n"}, {"hwmon2/temp3_input", "65000\n"}});
     HwmonSMCDriver driver(f.path());

@@ -21,9 +21,9 @@ using namespace tarvio;
 namespace {
 
 const QString feedAddress = QStringLiteral("https://releases.example.org/linux-x86_64/update.json");
-const QByteArray archive("the new release, packed");
+const QByteArray releaseArchive("the new release, packed");
 
-QByteArray feedFor(const QString& version, const QByteArray& bytes = archive)
+QByteArray feedFor(const QString& version, const QByteArray& bytes = releaseArchive)
 {
     return test::releaseOf(bytes, version, QStringLiteral("2.0")).toJson();
 }
@@ -226,7 +226,7 @@ TEST(AppUpdates, BackgroundDownloadThenInstallWithoutFetchingAgain)
     // "Update" while the background download runs does nothing.
     rig.updates->download(true);
     EXPECT_EQ(rig.http.calls.size(), 2u);
-    rig.http.reply(200, archive);
+    rig.http.reply(200, releaseArchive);
     ASSERT_EQ(rig.http.calls.size(), 3u);
     EXPECT_EQ(rig.http.calls[2]->request.url.path(), QStringLiteral("/linux-x86_64/Tarvio-2.5.tar.gz.sig"));
     rig.http.reply(200, "good");
@@ -258,8 +258,8 @@ TEST(AppUpdates, DamagedOrRefusedDownloadsLeaveNothingAndReportInTheForeground)
     const QString unavailable = QStringLiteral("The update server is unavailable. Try again later.");
     const Case cases[] = {
         {200, QByteArray("the new release, packeD"), 200, "good", unverified},
-        {200, archive, 200, "forged", unsigned_},
-        {200, archive, 404, {}, unsigned_},
+        {200, releaseArchive, 200, "forged", unsigned_},
+        {200, releaseArchive, 404, {}, unsigned_},
         {404, {}, 0, {}, unavailable},
         {302, {}, 0, {}, unavailable},
     };
@@ -270,7 +270,7 @@ TEST(AppUpdates, DamagedOrRefusedDownloadsLeaveNothingAndReportInTheForeground)
         TARVIO_ASSERT_SOON(rig.island.banners.size() == 1, 2000);
         rig.island.banners[0].primaryAction();
         TARVIO_ASSERT_SOON(rig.http.calls.size() == 2, 2000);
-        EXPECT_EQ(rig.http.calls[1]->request.maxBodyBytes, archive.size());
+        EXPECT_EQ(rig.http.calls[1]->request.maxBodyBytes, releaseArchive.size());
         rig.http.reply(c.status, c.body);
         if (c.signatureStatus) {
             ASSERT_TRUE(rig.http.reply(c.signatureStatus, c.signature));

@@ -10,7 +10,7 @@ namespace tarvio {
 
 namespace {
 
-QString l1(const char* s) { return QString::fromLatin1(s); }
+QString statsLatin1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
@@ -33,22 +33,22 @@ QVariantList StatisticsModel::rows() const
     QVariantList out;
     const auto tr = [this](const QString& s) { return translate(s); };
     for (const auto& row : statisticsview::panelRows(m_stats, tr, QLocale::system()))
-        out.append(QVariantMap{{l1("symbol"), row.symbol},
-                               {l1("title"), row.title},
-                               {l1("value"), row.value},
-                               {l1("hasGauge"), row.fraction.has_value()},
-                               {l1("gaugeWidth"), row.fraction ? statisticsview::gaugeWidth(*row.fraction) : 0.0},
-                               {l1("gaugeColor"), row.fraction ? statisticsview::gaugeColor(*row.fraction) : QString()}});
+        out.append(QVariantMap{{statsLatin1("symbol"), row.symbol},
+                               {statsLatin1("title"), row.title},
+                               {statsLatin1("value"), row.value},
+                               {statsLatin1("hasGauge"), row.fraction.has_value()},
+                               {statsLatin1("gaugeWidth"), row.fraction ? statisticsview::gaugeWidth(*row.fraction) : 0.0},
+                               {statsLatin1("gaugeColor"), row.fraction ? statisticsview::gaugeColor(*row.fraction) : QString()}});
     return out;
 }
 
 QVariantMap StatisticsModel::card() const
 {
     const auto card = statisticsview::systemCard(m_stats);
-    return {{l1("load"), card.load},
-            {l1("memory"), card.memory},
-            {l1("temperature"), card.temperature},
-            {l1("hasTemperature"), !card.temperature.isEmpty()}};
+    return {{statsLatin1("load"), card.load},
+            {statsLatin1("memory"), card.memory},
+            {statsLatin1("temperature"), card.temperature},
+            {statsLatin1("hasTemperature"), !card.temperature.isEmpty()}};
 }
 
 bool StatisticsModel::hasProcesses() const { return !m_stats.topProcesses().empty(); }
@@ -57,7 +57,7 @@ QVariantList StatisticsModel::processes(const QString& sort) const
 {
     QVariantList out;
     for (const auto& row : statisticsview::processRows(m_stats.topProcesses(), sort))
-        out.append(QVariantMap{{l1("id"), row.id}, {l1("name"), row.name}, {l1("figure"), row.figure}});
+        out.append(QVariantMap{{statsLatin1("id"), row.id}, {statsLatin1("name"), row.name}, {statsLatin1("figure"), row.figure}});
     return out;
 }
 

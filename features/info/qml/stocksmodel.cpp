@@ -12,7 +12,7 @@ using namespace stocks;
 
 namespace {
 
-QString l1(const char* s) { return QString::fromLatin1(s); }
+QString stocksLatin1(const char* s) { return QString::fromLatin1(s); }
 
 std::vector<KeyedListRole<StockRow>> roles()
 {
@@ -95,26 +95,26 @@ QString StocksModel::footer() const
     const QLocale locale;
     const QDateTime local = newest->toLocalTime();
     return translate(QStringLiteral("Yahoo Finance · Market data may be delayed")) + QStringLiteral(" · ") +
-           locale.toString(local.date(), QLocale::ShortFormat) + l1(", ") +
+           locale.toString(local.date(), QLocale::ShortFormat) + stocksLatin1(", ") +
            locale.toString(local.time(), QLocale::ShortFormat);
 }
 
-bool StocksModel::tabShown() const { return !m_island.settings().hiddenTabs.contains(l1("Stocks")); }
+bool StocksModel::tabShown() const { return !m_island.settings().hiddenTabs.contains(stocksLatin1("Stocks")); }
 
 void StocksModel::appeared() { m_stocks.refresh(); }
 
 void StocksModel::openSettings()
 {
     if (m_openSettingsPage)
-        m_openSettingsPage(l1("Stocks"));
+        m_openSettingsPage(stocksLatin1("Stocks"));
 }
 
 void StocksModel::setTabShown(bool shown)
 {
     m_island.updateSettings([shown](TarvioSettings& s) {
-        s.hiddenTabs.removeAll(l1("Stocks"));
+        s.hiddenTabs.removeAll(stocksLatin1("Stocks"));
         if (!shown)
-            s.hiddenTabs.append(l1("Stocks"));
+            s.hiddenTabs.append(stocksLatin1("Stocks"));
     });
 }
 
@@ -141,14 +141,14 @@ QVariantMap StocksModel::commitThreshold(const QString& symbol, bool above, cons
     switch (commit.kind) {
     case ThresholdCommit::Kind::clear:
         m_stocks.setThreshold(symbol, above, std::nullopt);
-        return {{l1("invalid"), false}, {l1("draft"), draft}};
+        return {{stocksLatin1("invalid"), false}, {stocksLatin1("draft"), draft}};
     case ThresholdCommit::Kind::set:
         m_stocks.setThreshold(symbol, above, commit.value);
-        return {{l1("invalid"), false}, {l1("draft"), stocks::thresholdText(commit.value, QLocale())}};
+        return {{stocksLatin1("invalid"), false}, {stocksLatin1("draft"), stocks::thresholdText(commit.value, QLocale())}};
     case ThresholdCommit::Kind::invalid:
         break;
     }
-    return {{l1("invalid"), true}, {l1("draft"), draft}};
+    return {{stocksLatin1("invalid"), true}, {stocksLatin1("draft"), draft}};
 }
 
 StocksPage::StocksPage(QObject* parent)

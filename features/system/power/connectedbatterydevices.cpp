@@ -60,11 +60,11 @@ std::optional<Cache> decode(QByteArrayView bytes)
 } // namespace batterycache
 
 namespace {
-const QString kDot = QStringLiteral(" \u00B7 ");
+const QString kBatteryDot = QStringLiteral(" \u00B7 ");
 
 QString baseName(const QString& name)
 {
-    const qsizetype at = name.indexOf(kDot);
+    const qsizetype at = name.indexOf(kBatteryDot);
     return at < 0 ? name : name.left(at);
 }
 
@@ -182,11 +182,11 @@ void ConnectedBatteryDevices::newDeviceAlert(const std::vector<BatteryAccessory>
             continue;
         if (symbol.isEmpty())
             symbol = r.symbol;
-        if (r.name.endsWith(kDot + QLatin1String("Left")))
+        if (r.name.endsWith(kBatteryDot + QLatin1String("Left")))
             levels.push_back({0, {QStringLiteral("L"), r.percent}});
-        else if (r.name.endsWith(kDot + QLatin1String("Right")))
+        else if (r.name.endsWith(kBatteryDot + QLatin1String("Right")))
             levels.push_back({1, {QStringLiteral("R"), r.percent}});
-        else if (r.name.endsWith(kDot + QLatin1String("Case")))
+        else if (r.name.endsWith(kBatteryDot + QLatin1String("Case")))
             levels.push_back({2, {QStringLiteral("Case"), r.percent}});
         else
             levels.push_back({3, {QStringLiteral("Battery"), r.percent}});

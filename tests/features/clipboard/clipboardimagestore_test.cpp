@@ -14,7 +14,7 @@ using namespace tarvio;
 
 namespace {
 
-QByteArray png(int w, int h)
+QByteArray pngImage(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ClipboardImageStoreTest, PreparedFilesArePrivate)
 {
-    const auto asset = prepare(png(300, 150));
+    const auto asset = prepare(pngImage(300, 150));
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->key.size(), 64);
     EXPECT_EQ(asset->pixelWidth, 300);
@@ -56,13 +56,13 @@ TEST_F(ClipboardImageStoreTest, RefusesWhatIsNoImageOfTheTwoTypes)
 {
     EXPECT_FALSE(prepare({}));
     EXPECT_FALSE(prepare("not an image"));
-    EXPECT_FALSE(prepare(png(4, 4), PasteboardType::plainText));
+    EXPECT_FALSE(prepare(pngImage(4, 4), PasteboardType::plainText));
     EXPECT_FALSE(QFile::exists(store.folder()));
 }
 
 TEST_F(ClipboardImageStoreTest, InFlightFilesSurviveRemovalUntilFinished)
 {
-    const auto asset = prepare(png(8, 8));
+    const auto asset = prepare(pngImage(8, 8));
     ASSERT_TRUE(asset);
     const QString file = store.folder() + "/" + asset->key + ".png";
     store.remove({*asset});
@@ -71,7 +71,7 @@ TEST_F(ClipboardImageStoreTest, InFlightFilesSurviveRemovalUntilFinished)
     EXPECT_TRUE(QFile::exists(file)); // a clip holds it
     std::optional<QByteArray> bytes;
     store.data(*asset, false, [&](std::optional<QByteArray> b) { bytes = b; });
-    EXPECT_EQ(bytes, png(8, 8));
+    EXPECT_EQ(bytes, pngImage(8, 8));
     store.remove({*asset});
     EXPECT_FALSE(QFile::exists(file));
     store.data(*asset, false, [&](std::optional<QByteArray> b) { bytes = b; });
@@ -80,7 +80,7 @@ TEST_F(ClipboardImageStoreTest, InFlightFilesSurviveRemovalUntilFinished)
 
 TEST_F(ClipboardImageStoreTest, SameBytesTwiceShareOneSetOfFilesWrittenOnce)
 {
-    const QByteArray bytes = png(20, 10);
+    const QByteArray bytes = pngImage(20, 10);
     const auto first = prepare(bytes);
     ASSERT_TRUE(first);
     const QString full = store.folder() + "/" + first->key + ".png";
@@ -106,7 +106,7 @@ TEST_F(ClipboardImageStoreTest, SameBytesTwiceShareOneSetOfFilesWrittenOnce)
 
 TEST_F(ClipboardImageStoreTest, SpecialFileAtAnImageNameReadsNothingAndMakesWayForTheFile)
 {
-    const QByteArray bytes = png(20, 10);
+    const QByteArray bytes = pngImage(20, 10);
     const auto asset = prepare(bytes);
     ASSERT_TRUE(asset);
     for (const auto kind : {test::SpecialFile::fifo, test::SpecialFile::linkToFifo}) {
@@ -149,8 +149,8 @@ QByteArray monoPng(int w, int h)
 
 TEST_F(ClipboardImageStoreTest, SizeAndPixelLimits)
 {
-    EXPECT_TRUE(prepare(png(1, 1)));
-    QByteArray padded = png(3, 3);
+    EXPECT_TRUE(prepare(pngImage(1, 1)));
+    QByteArray padded = pngImage(3, 3);
     padded.append(QByteArray(20'000'000 - padded.size(), '\0'));
     EXPECT_TRUE(prepare(padded)) << "exactly 20,000,000 bytes";
     padded.append('\0');
@@ -181,7 +181,7 @@ TEST_F(ClipboardImageStoreTest, RotatedTiffGetsAnUprightThumbnail)
 
 TEST_F(ClipboardImageStoreTest, CraftedKeysReadAndDeleteNothing)
 {
-    const auto asset = prepare(png(8, 8));
+    const auto asset = prepare(pngImage(8, 8));
     ASSERT_TRUE(asset);
     const QString upper = asset->key.toUpper();
     folder.write("ClipboardImages/" + upper + ".png", "other");
@@ -203,7 +203,7 @@ TEST_F(ClipboardImageStoreTest, CraftedKeysReadAndDeleteNothing)
 
 TEST_F(ClipboardImageStoreTest, AnotherTypeReadsNothingButRemovesAsTiff)
 {
-    const auto asset = prepare(png(8, 8), PasteboardType::png);
+    const auto asset = prepare(pngImage(8, 8), PasteboardType::png);
     ASSERT_TRUE(asset);
     const QString key = asset->key;
     folder.write("ClipboardImages/" + key + ".tiff", "tiff");

@@ -10,7 +10,7 @@ using namespace tarvio;
 
 namespace {
 
-QByteArray fixture(const char* name)
+QByteArray quickNoteFixture(const char* name)
 {
     QFile f(qEnvironmentVariable("TARVIO_SOURCE_DIR") + "/tests/features/notes/fixtures/" + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -100,7 +100,7 @@ TEST(QuickNoteRules, Title)
 
 TEST(LegacyNoteHtml, RendersRtfFixture)
 {
-    const auto text = readRtf(fixture("styled.rtf"));
+    const auto text = readRtf(quickNoteFixture("styled.rtf"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->plainText(),
               QString::fromUtf8("Title\nPlain bold italic under gone a<b & \"c\"\nlink and ftp\ncafé €"));

@@ -14,7 +14,7 @@ using namespace tarvio::pill;
 
 namespace {
 
-const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
+const QDateTime cardT0 = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
 
 QStringList actions(const ActivityCard& card)
 {
@@ -43,13 +43,13 @@ TEST(ActivityCard, EachActivityHasItsTextsAndControls)
         {"keyboard", MiniActivity::keyboard, none, "keyboard", "Keyboard locked", "", {}, IslandTab::home},
         {"timer paused", MiniActivity::timer, none, "timer", "Timer", "Paused",
          {"resetTimer", "startTimer", "extendTimer"}, IslandTab::focus},
-        {"timer running", MiniActivity::timer, [](ActivityState& s) { s.timerEnd = t0.addSecs(60); }, "timer", "Timer",
+        {"timer running", MiniActivity::timer, [](ActivityState& s) { s.timerEnd = cardT0.addSecs(60); }, "timer", "Timer",
          "Timer", {"resetTimer", "pauseTimer", "extendTimer"}, IslandTab::focus},
         {"Pomodoro focus", MiniActivity::timer,
-         [](ActivityState& s) { s.pomodoro = true; s.timerEnd = t0.addSecs(60); }, "brain.head.profile", "Timer",
+         [](ActivityState& s) { s.pomodoro = true; s.timerEnd = cardT0.addSecs(60); }, "brain.head.profile", "Timer",
          "Focus", {"resetTimer", "pauseTimer", "extendTimer"}, IslandTab::focus},
         {"Pomodoro break", MiniActivity::timer,
-         [](ActivityState& s) { s.pomodoro = s.timerIsBreak = true; s.timerEnd = t0.addSecs(60); },
+         [](ActivityState& s) { s.pomodoro = s.timerIsBreak = true; s.timerEnd = cardT0.addSecs(60); },
          "cup.and.saucer.fill", "Timer", "Break", {"resetTimer", "pauseTimer", "extendTimer"}, IslandTab::focus},
         {"stopwatch", MiniActivity::stopwatch, none, "stopwatch", "Stopwatch", "Stopwatch",
          {"resetStopwatch", "toggleStopwatch"}, IslandTab::home},
@@ -79,7 +79,7 @@ TEST(ActivityCard, EachActivityHasItsTextsAndControls)
     for (const CardCase& c : cases) {
         ActivityState state;
         c.set(state);
-        const ActivityCard card = activityCard(c.activity, state, settings, t0);
+        const ActivityCard card = activityCard(c.activity, state, settings, cardT0);
         EXPECT_EQ(card.symbol, c.symbol) << c.name;
         EXPECT_EQ(card.title, c.title) << c.name;
         EXPECT_EQ(card.detail, c.detail) << c.name;
@@ -95,7 +95,7 @@ TEST(ActivityCard, AwakeUntilShowsTheEndTime)
     settings.timeFormat = QStringLiteral("24-Hour");
     ActivityState state;
     state.awakeUntil = QDateTime(QDate(2027, 1, 15), QTime(14, 5));
-    EXPECT_EQ(activityCard(MiniActivity::awake, state, settings, t0).detail, QStringLiteral("Until 14:05"));
+    EXPECT_EQ(activityCard(MiniActivity::awake, state, settings, cardT0).detail, QStringLiteral("Until 14:05"));
 }
 
 TEST(ActivityCard, TimerBarAndClocks)
@@ -112,15 +112,15 @@ TEST(ActivityCard, TimerBarAndClocks)
     state.timerRemaining = 59.9;
     state.timerDuration = 120;
     const TarvioSettings settings;
-    const ActivityCard timer = activityCard(MiniActivity::timer, state, settings, t0);
+    const ActivityCard timer = activityCard(MiniActivity::timer, state, settings, cardT0);
     EXPECT_EQ(timer.status, ActivityCard::Status::timerBar);
     EXPECT_EQ(timer.clock, QStringLiteral("0:59")) << "the card's clock truncates";
     EXPECT_EQ(timer.controls[1].symbol, QStringLiteral("play.fill"));
     EXPECT_EQ(timer.controls[1].title, QStringLiteral("Resume"));
 
     state.stopwatchElapsed = 3700;
-    state.stopwatchStarted = t0.addSecs(-25);
-    const ActivityCard stopwatch = activityCard(MiniActivity::stopwatch, state, settings, t0);
+    state.stopwatchStarted = cardT0.addSecs(-25);
+    const ActivityCard stopwatch = activityCard(MiniActivity::stopwatch, state, settings, cardT0);
     EXPECT_EQ(stopwatch.status, ActivityCard::Status::stopwatchClock);
     EXPECT_EQ(stopwatch.clock, QStringLiteral("62:05"));
     EXPECT_EQ(stopwatch.controls[1].symbol, QStringLiteral("pause.fill"));

@@ -70,7 +70,7 @@ TEST(BadgeSymbols, TimerFollowsThePomodoroPhase)
     EXPECT_EQ(badgeIcon(MiniActivity::awake), BadgeIcon::symbol);
 }
 
-const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
+const QDateTime badgeT0 = QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc());
 
 struct StatusCase {
     const char* name;
@@ -87,9 +87,9 @@ TEST(BadgeStatus, ReadsEachActivityAtTheMoment)
          QStringLiteral("01:05")},
         {"music paused", MiniActivity::music, [](ActivityState& s) { s.musicPosition = 64.2; }, QStringLiteral("Paused")},
         {"keyboard", MiniActivity::keyboard, none, QStringLiteral("Esc \u00D73")},
-        {"timer running", MiniActivity::timer, [](ActivityState& s) { s.timerEnd = t0.addMSecs(90'500); },
+        {"timer running", MiniActivity::timer, [](ActivityState& s) { s.timerEnd = badgeT0.addMSecs(90'500); },
          QStringLiteral("01:31")},
-        {"timer past its end", MiniActivity::timer, [](ActivityState& s) { s.timerEnd = t0.addSecs(-3); },
+        {"timer past its end", MiniActivity::timer, [](ActivityState& s) { s.timerEnd = badgeT0.addSecs(-3); },
          QStringLiteral("00:00")},
         {"timer paused", MiniActivity::timer, [](ActivityState& s) { s.timerRemaining = 300; }, QStringLiteral("05:00")},
         {"timer paused below zero", MiniActivity::timer, [](ActivityState& s) { s.timerRemaining = -2; },
@@ -97,16 +97,16 @@ TEST(BadgeStatus, ReadsEachActivityAtTheMoment)
         {"stopwatch stopped", MiniActivity::stopwatch, [](ActivityState& s) { s.stopwatchElapsed = 61.9; },
          QStringLiteral("1:01")},
         {"stopwatch running", MiniActivity::stopwatch,
-         [](ActivityState& s) { s.stopwatchElapsed = 61.9; s.stopwatchStarted = t0.addSecs(-10); }, QStringLiteral("1:11")},
+         [](ActivityState& s) { s.stopwatchElapsed = 61.9; s.stopwatchStarted = badgeT0.addSecs(-10); }, QStringLiteral("1:11")},
         {"recording", MiniActivity::recording, none, QStringLiteral("REC")},
         {"recognition listening", MiniActivity::recognition, [](ActivityState& s) { s.recognitionListening = true; },
          QStringLiteral("Listening\u2026")},
         {"recognition without a match", MiniActivity::recognition, none, QStringLiteral("No match")},
         {"recognition found", MiniActivity::recognition, [](ActivityState& s) { s.recognitionTitle = QStringLiteral("Song"); },
          QStringLiteral("Found")},
-        {"awake until", MiniActivity::awake, [](ActivityState& s) { s.awakeUntil = t0.addSecs(600); },
+        {"awake until", MiniActivity::awake, [](ActivityState& s) { s.awakeUntil = badgeT0.addSecs(600); },
          QStringLiteral("10:00")},
-        {"awake open-ended", MiniActivity::awake, [](ActivityState& s) { s.awakeStarted = t0.addSecs(-7322); },
+        {"awake open-ended", MiniActivity::awake, [](ActivityState& s) { s.awakeStarted = badgeT0.addSecs(-7322); },
          QStringLiteral("2:02:02")},
         {"meeting", MiniActivity::meeting, [](ActivityState& s) { s.meetingElapsed = QStringLiteral("3:07"); },
          QStringLiteral("3:07")},
@@ -115,7 +115,7 @@ TEST(BadgeStatus, ReadsEachActivityAtTheMoment)
     for (const StatusCase& c : cases) {
         ActivityState state;
         c.set(state);
-        EXPECT_EQ(miniBadgeStatus(c.activity, state, settings, t0), c.status) << c.name;
+        EXPECT_EQ(miniBadgeStatus(c.activity, state, settings, badgeT0), c.status) << c.name;
     }
 }
 

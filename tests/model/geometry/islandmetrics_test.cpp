@@ -11,7 +11,7 @@ using namespace tarvio;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMetricsNaN = std::numeric_limits<double>::quiet_NaN();
 
 NotchGeometry screen(double width, double notchWidth = 170, bool hasNotch = false)
 {
@@ -76,7 +76,7 @@ TEST(ExpandedContentHeight, TabsShrinkThePanelBelowItsCeiling)
     const HeightCase cases[] = {
         {"fixed height clamps high", 900, false, {T::music}, 700},
         {"fixed height clamps low", 100, false, {T::music}, 205},
-        {"fixed height not finite", kNaN, false, {T::music}, 205},
+        {"fixed height not finite", kMetricsNaN, false, {T::music}, 205},
         {"music", 600, true, {T::music}, 240},
         {"tab taller than the ceiling", 300, true, {T::focus}, 300},
         {"settings", 600, true, {T::settings}, 205},
@@ -99,7 +99,7 @@ TEST(ExpandedContentHeight, TabsShrinkThePanelBelowItsCeiling)
         {"shortcuts", 600, true, {T::appleShortcuts}, 250},
         {"quick settings at scale 1", 600, true, {T::quickSettings, 0, 0, 0, 1}, 374},
         {"quick settings at scale 1.3", 600, true, {T::quickSettings, 0, 0, 0, 1.3}, 1.3 * 168 + 206},
-        {"quick settings with a broken scale", 600, true, {T::quickSettings, 0, 0, 0, kNaN}, 205},
+        {"quick settings with a broken scale", 600, true, {T::quickSettings, 0, 0, 0, kMetricsNaN}, 205},
         {"clipboard empty", 600, true, {T::clipboard}, 240},
         {"clipboard two texts and an image", 600, true, {T::clipboard, 0, 2, 1}, 293},
         {"clipboard one text stays at 240", 600, true, {T::clipboard, 0, 1, 0}, 240},
@@ -155,7 +155,7 @@ TEST(HomeColumnCount, FitsTheOpenPanel)
         {"attached, four requested", true, 1512, 600, 4, 260, false, 1, 967, 4},
         {"request above the maximum", false, 1440, 500, 4, 260, false, 1, 500, 2},
         {"minimal scale below the floor uses 0.65", true, 1512, 600, 0, 180, true, 0.5, 967 * 0.65, 3},
-        {"minimal scale not finite counts as 1", true, 1512, 600, 0, 180, true, kNaN, 967, 4},
+        {"minimal scale not finite counts as 1", true, 1512, 600, 0, 180, true, kMetricsNaN, 967, 4},
         {"narrow screen caps below the smallest", false, 300, 500, 0, 180, false, 1, 268, 1},
     };
     for (const auto& c : cases) {
@@ -176,7 +176,7 @@ TEST(HomeWidgetGrid, ColumnCountRules)
 {
     EXPECT_EQ(HomeWidgetGridGeometry::columnCount(464, 0, 260), 1);
     EXPECT_EQ(HomeWidgetGridGeometry::columnCount(464, 0, 180), 2);
-    EXPECT_EQ(HomeWidgetGridGeometry::columnCount(kNaN, 0, kNaN), 1);
+    EXPECT_EQ(HomeWidgetGridGeometry::columnCount(kMetricsNaN, 0, kMetricsNaN), 1);
     EXPECT_EQ(HomeWidgetGridGeometry::columnCount(5000, 9, 180), 4);
     EXPECT_EQ(HomeWidgetGridGeometry::columnCount(5000, 0, 100), 4);
 }
@@ -243,8 +243,8 @@ TEST(NotchGeometry, HoverRectangles)
     EXPECT_EQ(zone(true, 0, 0), (ScreenRect{596, 868, 320, 33}));
     EXPECT_EQ(zone(true, 0, 10), (ScreenRect{596, 862, 320, 39}));
     // Floating: 290 wide, 34 high, below a gap of notch height + 8 and the offset.
-    EXPECT_EQ(zone(false, 30, kNaN), (ScreenRect{611, 900 - 34 - 60, 290, 35}));
-    EXPECT_EQ(zone(false, kNaN, -100), (ScreenRect{611, 900 - 28 - 40, 290, 29}));
+    EXPECT_EQ(zone(false, 30, kMetricsNaN), (ScreenRect{611, 900 - 34 - 60, 290, 35}));
+    EXPECT_EQ(zone(false, kMetricsNaN, -100), (ScreenRect{611, 900 - 28 - 40, 290, 29}));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using namespace tarvio;
 namespace {
 
 // A keep-awake that records its starts.
-struct Rig {
+struct KeepAwakeRig {
     FakeClock clock{QDateTime(QDate(2026, 1, 5), QTime(10, 0))};
     bool awake = false;
     std::optional<QDateTime> until;
@@ -34,7 +34,7 @@ struct Rig {
 
 TEST(KeepAwakePage, SwitchStartsWithoutEndAndStops)
 {
-    Rig rig;
+    KeepAwakeRig rig;
     rig.page.setAwake(false); // already off: nothing
     EXPECT_EQ(rig.stops, 0);
     rig.page.setAwake(true);
@@ -49,7 +49,7 @@ TEST(KeepAwakePage, SwitchStartsWithoutEndAndStops)
 
 TEST(KeepAwakePage, QuickDurationsAndUntilStopped)
 {
-    Rig rig;
+    KeepAwakeRig rig;
     QStringList titles;
     for (const QVariant& d : rig.page.durations())
         titles << d.toMap().value(QStringLiteral("title")).toString();
@@ -87,7 +87,7 @@ TEST(KeepAwakePage, DeadlineIsTodayOrTomorrow)
 
     // The picker starts an hour ahead; a window left open past midnight
     // still starts at the picked time of the day it is now.
-    Rig rig;
+    KeepAwakeRig rig;
     EXPECT_EQ(rig.page.deadlineHour(), 11);
     EXPECT_EQ(rig.page.deadlineMinute(), 0);
     rig.page.setDeadlineHour(8);

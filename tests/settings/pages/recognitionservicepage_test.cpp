@@ -15,13 +15,13 @@ const QString legacy = QString::fromLatin1(APIKeyStore::legacyService);
 const QString keyAccount = QString::fromLatin1(RecognitionServicePage::keyAccount);
 const QString secretAccount = QString::fromLatin1(RecognitionServicePage::secretAccount);
 
-struct Rig {
+struct RecognitionRig {
     MemoryDefaults defaults;
     FakeSecretStore secrets;
     APIKeyStore keys{secrets};
     std::unique_ptr<RecognitionServicePage> page;
     QStringList statuses;
-    Rig() { make(); }
+    RecognitionRig() { make(); }
     void make()
     {
         page = std::make_unique<RecognitionServicePage>(defaults, &keys);
@@ -46,7 +46,7 @@ TEST(RecognitionServicePage, HostRules)
 
 TEST(RecognitionServicePage, SaveStoresTrimmedSecretsThenTheHost)
 {
-    Rig rig;
+    RecognitionRig rig;
     EXPECT_FALSE(rig.page->hasCredentials());
     // A bad host is refused first and nothing is stored; fields stay.
     rig.page->setHost(QStringLiteral("example.org"));
@@ -89,7 +89,7 @@ TEST(RecognitionServicePage, SaveStoresTrimmedSecretsThenTheHost)
 
 TEST(RecognitionServicePage, RemoveTakesBothAccountsUnderBothServices)
 {
-    Rig rig;
+    RecognitionRig rig;
     for (const QString& service : {current, legacy})
         for (const QString& account : {keyAccount, secretAccount})
             rig.secrets.items.insert({service, account}, "x");

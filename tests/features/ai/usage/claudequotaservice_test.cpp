@@ -13,13 +13,13 @@ using namespace tarvio;
 
 namespace {
 
-constexpr qint64 t0 = 1'800'000'000;
+constexpr qint64 serviceT0 = 1'800'000'000;
 
 struct Rig {
     test::TempFolder home;
     MemoryDefaults defaults;
     FakeIslandContext island;
-    FakeClock clock{QDateTime::fromSecsSinceEpoch(t0, Qt::UTC)};
+    FakeClock clock{QDateTime::fromSecsSinceEpoch(serviceT0, Qt::UTC)};
     AIQuotaAlerts alerts{defaults, island, clock};
     ClaudeQuotaConnection connection;
     std::unique_ptr<ClaudeQuotaService> service;
