@@ -10,8 +10,6 @@ import Tarvio.Island
 Item {
     id: root
     objectName: "expandedPanel"
-    // The panel is kept while the island is closed; its views hear of it.
-    property bool open: true
 
     onWidthChanged: PanelView.setPanelSize(width, height)
     onHeightChanged: PanelView.setPanelSize(width, height)
@@ -39,25 +37,10 @@ Item {
         id: clipped
         anchors.fill: parent
         // The software renderer runs no shader effects: the mask would hide
-        // the whole content there, so it clips to the bounds instead. The
-        // mask is an offscreen pass of the whole content, made only once the
-        // size holds still: a growing panel would redraw and reallocate it at
-        // every frame. While it moves, the content clips to its bounds.
+        // the whole content there, so it clips to the bounds instead.
         readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
-        property bool moving: false
-        onWidthChanged: clipped.settle()
-        onHeightChanged: clipped.settle()
-        function settle() {
-            clipped.moving = true
-            still.restart()
-        }
-        Timer {
-            id: still
-            interval: 120
-            onTriggered: clipped.moving = false
-        }
-        clip: software || moving
-        layer.enabled: root.open && !software && !moving && width > 0 && height > 0
+        clip: software
+        layer.enabled: !software && width > 0 && height > 0
         layer.effect: OpacityMask { maskSource: outline }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
@@ -129,7 +112,7 @@ Item {
                     }
                     Component {
                         id: fillComponent
-                        TabContent { live: root.open && PanelView.contentFills }
+                        TabContent { live: PanelView.contentFills }
                     }
                     Component {
                         id: paletteComponent
@@ -139,7 +122,7 @@ Item {
                         id: tabComponent
                         TabContent {
                             scrolls: true
-                            live: root.open && !PanelView.contentFills
+                            live: !PanelView.contentFills
                         }
                     }
                 }
