@@ -148,18 +148,18 @@ inline std::optional<std::string> check(std::string_view text, std::size_t limit
 inline std::optional<nlohmann::json> parse(std::string_view text, std::string* error = nullptr,
                                            std::size_t limit = maximumDepth)
 {
-    if (auto failure = check(text, limit)) {
-        if (error)
-            *error = std::move(*failure);
-        return std::nullopt;
+    // The bracket count is exact for any text the parser accepts, so a
+    // document it lets through never builds deeper than `limit`; the slower
+    // checking pass runs only to say why a text was refused.
+    if (nestingDepth(text) <= limit) {
+        auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+        if (!j.is_discarded())
+            return j;
     }
-    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        if (error)
-            *error = "the document is not valid JSON";
-        return std::nullopt;
-    }
-    return j;
+    std::optional<std::string> failure = check(text, limit);
+    if (error)
+        *error = failure ? std::move(*failure) : std::string("the document is not valid JSON");
+    return std::nullopt;
 }
 
 // Where the first value of the text starts (after a byte-order mark and
