@@ -226,6 +226,18 @@ TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
 
 // A view that fails to load falls back to the least form without a word,
 // so every tab's address must create its view.
+bool anyLoaderLoading(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    if (qstrcmp(item->metaObject()->className(), "QQuickLoader") == 0 && item->property("status").toInt() == 2)
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (anyLoaderLoading(child))
+            return true;
+    return false;
+}
+
 TEST_F(PanelViewTest, EveryTabCreatesItsView)
 {
     for (IslandTab tab : allIslandTabs()) {
@@ -244,6 +256,9 @@ TEST_F(PanelViewTest, EveryTabCreatesItsView)
         EXPECT_TRUE(QTest::qWaitFor([&] { return loader->property("item").value<QObject*>() != nullptr; }, 5000))
             << "no view from " << panel::tabViewUrl(tab).toStdString();
         EXPECT_FALSE(find("leastTabForm"));
+        // A view's asynchronous loaders must land before the engine goes:
+        // Qt frees an incubation still running at its destruction twice.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !anyLoaderLoading(view->rootObject()); }, 5000));
         view.reset();
     }
 }
