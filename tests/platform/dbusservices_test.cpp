@@ -7,6 +7,7 @@
 #include "platform/linux/sessionscreenlock.h"
 #include "platform/linux/upowerpowersource.h"
 #include "platform/linux/x11idletime.h"
+#include "tests/support/fakeservicebus.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 
@@ -168,34 +169,9 @@ public Q_SLOTS:
 
 // Services live on their own connection, so calls go through the bus
 // daemon as they would to a real service.
-class DBusServicesTest : public ::testing::Test {
+class DBusServicesTest : public tarvio::test::FakeServiceBusTest {
 protected:
-    void SetUp() override
-    {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "needs a D-Bus session bus (run under scripts/with-test-session)";
-        m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-services");
-    }
-    void TearDown() override
-    {
-        for (const QString& s : m_services)
-            m_bus.unregisterService(s);
-        for (const QString& p : m_paths)
-            m_bus.unregisterObject(p);
-        QDBusConnection::disconnectFromBus("fake-services");
-    }
-    // Skips when a real service already owns the name.
-    void serve(const QString& service, const QString& path, QObject* object)
-    {
-        if (!m_services.contains(service)) {
-            if (!m_bus.registerService(service))
-                GTEST_SKIP() << service.toStdString() << " is taken on this bus";
-            m_services << service;
-        }
-        ASSERT_TRUE(m_bus.registerObject(path, object,
-                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-        m_paths << path;
-    }
+    DBusServicesTest() : FakeServiceBusTest(QStringLiteral("fake-services")) {}
     void signalLocked(bool locked)
     {
         auto m = QDBusMessage::createSignal("/org/freedesktop/login1/session/_3", "org.freedesktop.DBus.Properties",
@@ -212,8 +188,6 @@ protected:
         return out.value_or(T{});
     }
 
-    QDBusConnection m_bus{QString()};
-    QStringList m_services, m_paths;
     QtClock clock;
     QDBusConnection session = QDBusConnection::sessionBus();
 };

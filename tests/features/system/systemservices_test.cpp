@@ -11,6 +11,7 @@
 #include "platform/linux/linuxaccessorybatteries.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/sessionscreenlock.h"
+#include "tests/support/fakeservicebus.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 
@@ -83,35 +84,16 @@ public:
     bool lockedHint() const { return false; }
 };
 
-class SystemServicesTest : public testing::Test {
+class SystemServicesTest : public tarvio::test::FakeServiceBusTest {
 protected:
+    SystemServicesTest() : FakeServiceBusTest(QStringLiteral("fake-system-services")) {}
     void SetUp() override
     {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "needs a D-Bus session bus (run under scripts/with-test-session)";
+        FakeServiceBusTest::SetUp();
+        if (IsSkipped())
+            return;
         qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
         qDBusRegisterMetaType<BluezObjects>();
-        m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-system-services");
-    }
-    void TearDown() override
-    {
-        for (const QString& p : m_paths)
-            m_bus.unregisterObject(p);
-        for (const QString& s : m_services)
-            m_bus.unregisterService(s);
-        QDBusConnection::disconnectFromBus("fake-system-services");
-    }
-    // Skips when a real service already owns the name on this bus.
-    void serve(const QString& service, const QString& path, QObject* object)
-    {
-        if (!m_services.contains(service)) {
-            if (!m_bus.registerService(service))
-                GTEST_SKIP() << service.toStdString() << " is taken on this bus";
-            m_services << service;
-        }
-        ASSERT_TRUE(m_bus.registerObject(path, object,
-                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
-        m_paths << path;
     }
     void serveUPower(std::vector<FakeUPowerBattery*> devices)
     {
@@ -149,8 +131,6 @@ protected:
         return result.get();
     }
 
-    QDBusConnection m_bus{QString()};
-    QStringList m_services, m_paths;
     test::TempFolder folder;
     FakeUPowerManager upower;
     FakeBluez bluez;
