@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(bytes.constData(), std::size_t(bytes.size()));
     fuzz::writeFile(root / "123" / "stat", text);
     fuzz::writeFile(root / "123" / "cgroup", text);
-    ProcProcesses processes(QString::fromStdString(root.string()));
+    std::filesystem::create_symlink("/app/bin/program", root / "123" / "exe"); // sandboxed: the cgroup is read
+    ProcProcesses processes({}, QString::fromStdString(root.string()));
     for (const RunningProcess& p : processes.list())
         if (p.pid != 123 || p.identity.isEmpty())
             std::abort();

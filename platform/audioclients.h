@@ -18,7 +18,8 @@ struct RecordingClient {
 class AudioClients {
 public:
     virtual ~AudioClients() = default;
-    // `done` runs once on the main thread; nothing when no sound server answers.
+    // `done` runs once on the main thread, maybe before this returns;
+    // nothing when no sound server answers.
     virtual void recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done) = 0;
 };
 

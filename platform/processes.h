@@ -17,7 +17,8 @@ struct RunningProcess {
 class Processes {
 public:
     virtual ~Processes() = default;
-    // The processes now, by ascending pid. Cheap enough to run every second.
+    // The processes now (those the implementation watches for), by
+    // ascending pid. Cheap enough to run every second.
     virtual std::vector<RunningProcess> list() = 0;
 };
 

@@ -327,7 +327,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                    .input = &input, .applications = &activeApplication, .camera = &camera});
     AtspiAccessibility accessibility;
     PulseAudioClients audioClients(clock);
-    ProcProcesses processes;
+    // Only the calling applications' processes are kept and read again.
+    ProcProcesses processes([](const QString& identity) { return CommunicationApps::ownerOfLocal(identity).has_value(); });
     // A calling application by its key: its desktop entries, then its window or a fresh start.
     const auto callingApp = [&apps](const QString& key) -> std::optional<InstalledApplication> {
         for (const QString& id : CommunicationApps::localNames(key))

@@ -60,10 +60,11 @@ const std::map<QString, QString>& aliases()
 
 std::optional<QString> owner(const QString& identifier)
 {
-    const QString lower = identifier.toLower();
+    // Asked of every new process: compared in place, nothing allocated.
     for (const QString& key : keysLongestFirst()) {
-        const QString k = key.toLower();
-        if (lower == k || lower.startsWith(k + QLatin1Char('.')))
+        if (identifier.size() < key.size() || !identifier.startsWith(key, Qt::CaseInsensitive))
+            continue;
+        if (identifier.size() == key.size() || identifier.at(key.size()) == QLatin1Char('.'))
             return key;
     }
     return std::nullopt;

@@ -115,8 +115,10 @@ std::vector<std::pair<QByteArray, QByteArray>> interestingProperties(pa_proplist
 void PulseAudioClients::recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done)
 {
     using List = std::vector<RecordingClient>;
+    // Nothing changed since the last listing: it answers at once, with no
+    // event through the loop.
     if (m_subscribed && m_listing && m_listingNotices == m_notices)
-        return postToMain(&m_owner, [this, done = std::move(done)] { done(m_listing); });
+        return done(m_listing);
     const quint64 asked = m_notices;
     auto reply = OnceReply<List>::start(&m_owner, m_clock, kBackendDeadline,
                                         [this, asked, done = std::move(done)](std::optional<List> clients) {

@@ -3,6 +3,7 @@
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -131,25 +132,144 @@ TEST(ProcProcesses, StatCgroupAndExecutable)
     EXPECT_EQ(procfs::executableName(""), std::nullopt);
 }
 
-TEST(ProcProcesses, ListsReadableProcessesOnce)
+TEST(ProcProcesses, ParsesTheTaskCounterAndTheThreadGroup)
 {
+    using procfs::TaskCounter;
+    const struct {
+        QByteArray loadavg;
+        std::optional<TaskCounter> counter;
+    } counters[] = {
+        {"0.52 0.58 0.59 2/345 6789\n", TaskCounter{345, 6789}},
+        {"0.00 0.00 0.00 1/1 0", TaskCounter{1, 0}},
+        {"0.52 0.58 0.59 2/345\n", std::nullopt},
+        {"0.52 0.58 0.59 2345 6789\n", std::nullopt},
+        {"0.52 0.58 0.59 2/ 6789\n", std::nullopt},
+        {"0.52 0.58 0.59 2/345 -1\n", std::nullopt},
+        {"0.52 0.58 0.59 2/345 67x9\n", std::nullopt},
+        {"0.52  0.58 0.59 2/345 6789\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : counters)
+        EXPECT_EQ(procfs::taskCounter(c.loadavg), c.counter) << c.loadavg.toStdString();
+    EXPECT_EQ(procfs::threadGroup("Name:\tzoom\nUmask:\t0022\nState:\tS\nTgid:\t4242\nNgid:\t0\nPid:\t4250\n"), 4242);
+    EXPECT_EQ(procfs::threadGroup("Tgid: 7\n"), 7);
+    EXPECT_EQ(procfs::threadGroup("Name:\tx\nPid:\t4250\n"), std::nullopt);
+    EXPECT_EQ(procfs::threadGroup("Name:\tx\nTgid:\t-3\n"), std::nullopt);
+}
+
+// A laid-out /proc: processes by executable link or sandbox, a thread
+// that answers under its own id like a process, a kernel thread.
+class ProcProcessesTest : public ::testing::Test {
+protected:
+    void SetUp() override { f.write("proc/stat", "cpu 1 2 3\nbtime 1700000000\n"); }
+    void process(qint64 pid, const QByteArray& exe, qint64 group = 0)
+    {
+        const QString dir = QStringLiteral("proc/%1/").arg(pid);
+        f.write(dir + "stat", QByteArray::number(pid) + " (x) S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 500 1 2\n");
+        f.write(dir + "cgroup", "0::/user.slice/user-1000.slice/session-2.scope\n");
+        f.write(dir + "status", "Name:\tx\nTgid:\t" + QByteArray::number(group ? group : pid) + "\n");
+        QFile::remove(f.file(dir + "exe"));
+        if (!exe.isEmpty()) {
+            ASSERT_TRUE(QFile::link(QString::fromUtf8(exe), f.file(dir + "exe")));
+        }
+    }
+    void gone(qint64 pid) { QDir(f.file(QStringLiteral("proc/%1").arg(pid))).removeRecursively(); }
+    void counter(quint64 tasks, qint64 last) { f.write("proc/loadavg", "0.10 0.20 0.30 1/" + QByteArray::number(tasks) + " " + QByteArray::number(last) + "\n"); }
+    std::vector<qint64> pids(ProcProcesses& p)
+    {
+        std::vector<qint64> out;
+        for (const RunningProcess& r : p.list())
+            out.push_back(r.pid);
+        return out;
+    }
+    static bool zoomOnly(const QString& identity) { return identity == QLatin1String("zoom") || identity.contains(QLatin1Char('.')); }
     test::TempFolder f;
-    f.write("proc/stat", "cpu 1 2 3\nbtime 1700000000\n");
-    f.write("proc/40/stat", "40 (zoom) S 1 40 40 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 500 1 2\n");
+};
+
+TEST_F(ProcProcessesTest, WithoutTheCounterEachPidIsReadOnce)
+{
+    process(40, "/app/extra/zoom/zoom");
     f.write("proc/40/cgroup", "0::/app.slice/app-flatpak-us.zoom.Zoom-7.scope\n");
+    // In a sandbox, a program of the runtime goes by its own name.
+    process(42, "/usr/bin/zoom");
+    f.write("proc/42/cgroup", "0::/app.slice/app-flatpak-us.zoom.Zoom-7.scope\n");
     f.write("proc/41/stat", "41 (kthread) S 2 0 0 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 5 0 0\n");
+    f.write("proc/41/cgroup", "0::/\n");
     f.write("proc/self/stat", "");
-    ProcProcesses processes(f.path() + QStringLiteral("/proc"));
+    ProcProcesses processes({}, f.file("proc"));
     auto list = processes.list();
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.front().pid, 40);
-    EXPECT_EQ(list.front().identity, QStringLiteral("us.zoom.Zoom"));
-    EXPECT_GT(list.front().startTime, 1'700'000'000.0);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].pid, 40);
+    EXPECT_EQ(list[0].identity, QStringLiteral("us.zoom.Zoom"));
+    EXPECT_EQ(list[0].startTime, 1'700'000'005.0);
+    EXPECT_EQ(list[1].identity, QStringLiteral("zoom"));
     // Known pids are not read again; gone ones leave.
-    QFile::remove(f.path() + QStringLiteral("/proc/40/cgroup"));
+    QFile::remove(f.file("proc/40/cgroup"));
     EXPECT_EQ(processes.list(), list);
-    QDir(f.path() + QStringLiteral("/proc/40")).removeRecursively();
+    gone(40);
+    gone(42);
     EXPECT_TRUE(processes.list().empty());
+}
+
+// Each step: what the folder and loadavg hold, then what the list is.
+TEST_F(ProcProcessesTest, ReadsTheTasksBornBeforeTheLastCallOnce)
+{
+    process(10, "/usr/bin/bash");
+    process(11, "/opt/zoom/zoom");
+    counter(2, 11);
+    ProcProcesses processes(zoomOnly, f.file("proc"));
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11}));
+
+    // Born since: a process, a thread of it (answering under its own id
+    // like a process), one of a program not watched, a launcher that is
+    // still a shell. They are read on the next call, when the launcher
+    // has become its program; an id below the counter's is never read.
+    process(12, "/opt/zoom/zoom");
+    process(13, "/opt/zoom/zoom", 12);
+    process(14, "/usr/bin/cat");
+    process(15, "/bin/sh");
+    process(5, "/opt/zoom/zoom");
+    counter(6, 15);
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11}));
+    process(15, "/opt/zoom/zoom");
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11, 12, 15}));
+
+    // A task that ended before its turn is not there.
+    process(16, "/opt/zoom/zoom");
+    counter(7, 16);
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11, 12, 15}));
+    gone(16);
+    counter(6, 16);
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11, 12, 15}));
+
+    // Ended ones leave once the counter moves; kept ones are not read again.
+    gone(12);
+    gone(13);
+    QFile::remove(f.file("proc/11/exe"));
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11, 12, 15}));
+    counter(4, 16);
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{11, 15}));
+}
+
+TEST_F(ProcProcessesTest, ManyBornOrIdsWrappedGoByTheListing)
+{
+    process(100, "/opt/zoom/zoom");
+    counter(1, 100);
+    ProcProcesses processes(zoomOnly, f.file("proc"));
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{100}));
+
+    // More than the probe limit born: the listing's pids in their range
+    // are read (on the next call), the one below it never.
+    process(150, "/opt/zoom/zoom");
+    process(50, "/opt/zoom/zoom");
+    counter(3, 100 + ProcProcesses::probeLimit + 100);
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{100}));
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{100, 150}));
+
+    // Wrapped: everything is read again at once, the low pid included.
+    gone(100);
+    counter(3, 20);
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{50, 150}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Another Qt program's call and ringing windows read over the accessibility
 // bus, and a press that reaches its button.
 #include "features/calls/callsandmeetings.h"
+#include "features/calls/communicationapps.h"
 #include "features/calls/nativecallreader.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/linux/procprocesses.h"
@@ -81,6 +82,10 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     QTemporaryDir folder;
     const QString zoom = folder.filePath(QStringLiteral("zoom"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CALL_WINDOW_FIXTURE), zoom));
+    // The process list runs before the program starts, so it is found as a
+    // task born since, not in a first full read.
+    ProcProcesses processes([](const QString& identity) { return CommunicationApps::ownerOfLocal(identity).has_value(); });
+    processes.list();
     QProcess fixture;
     fixture.start(zoom, {});
     ASSERT_TRUE(fixture.waitForStarted(5000));
@@ -92,7 +97,6 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     FakeIslandContext island;
     island.record.extra.incomingCalls = true;
     AtspiAccessibility accessibility;
-    ProcProcesses processes;
     CallsAndMeetings calls(clock, island, {.accessibility = &accessibility, .processes = &processes});
     calls.sync();
     TARVIO_ASSERT_SOON(calls.session() && !island.banners.isEmpty(), 15000);
@@ -103,8 +107,14 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     ASSERT_TRUE(fixture.waitForReadyRead(5000));
     EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("Accept"));
     calls.stop();
+    // Its threads are not taken for processes of their own; once it ends it leaves.
+    const std::vector<RunningProcess> running = processes.list();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running.front().pid, fixture.processId());
+    EXPECT_GT(running.front().startTime, 1'000'000'000.0);
     fixture.kill();
     fixture.waitForFinished(3000);
+    EXPECT_TRUE(processes.list().empty());
 }
 
 } // namespace

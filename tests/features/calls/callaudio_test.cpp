@@ -1,0 +1,113 @@
+// The meeting program's microphone stream on a private sound server, as
+// the calls service sees it: recording, it names the meeting program;
+// corked, it names nothing.
+#include "features/calls/communicationapps.h"
+#include "platform/linux/pulseaudioclients.h"
+#include "platform/linux/qtclock.h"
+
+#include "tests/support/pulseserver.h"
+#include "tests/support/wait.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <pulse/pulseaudio.h>
+#include <gtest/gtest.h>
+
+using namespace tarvio;
+
+namespace {
+
+// One record stream from this process, carrying the properties the
+// meeting program's client sends, started corked.
+class CorkedRecorder {
+public:
+    CorkedRecorder(const char* binary, const char* source)
+    {
+        m_loop = pa_threaded_mainloop_new();
+        pa_threaded_mainloop_start(m_loop);
+        pa_threaded_mainloop_lock(m_loop);
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "call test");
+        pa_context_set_state_callback(m_context, [](pa_context*, void* l) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(l), 0); }, m_loop);
+        pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+        while (PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)) && pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            pa_threaded_mainloop_wait(m_loop);
+        if (pa_context_get_state(m_context) == PA_CONTEXT_READY) {
+            const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+            pa_proplist* props = pa_proplist_new();
+            pa_proplist_sets(props, PA_PROP_APPLICATION_PROCESS_BINARY, binary);
+            m_stream = pa_stream_new_with_proplist(m_context, "meeting microphone", &spec, nullptr, props);
+            pa_proplist_free(props);
+            pa_stream_set_state_callback(m_stream, [](pa_stream*, void* l) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(l), 0); }, m_loop);
+            pa_stream_connect_record(m_stream, source, nullptr, PA_STREAM_START_CORKED);
+            while (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)) && pa_stream_get_state(m_stream) != PA_STREAM_READY)
+                pa_threaded_mainloop_wait(m_loop);
+            m_ready = pa_stream_get_state(m_stream) == PA_STREAM_READY;
+        }
+        pa_threaded_mainloop_unlock(m_loop);
+    }
+    ~CorkedRecorder()
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        if (m_stream) {
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_threaded_mainloop_stop(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+    }
+    bool ready() const { return m_ready; }
+    void cork(bool corked)
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        if (pa_operation* o = pa_stream_cork(m_stream, corked, nullptr, nullptr))
+            pa_operation_unref(o);
+        pa_threaded_mainloop_unlock(m_loop);
+    }
+
+private:
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    bool m_ready = false;
+};
+
+TEST(CallAudio, TheMeetingProgramsMicrophoneNamesItOnlyWhileNotCorked)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("native"));
+    QProcess server;
+    if (const QString skip = test::startPulseServer(server, dir.path(), socket); !skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+    QtClock clock;
+    PulseAudioClients clients(clock);
+    // The keys of the calling applications recording now; none without an answer.
+    auto recording = [&] {
+        std::optional<QSet<QString>> keys;
+        clients.recordingClients([&](std::optional<std::vector<RecordingClient>> l) {
+            keys = CommunicationAudio::activeInputApps(l.value_or(std::vector<RecordingClient>{}));
+        });
+        [&] { TARVIO_ASSERT_SOON(keys.has_value(), 5000); }();
+        return keys.value_or(QSet<QString>{QStringLiteral("no answer")});
+    };
+    {
+        CorkedRecorder zoom("/opt/zoom/zoom", "mic");
+        ASSERT_TRUE(zoom.ready());
+        EXPECT_EQ(recording(), QSet<QString>{});
+        zoom.cork(false);
+        TARVIO_ASSERT_SOON(recording() == QSet<QString>{QStringLiteral("us.zoom.xos")}, 10000);
+        zoom.cork(true);
+        TARVIO_ASSERT_SOON(recording().isEmpty(), 10000);
+        zoom.cork(false);
+        TARVIO_ASSERT_SOON(!recording().isEmpty(), 10000);
+    }
+    TARVIO_ASSERT_SOON(recording().isEmpty(), 10000);
+    server.kill();
+    server.waitForFinished(5000);
+    qunsetenv("PULSE_SERVER");
+}
+
+} // namespace
