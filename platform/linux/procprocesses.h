@@ -51,9 +51,9 @@ public:
     ProcProcesses& operator=(const ProcProcesses&) = delete;
     std::vector<RunningProcess> list() override;
 
-    // More ids than this since the last call: the listing is cheaper than
-    // asking each id.
-    static constexpr qint64 probeLimit = 32;
+    // More ids than this to read: the listing is cheaper than asking each
+    // (a failed look costs about a fortieth of a listing of /proc).
+    static constexpr qint64 probeLimit = 128;
 
 private:
     // Reads the task and keeps, replaces or drops its entry. `task`: it
