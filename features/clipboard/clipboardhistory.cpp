@@ -120,8 +120,10 @@ void ClipboardHistory::addClip(const QString& text, const std::optional<QString>
     clip.sourceBundleIdentifier = sourceBundleIdentifier;
     clip.sourceName = sourceName;
     clips.prepend(clip);
+    // Trimmed before it is shown: a copy at the limit changes the list once.
+    const QList<Clip> removed = trim(clips);
     setClips(std::move(clips));
-    trimClips();
+    removeUnusedClipImages(removed);
     m_island.save();
 }
 
@@ -331,11 +333,10 @@ void ClipboardHistory::clearClips()
     m_island.save();
 }
 
-void ClipboardHistory::trimClips()
+QList<Clip> ClipboardHistory::trim(QList<Clip>& clips) const
 {
-    const QList<Clip> before = m_clips;
     const TarvioSettings& s = m_island.settings();
-    const QList<Clip> kept = ClipboardRetention::retained(before, s.clipboardRetentionDays, m_clock.now());
+    const QList<Clip> kept = ClipboardRetention::retained(clips, s.clipboardRetentionDays, m_clock.now());
     QList<Clip> pinned, unpinned;
     for (const Clip& clip : kept)
         (clip.pinned ? pinned : unpinned).append(clip);
@@ -343,19 +344,32 @@ void ClipboardHistory::trimClips()
     if (unpinned.size() > limit)
         unpinned.resize(limit);
     QList<Clip> next = pinned + unpinned;
-    QSet<QUuid> ids;
-    for (const Clip& clip : next)
-        ids.insert(clip.id);
     QList<Clip> removed;
-    for (const Clip& clip : before)
-        if (!ids.contains(clip.id))
-            removed.append(clip);
-    setClips(std::move(next));
+    // The kept clips are taken from the list in its order: as many means none went.
+    if (next.size() != clips.size()) {
+        QSet<QUuid> ids;
+        for (const Clip& clip : next)
+            ids.insert(clip.id);
+        for (const Clip& clip : std::as_const(clips))
+            if (!ids.contains(clip.id))
+                removed.append(clip);
+    }
+    clips = std::move(next);
+    return removed;
+}
+
+void ClipboardHistory::trimClips()
+{
+    QList<Clip> clips = m_clips;
+    const QList<Clip> removed = trim(clips);
+    setClips(std::move(clips));
     removeUnusedClipImages(removed);
 }
 
 void ClipboardHistory::removeUnusedClipImages(const QList<Clip>& removed)
 {
+    if (std::none_of(removed.begin(), removed.end(), [](const Clip& clip) { return clip.image.has_value(); }))
+        return;
     const QSet<QString> used = imageKeys();
     QList<ClipboardImageAsset> orphans;
     for (const Clip& clip : removed)

@@ -119,6 +119,9 @@ private:
     void finishCapture(const ClipboardImageAsset& asset);
     void recognizeCaptured(const QUuid& id, const ClipboardImageAsset& asset, std::shared_ptr<Task> task);
     QSet<QString> imageKeys() const;
+    // Takes out of `clips` those past their retention or the limit (pinned
+    // ones first, as the list keeps them) and answers them.
+    QList<Clip> trim(QList<Clip>& clips) const;
 
     Clock& m_clock;
     IslandContext& m_island;

@@ -37,6 +37,7 @@ void PanelViewModel::refresh()
 {
     ++m_revision;
     Q_EMIT changed();
+    Q_EMIT popoverChanged();
 }
 
 QString PanelViewModel::tr(const QString& english) const { return Localizer::translate(english, m_model.settings().language); }
@@ -137,7 +138,7 @@ void PanelViewModel::setPanelSize(double width, double height)
         return;
     m_panelWidth = width;
     m_panelHeight = height;
-    refresh();
+    Q_EMIT popoverChanged();
 }
 
 QVariantMap PanelViewModel::popover() const

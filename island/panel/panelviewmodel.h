@@ -47,7 +47,7 @@ class PanelViewModel final : public QObject {
     Q_PROPERTY(QVariantList paletteItems READ paletteItems NOTIFY changed)
     // {id, x, y, width, availableHeight}, or empty when none shows; for the
     // panel size last given to setPanelSize.
-    Q_PROPERTY(QVariantMap popover READ popover NOTIFY changed)
+    Q_PROPERTY(QVariantMap popover READ popover NOTIFY popoverChanged)
 
 public:
     // Without the media state the music tab is sized without lyrics.
@@ -82,6 +82,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The panel's size moves the popover only: a growing panel does not
+    // rebuild the tab bar and the rest at every frame.
+    void popoverChanged();
 
 private:
     void refresh();

@@ -59,6 +59,26 @@ TEST_F(ClipboardHistoryTest, AddClip_TrimsAndMovesADuplicateToTheTop)
     EXPECT_EQ(saves, 3);
 }
 
+// A copy at the limit drops the oldest clip in the same change: the tab's
+// rows are rebuilt once per copy, not once for the copy and again for the trim.
+TEST_F(ClipboardHistoryTest, AddClip_AtTheLimitChangesTheListOnce)
+{
+    settings.clipboardLimit = 20;
+    QList<Clip> full;
+    for (int i = 0; i < 20; ++i)
+        full << clip(QStringLiteral("clip %1").arg(i));
+    full << clip(QStringLiteral("kept"), true);
+    history.setClips(full);
+    int changes = 0;
+    QObject::connect(&history, &ClipboardHistory::clipsChanged, [&] { ++changes; });
+    history.addClip(QStringLiteral("new"));
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(clips.size(), 21);
+    EXPECT_EQ(clips.first().text, QStringLiteral("kept")) << "pinned clips lead";
+    EXPECT_EQ(clips[1].text, QStringLiteral("new"));
+    EXPECT_EQ(clips.last().text, QStringLiteral("clip 18"));
+}
+
 TEST_F(ClipboardHistoryTest, AddClip_KeepsAPinnedTwinAndIgnoresBlankText)
 {
     history.setClips({clip("word", true)});

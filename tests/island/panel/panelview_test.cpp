@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -145,6 +146,25 @@ TEST_F(PanelViewTest, HeaderTabBarAndTheTabsLeastForm)
     // The fourth button follows the active tab.
     root.actions()->selectTab(IslandTab::notes);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("tab-Notes") && !find("tab-Clipboard"); }, 2000));
+}
+
+// A panel in motion changes size at every frame: its header and tab bar
+// are the same items throughout, not built again at each step.
+TEST_F(PanelViewTest, AResizedPanelKeepsItsTabButtons)
+{
+    open(IslandTab::home);
+    ASSERT_TRUE(shows("tab-Home"));
+    QPointer<QQuickItem> button = find("tab-Home");
+    QPointer<QQuickItem> header = find("panelHeader");
+    const QSize size = view->size();
+    for (const QSize step : {QSize(400, 200), QSize(600, 300), size}) {
+        view->resize(step);
+        view->rootObject()->setProperty("surfaceRect", QRectF(QPointF(0, 0), QSizeF(step)));
+        QTest::qWait(20);
+        EXPECT_TRUE(button) << "the tab button was built again at " << step.width() << "x" << step.height();
+    }
+    EXPECT_EQ(find("tab-Home"), button.data());
+    EXPECT_EQ(find("panelHeader"), header.data());
 }
 
 TEST_F(PanelViewTest, PaletteTakesTheScrollLayoutAndDropsTheHighlight)
