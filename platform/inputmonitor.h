@@ -17,6 +17,10 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual QPointF pointer() const = 0;
+    // The pointer as the events last placed it: without a round trip to the
+    // server while no event has moved it since. Blind to a warped pointer,
+    // which sends no events.
+    virtual QPointF knownPointer() const { return pointer(); }
     virtual bool capsLockOn() const = 0;
     // Called on the main thread.
     virtual void setOnPointerMoved(std::function<void()> fn) = 0;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tarvio {
@@ -34,6 +35,14 @@ public:
     // black, so overlays clip themselves. An empty list removes the clip.
     virtual void setVisibleRegion(std::uintptr_t window, const std::vector<QRect>& region) = 0;
     virtual bool compositorActive() const = 0;
+    // Calls `changed` on the main thread whenever compositorActive() turns,
+    // for as long as the server lives; false when the server cannot tell,
+    // and whoever follows the compositor has to ask again now and then.
+    virtual bool notifyCompositorChanges(std::function<void()> changed)
+    {
+        (void)changed;
+        return false;
+    }
     // 25: above ordinary windows; 1000: above full-screen windows too.
     virtual void setLevel(std::uintptr_t window, int level) = 0;
     // Gives the keyboard to the window on demand.

@@ -9,6 +9,7 @@
 #include <QMetaProperty>
 #include <QMimeData>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegion>
 #include <cmath>
@@ -35,6 +36,13 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
         if (status == QQuickView::Ready)
             followOutline();
     });
+    if (m_windowServer) {
+        QPointer<IslandPanel> self(this);
+        m_compositorReported = m_windowServer->notifyCompositorChanges([self] {
+            if (self)
+                self->applySurface();
+        });
+    }
     // Swaps may be announced on the render thread.
     connect(
         this, &QQuickWindow::frameSwapped, this, [this] { m_firstFrameShown = true; }, Qt::QueuedConnection);
@@ -247,7 +255,11 @@ void IslandPanel::followOutline()
 
 void IslandPanel::outlineChanged() { applySurface(); }
 
-void IslandPanel::followCompositor() { applySurface(); }
+void IslandPanel::followCompositor()
+{
+    if (!m_compositorReported)
+        applySurface();
+}
 
 void IslandPanel::orderFront()
 {

@@ -61,7 +61,8 @@ public:
     void orderOut();
     void setLevel(int level);
     // Looks again whether a compositor runs (one may start or end at any
-    // time) and cuts the window to its outline only while none does.
+    // time) and cuts the window to its outline only while none does; a
+    // window server that reports the changes makes this do nothing.
     void followCompositor();
     bool renderingActive() const { return m_rendering.active(); }
     // True once a frame of the window has reached the screen.
@@ -95,6 +96,7 @@ private:
     static QList<QUrl> fileURLs(const QDropEvent& event);
 
     WindowServer* m_windowServer;
+    bool m_compositorReported = false;
     std::function<ScreenSpace()> m_space;
     ScreenRect m_surface{0, 0, 220, 48};
     double m_radius = 12;

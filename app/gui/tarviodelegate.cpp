@@ -274,8 +274,12 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (self->m_panel)
             self->m_panel->followCompositor();
         if (pointerEvents) {
+            // At rest the events alone say where the pointer is: no round
+            // trip to the server on every tick.
+            self->m_eventsPlacePointer = !self->pointerNeedsAsking();
             self->refreshPointerPosition(false);
             self->refreshVisibility();
+            self->m_eventsPlacePointer = false;
         }
     };
     if (!pointerEvents) {
@@ -457,8 +461,17 @@ std::optional<ScreenInfo> TarvioDelegate::chosenScreen(std::vector<ScreenInfo>* 
 
 ScreenPoint TarvioDelegate::pointer() const
 {
-    const QPointF p = m_p.input ? m_p.input->pointer() : QPointF();
+    const QPointF p = !m_p.input ? QPointF() : m_eventsPlacePointer ? m_p.input->knownPointer() : m_p.input->pointer();
     return m_p.screens->space().pointFromQt(p);
+}
+
+bool TarvioDelegate::pointerNeedsAsking() const
+{
+    if (!m_panel)
+        return true;
+    const std::optional<ScreenInfo> screen = chosenScreen();
+    return tarvio::pointerNeedsAsking(islandFlags(m_model), m_panel->isVisible(), m_rules.anyHidden(),
+                                      !screen || NotchGeometry(*screen).hasNotch, m_model.settings().hideUntilHover);
 }
 
 void TarvioDelegate::refreshVisibility()

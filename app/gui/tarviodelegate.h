@@ -180,6 +180,7 @@ private:
     void collapseIsland();
     std::optional<ScreenInfo> chosenScreen(std::vector<ScreenInfo>* all = nullptr) const;
     ScreenPoint pointer() const;
+    bool pointerNeedsAsking() const;
 
     AppModel& m_model;
     SystemModule& m_system;
@@ -200,6 +201,8 @@ private:
     // Raised by every model tick; read by the watchdog's thread.
     std::shared_ptr<std::atomic<std::uint64_t>> m_mainBeats = std::make_shared<std::atomic<std::uint64_t>>(0);
     double m_lastPointerRefresh = -1e300;
+    // Set only during the tick's pointer check, while the events alone may place the pointer.
+    bool m_eventsPlacePointer = false;
     bool m_panelWasExpanded = false;
     bool m_capsLockWasOn = false;
     bool m_launched = false;

@@ -65,6 +65,13 @@ bool coversDisplay(const std::vector<WindowVisibilitySnapshot::NormalWindow>& wi
 
 } // namespace FullscreenPolicy
 
+bool pointerNeedsAsking(const IslandFlags& i, bool windowShown, bool anyHidden, bool hasNotch, bool hideUntilHover)
+{
+    return !windowShown || anyHidden || hasNotch || hideUntilHover || i.isExpanded || i.collapsingExpanded
+        || i.collapsingMediaPreview || i.onboardingOpen || i.banner || i.hud || i.mediaHoverOpen || i.keyboardUnlockOpen
+        || i.otherActivityHover || i.transientInteraction || i.notchApproach || i.commandPaletteOpen || i.whatsNewOpen;
+}
+
 std::vector<VisibilityAction> VisibilityRules::refresh(const VisibilityInput& in)
 {
     std::vector<VisibilityAction> out;

@@ -65,6 +65,12 @@ struct VisibilityAction {
     int level = 25;                      // SetLevel
 };
 
+// Whether the periodic check has to ask the server where the pointer is.
+// Pointer events place it otherwise, but a warped pointer sends none; only
+// the closed pill on screen, alone and in full view, sees such a pointer
+// come in through its own window, so only there is the asking skipped.
+bool pointerNeedsAsking(const IslandFlags& island, bool windowShown, bool anyHidden, bool hasNotch, bool hideUntilHover);
+
 // The island's hiding decisions. Keeps the three hidden flags between calls;
 // every call returns the steps to take.
 class VisibilityRules {

@@ -51,14 +51,19 @@ Item {
             }
         }
     }
-    DropShadow {
+    // The software renderer draws no shader effects; made there, the glow
+    // would only load the GL stack to draw nothing.
+    Loader {
         anchors.fill: reveal
-        source: reveal
-        horizontalOffset: 0
-        verticalOffset: 0
-        radius: 8
-        samples: 17
-        color: Qt.rgba(1, 1, 1, 0.36)
+        active: root.GraphicsInfo.api !== GraphicsInfo.Software
+        sourceComponent: DropShadow {
+            source: reveal
+            horizontalOffset: 0
+            verticalOffset: 0
+            radius: 8
+            samples: 17
+            color: Qt.rgba(1, 1, 1, 0.36)
+        }
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: root.word

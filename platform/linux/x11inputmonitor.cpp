@@ -151,6 +151,13 @@ QPointF X11InputMonitor::pointer() const
     return m_lastPointer;
 }
 
+QPointF X11InputMonitor::knownPointer() const
+{
+    if (m_started && m_xiOpcode && !m_pointerStale && m_pointerAge.isValid())
+        return m_lastPointer;
+    return pointer();
+}
+
 bool X11InputMonitor::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
     if (type != "xcb_generic_event_t")

@@ -24,6 +24,7 @@ public:
     void start() override;
     void stop() override;
     QPointF pointer() const override;
+    QPointF knownPointer() const override;
     bool capsLockOn() const override { return m_capsLock; }
     void setOnPointerMoved(std::function<void()> fn) override { m_onMoved = std::move(fn); }
     void setOnButtonPressed(std::function<void(Button)> fn) override { m_onPressed = std::move(fn); }

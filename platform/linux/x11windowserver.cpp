@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <xcb/shape.h>
+#include <xcb/xfixes.h>
 
 #include <algorithm>
 #include <string>
@@ -39,6 +40,26 @@ X11WindowServer::X11WindowServer(xcb_connection_t* connection, xcb_window_t root
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(m_c, &xcb_shape_id);
     m_hasShape = shape && shape->present;
     m_cmAtomName = "_NET_WM_CM_S" + std::to_string(screenNumber);
+    // A compositor takes or drops its selection: XFixes tells, so nobody
+    // has to ask the server each time they look.
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(m_c, &xcb_xfixes_id);
+    const xcb_atom_t cm = m_atoms[m_cmAtomName];
+    if (xfixes && xfixes->present && cm != XCB_ATOM_NONE) {
+        free(xcb_xfixes_query_version_reply(m_c, xcb_xfixes_query_version(m_c, 5, 0), nullptr));
+        const xcb_void_cookie_t selected = xcb_xfixes_select_selection_input_checked(
+            m_c, m_root, cm,
+            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        if (xcb_generic_error_t* error = xcb_request_check(m_c, selected)) {
+            free(error);
+        } else {
+            m_xfixesEvent = xfixes->first_event;
+            // Asked once, after the selection is watched: no change falls between.
+            xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(m_c, xcb_get_selection_owner(m_c, cm), nullptr);
+            m_compositor = reply && reply->owner != XCB_NONE;
+            free(reply);
+        }
+    }
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -146,6 +167,8 @@ void X11WindowServer::setVisibleRegion(std::uintptr_t window, const std::vector<
 
 bool X11WindowServer::compositorActive() const
 {
+    if (m_xfixesEvent)
+        return m_compositor;
     const xcb_atom_t atom = m_atoms[m_cmAtomName];
     if (atom == XCB_ATOM_NONE)
         return false;
@@ -153,6 +176,14 @@ bool X11WindowServer::compositorActive() const
     const bool owned = reply && reply->owner != XCB_NONE;
     free(reply);
     return owned;
+}
+
+bool X11WindowServer::notifyCompositorChanges(std::function<void()> changed)
+{
+    if (!m_xfixesEvent)
+        return false;
+    m_compositorChanged.push_back(std::move(changed));
+    return true;
 }
 
 void X11WindowServer::setLevel(std::uintptr_t window, int level)
@@ -283,10 +314,21 @@ void X11WindowServer::releaseFocus(std::uintptr_t window)
 
 bool X11WindowServer::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
-    if (type != "xcb_generic_event_t" || m_acceptsFocus.empty())
+    if (type != "xcb_generic_event_t")
         return false;
     auto* ev = static_cast<xcb_generic_event_t*>(message);
-    if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+    if (m_xfixesEvent && (ev->response_type & 0x7f) == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY) {
+        // Qt watches the same selection and needs the event too: never eaten.
+        auto* notify = reinterpret_cast<xcb_xfixes_selection_notify_event_t*>(ev);
+        const bool owned = notify->owner != XCB_NONE;
+        if (notify->selection == m_atoms[m_cmAtomName] && owned != m_compositor) {
+            m_compositor = owned;
+            for (const auto& changed : std::vector(m_compositorChanged))
+                changed();
+        }
+        return false;
+    }
+    if (m_acceptsFocus.empty() || (ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
         return false;
     auto* cm = reinterpret_cast<xcb_client_message_event_t*>(ev);
     if (cm->format != 32 || cm->type != m_atoms["WM_PROTOCOLS"] || cm->data.data32[0] != m_atoms["WM_TAKE_FOCUS"]

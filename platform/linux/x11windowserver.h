@@ -22,6 +22,7 @@ public:
     void setInputRegion(std::uintptr_t window, const std::vector<QRect>& region) override;
     void setVisibleRegion(std::uintptr_t window, const std::vector<QRect>& region) override;
     bool compositorActive() const override;
+    bool notifyCompositorChanges(std::function<void()> changed) override;
     void setLevel(std::uintptr_t window, int level) override;
     void activate(std::uintptr_t window) override;
     void setInTaskbar(std::uintptr_t window, bool inTaskbar) override;
@@ -44,6 +45,10 @@ private:
     XcbAtoms m_atoms;
     bool m_hasShape = false;
     std::string m_cmAtomName;
+    // The compositor's selection as XFixes reports it; unset without XFixes.
+    std::uint8_t m_xfixesEvent = 0;
+    bool m_compositor = false;
+    std::vector<std::function<void()>> m_compositorChanged;
     std::set<xcb_window_t> m_acceptsFocus;
     // The window that had the keyboard before ours took it.
     std::map<xcb_window_t, xcb_window_t> m_focusBefore;

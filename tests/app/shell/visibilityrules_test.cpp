@@ -252,3 +252,36 @@ TEST_F(VisibilityRulesTest, HoverHintOnlyOnNotchedAttachedScreen)
 }
 
 } // namespace
+
+// A warped pointer sends no events: the tick asks the server everywhere but
+// at the closed pill on screen, whose own window sees the pointer come in.
+TEST(PointerNeedsAskingTest, OnlyTheShownClosedPillTrustsTheEvents)
+{
+    const auto flags = [](auto set) {
+        IslandFlags f;
+        set(f);
+        return f;
+    };
+    const IslandFlags rest;
+    const struct {
+        const char* name;
+        IslandFlags island;
+        bool shown, hidden, notch, hideUntilHover;
+        bool asks;
+    } cases[] = {
+        {"resting pill", rest, true, false, false, false, false},
+        {"pill with a live activity", flags([](IslandFlags& f) { f.hasLiveActivity = true; }), true, false, false, false, false},
+        {"window ordered out", rest, false, false, false, false, true},
+        {"hidden by a rule", rest, true, true, false, false, true},
+        {"real notch", rest, true, false, true, false, true},
+        {"hidden until hover", rest, true, false, false, true, true},
+        {"panel open", flags([](IslandFlags& f) { f.isExpanded = true; }), true, false, false, false, true},
+        {"panel closing", flags([](IslandFlags& f) { f.collapsingExpanded = true; }), true, false, false, false, true},
+        {"banner", flags([](IslandFlags& f) { f.banner = true; }), true, false, false, false, true},
+        {"level display", flags([](IslandFlags& f) { f.hud = true; }), true, false, false, false, true},
+        {"activity preview", flags([](IslandFlags& f) { f.otherActivityHover = true; }), true, false, false, false, true},
+        {"onboarding", flags([](IslandFlags& f) { f.onboardingOpen = true; }), true, false, false, false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pointerNeedsAsking(c.island, c.shown, c.hidden, c.notch, c.hideUntilHover), c.asks) << c.name;
+}
