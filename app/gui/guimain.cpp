@@ -282,7 +282,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                          return user && user->pw_shell ? QString::fromLocal8Bit(user->pw_shell) : QString();
                      },
                      .fontInstalled = [](const QString& family) { return QFontDatabase::hasFamily(family); },
-                     .fileManager = &fileManager, .showSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); }});
+                     .fileManager = &fileManager, .showSettingsPage = [&model](const QString& page) { model.setSettingsPage(page); },
+                     .closePalette = [&model] { model.setCommandPaletteOpen(false); }});
     ShelfModule shelf(clock, model, {.fileChooser = &fileChooser, .fileManager = &fileManager});
     ClipboardModule clipboard(clock, paths, model,
                               {&pasteboard, &activeApplication, &clipboardImages, &clipboardOCR, &apps.catalog()});

@@ -47,6 +47,7 @@ AppsModule::AppsModule(Clock& clock, Defaults& defaults, IslandContext& island, 
     m_shortcutsView = std::make_unique<ShortcutsViewModel>(
         island, *m_shortcuts,
         ShortcutsViewModel::Host{.showSettingsPage = platform.showSettingsPage,
+                                 .closePalette = platform.closePalette,
                                  .openFolder = [files = platform.fileManager] {
                                      const QString folder = shortcutsFolder();
                                      QDir().mkpath(folder);

@@ -45,6 +45,8 @@ public:
         FileManager* fileManager = nullptr;
         // The settings window's page (the Shortcuts tab's "Permissions").
         std::function<void(const QString& page)> showSettingsPage;
+        // Closes the command palette (a shortcut run from it).
+        std::function<void()> closePalette;
         // brew's places, first found runs; empty: the usual three.
         QStringList brewCandidates;
     };

@@ -111,6 +111,8 @@ void PortalFileChooser::saveWithDialog(const Request& request, const QString& pr
 {
     auto* dialog = new QFileDialog(nullptr, request.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The open island stays on top; a plain dialog would open behind it.
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!request.startFolder.isEmpty())
@@ -134,6 +136,8 @@ void PortalFileChooser::chooseWithDialog(const Request& request, bool multiple, 
 {
     auto* dialog = new QFileDialog(nullptr, request.title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The open island stays on top; a plain dialog would open behind it.
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     if (!request.startFolder.isEmpty())
         dialog->setDirectory(request.startFolder);

@@ -104,6 +104,26 @@ void ShortcutsViewModel::run(const QString& id)
             return m_service.run(s);
 }
 
+QVariantList ShortcutsViewModel::paletteShortcuts(const QString& query) const
+{
+    QVariantList out;
+    const auto shown = selectedShortcuts(m_service.shortcuts(), m_island.settings().shortcutSelection);
+    for (const AppleShortcut& s : matchingShortcuts(shown, query))
+        out.append(QVariantMap{{QStringLiteral("id"), idText(s.id)},
+                               {QStringLiteral("name"), s.name},
+                               {QStringLiteral("label"), tr(QStringLiteral("Run shortcut")) + QStringLiteral(": ") + s.name}});
+    return out;
+}
+
+void ShortcutsViewModel::runFromPalette(const QString& id)
+{
+    m_island.setActiveTab(IslandTab::appleShortcuts);
+    if (m_host.closePalette)
+        m_host.closePalette();
+    m_island.layoutChanged();
+    run(id);
+}
+
 void ShortcutsViewModel::showAll()
 {
     m_island.updateSettings([](TarvioSettings& s) { s.shortcutSelection.clear(); });

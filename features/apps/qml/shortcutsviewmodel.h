@@ -30,6 +30,7 @@ class ShortcutsViewModel final : public QObject {
 public:
     struct Host {
         std::function<void(const QString& page)> showSettingsPage;
+        std::function<void()> closePalette;
         std::function<void()> openFolder; // the scripts folder in the file manager
     };
     ShortcutsViewModel(IslandContext& island, AppleShortcutsService& service, Host host, QObject* parent = nullptr);
@@ -37,6 +38,10 @@ public:
     QVariantMap state() const;
     Q_INVOKABLE void reload() { m_service.reload(); }
     Q_INVOKABLE void run(const QString& id);
+    // The command palette's shortcuts: the selected ones whose name holds
+    // `query`, as [{id, name, label}]; a run from there shows the tab first.
+    Q_INVOKABLE QVariantList paletteShortcuts(const QString& query) const;
+    Q_INVOKABLE void runFromPalette(const QString& id);
     Q_INVOKABLE void cancelRun() { m_service.cancelRun(); }
     Q_INVOKABLE void showAll();
     Q_INVOKABLE void openPermissions();

@@ -19,27 +19,43 @@ struct TerminalScreen::Impl {
     // in; each holds across pieces of output.
     // - It takes a C1 control written in UTF-8 (U+0080 to U+009F) for a
     //   character of width -1: the cursor steps off the line's left end and
-    //   the next insert overwrites memory. Those controls are dropped.
+    //   the next insert overwrites memory. Those controls are dropped. Its
+    //   decoder also keeps an unfinished sequence that was all of its text
+    //   through controls and escapes, and finishes it with the next text:
+    //   0xc2, ESC [ D, 0x85 made one. So a multi-byte sequence goes in only
+    //   whole; one cut short by another byte becomes U+FFFD.
     // - It keeps a CSI's 17th and later arguments past the end of its array.
     //   Separators after the 15th are dropped.
     // - Its REP (CSI n b) loops for ever when the last character has no
-    //   width (none yet, or a lone combining mark). Such a REP is cancelled
-    //   (CAN in place of its final byte) unless the last character surely
-    //   has a width.
+    //   width (none yet, or a lone combining mark), and puts a wide one's
+    //   right half past the line's end. Such a REP is cancelled (CAN in
+    //   place of its final byte) unless the last character surely takes one
+    //   column.
     static constexpr int csiSeparatorLimit = 15;
     enum class Escape { none, escape, csi, string };
     Escape escape = Escape::none;
     int csiSeparators = 0;
+    // A cursor saved at a larger size comes back outside the screen (ESC 8,
+    // CSI ? 1048 l, CSI ? 1049 l), so output is cut after each such sequence
+    // and the cursor checked; these are the offsets in the mended output.
+    bool restoresCursor = false;
+    std::vector<qsizetype> cursorChecks;
     bool csiPlain = true;         // no leader or intermediate bytes so far
-    bool lastHasWidth = false;    // the last character printed surely takes columns
-    bool heldC1Lead = false;      // the last piece ended with 0xc2
+    bool lastNarrow = false;      // the last character printed surely takes one column
     char32_t codepoint = 0;       // a UTF-8 sequence being read
     int continuationsLeft = 0;
+    // A multi-byte sequence not yet whole, held back; libvterm reads up to six.
+    char held[6] = {};
+    int heldCount = 0;
+    int heldLength = 0;
+
+    static int sequenceLength(unsigned char lead)
+    {
+        return lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf8 ? 4 : lead < 0xfc ? 5 : lead < 0xfe ? 6 : 1;
+    }
 
     static bool zeroWidth(char32_t c)
     {
-        if (c == 0x200b || (c >= 0x1160 && c <= 0x11ff) || (c >= 0xd7b0 && c <= 0xd7ff))
-            return true;
         const auto category = QChar::category(c);
         return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
             || category == QChar::Other_Format || category == QChar::Other_NotAssigned;
@@ -51,100 +67,140 @@ struct TerminalScreen::Impl {
         if (c < 0x80) {
             continuationsLeft = 0;
             if (c >= 0x20 && c < 0x7f)
-                lastHasWidth = true;
+                lastNarrow = true;
             return;
         }
         if (c < 0xc0) {
             if (continuationsLeft == 0) {
-                lastHasWidth = false;
+                lastNarrow = false;
                 return;
             }
             codepoint = (codepoint << 6) | (c & 0x3f);
+            // libvterm's widths are 1 below U+1100 but for marks and format
+            // characters.
             if (--continuationsLeft == 0)
-                lastHasWidth = !zeroWidth(codepoint);
+                lastNarrow = codepoint < 0x1100 && !zeroWidth(codepoint);
             return;
         }
-        continuationsLeft = c < 0xe0 ? 1 : c < 0xf0 ? 2 : 3;
-        codepoint = c & (c < 0xe0 ? 0x1f : c < 0xf0 ? 0x0f : 0x07);
-        lastHasWidth = false;
+        continuationsLeft = sequenceLength(c) - 1;
+        codepoint = c & (0x7f >> sequenceLength(c));
+        lastNarrow = false;
     }
 
     QByteArray mended(const QByteArray& output)
     {
         QByteArray out;
-        out.reserve(output.size() + 1);
-        const qsizetype size = output.size();
-        qsizetype i = 0;
-        if (heldC1Lead) {
-            heldC1Lead = false;
-            const auto first = static_cast<unsigned char>(output[0]);
-            if (first >= 0x80 && first <= 0x9f) {
-                i = 1;
-            } else {
-                out += '\xc2';
-                if (escape == Escape::none)
-                    printed(0xc2);
-            }
-        }
-        for (; i < size; ++i) {
-            auto c = static_cast<unsigned char>(output[i]);
-            if (c == 0xc2) {
-                if (i + 1 == size) {
-                    heldC1Lead = true;
-                    break;
-                }
-                const auto next = static_cast<unsigned char>(output[i + 1]);
-                if (next >= 0x80 && next <= 0x9f) {
-                    ++i;
+        out.reserve(output.size() + heldCount + 3);
+        for (const char byte : output) {
+            const auto c = static_cast<unsigned char>(byte);
+            if (heldLength > 0) {
+                if (c >= 0x80 && c < 0xc0) {
+                    held[heldCount++] = byte;
+                    if (heldCount < heldLength)
+                        continue;
+                    const auto lead = static_cast<unsigned char>(held[0]);
+                    const auto second = static_cast<unsigned char>(held[1]);
+                    if (!(lead == 0xc2 && second < 0xa0)) // not a C1 control
+                        for (int i = 0; i < heldCount; ++i)
+                            pass(out, static_cast<unsigned char>(held[i]));
+                    heldLength = heldCount = 0;
                     continue;
                 }
+                pass(out, 0xef); // U+FFFD
+                pass(out, 0xbf);
+                pass(out, 0xbd);
+                heldLength = heldCount = 0;
             }
-            if (c == 0x1b) {
-                escape = Escape::escape;
-                continuationsLeft = 0;
-            } else if (c == 0x18 || c == 0x1a) {
-                if (escape != Escape::none)
-                    escape = Escape::none;
-            } else if (escape == Escape::none) {
-                printed(c);
-            } else if (escape == Escape::escape) {
-                // Controls, intermediate bytes and bytes above ASCII leave the
-                // escape pending: libvterm opens a CSI at a later [ too.
-                if (c == '[') {
-                    escape = Escape::csi;
-                    csiSeparators = 0;
-                    csiPlain = true;
-                } else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') {
-                    escape = Escape::string;
-                    lastHasWidth = false;
-                } else if (c >= 0x30 && c < 0x7f) {
-                    escape = Escape::none;
-                    lastHasWidth = false;
-                }
-            } else if (escape == Escape::string) {
-                if (c == 0x07)
-                    escape = Escape::none;
-            } else { // a CSI
-                if (c == ';' || c == ':') {
-                    if (csiSeparators == csiSeparatorLimit)
-                        continue;
-                    ++csiSeparators;
-                } else if ((c >= 0x3c && c <= 0x3f) || (c >= 0x20 && c <= 0x2f)) {
-                    csiPlain = false;
-                } else if (c >= 0x40 && c <= 0x7e) {
-                    escape = Escape::none;
-                    if (c == 'b' && !(csiPlain && lastHasWidth))
-                        c = 0x18;
-                    else if (!csiPlain)
-                        lastHasWidth = false;
-                }
+            if (sequenceLength(c) > 1) {
+                held[0] = byte;
+                heldCount = 1;
+                heldLength = sequenceLength(c);
+                continue;
             }
-            out += char(c);
+            pass(out, c);
         }
         return out;
     }
 
-    void resized() { lastHasWidth = false; }
+    // Follows one byte through the escape state and adds it to `out`.
+    void pass(QByteArray& out, unsigned char c)
+    {
+        if (c == 0x1b) {
+            escape = Escape::escape;
+            continuationsLeft = 0;
+        } else if (c == 0x18 || c == 0x1a) {
+            if (escape != Escape::none)
+                escape = Escape::none;
+        } else if (escape == Escape::none) {
+            printed(c);
+        } else if (escape == Escape::escape) {
+            // Controls, intermediate bytes and bytes above ASCII leave the
+            // escape pending: libvterm opens a CSI at a later [ too.
+            if (c == '[') {
+                escape = Escape::csi;
+                csiSeparators = 0;
+                csiPlain = true;
+            } else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') {
+                escape = Escape::string;
+                lastNarrow = false;
+            } else if (c >= 0x30 && c < 0x7f) {
+                escape = Escape::none;
+                lastNarrow = false;
+                restoresCursor = c == '8';
+            }
+        } else if (escape == Escape::string) {
+            if (c == 0x07)
+                escape = Escape::none;
+        } else { // a CSI
+            if (c == ';' || c == ':') {
+                if (csiSeparators == csiSeparatorLimit)
+                    return;
+                ++csiSeparators;
+            } else if ((c >= 0x3c && c <= 0x3f) || (c >= 0x20 && c <= 0x2f)) {
+                csiPlain = false;
+            } else if (c >= 0x80) {
+                // libvterm drops the CSI and this byte with it.
+                escape = Escape::none;
+                lastNarrow = false;
+            } else if (c >= 0x40 && c <= 0x7e) {
+                escape = Escape::none;
+                if (c == 'b' && !(csiPlain && lastNarrow))
+                    c = 0x18;
+                else if (!csiPlain)
+                    lastNarrow = false;
+                restoresCursor = c == 'l';
+            }
+        }
+        out += char(c);
+        if (restoresCursor) {
+            restoresCursor = false;
+            cursorChecks.push_back(out.size());
+        }
+    }
+
+    // A cursor off the screen, where libvterm would write past its buffers,
+    // is put back: any CSI it knows clamps the cursor, and this one sets the
+    // cursor's visibility as it is. Only between sequences. A CSI that
+    // restored the cursor clamped it without a report, so the position is
+    // read again.
+    void keepCursorOnScreen()
+    {
+        VTermState* state = vterm_obtain_state(vt);
+        VTermPos cursor;
+        vterm_state_get_cursorpos(state, &cursor);
+        if (cursor.row < 0 || cursor.row >= owner.m_rows || cursor.col < 0 || cursor.col >= owner.m_columns) {
+            const QByteArray fix = owner.m_cursorVisible ? QByteArrayLiteral("\x1b[?25h") : QByteArrayLiteral("\x1b[?25l");
+            vterm_input_write(vt, fix.constData(), size_t(fix.size()));
+            vterm_state_get_cursorpos(state, &cursor);
+        }
+        if (cursor.row != owner.m_cursorRow || cursor.col != owner.m_cursorColumn) {
+            owner.m_cursorRow = cursor.row;
+            owner.m_cursorColumn = cursor.col;
+            changed();
+        }
+    }
+
+    void resized() { lastNarrow = false; }
 
     static Impl& of(void* user) { return *static_cast<Impl*>(user); }
 
@@ -277,12 +333,19 @@ void TerminalScreen::feed(const QByteArray& output)
 {
     if (output.isEmpty())
         return;
+    m_impl->cursorChecks.clear();
     const QByteArray bytes = m_impl->mended(output);
     if (bytes.isEmpty())
         return;
     m_impl->feeding = true;
     m_impl->changedWhileFeeding = false;
-    vterm_input_write(m_impl->vt, bytes.constData(), size_t(bytes.size()));
+    qsizetype written = 0;
+    for (const qsizetype check : m_impl->cursorChecks) {
+        vterm_input_write(m_impl->vt, bytes.constData() + written, size_t(check - written));
+        written = check;
+        m_impl->keepCursorOnScreen();
+    }
+    vterm_input_write(m_impl->vt, bytes.constData() + written, size_t(bytes.size() - written));
     vterm_screen_flush_damage(m_impl->screen);
     m_impl->feeding = false;
     if (m_impl->changedWhileFeeding)
@@ -299,6 +362,16 @@ void TerminalScreen::resize(int rows, int columns)
     m_columns = columns;
     m_impl->resized();
     vterm_set_size(m_impl->vt, rows, columns);
+    // Fewer rows scroll the text up to keep its last line, and libvterm moves
+    // the cursor up as far even when it stood above that line: off the top.
+    // A sequence the program left unfinished is cancelled first.
+    VTermPos cursor;
+    vterm_state_get_cursorpos(vterm_obtain_state(m_impl->vt), &cursor);
+    if (cursor.row < 0 && m_impl->escape != Impl::Escape::none) {
+        m_impl->escape = Impl::Escape::none;
+        vterm_input_write(m_impl->vt, "\x18", 1);
+    }
+    m_impl->keepCursorOnScreen();
     vterm_screen_flush_damage(m_impl->screen);
 }
 

@@ -102,6 +102,32 @@ TEST_F(ShortcutsViewTest, RunningTileAndSelectionRows)
     EXPECT_FALSE(selection.state().value("noResults").toBool()) << "loading shows the indicator instead";
 }
 
+TEST_F(ShortcutsViewTest, PaletteOffersTheSelectedMatchesAndRunsOnTheTab)
+{
+    bool closed = false;
+    ShortcutsViewModel palette{island, service, {.closePalette = [&closed] { closed = true; }}};
+    const auto names = [&palette](const QString& query) {
+        QStringList out;
+        for (const QVariant& v : palette.paletteShortcuts(query))
+            out << v.toMap().value(QStringLiteral("name")).toString();
+        return out;
+    };
+    EXPECT_EQ(names(QString()), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(names(QStringLiteral("ET")), QStringList{"Beta"});
+    EXPECT_TRUE(names(QStringLiteral(" beta")).isEmpty()) << "the query was trimmed";
+    island.updateSettings([this](TarvioSettings& s) { s.shortcutSelection = {service.shortcuts()[0].id}; });
+    EXPECT_EQ(names(QStringLiteral("a")), QStringList{"Alpha"}) << "the selection did not limit the palette";
+
+    const QVariantMap alpha = palette.paletteShortcuts(QString()).first().toMap();
+    EXPECT_EQ(alpha.value("label").toString(), QStringLiteral("Run shortcut: Alpha"));
+    const int layouts = island.layouts;
+    palette.runFromPalette(alpha.value("id").toString());
+    EXPECT_EQ(island.tab, IslandTab::appleShortcuts);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(island.layouts, layouts + 1);
+    EXPECT_EQ(service.runningID(), service.shortcuts()[0].id);
+}
+
 // ---- packages ----
 
 struct Brew {

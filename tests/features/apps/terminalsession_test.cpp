@@ -267,11 +267,20 @@ TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
         // A C1 control in UTF-8 once stepped the cursor off the line; in
         // insert mode the next character then overwrote memory.
         {"C1 controls in UTF-8 are dropped", "\x1b[4h\xc2\x90}\xc2\x9b!\xc2\xa0x", QStringLiteral("}!\u00a0x")},
+        // libvterm finished a lead byte cut off by a control or an escape
+        // with the next text: here a C1 control again.
+        {"a sequence cut by a control is not finished later", "\xc2\b\x85x", QStringLiteral("\ufffdx")},
+        {"a sequence cut by an escape is not finished later", "\x1b[4h\xc2\x1b[\xcc\x81" "A",
+         QStringLiteral("\ufffd\ufffdA")},
+        {"a sequence cut by a letter", "a\xe2\x82" "b", QStringLiteral("a\ufffdb")},
         // A repeat of a character without width once looped for ever.
         {"a repeat repeats the last character", "ab\x1b[3bc", "abbbbc"},
         {"a repeat with nothing before it does nothing", "\x1b[3bc", "c"},
         {"a repeat of a lone combining mark does nothing", "\xcc\x81\x1b[3bc", "c"},
         {"a repeat after a title does nothing", "\x1b]0;t\x07\x1b[3bc", "c"},
+        // A wide character's repeat once ran past the line's end.
+        {"a repeat of a wide character does nothing", "\xe6\x97\xa5\x1b[80b", QStringLiteral("\u65e5")},
+        {"a repeat of a narrow letter above ASCII", "\xc3\xa9\x1b[2b", QStringLiteral("\u00e9\u00e9\u00e9")},
     };
     for (const auto& c : cases) {
         TerminalScreen screen(4, 10);
@@ -288,6 +297,35 @@ TEST_F(TerminalSessionTest, BulkOutputIsOneChangeAndTheTextKeepsItsLines)
     screen.feed("\xc2");
     screen.feed("\xa9");
     EXPECT_EQ(screen.text(), QStringLiteral("}x\u00a9"));
+    screen.feed("\xc2");
+    screen.feed("\b");
+    screen.feed("\x85");
+    EXPECT_EQ(screen.text(), QStringLiteral("}x\u00a9\ufffd\ufffd"));
+    EXPECT_EQ(screen.cursorColumn(), 4);
+
+    // Fewer rows with the cursor above the last line of text once moved the
+    // cursor off the top, and the next character wrote past the screen.
+    for (const QByteArray& unfinished : {QByteArray(), QByteArray("\x1b[3")}) {
+        TerminalScreen tall(20, 10);
+        tall.feed(QByteArray("\r\n").repeated(16) + "t\x1b[5H" + unfinished);
+        tall.resize(10, 10);
+        EXPECT_EQ(tall.cursorRow(), 0);
+        tall.feed("\x1b[4hA");
+        EXPECT_EQ(tall.cursorRow(), 0);
+        EXPECT_TRUE(tall.text().endsWith(QLatin1Char('t'))) << tall.text().toStdString();
+    }
+    // So did a cursor saved at a larger size when it came back.
+    const struct {
+        QByteArray save, restore;
+    } restores[] = {{"\x1b" "7", "\x1b" "8"}, {"\x1b[?1049h", "\x1b[?1049l"}, {"\x1b[?1048h", "\x1b[?1048l"}};
+    for (const auto& r : restores) {
+        TerminalScreen saved(20, 40);
+        saved.feed("\x1b[18;30H" + r.save);
+        saved.resize(10, 20);
+        saved.feed(r.restore + "A");
+        EXPECT_EQ(saved.cursorRow(), 9) << r.restore.toStdString();
+        EXPECT_EQ(saved.cellAt(9, 19).text, QStringLiteral("A")) << r.restore.toStdString();
+    }
 
     // A CSI with 40 arguments once wrote past the parser's 16 and broke
     // the next mouse report; the 16th and later now run together.
