@@ -8,6 +8,7 @@
 #include "platform/linux/qtclock.h"
 #include "platform/linux/atspiaccessibility.h"
 #include "tests/support/wait.h"
+#include "tests/support/testprogram.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
     if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
     QProcess fixture;
-    fixture.start(QStringLiteral(CALL_WINDOW_FIXTURE), {});
+    fixture.start(tarvio::test::testProgram(CALL_WINDOW_FIXTURE), {});
     ASSERT_TRUE(fixture.waitForStarted(5000));
     ASSERT_TRUE(fixture.waitForReadyRead(10000));
     ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
@@ -81,7 +82,7 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
         GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
     QTemporaryDir folder;
     const QString zoom = folder.filePath(QStringLiteral("zoom"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CALL_WINDOW_FIXTURE), zoom));
+    ASSERT_TRUE(QFile::copy(tarvio::test::testProgram(CALL_WINDOW_FIXTURE), zoom));
     // The process list runs before the program starts, so it is found as a
     // task born since, not in a first full read.
     ProcProcesses processes([](const QString& identity) { return CommunicationApps::ownerOfLocal(identity).has_value(); });

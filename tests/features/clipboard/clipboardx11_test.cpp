@@ -8,6 +8,7 @@
 #include "platform/linux/qtclock.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
+#include "tests/support/testprogram.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -39,7 +40,7 @@ protected:
     void own(const QStringList& args)
     {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral(CLIPBOARD_OWNER), args);
+        p->start(tarvio::test::testProgram(CLIPBOARD_OWNER), args);
         ASSERT_TRUE(p->waitForStarted(5000));
         ASSERT_TRUE(p->waitForReadyRead(10000));
         ASSERT_EQ(p->readLine().trimmed(), QByteArray("ready"));

@@ -1,5 +1,6 @@
 // The real adapter on a private session bus against a fake MPRIS player.
 #include "features/media/mediastream.h"
+#include "tests/support/testprogram.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -56,7 +57,7 @@ protected:
     void startPlayer(const QString& entry = QStringLiteral("org.example.Fake"))
     {
         player.setProcessEnvironment(env);
-        player.start(QStringLiteral(FAKE_MPRIS_PLAYER), {QStringLiteral("fake"), entry});
+        player.start(tarvio::test::testProgram(FAKE_MPRIS_PLAYER), {QStringLiteral("fake"), entry});
         ASSERT_TRUE(player.waitForStarted(5000));
         ASSERT_TRUE(waitForLine(player, "ready"));
     }
@@ -64,7 +65,7 @@ protected:
     void startStream(QProcessEnvironment e)
     {
         adapter.setProcessEnvironment(e);
-        adapter.start(QStringLiteral(MEDIA_ADAPTER), {QStringLiteral("stream"), QStringLiteral("--no-diff"),
+        adapter.start(tarvio::test::testProgram(MEDIA_ADAPTER), {QStringLiteral("stream"), QStringLiteral("--no-diff"),
                                                       QStringLiteral("--micros"), QStringLiteral("--debounce=100"),
                                                       QStringLiteral("--allow-missing-title")});
         ASSERT_TRUE(adapter.waitForStarted(5000));
@@ -101,7 +102,7 @@ protected:
     {
         QProcess once;
         once.setProcessEnvironment(env);
-        once.start(QStringLiteral(MEDIA_ADAPTER), args);
+        once.start(tarvio::test::testProgram(MEDIA_ADAPTER), args);
         once.waitForFinished(10000);
         return once.exitCode();
     }
@@ -211,7 +212,7 @@ TEST_F(MediaAdapterTest, EndsWithItsParent)
     shell.start(QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),
                  QStringLiteral("TARVIO_MEDIA_PARENT_PID=$$ \"$0\" stream >/dev/null & echo $!; wait"),
-                 QStringLiteral(MEDIA_ADAPTER)});
+                 tarvio::test::testProgram(MEDIA_ADAPTER)});
     ASSERT_TRUE(shell.waitForReadyRead(5000));
     const qint64 pid = shell.readLine().trimmed().toLongLong();
     ASSERT_GT(pid, 0);

@@ -2,6 +2,7 @@
 // focused line edit, at its caret.
 #include "platform/linux/atspiaccessibility.h"
 #include "tests/support/wait.h"
+#include "tests/support/testprogram.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -18,7 +19,7 @@ TEST(AccessibilityX11, WritesIntoTheFocusedLineEdit)
     if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
     QProcess fixture;
-    fixture.start(QStringLiteral(LINE_EDIT_FIXTURE), {});
+    fixture.start(tarvio::test::testProgram(LINE_EDIT_FIXTURE), {});
     ASSERT_TRUE(fixture.waitForStarted(5000));
     ASSERT_TRUE(fixture.waitForReadyRead(10000));
     ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));

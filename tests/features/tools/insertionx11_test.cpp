@@ -4,6 +4,7 @@
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/qtclock.h"
 #include "tests/support/wait.h"
+#include "tests/support/testprogram.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -32,7 +33,7 @@ protected:
     void own(const QStringList& args)
     {
         owner = std::make_unique<QProcess>();
-        owner->start(QStringLiteral(CLIPBOARD_OWNER), args);
+        owner->start(tarvio::test::testProgram(CLIPBOARD_OWNER), args);
         ASSERT_TRUE(owner->waitForStarted(5000));
         ASSERT_TRUE(owner->waitForReadyRead(10000));
         ASSERT_EQ(owner->readLine().trimmed(), QByteArray("ready"));

@@ -10,6 +10,7 @@
 #include "platform/linux/qtclock.h"
 #include "platform/linux/xtestsyntheticinput.h"
 #include "tests/support/wait.h"
+#include "tests/support/testprogram.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -67,12 +68,12 @@ TEST(PasteX11, ARefusedFieldGetsThePasteAndTheClipboardComesBack)
 
     for (const QStringList& formats : {QStringList{QStringLiteral("png")}, QStringList{QStringLiteral("text"), QStringLiteral("naïve ☕")}}) {
         Child owner;
-        ASSERT_TRUE(owner.start(QStringLiteral(CLIPBOARD_OWNER), formats));
+        ASSERT_TRUE(owner.start(tarvio::test::testProgram(CLIPBOARD_OWNER), formats));
         const auto before = readAll(pasteboard);
         ASSERT_TRUE(before && !before->formats.isEmpty()) << formats.join(' ').toStdString();
 
         Child fixture;
-        ASSERT_TRUE(fixture.start(QStringLiteral(LINE_EDIT_FIXTURE), {}));
+        ASSERT_TRUE(fixture.start(tarvio::test::testProgram(LINE_EDIT_FIXTURE), {}));
         // The window manager gives the new window the keyboard focus.
         QTest::qWait(800);
         ASSERT_EQ(fixture.text(), QStringLiteral("ab"));

@@ -12,6 +12,7 @@
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11windowmanager.h"
 #include "tests/support/wait.h"
+#include "tests/support/testprogram.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ protected:
     std::uint32_t startFixture(QStringList args = {})
     {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral(TARVIO_FIXTURE_WINDOW), args);
+        p->start(tarvio::test::testProgram(TARVIO_FIXTURE_WINDOW), args);
         std::uint32_t id = 0;
         [&] {
             TARVIO_ASSERT_SOON(p->canReadLine() || (p->waitForReadyRead(50) && p->canReadLine()), 5000);

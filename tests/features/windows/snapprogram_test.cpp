@@ -4,6 +4,7 @@
 // program and the drop arranging the window.
 #include "tests/support/tempfolder.h"
 #include "tests/support/x11input.h"
+#include "tests/support/testprogram.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -151,7 +152,7 @@ TEST_F(SnapProgramTest, AWarpedTitleBarDragShowsThePaletteAndTheDropFillsTheLeft
 {
     xcb_connection_t* c = test::qtConnection();
     const xcb_window_t root = test::rootWindow(c);
-    fixture.start(QStringLiteral(TARVIO_FIXTURE_WINDOW), {});
+    fixture.start(tarvio::test::testProgram(TARVIO_FIXTURE_WINDOW), {});
     ASSERT_TRUE(fixture.waitForReadyRead(5000));
     const xcb_window_t window = fixture.readLine().trimmed().toUInt();
     program.setProcessEnvironment(env);
