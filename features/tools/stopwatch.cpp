@@ -1,5 +1,6 @@
 #include "features/tools/stopwatch.h"
 
+#include "platform/base/jsontext.h"
 #include "platform/clock.h"
 #include "platform/defaults.h"
 #include "platform/storedform.h"
@@ -37,9 +38,10 @@ void Stopwatch::restore()
     const std::optional<QByteArray> bytes = m_defaults.dataValue(QString::fromLatin1(stateKey));
     if (!bytes)
         return;
-    const nlohmann::json state = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (!state.is_object())
+    const std::optional<nlohmann::json> parsed = jsontext::parse(std::string_view(bytes->constData(), size_t(bytes->size())));
+    if (!parsed || !parsed->is_object())
         return;
+    const nlohmann::json& state = *parsed;
     const auto elapsed = state.find("elapsed");
     if (elapsed == state.end() || !elapsed->is_number())
         return;

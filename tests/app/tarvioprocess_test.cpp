@@ -281,6 +281,63 @@ TEST_F(TarvioProcessTest, HangUpRunsTheQuitSequence)
     EXPECT_EQ(test::modeOf(content), 0600);
 }
 
+// What the data folder may hold past what the stores expect: FIFOs (a read
+// would block start-up for good) and a script past the prompter's limit.
+TEST_F(TarvioProcessTest, SpecialAndOutsizedDataFilesNeitherHangNorEndTheProgram)
+{
+    const QString data = home.path() + QStringLiteral("/data/Tarvio");
+    const QString script = data + QStringLiteral("/parlo.txt");
+    const QString lists = data + QStringLiteral("/clipboard-lists.json");
+    // Paragraphs of prose, 8 MB in all.
+    QByteArray large;
+    while (large.size() < 8 * 1024 * 1024)
+        large += "The speaker reads this line while the text moves up at an even pace, one paragraph after another.\n";
+    const struct Case {
+        const char* name;
+        std::function<void()> lay;
+        std::function<void()> check;
+    } cases[] = {
+        {"FIFOs at the script and the saved lists",
+         [&] {
+             ASSERT_TRUE(test::makeSpecialFile(script, test::SpecialFile::fifo));
+             ASSERT_TRUE(test::makeSpecialFile(lists, test::SpecialFile::linkToFifo));
+         },
+         [&] {
+             // Each is still where it was or set aside, never written through.
+             for (const QString& path : {script, lists}) {
+                 const QFileInfo at(path);
+                 const QStringList aside = QDir(data).entryList({at.fileName() + QStringLiteral(".unreadable-*")},
+                                                                QDir::AllEntries | QDir::System);
+                 EXPECT_TRUE(at.isSymLink() || !at.isFile() || aside.size() == 1) << path.toStdString();
+             }
+         }},
+        {"a script of 8 MB",
+         [&] { home.write(QStringLiteral("data/Tarvio/parlo.txt"), large); },
+         [&] {
+             QFile f(script);
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             EXPECT_EQ(f.size(), large.size()) << "the script was not kept whole";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(data).removeRecursively();
+        writeDefaults();
+        c.lay();
+        startIsland({QStringLiteral("--island-tab=Parlo")});
+        EXPECT_TRUE(waitExpanded(true, 10000)) << "the Parlo tab did not open";
+        // Long enough for what once ended the program (the X11 connection
+        // dropped about 15 s after a large script was laid out whole).
+        QTest::qWait(4000);
+        ASSERT_EQ(island.state(), QProcess::Running) << island.readAllStandardError().toStdString();
+        ::kill(pid_t(island.processId()), SIGTERM);
+        ASSERT_TRUE(island.waitForFinished(5000)) << "SIGTERM did not end the program";
+        EXPECT_EQ(island.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(island.exitCode(), 0) << island.readAllStandardError().toStdString();
+        c.check();
+    }
+}
+
 TEST_F(TarvioProcessTest, HotKeyPanelTakesTheKeyboardAndEscapeClosesIt)
 {
     xcb_connection_t* c = qtConnection();

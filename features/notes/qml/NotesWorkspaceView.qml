@@ -468,7 +468,10 @@ Item {
                     color: UiStyle.white(0.025)
                     clip: true
                     Flickable {
-                        visible: workspace.showDeleted || !root.richEditor
+                        id: plainView
+                        // The Trash, or no web editor: the note as plain text.
+                        readonly property bool shown: workspace.showDeleted || !root.richEditor
+                        visible: shown
                         anchors.fill: parent
                         anchors.margins: 12
                         clip: true
@@ -479,7 +482,9 @@ Item {
                             width: parent.width
                             readOnly: true
                             selectByMouse: true
-                            text: workspace.selectedText
+                            // Beside the editor page it holds nothing: a large
+                            // note would be laid out a second time, unseen.
+                            text: plainView.shown ? workspace.selectedText : ""
                             color: "white"
                             font: Kit.font(13)
                             wrapMode: TextEdit.Wrap

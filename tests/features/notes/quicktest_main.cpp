@@ -2,10 +2,12 @@
 // (qml/tst_*.qml), over the notes area on a fake island and in-memory
 // defaults.
 #include "features/notes/notesmodule.h"
+#include "features/notes/quicknotes.h"
 #include "model/fake/fakeislandcontext.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakenotifications.h"
 #include "platform/fake/memorydefaults.h"
+#include "platform/storedform.h"
 #include "tests/support/tempfolder.h"
 #include "ui/uikit.h"
 
@@ -52,6 +54,17 @@ private:
     const FakeIslandContext& m_island;
 };
 
+// Makes notes with text, which the tabs themselves never do.
+class NoteMaker : public QObject {
+    Q_OBJECT
+public:
+    explicit NoteMaker(QuickNotes& notes) : m_notes(notes) {}
+    Q_INVOKABLE QString create(const QString& text) { return storedform::uuidString(m_notes.createNote(text)); }
+
+private:
+    QuickNotes& m_notes;
+};
+
 class NotesSetup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
@@ -66,10 +79,12 @@ public Q_SLOTS:
         static FakeNotifications desktop;
         static NotesModule notes(clock, domains.standard(), folder.paths(), island, {.notifications = &desktop});
         static IslandWitness witness(island);
+        static NoteMaker maker(notes.notes());
         static const bool started = (notes.start(), notes.publish(), true);
         Q_UNUSED(started);
         installUiKit(*engine, kit);
         engine->rootContext()->setContextProperty(QStringLiteral("island"), &witness);
+        engine->rootContext()->setContextProperty(QStringLiteral("noteMaker"), &maker);
         static AppKeyWitness appKeys;
         static const bool watching = (qApp->installEventFilter(&appKeys), true);
         Q_UNUSED(watching);

@@ -113,6 +113,17 @@ Item {
 
         // The page's bridge reports to the toolbar's commands: a page that
         // cannot open shows its error instead of a blank editor.
+        // The plain view takes the note's text only where it shows (the
+        // Trash, or no web editor): hidden, a large note would still be laid
+        // out whole beside the editor page.
+        function test_thePlainViewHoldsTheTextOnlyWhereItShows() {
+            const id = noteMaker.create("First line\nsecond line")
+            view.workspace.select(id)
+            compare(view.workspace.selectedID, id)
+            compare(findChild(view, "readOnlyText").text, "First line\nsecond line")
+            compare(findChild(rich, "readOnlyText").text, "")
+        }
+
         function test_pageFailureReachesTheToolbar() {
             rich.workspace.newNote()
             tryVerify(() => rich.commands.error.length > 0)
