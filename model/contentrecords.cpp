@@ -1,4 +1,5 @@
 #include "model/contentrecords.h"
+#include "model/contentjsontext.h"
 
 #include "platform/base/saturating.h"
 #include "platform/storedform.h"
@@ -41,7 +42,8 @@ QString stringOf(const json& v, const char* key)
 {
     if (!v.is_string())
         wrongKind(key, "a string");
-    return QString::fromStdString(v.get<std::string>());
+    const std::string& s = v.get_ref<const std::string&>(); // no copy on the way
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 QString requiredString(const json& j, const char* key) { return stringOf(member(j, key), key); }
@@ -322,32 +324,48 @@ namespace {
 
 // Appends JSON text as nlohmann's serializer writes it: UTF-8 kept as is,
 // the two specials and control characters escaped, shortest round-trip
-// numbers with ".0" on whole ones.
+// numbers with ".0" on whole ones; compact, or indented as dump(indent)
+// indents, starting `depth` levels in.
 class Encoder {
 public:
-    explicit Encoder(QByteArray& out) : m_out(out) {}
+    explicit Encoder(QByteArray& out, int indent = 0, int depth = 0)
+        : m_out(out), m_indent(indent), m_depth(depth)
+    {
+    }
 
     void raw(const char* text) { m_out.append(text); }
     void key(const char* k)
     {
-        m_out.append(m_first ? "\"" : ",\"");
-        m_out.append(k);
-        m_out.append("\":");
+        if (m_indent > 0) {
+            newLine(m_first ? "\n" : ",\n");
+            m_out.append('"').append(k).append("\": ");
+        } else {
+            m_out.append(m_first ? "\"" : ",\"");
+            m_out.append(k);
+            m_out.append("\":");
+        }
         m_first = false;
     }
     void open(char c)
     {
         m_out.append(c);
+        ++m_depth;
         m_first = true;
     }
     void close(char c)
     {
+        --m_depth;
+        // An empty object or list stays "{}" or "[]" when indented too.
+        if (m_indent > 0 && !m_first)
+            newLine("\n");
         m_out.append(c);
         m_first = false;
     }
     void separate()
     {
-        if (!m_first)
+        if (m_indent > 0)
+            newLine(m_first ? "\n" : ",\n");
+        else if (!m_first)
             m_out.append(',');
         m_first = false;
     }
@@ -463,8 +481,16 @@ private:
         m_out.append(run, end - run);
     }
 
+    void newLine(const char* separator)
+    {
+        m_out.append(separator);
+        m_out.append(qsizetype(m_indent) * m_depth, ' ');
+    }
+
     QByteArray& m_out;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    const int m_indent;
+    int m_depth;
     bool m_first = true;
 };
 
@@ -559,6 +585,24 @@ void encodeStoredData(const StoredData& v, QByteArray& out)
     e.key("notes"), encodeList(e, v.notes);
     e.key("shelf"), encodeList(e, v.shelf);
     e.close('}');
+}
+
+void appendJsonText(const QList<Clip>& v, QByteArray& out, int indent, int depth)
+{
+    Encoder e(out, indent, depth);
+    encodeList(e, v);
+}
+
+void appendJsonText(const QList<ShelfItem>& v, QByteArray& out, int indent, int depth)
+{
+    Encoder e(out, indent, depth);
+    encodeList(e, v);
+}
+
+void appendJsonText(const QList<QuickNote>& v, QByteArray& out, int indent, int depth)
+{
+    Encoder e(out, indent, depth);
+    encodeList(e, v);
 }
 
 QByteArray encodeStoredData(const StoredData& v)

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     importer.restoreContent = [&imported](const TarvioSettings&, QList<Clip> clips, QList<ShelfItem>,
                                           QList<QuickNote> notes) { imported = clips.size() + notes.size(); };
 
-    std::vector<double> backupMs, plainMs;
+    std::vector<double> backupMs, plainMs, keptMs;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer t;
         t.start();
@@ -76,22 +76,28 @@ int main(int argc, char** argv)
         backupMs.push_back(t.nsecsElapsed() / 1e6);
 
         // The same document, already built, dumped and parsed by the library.
+        // Like the import, which frees the document it parsed, the round
+        // ends when what it made is freed; the time before that is shown too.
         const nlohmann::json document = exporter.gather(QDateTime::currentDateTimeUtc()).toJson();
         t.restart();
-        const std::string text = document.dump(2);
-        if (writePrivateFile(plainPath, QByteArray::fromStdString(text)))
-            return 1;
-        QFile file(plainPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
-        const QByteArray bytes = file.readAll();
-        const auto parsed = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
-        if (!parsed.is_object())
-            return 1;
+        {
+            const std::string text = document.dump(2);
+            // The library's own text, written without a copy.
+            if (writePrivateFile(plainPath, QByteArray::fromRawData(text.data(), qsizetype(text.size()))))
+                return 1;
+            QFile file(plainPath);
+            if (!file.open(QIODevice::ReadOnly))
+                return 1;
+            const QByteArray bytes = file.readAll();
+            const auto parsed = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
+            if (!parsed.is_object())
+                return 1;
+            keptMs.push_back(t.nsecsElapsed() / 1e6);
+        }
         plainMs.push_back(t.nsecsElapsed() / 1e6);
     }
-    const double backup = median(backupMs), plain = median(plainMs);
-    std::printf("records %zu  backup %.1f ms  json alone %.1f ms  ratio %.2f\n", imported, backup, plain,
-                backup / plain);
+    const double backup = median(backupMs), plain = median(plainMs), kept = median(keptMs);
+    std::printf("records %zu  backup %.1f ms  json alone %.1f ms (%.1f before freeing)  ratio %.2f (%.2f)\n",
+                imported, backup, plain, kept, backup / plain, backup / kept);
     return backup / plain <= 2.0 ? 0 : 2;
 }

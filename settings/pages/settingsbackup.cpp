@@ -12,6 +12,7 @@
 #include "features/tools/translateworkbench.h"
 #include "model/alertsound.h"
 #include "model/alertsoundcatalog.h"
+#include "model/contentjsontext.h"
 #include "platform/defaults.h"
 #include "platform/privatefile.h"
 #include "platform/storedform.h"
@@ -300,18 +301,18 @@ TarvioSettingsBackup TarvioSettingsBackup::fromJson(const json& document)
     return b;
 }
 
-json TarvioSettingsBackup::toJson() const
+namespace {
+
+// Everything but the content lists, which the caller adds.
+json withoutContent(const TarvioSettingsBackup& b)
 {
     json j = json::object();
-    j["formatVersion"] = formatVersion;
-    if (!createdAt.isValid())
+    j["formatVersion"] = b.formatVersion;
+    if (!b.createdAt.isValid())
         fail("createdAt", "no date");
-    j["createdAt"] = storedform::secondsSince2001(createdAt);
+    j["createdAt"] = storedform::secondsSince2001(b.createdAt);
     try {
-        j["settings"] = settings.toJson();
-        j["clips"] = clips;
-        j["shelf"] = shelf;
-        j["notes"] = notes;
+        j["settings"] = b.settings.toJson();
     } catch (const std::exception& e) {
         fail("backup", e.what());
     }
@@ -319,23 +320,80 @@ json TarvioSettingsBackup::toJson() const
         if (part)
             j[key] = *part;
     };
-    put("weather", weather);
-    put("calendar", calendar);
-    put("quickSearch", quickSearch);
-    put("parlo", parlo);
-    put("clipboardLists", clipboardLists);
-    put("pinnedApplications", pinnedApplications);
-    put("todos", todos);
-    if (emojiSkinTone)
-        j["emojiSkinTone"] = *emojiSkinTone;
-    put("translation", translation);
+    put("weather", b.weather);
+    put("calendar", b.calendar);
+    put("quickSearch", b.quickSearch);
+    put("parlo", b.parlo);
+    put("clipboardLists", b.clipboardLists);
+    put("pinnedApplications", b.pinnedApplications);
+    put("todos", b.todos);
+    if (b.emojiSkinTone)
+        j["emojiSkinTone"] = *b.emojiSkinTone;
+    put("translation", b.translation);
+    return j;
+}
+
+// Lets the library's serializer append to a QByteArray.
+class ByteArrayOutput final : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit ByteArrayOutput(QByteArray& out) : m_out(out) {}
+    void write_character(char c) override { m_out.append(c); }
+    void write_characters(const char* s, std::size_t length) override { m_out.append(s, qsizetype(length)); }
+
+private:
+    QByteArray& m_out;
+};
+
+} // namespace
+
+json TarvioSettingsBackup::toJson() const
+{
+    json j = withoutContent(*this);
+    try {
+        j["clips"] = clips;
+        j["shelf"] = shelf;
+        j["notes"] = notes;
+    } catch (const std::exception& e) {
+        fail("backup", e.what());
+    }
     return j;
 }
 
 QByteArray TarvioSettingsBackup::exported() const
 {
-    // nlohmann's objects keep their keys sorted.
-    return QByteArray::fromStdString(toJson().dump(2));
+    // Byte for byte toJson().dump(2), whose keys nlohmann keeps sorted, but
+    // the content lists (nearly all of a large backup) are written straight
+    // from the records instead of being built as a document first.
+    json j = withoutContent(*this);
+    static const char* const content[] = {"clips", "notes", "shelf"};
+    for (const char* key : content)
+        j[key] = nullptr; // holds the place in the key order
+    qsizetype guess = 4096 + shelf.size() * 250;
+    for (const Clip& c : clips)
+        guess += c.text.size() + 250;
+    for (const QuickNote& n : notes)
+        guess += n.text.size() + 300;
+    QByteArray out;
+    out.reserve(guess);
+    constexpr int indent = 2;
+    nlohmann::detail::serializer<json> serializer(std::make_shared<ByteArrayOutput>(out), ' ');
+    out.append("{\n");
+    bool first = true;
+    for (auto it = j.cbegin(); it != j.cend(); ++it) {
+        out.append(first ? "" : ",\n").append(indent, ' ');
+        first = false;
+        out.append('"').append(it.key().data(), qsizetype(it.key().size())).append("\": ");
+        if (it.key() == "clips")
+            appendJsonText(clips, out, indent, 1);
+        else if (it.key() == "notes")
+            appendJsonText(notes, out, indent, 1);
+        else if (it.key() == "shelf")
+            appendJsonText(shelf, out, indent, 1);
+        else
+            serializer.dump(*it, true, false, indent, indent);
+    }
+    out.append("\n}");
+    return out;
 }
 
 std::optional<TarvioSettingsBackup> TarvioSettingsBackup::parse(const QByteArray& bytes, QString* error,

@@ -1,4 +1,5 @@
 #include "model/contentrecords.h"
+#include "model/contentjsontext.h"
 #include "platform/storedform.h"
 
 #include <gtest/gtest.h>
@@ -245,4 +246,24 @@ TEST(ContentRecords, DirectEncodingIsByteForByteTheDocumentsDump)
     }
     EXPECT_EQ(encodeStoredData(data).toStdString(), json(data).dump());
     EXPECT_EQ(encodeStoredData(StoredData{}).toStdString(), json(StoredData{}).dump());
+
+    // Each list alone, compact and indented, at the top and one level in.
+    const auto listText = [](const auto& list, int indent, int depth) {
+        QByteArray out("prefix");
+        appendJsonText(list, out, indent, depth);
+        return out.mid(6).toStdString();
+    };
+    for (const int indent : {0, 2, 4}) {
+        SCOPED_TRACE(indent);
+        const int dumpIndent = indent > 0 ? indent : -1;
+        EXPECT_EQ(listText(data.clips, indent, 0), json(data.clips).dump(dumpIndent));
+        EXPECT_EQ(listText(data.shelf, indent, 0), json(data.shelf).dump(dumpIndent));
+        EXPECT_EQ(listText(data.notes, indent, 0), json(data.notes).dump(dumpIndent));
+        EXPECT_EQ(listText(QList<Clip>{}, indent, 0), "[]");
+        // One level in, as the value of a member of an outer object.
+        const std::string nested = json{{"notes", data.notes}}.dump(dumpIndent);
+        const std::string lead = indent > 0 ? "{\n" + std::string(indent, ' ') + "\"notes\": " : "{\"notes\":";
+        const std::string tail = indent > 0 ? "\n}" : "}";
+        EXPECT_EQ(lead + listText(data.notes, indent, 1) + tail, nested);
+    }
 }

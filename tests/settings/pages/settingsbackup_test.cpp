@@ -76,6 +76,8 @@ TEST(SettingsBackup, AbsentPartsAreLeftOut)
     EXPECT_EQ(b.toJson()["createdAt"], 86400.0);
     // The settings in their stored form.
     EXPECT_EQ(j["settings"], TarvioSettings().toJson());
+    // Empty lists are written as the library writes them.
+    EXPECT_EQ(b.exported().toStdString(), b.toJson().dump(2));
 }
 
 TEST(SettingsBackup, FullDocumentRoundTrips)
@@ -107,6 +109,25 @@ TEST(SettingsBackup, FullDocumentRoundTrips)
     const auto parsed = TarvioSettingsBackup::parse(b.exported());
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(*parsed, b);
+
+    // The exported text is the document's indented dump, byte for byte, with
+    // the content lists among the other keys in sorted order.
+    TarvioSettingsBackup rich = b;
+    for (int i = 0; i < 3; ++i) {
+        Clip clip = b.clips[0];
+        clip.text = QStringLiteral("line\n\"quoted\" caf\u00e9 \t") + QChar(0xD800);
+        clip.createdAt = kReference.addMSecs(-1234567 * i);
+        clip.image = ClipboardImageAsset{"k", "public.png", "Image", 3, 4};
+        clip.sourceName = QStringLiteral("Editor");
+        rich.clips.append(clip);
+        rich.shelf.append(ShelfItem{QUuid::createUuid(), QStringLiteral("/tmp/a file"), kReference.addSecs(i)});
+        QuickNote note = b.notes[0];
+        note.id = QUuid::createUuid();
+        note.editorDocument = NoteEditorDocument{"{}", "n"};
+        note.deletedAt = kReference.addSecs(i);
+        rich.notes.append(note);
+    }
+    EXPECT_EQ(rich.exported().toStdString(), rich.toJson().dump(2));
 }
 
 TEST(SettingsBackup, DocumentsThatDecode)
