@@ -32,10 +32,10 @@ public:
         while (PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)) && pa_context_get_state(m_context) != PA_CONTEXT_READY)
             pa_threaded_mainloop_wait(m_loop);
         if (pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-            const pa_sample_spec spec{PA_SAMPLE_S16LE, 8000, 1};
+            const pa_sample_spec format{PA_SAMPLE_S16LE, 8000, 1};
             pa_proplist* props = pa_proplist_new();
             pa_proplist_sets(props, PA_PROP_APPLICATION_PROCESS_BINARY, binary);
-            m_stream = pa_stream_new_with_proplist(m_context, "meeting microphone", &spec, nullptr, props);
+            m_stream = pa_stream_new_with_proplist(m_context, "meeting microphone", &format, nullptr, props);
             pa_proplist_free(props);
             pa_stream_set_state_callback(m_stream, [](pa_stream*, void* l) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(l), 0); }, m_loop);
             pa_stream_connect_record(m_stream, source, nullptr, PA_STREAM_START_CORKED);

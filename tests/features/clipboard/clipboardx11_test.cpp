@@ -7,8 +7,8 @@
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/qtclock.h"
 #include "tests/support/tempfolder.h"
-#include "tests/support/wait.h"
 #include "tests/support/testprogram.h"
+#include "tests/support/wait.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // Text written through the accessibility bus into another Qt program's
 // focused line edit, at its caret.
 #include "platform/linux/atspiaccessibility.h"
-#include "tests/support/wait.h"
 #include "tests/support/testprogram.h"
+#include "tests/support/wait.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -3,8 +3,8 @@
 // formats come back byte for byte; a snapshot past the limit is refused.
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/qtclock.h"
-#include "tests/support/wait.h"
 #include "tests/support/testprogram.h"
+#include "tests/support/wait.h"
 
 #include <QGuiApplication>
 #include <QProcess>

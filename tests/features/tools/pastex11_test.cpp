@@ -9,8 +9,8 @@
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/xtestsyntheticinput.h"
-#include "tests/support/wait.h"
 #include "tests/support/testprogram.h"
+#include "tests/support/wait.h"
 
 #include <QGuiApplication>
 #include <QProcess>

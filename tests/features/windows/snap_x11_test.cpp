@@ -11,8 +11,8 @@
 #include "platform/linux/x11desktops.h"
 #include "platform/linux/x11inputmonitor.h"
 #include "platform/linux/x11windowmanager.h"
-#include "tests/support/wait.h"
 #include "tests/support/testprogram.h"
+#include "tests/support/wait.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

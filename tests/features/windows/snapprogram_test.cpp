@@ -3,8 +3,8 @@
 // with the pointer warped (no motion events), the palette shown by the
 // program and the drop arranging the window.
 #include "tests/support/tempfolder.h"
-#include "tests/support/x11input.h"
 #include "tests/support/testprogram.h"
+#include "tests/support/x11input.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
