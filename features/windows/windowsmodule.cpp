@@ -18,7 +18,8 @@ WindowsModule::WindowsModule(Clock& clock, IslandContext& island, Platform platf
           island, WindowSnapService::Platform{platform.windows, platform.screens, platform.permissions, platform.input,
                                               &clock}))
     , m_settings(std::make_unique<WindowSnapSettingsModel>(island, platform.screens, platform.permissions,
-                                                           std::move(platform.setSettingsPage)))
+                                                           std::move(platform.setSettingsPage), &clock,
+                                                           m_spaces.get()))
     , m_screens(platform.screens)
     , m_island(island)
 {

@@ -18,6 +18,17 @@
 
 namespace tarvio {
 
+namespace {
+// A call on a bus that is not there never answers; nothing there is
+// granted either.
+bool connected(const QDBusConnection& bus, const std::function<void(bool)>& done)
+{
+    if (!bus.isConnected())
+        done(false);
+    return bus.isConnected();
+}
+} // namespace
+
 void X11Permissions::readAccessibilityTrusted(std::function<void(bool)> done)
 {
     static const char name[] = "XTEST";
@@ -29,9 +40,12 @@ void X11Permissions::readAccessibilityTrusted(std::function<void(bool)> done)
         done(false);
         return;
     }
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!connected(bus, done))
+        return;
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                                                        QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [done = std::move(done)](QDBusPendingCallWatcher* w) {
                          const QDBusPendingReply<QString> address = *w;
@@ -74,10 +88,13 @@ void X11Permissions::readDeviceAuthorized(Device device, std::function<void(bool
         });
         return;
     case Device::bluetooth: {
+        const QDBusConnection bus = QDBusConnection::systemBus();
+        if (!connected(bus, done))
+            return;
         QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
                                                            QStringLiteral("org.freedesktop.DBus.ObjectManager"),
                                                            QStringLiteral("GetManagedObjects"));
-        auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 2000));
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000));
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                          [done = std::move(done)](QDBusPendingCallWatcher* w) {
                              w->deleteLater();

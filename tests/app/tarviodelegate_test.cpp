@@ -5,15 +5,20 @@
 #include "app/gui/tarviodelegate.h"
 #include "settings/shortcutrecording.h"
 #include "island/state/appmodel.h"
+#include "features/clipboard/clipboardhistory.h"
+#include "features/clipboard/clipboardmodule.h"
 #include "features/shelf/shelfmodule.h"
 #include "island/state/onboarding.h"
 #include "features/system/screenlockstate.h"
 #include "features/windows/spacesservice.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakedesktops.h"
+#include "platform/fake/fakefilechooser.h"
 #include "platform/fake/fakefilemanager.h"
 #include "features/info/activity.h"
 #include "settings/pages/secondary/extendedsettings.h"
+#include "settings/settingsdata.h"
+#include "settings/systempages.h"
 #include "settings/pages/tarvio/filespage.h"
 #include "platform/fake/fakehotkeys.h"
 #include "platform/fake/fakeinputmonitor.h"
@@ -39,6 +44,8 @@
 #include <QQuickWindow>
 #include <QDir>
 #include <QSignalSpy>
+#include <QUuid>
+#include <nlohmann/json.hpp>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -89,6 +96,8 @@ protected:
         p.permissions = &permissions;
         p.activity = activity;
         p.fileManager = &fileManager;
+        p.fileChooser = &chooser;
+        p.clipboard = clipboard;
         p.keyCode = testKeyCode;
         p.observeSpaceChanges = [this](std::function<void()> fn) { spaceChanged = std::move(fn); };
         p.prepareEngine = [this](QQmlEngine& engine) { installUiKit(engine, kit); };
@@ -140,6 +149,10 @@ protected:
     bool palettePresenting = false;
     FakePermissions permissions;
     FakeFileManager fileManager;
+    FakeFileChooser chooser;
+    // Made by a test that needs it; alive until the delegate has ended.
+    std::unique_ptr<ClipboardModule> clipModule;
+    ClipboardHistory* clipboard = nullptr;
     ActivityService* activity = nullptr;
     std::function<void()> spaceChanged;
     // The island's view-models outlive the window that shows them.
@@ -324,6 +337,63 @@ TEST_F(DelegateTest, SettingsPagesReachTheActivityAndTheFileManager)
     files->showDataFolder();
     ASSERT_EQ(fileManager.folders.size(), 1u) << "Show is a folder call to the file manager";
     EXPECT_EQ(fileManager.folders[0], QStringList{files->dataFolder()});
+}
+
+// The settings pages' previews reach the areas that show the real event,
+// whatever the page's switches say.
+TEST_F(DelegateTest, SettingsPreviewsShowTheirBannersWithTheSwitchesOff)
+{
+    launch({}, [](TarvioSettings& s) {
+        s.batteryAlerts = false;
+        s.cameraAlerts = false;
+        s.lockScreenIslands = false;
+    });
+    model.onOpenSettings();
+    SystemPagesModel* pages = QmlInstance<SystemPagesModel>::get();
+    ASSERT_TRUE(pages);
+    struct Case {
+        std::function<void()> show;
+        const char* title;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {[&] { pages->previewBattery(); }, "Low battery", "20% \u00B7 Connect your charger soon."},
+        {[&] { pages->previewCamera(); }, "Camera in use", "Camera"},
+        {[&] { pages->previewLockIsland(true); }, "Mac locked", "Screen locked"},
+        {[&] { pages->previewLockIsland(false); }, "Mac unlocked", "Welcome back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        model.clearBanners();
+        c.show();
+        ASSERT_TRUE(model.banner().has_value());
+        EXPECT_EQ(model.banner()->title, QString::fromUtf8(c.title));
+        EXPECT_EQ(model.banner()->detail, QString::fromUtf8(c.detail));
+    }
+}
+
+// An imported history past the limit is trimmed once it replaces the clips.
+TEST_F(DelegateTest, AnImportedHistoryKeepsTheClipLimit)
+{
+    clipModule = std::make_unique<ClipboardModule>(clock, folder.paths(), model, ClipboardModule::Platform{});
+    clipboard = &clipModule->history();
+    launch();
+    model.onOpenSettings();
+    SettingsDataActions* data = QmlInstance<SettingsDataActions>::get();
+    ASSERT_TRUE(data);
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < 30; ++i)
+        list.push_back({{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                        {"text", "clip " + std::to_string(i)}, {"createdAt", 1e9 - i}, {"pinned", i == 29}});
+    const nlohmann::json backup = {{"formatVersion", 1}, {"createdAt", 1e9},
+                                   {"settings", {{"clipboardLimit", 20}, {"clipboardRetentionDays", 0}}},
+                                   {"clips", list}, {"shelf", nlohmann::json::array()}, {"notes", nlohmann::json::array()}};
+    chooser.answer = folder.write("backup.json", QByteArray::fromStdString(backup.dump()));
+    data->importBackup();
+    ASSERT_EQ(model.settings().clipboardLimit, 20);
+    const QList<Clip>& kept = clipboard->clips();
+    ASSERT_EQ(kept.size(), 21) << "twenty unpinned and the pinned one";
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const Clip& c) { return c.pinned; }));
 }
 
 TEST_F(DelegateTest, MenuKeepAwakeIsReleasedAtQuit)

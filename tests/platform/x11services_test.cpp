@@ -3,6 +3,7 @@
 #include "platform/linux/x11activeapplication.h"
 #include "platform/linux/x11desktops.h"
 #include "platform/linux/x11idletime.h"
+#include "platform/linux/x11permissions.h"
 #include "platform/linux/xcbclient.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/wait.h"
@@ -69,6 +70,18 @@ TEST_F(X11ServicesTest, DesktopsReadAndNoticeSwitches)
     ASSERT_TRUE(s);
     EXPECT_EQ(s->current, start);
     QProcess::execute("xdotool", {"set_desktop", "0"});
+}
+
+// Where no system bus runs (a container), Bluetooth still answers, so the
+// diagnostics report, which waits for every grant, is written.
+TEST_F(X11ServicesTest, WithoutASystemBusBluetoothAnswersNotGranted)
+{
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tarvio/system_bus_socket");
+    auto x = XcbClient::connectIfX11();
+    ASSERT_TRUE(x);
+    X11Permissions permissions(x->connection());
+    const auto answer = await<bool>([&](auto cb) { permissions.readDeviceAuthorized(Permissions::Device::bluetooth, cb); });
+    EXPECT_EQ(answer, false);
 }
 
 TEST_F(X11ServicesTest, IdleTimeComesFromTheServer)

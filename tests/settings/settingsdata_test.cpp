@@ -185,6 +185,16 @@ TEST_F(SettingsDataTest, BackupExportAndImportReportOnTheStatusLine)
     actions.importBackup();
     EXPECT_EQ(shell.status(), "This backup version is not supported.");
     EXPECT_EQ(model.settings().bannerDuration, 7);
+
+    // The success reads in the language the imported settings chose.
+    model.updateSettings([](TarvioSettings& s) { s.language = "de"; });
+    chooser.saveAnswer = folder.file("german.json");
+    actions.exportBackup();
+    EXPECT_EQ(shell.status(), "Backup exportiert.");
+    model.updateSettings([](TarvioSettings& s) { s.language = "fr"; });
+    chooser.answer = folder.file("german.json");
+    actions.importBackup();
+    EXPECT_EQ(shell.status(), "Backup importiert.");
 }
 
 TEST_F(SettingsDataTest, ImportStatusNamesWhatWasWritten)
@@ -376,6 +386,37 @@ TEST_F(SettingsDataTest, PermissionControls)
     page.request("accessibility");
     EXPECT_EQ(permissions.prompts, 1);
     EXPECT_EQ(panes.opened.size(), 1);
+}
+
+TEST_F(SettingsDataTest, MicrophonesListInOrderAndReadMutedOnlyWhenAllAre)
+{
+    using Mic = PermissionsPageModel::Microphone;
+    std::vector<Mic> devices;
+    int toggles = 0;
+    PermissionsPageModel page(shell, {.microphones = [&] { return devices; }, .toggleMicrophone = [&] { ++toggles; }});
+    struct Case {
+        std::vector<Mic> devices;
+        bool muted;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"Headset", true}}, true},
+        {{{"Headset", true}, {"Built-in <b>mic</b>", false}}, false},
+        {{{"Headset", true}, {"Webcam", true}}, true},
+    };
+    for (const Case& c : cases) {
+        devices = c.devices;
+        EXPECT_EQ(page.microphoneMuted(), c.muted) << devices.size();
+        const QVariantList rows = page.microphones();
+        ASSERT_EQ(rows.size(), qsizetype(devices.size()));
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            EXPECT_EQ(rows[qsizetype(i)].toMap()["name"].toString(), devices[i].name); // outside text, as it is
+            EXPECT_EQ(rows[qsizetype(i)].toMap()["muted"].toBool(), devices[i].muted);
+        }
+    }
+    page.toggleMicrophone();
+    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(PermissionsPageModel(shell, {}).microphoneMuted()) << "no input devices known";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/windows/qml/windowsnapsettingsmodel.h"
 
+#include "features/windows/spacesservice.h"
 #include "model/globalshortcut.h"
 #include "model/localizer.h"
 #include "model/tarviosettings.h"
@@ -9,6 +10,7 @@
 
 #include <QPointer>
 #include <QVariantList>
+#include <optional>
 
 namespace tarvio {
 
@@ -24,17 +26,37 @@ QString joined(const QList<WindowSnapZone>& zones, const std::function<QString(c
     return titles.join(QStringLiteral(" \u00B7 "));
 }
 
+bool isSpaceStep(GlobalShortcutAction a)
+{
+    return a == GlobalShortcutAction::previousSpace || a == GlobalShortcutAction::nextSpace;
+}
+
+// The shortcuts this page restores and clears.
+std::optional<GlobalShortcutAction> pageAction(const QString& raw)
+{
+    const auto a = globalShortcutActionFromRawValue(raw);
+    return a && (isWindowSnap(*a) || isSpaceStep(*a)) ? a : std::nullopt;
+}
+
 } // namespace
 
 WindowSnapSettingsModel::WindowSnapSettingsModel(IslandContext& island, Screens* screens, Permissions* permissions,
-                                                 std::function<void(const QString&)> showSettingsPage, QObject* parent)
+                                                 std::function<void(const QString&)> showSettingsPage, Clock* clock,
+                                                 DesktopSpaces* spaces, QObject* parent)
     : QObject(parent)
     , m_island(island)
     , m_screens(screens)
     , m_permissions(permissions)
     , m_showPage(std::move(showSettingsPage))
-    , m_watch(island.watchSettings([this](const TarvioSettings&) { Q_EMIT changed(); }))
+    , m_clock(clock)
+    , m_spaces(spaces)
+    , m_watch(island.watchSettings([this](const TarvioSettings&) {
+        Q_EMIT changed();
+        Q_EMIT spacesChanged();
+    }))
 {
+    if (m_spaces)
+        connect(m_spaces, &DesktopSpaces::changed, this, &WindowSnapSettingsModel::spacesChanged);
     refreshTrust();
 }
 
@@ -139,6 +161,45 @@ QVariantMap WindowSnapSettingsModel::state() const
     return out;
 }
 
+QVariantMap WindowSnapSettingsModel::spaces() const
+{
+    const TarvioSettings& s = m_island.settings();
+    const auto translate = [this](const QString& t) { return tr(t); };
+    const auto display = m_spaces ? m_spaces->selected() : std::nullopt;
+    const auto current = display ? display->current() : std::nullopt;
+    QVariantMap out;
+    out[QStringLiteral("currentTitle")] =
+        current ? spaceTitle(*current, s, translate) : tr(QStringLiteral("Unavailable"));
+    out[QStringLiteral("count")] = display ? QString::number(display->spaces.size()) : QStringLiteral("\u2014");
+    QVariantList navigation;
+    for (GlobalShortcutAction a : allGlobalShortcutActions()) {
+        if (!isSpaceStep(a))
+            continue;
+        const QString name = tr(title(a));
+        navigation.append(QVariantMap{
+            {QStringLiteral("action"), rawValue(a)},
+            {QStringLiteral("title"), name},
+            {QStringLiteral("symbol"), a == GlobalShortcutAction::previousSpace ? QStringLiteral("arrow.left.square.fill")
+                                                                                : QStringLiteral("arrow.right.square.fill")},
+            {QStringLiteral("detail"), tr(QStringLiteral("Click to set your shortcut. No shortcut is assigned by default."))},
+            {QStringLiteral("restoreName"), tr(QStringLiteral("Restore default")) + QStringLiteral(": ") + name},
+            {QStringLiteral("clearName"), tr(QStringLiteral("Clear shortcut")) + QStringLiteral(": ") + name},
+        });
+    }
+    out[QStringLiteral("navigation")] = navigation;
+    return out;
+}
+
+void WindowSnapSettingsModel::setSpacesShown(bool shown)
+{
+    if (!m_spaces || !m_clock)
+        return;
+    if (!shown)
+        return m_spacesTick.cancel();
+    m_spaces->refresh(true, [](auto) {});
+    m_spacesTick.repeat(*m_clock, 1.0, [this] { m_spaces->refresh(false, [](auto) {}); });
+}
+
 void WindowSnapSettingsModel::setSnap(bool on)
 {
     m_island.updateSettings([on](TarvioSettings& s) { s.extra.windowSnap = on; });
@@ -156,16 +217,16 @@ void WindowSnapSettingsModel::setRepeat(bool on)
 
 void WindowSnapSettingsModel::restoreShortcut(const QString& action)
 {
-    const auto a = globalShortcutActionFromRawValue(action);
-    if (!a || !isWindowSnap(*a))
+    const auto a = pageAction(action);
+    if (!a)
         return;
     m_island.updateSettings([a](TarvioSettings& s) { s.globalShortcuts[rawValue(*a)] = defaultBinding(*a); });
 }
 
 void WindowSnapSettingsModel::clearShortcut(const QString& action)
 {
-    const auto a = globalShortcutActionFromRawValue(action);
-    if (!a || !isWindowSnap(*a))
+    const auto a = pageAction(action);
+    if (!a)
         return;
     m_island.updateSettings([a](TarvioSettings& s) {
         GlobalShortcutBinding b = bindingFor(s.globalShortcuts, *a);

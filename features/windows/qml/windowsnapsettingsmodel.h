@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/islandcontext.h"
+#include "platform/clock.h"
 #include "ui/qmlinstance.h"
 
 #include <QObject>
@@ -10,12 +11,14 @@
 
 namespace tarvio {
 
+class DesktopSpaces;
 class Permissions;
 class Screens;
 
-// The window-snapping block of the "Windows & spaces" settings page: the
-// switches, the three snapping shortcuts' restore and clear, and each
-// connected display's palette. Every action is one settings change.
+// The "Windows & spaces" settings page: the window-snapping block (the
+// switches, the three snapping shortcuts' restore and clear, each connected
+// display's palette) and the Spaces sections (the current Space, the count,
+// the two Space shortcuts). Every action is one settings change.
 // Main thread.
 class WindowSnapSettingsModel final : public QObject {
     Q_OBJECT
@@ -25,12 +28,21 @@ class WindowSnapSettingsModel final : public QObject {
     //              zones: [{zone, title, on}]}], tilesPerRow, tileOptions: [{title, value}],
     //              restoreTitle, restoreDetail}]}
     Q_PROPERTY(QVariantMap state READ state NOTIFY changed)
+    // {currentTitle, count, navigation: [{action, title, symbol, detail, restoreName, clearName}]}
+    Q_PROPERTY(QVariantMap spaces READ spaces NOTIFY spacesChanged)
 
 public:
+    // Without `spaces` the current Space reads "Unavailable"; without a
+    // clock nothing is read again while the page shows.
     WindowSnapSettingsModel(IslandContext& island, Screens* screens, Permissions* permissions,
-                            std::function<void(const QString& page)> showSettingsPage, QObject* parent = nullptr);
+                            std::function<void(const QString& page)> showSettingsPage, Clock* clock = nullptr,
+                            DesktopSpaces* spaces = nullptr, QObject* parent = nullptr);
 
     QVariantMap state() const;
+    QVariantMap spaces() const;
+    // Shown: a forced read now, then an unforced one every second until
+    // the page goes.
+    Q_INVOKABLE void setSpacesShown(bool shown);
 
     Q_INVOKABLE void setSnap(bool on);
     Q_INVOKABLE void setKeyboard(bool on);
@@ -48,6 +60,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void spacesChanged();
 
 private:
     QString tr(const QString& english) const;
@@ -55,7 +68,10 @@ private:
     Screens* m_screens;
     Permissions* m_permissions;
     std::function<void(const QString&)> m_showPage;
+    Clock* m_clock;
+    DesktopSpaces* m_spaces;
     IslandContext::SettingsWatch m_watch;
+    ClockTask m_spacesTick;
     bool m_trusted = false;
 };
 

@@ -6,16 +6,24 @@ import Tarvio.Ui
 import Tarvio.Settings
 import Tarvio.Windows
 
-// The window-snapping block of "Windows & spaces": the notch switch with
-// its Accessibility hint, the snapping shortcuts, and each display's
-// palette.
+// "Windows & spaces": the window-snapping block (the notch switch with its
+// Accessibility hint, the snapping shortcuts, each display's palette), then
+// the Space change island, the current Space, the Space keys and a word on
+// names. The Spaces are read each second while the page is on screen.
 Column {
     id: root
     readonly property var s: WindowSnapSettings.state
     readonly property var t: root.s.texts
+    readonly property var spaces: WindowSnapSettings.spaces
+    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
     width: parent ? parent.width : 560
     spacing: 18
-    Component.onCompleted: WindowSnapSettings.refreshTrust()
+    onOnScreenChanged: WindowSnapSettings.setSpacesShown(root.onScreen)
+    Component.onCompleted: {
+        WindowSnapSettings.refreshTrust()
+        WindowSnapSettings.setSpacesShown(root.onScreen)
+    }
+    Component.onDestruction: WindowSnapSettings.setSpacesShown(false)
 
     component ToggleRow: SettingsRow {
         id: toggleRow
@@ -37,6 +45,41 @@ Column {
         implicitHeight: 24
         contentItem: Symbol { name: plain.symbol; size: 11; color: UiStyle.white(0.55) }
         background: null
+    }
+    component ShortcutButtons: Row {
+        id: keys
+        property string action
+        property string restoreName
+        property string clearName
+        spacing: 6
+        GlobalShortcutRecorder {
+            anchors.verticalCenter: parent.verticalCenter
+            shortcutAction: keys.action
+        }
+        PlainIconButton {
+            objectName: "restore." + keys.action
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "arrow.counterclockwise"
+            Accessible.name: keys.restoreName
+            onClicked: WindowSnapSettings.restoreShortcut(keys.action)
+        }
+        PlainIconButton {
+            objectName: "clear." + keys.action
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "xmark"
+            Accessible.name: keys.clearName
+            onClicked: WindowSnapSettings.clearShortcut(keys.action)
+        }
+    }
+    component SpacesValue: Text {
+        property bool digits: false
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: Math.min(implicitWidth, 240)
+        font: Kit.font(12, Font.Normal, digits ? Typography.Monospaced : Typography.Default)
+        color: UiStyle.white(0.55)
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
     }
     component SectionTitle: Text {
         property bool dim: false
@@ -106,23 +149,11 @@ Column {
                         title: shortcutBlock.modelData.title
                         symbol: shortcutBlock.modelData.symbol
                         detail: shortcutBlock.modelData.detail
-                        GlobalShortcutRecorder {
+                        ShortcutButtons {
                             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            shortcutAction: shortcutBlock.modelData.action
-                        }
-                        PlainIconButton {
-                            objectName: "restore." + shortcutBlock.modelData.action
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            symbol: "arrow.counterclockwise"
-                            Accessible.name: shortcutBlock.modelData.restoreName
-                            onClicked: WindowSnapSettings.restoreShortcut(shortcutBlock.modelData.action)
-                        }
-                        PlainIconButton {
-                            objectName: "clear." + shortcutBlock.modelData.action
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            symbol: "xmark"
-                            Accessible.name: shortcutBlock.modelData.clearName
-                            onClicked: WindowSnapSettings.clearShortcut(shortcutBlock.modelData.action)
+                            action: shortcutBlock.modelData.action
+                            restoreName: shortcutBlock.modelData.restoreName
+                            clearName: shortcutBlock.modelData.clearName
                         }
                     }
                 }
@@ -254,6 +285,81 @@ Column {
                     }
                 }
             }
+        }
+    }
+
+    SettingsSection {
+        title: "Space change island"
+        SettingsToggleRow {
+            objectName: "spaceChangeAlerts"
+            title: "Show Space changes"
+            symbol: "rectangle.topthird.inset.filled"
+            detail: "Show a short island when macOS switches desktops or opens a full-screen app."
+            field: "spaceChangeAlerts"
+        }
+        SettingsRowRule {}
+        SettingsInfoRow {
+            text: "A small, single-line island briefly shows the Space name. Nothing appears when this display has only one Space."
+            symbol: "info.circle"
+        }
+    }
+
+    SettingsSection {
+        title: "Current display"
+        SettingsRow {
+            title: "Current Space"
+            symbol: "square.split.2x1"
+            SpacesValue { objectName: "currentSpace"; text: root.spaces.currentTitle }
+        }
+        SettingsRowRule {}
+        SettingsRow {
+            title: "Spaces on this display"
+            symbol: "rectangle.3.group"
+            color: "indigo"
+            SpacesValue { objectName: "spaceCount"; digits: true; text: root.spaces.count }
+        }
+        SettingsRowRule {}
+        SettingsInfoRow {
+            text: "Full-screen apps count as Spaces. This page follows the display under the pointer."
+            symbol: "info.circle"
+        }
+    }
+
+    SettingsSection {
+        title: "Space navigation"
+        Repeater {
+            model: root.spaces.navigation
+            delegate: Column {
+                id: step
+                required property var modelData
+                width: parent ? parent.width : 0
+                SettingsRow {
+                    objectName: "shortcut." + step.modelData.action
+                    localized: true
+                    title: step.modelData.title
+                    symbol: step.modelData.symbol
+                    detail: step.modelData.detail
+                    ShortcutButtons {
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        action: step.modelData.action
+                        restoreName: step.modelData.restoreName
+                        clearName: step.modelData.clearName
+                    }
+                }
+                SettingsRowRule {}
+            }
+        }
+        SettingsInfoRow {
+            text: "Swipe sideways on the idle notch to switch Spaces. Enable Trackpad gestures in Behavior."
+            symbol: "hand.draw"
+        }
+    }
+
+    SettingsSection {
+        title: "Space names"
+        SettingsInfoRow {
+            text: "Right-click a Space in the Home Spaces card to give it a name."
+            symbol: "pencil"
         }
     }
 }

@@ -1,9 +1,13 @@
-// The window-snapping settings: switches, shortcuts and each display's
-// palette, one settings change per action.
+// The "Windows & spaces" page's model: switches, shortcuts and each
+// display's palette, one settings change per action; the current Space,
+// its one-second refresh and the two Space keys.
 #include "features/windows/qml/windowsnapsettingsmodel.h"
+#include "features/windows/spacesservice.h"
 #include "model/fake/fakeislandcontext.h"
 #include "model/globalshortcut.h"
 #include "model/tarviosettings.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakedesktops.h"
 #include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakescreens.h"
 
@@ -123,6 +127,90 @@ TEST(WindowSnapSettings, SwitchesTrustHintAndPermissions)
     EXPECT_TRUE(rig.island.settings().extra.windowSnapRepeatDisplays) << "kept while the keys are off";
     rig.model->openPermissions();
     EXPECT_EQ(rig.page, QStringLiteral("Permissions"));
+}
+
+struct SpacesPageRig {
+    FakeClock clock;
+    FakeIslandContext island;
+    FakeDesktops desktops;
+    DesktopSpaces spaces{clock, desktops};
+    WindowSnapSettingsModel model{island, nullptr, nullptr, {}, &clock, &spaces};
+    QString current() const { return model.spaces().value("currentTitle").toString(); }
+    QString count() const { return model.spaces().value("count").toString(); }
+};
+
+TEST(SpacesSettings, CurrentSpaceAndCount)
+{
+    SpacesPageRig rig;
+    EXPECT_EQ(rig.current(), "Unavailable") << "nothing read yet";
+    EXPECT_EQ(rig.count(), "\u2014");
+    rig.desktops.setState(DesktopState{4, 1});
+    rig.model.setSpacesShown(true);
+    EXPECT_EQ(rig.current(), "Desktop 2");
+    EXPECT_EQ(rig.count(), "4");
+    rig.island.updateSettings([](TarvioSettings& s) { s.extra.spaceNames["desktop-2"] = "Mail"; });
+    EXPECT_EQ(rig.current(), "Mail");
+
+    // No window manager answers.
+    rig.desktops.setState(std::nullopt);
+    rig.model.setSpacesShown(true);
+    EXPECT_EQ(rig.current(), "Unavailable");
+    EXPECT_EQ(rig.count(), "\u2014");
+    WindowSnapSettingsModel without(rig.island, nullptr, nullptr, {});
+    without.setSpacesShown(true);
+    EXPECT_EQ(without.spaces().value("currentTitle").toString(), "Unavailable");
+}
+
+TEST(SpacesSettings, ReadEverySecondWhileShownAndAfreshOnReturn)
+{
+    SpacesPageRig rig;
+    rig.desktops.setState(DesktopState{4, 0});
+    rig.model.setSpacesShown(true);
+    EXPECT_EQ(rig.desktops.readCount(), 1) << "a forced read when the page appears";
+    rig.desktops.switchTo(2);
+    rig.clock.advance(0.9);
+    EXPECT_EQ(rig.current(), "Desktop 1");
+    rig.clock.advance(0.1);
+    EXPECT_EQ(rig.desktops.readCount(), 2);
+    EXPECT_EQ(rig.current(), "Desktop 3") << "within a second";
+    rig.clock.advance(3);
+    EXPECT_EQ(rig.desktops.readCount(), 5);
+
+    rig.model.setSpacesShown(false);
+    rig.clock.advance(5);
+    EXPECT_EQ(rig.desktops.readCount(), 5) << "nothing read once the page left";
+    rig.model.setSpacesShown(true);
+    rig.model.setSpacesShown(false);
+    rig.model.setSpacesShown(true); // the last read is fresh, yet a return reads again
+    EXPECT_EQ(rig.desktops.readCount(), 7);
+}
+
+TEST(SpacesSettings, SpaceKeysRestoreAndClearToTheirDisabledDefault)
+{
+    SpacesPageRig rig;
+    const QVariantList rows = rig.model.spaces().value("navigation").toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value("action").toString(), "previousSpace");
+    EXPECT_EQ(rows[0].toMap().value("symbol").toString(), "arrow.left.square.fill");
+    EXPECT_EQ(rows[0].toMap().value("restoreName").toString(), "Restore default: Previous Space");
+    EXPECT_EQ(rows[1].toMap().value("clearName").toString(), "Clear shortcut: Next Space");
+
+    const QString previous = rawValue(GlobalShortcutAction::previousSpace);
+    const GlobalShortcutBinding byDefault = defaultBinding(GlobalShortcutAction::previousSpace);
+    ASSERT_FALSE(byDefault.enabled);
+    rig.island.updateSettings([&](TarvioSettings& s) { s.globalShortcuts.erase(previous); });
+    rig.model.clearShortcut(previous);
+    EXPECT_EQ(rig.island.settings().globalShortcuts.at(previous), byDefault) << "no stored key: the default, off";
+
+    rig.island.updateSettings([&](TarvioSettings& s) {
+        s.globalShortcuts[previous] = GlobalShortcutBinding{38, GlobalShortcutBinding::option, true};
+    });
+    rig.model.clearShortcut(previous);
+    EXPECT_EQ(rig.island.settings().globalShortcuts.at(previous),
+              (GlobalShortcutBinding{38, GlobalShortcutBinding::option, false})) << "the stored keys, off";
+    rig.island.updateSettings([&](TarvioSettings& s) { s.globalShortcuts[previous].enabled = true; });
+    rig.model.restoreShortcut(previous);
+    EXPECT_EQ(rig.island.settings().globalShortcuts.at(previous), byDefault);
 }
 
 } // namespace

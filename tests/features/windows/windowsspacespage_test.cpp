@@ -7,7 +7,9 @@
 #include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakescreens.h"
 #include "platform/fake/memorydefaults.h"
+#include "platform/fake/fakeworkspace.h"
 #include "settings/controls/settingsbindings.h"
+#include "settings/settingswindow.h"
 #include "tests/support/tempfolder.h"
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
@@ -68,16 +70,19 @@ TEST(WindowsSpacesPage, ZoneRowsShowTheirGlyphAndTheRestoreRowRestores)
     AppModel model{domains, clock, folder.paths()};
     UiKit kit{clock};
     SettingsBindings bindings{model};
+    FakeWorkspace workspace;
+    FakePermissions permissions;
+    SettingsShell shell{model, {&permissions, &workspace, {}, [] {}}};
     FakeScreens screens;
     ScreenInfo s = FakeScreens::screen(1, 1000, 800);
     s.windowSnapKey = QStringLiteral("KEY-1");
     screens.list = {s};
-    FakePermissions permissions;
     permissions.trusted = true;
     model.updateSettings([](TarvioSettings& t) { t.extra.windowSnap = true; });
     WindowSnapSettingsModel snap(model, &screens, &permissions, {});
     QmlInstance<AppModel>::set(&model);
     QmlInstance<SettingsBindings>::set(&bindings);
+    QmlInstance<SettingsShell>::set(&shell);
     QmlInstance<WindowSnapSettingsModel>::set(&snap);
 
     QQmlEngine engine;
@@ -125,6 +130,7 @@ TEST(WindowsSpacesPage, ZoneRowsShowTheirGlyphAndTheRestoreRowRestores)
     qInstallMessageHandler(before);
     EXPECT_TRUE(pageWarnings.isEmpty()) << pageWarnings.join(QLatin1Char('\n')).toStdString();
     QmlInstance<WindowSnapSettingsModel>::set(nullptr);
+    QmlInstance<SettingsShell>::set(nullptr);
     QmlInstance<SettingsBindings>::set(nullptr);
     QmlInstance<AppModel>::set(nullptr);
 }
