@@ -66,8 +66,9 @@ long kilobytesIn(const QString& file, const QByteArray& field)
     return 0;
 }
 
-// Proportional set size of this process and all its descendants, in kB.
-long treeKilobytes()
+// Proportional set size of this process and all its descendants, in kB;
+// each one's on stderr when asked.
+long treeKilobytes(bool eachProcess)
 {
     QHash<long, long> parent;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -90,8 +91,17 @@ long treeKilobytes()
         long p = it.key();
         while (p > 1 && p != self)
             p = parent.value(p, 0);
-        if (p == self)
-            total += kilobytesIn(QStringLiteral("/proc/%1/smaps_rollup").arg(it.key()), "Pss:");
+        if (p != self)
+            continue;
+        const long kb = kilobytesIn(QStringLiteral("/proc/%1/smaps_rollup").arg(it.key()), "Pss:");
+        total += kb;
+        if (eachProcess) {
+            QFile comm(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
+            const QByteArray line = comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+            const QByteArray type = line.mid(line.indexOf("--type=")).split('\0').value(0);
+            std::fprintf(stderr, "process %ld %s: %ld kB\n", it.key(),
+                         (type.isEmpty() ? line.split('\0').value(0).split('/').last() : type).constData(), kb);
+        }
     }
     return total;
 }
@@ -211,6 +221,6 @@ int main(int argc, char** argv)
     const int code = app.exec();
     if (code != 0)
         return code;
-    std::printf("%.1f %ld\n", firstFrame, treeKilobytes());
+    std::printf("%.1f %ld\n", firstFrame, treeKilobytes(qEnvironmentVariableIsSet("TARVIO_BENCH_PROCESSES")));
     return firstFrame < 0;
 }
