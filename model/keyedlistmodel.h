@@ -43,7 +43,8 @@ struct KeyedListRole {
 // the list. setItems() applies the difference from the list shown before
 // as removals, moves, insertions and dataChanged of the roles whose value
 // changed, matched by key, so views keep their delegates, scroll position
-// and current row. Rows equal to before (operator==) are not looked at.
+// and current row. Rows equal to before (operator==) are not looked at, and
+// the equal rows at both ends are not matched at all.
 // A new order of many rows (a new sort) and lists with a repeated key are
 // shown anew with a reset. GUI thread only.
 template <typename T, typename Key = QUuid>
@@ -99,21 +100,36 @@ private:
 
     void apply(QList<T> next)
     {
+        // Rows equal at both ends need nothing: only the rows between them
+        // are matched, so a row added at the top of a long list costs the
+        // rows that changed, not the whole list.
+        const QList<T>& shown = m_items;
+        const QList<T>& incoming = next; // read without a copy of a shared list
+        const int common = int(std::min(shown.size(), incoming.size()));
+        int head = 0;
+        while (head < common && shown[head] == incoming[head])
+            ++head;
+        int tail = 0;
+        while (tail < common - head && shown[shown.size() - 1 - tail] == incoming[incoming.size() - 1 - tail])
+            ++tail;
+        const int oldEnd = int(shown.size()) - tail;
+        const int newEnd = int(next.size()) - tail;
+
         QHash<Key, int> oldRow;
-        oldRow.reserve(m_items.size());
-        for (int i = 0; i < int(m_items.size()); ++i)
-            oldRow.insert(m_keyOf(m_items[i]), i);
+        oldRow.reserve(oldEnd - head);
+        for (int i = head; i < oldEnd; ++i)
+            oldRow.insert(m_keyOf(shown[i]), i);
         QHash<Key, int> newRow;
-        newRow.reserve(next.size());
-        for (int i = 0; i < int(next.size()); ++i)
-            newRow.insert(m_keyOf(next[i]), i);
+        newRow.reserve(newEnd - head);
+        for (int i = head; i < newEnd; ++i)
+            newRow.insert(m_keyOf(incoming[i]), i);
 
         // The kept rows that stay in place: the longest run of them whose
         // order is the same before and after. The others move.
         std::vector<int> places; // new row of each kept old row, in old order
         std::vector<int> keptOld;
-        for (int i = 0; i < int(m_items.size()); ++i) {
-            const auto it = newRow.constFind(m_keyOf(m_items[i]));
+        for (int i = head; i < oldEnd; ++i) {
+            const auto it = newRow.constFind(m_keyOf(shown[i]));
             if (it != newRow.constEnd()) {
                 places.push_back(*it);
                 keptOld.push_back(i);
@@ -122,7 +138,7 @@ private:
         const std::vector<bool> stays = longestIncreasing(places);
         const auto moving = std::count(stays.begin(), stays.end(), false);
         // Keys repeated in a list (a damaged file) cannot be matched.
-        const bool repeats = oldRow.size() != m_items.size() || newRow.size() != next.size();
+        const bool repeats = oldRow.size() != oldEnd - head || newRow.size() != newEnd - head;
         if (moving > moveLimit || repeats) {
             beginResetModel();
             m_items = std::move(next);
@@ -132,16 +148,16 @@ private:
         QSet<Key> staying;
         for (std::size_t k = 0; k < stays.size(); ++k)
             if (stays[k])
-                staying.insert(m_keyOf(m_items[keptOld[k]]));
+                staying.insert(m_keyOf(shown[keptOld[k]]));
 
         // Removals, one run of adjacent rows at a time, from the end.
-        for (int end = int(m_items.size()); end > 0;) {
-            if (newRow.contains(m_keyOf(m_items[end - 1]))) {
+        for (int end = oldEnd; end > head;) {
+            if (newRow.contains(m_keyOf(shown[end - 1]))) {
                 --end;
                 continue;
             }
             int first = end - 1;
-            while (first > 0 && !newRow.contains(m_keyOf(m_items[first - 1])))
+            while (first > head && !newRow.contains(m_keyOf(shown[first - 1])))
                 --first;
             beginRemoveRows({}, first, end - 1);
             m_items.remove(first, end - first);
@@ -151,19 +167,20 @@ private:
 
         // The kept rows into their new order. A row that moves is taken up
         // to its place; one found where a staying row belongs goes to the
-        // end first, to be taken up when its place comes.
-        int p = 0;
-        for (const T& item : std::as_const(next)) {
-            const Key want = m_keyOf(item);
+        // end of the kept rows first, to be taken up when its place comes.
+        const int keptEnd = head + int(keptOld.size());
+        int p = head;
+        for (int n = head; n < newEnd; ++n) {
+            const Key want = m_keyOf(incoming[n]);
             if (!oldRow.contains(want))
                 continue;
-            while (m_keyOf(m_items[p]) != want) {
+            while (m_keyOf(shown[p]) != want) {
                 if (staying.contains(want)) {
-                    moveRow(p, int(m_items.size()));
+                    moveRow(p, keptEnd);
                     continue;
                 }
                 int from = p + 1;
-                while (m_keyOf(m_items[from]) != want)
+                while (m_keyOf(shown[from]) != want)
                     ++from;
                 moveRow(from, p);
             }
@@ -172,13 +189,13 @@ private:
 
         // Now only the new rows are missing: insert each run of them and
         // update the rows that were kept.
-        for (int i = 0; i < int(next.size()); ++i) {
-            if (oldRow.contains(m_keyOf(next[i]))) {
+        for (int i = head; i < newEnd; ++i) {
+            if (oldRow.contains(m_keyOf(incoming[i]))) {
                 update(i, std::move(next[i]));
                 continue;
             }
             int last = i;
-            while (last + 1 < int(next.size()) && !oldRow.contains(m_keyOf(next[last + 1])))
+            while (last + 1 < newEnd && !oldRow.contains(m_keyOf(incoming[last + 1])))
                 ++last;
             beginInsertRows({}, i, last);
             for (int k = i; k <= last; ++k)
@@ -249,7 +266,7 @@ public:
     {
     }
     const QList<Row>& rows() const { return this->items(); }
-    void setRows(const QList<Row>& next) { this->setItems(next); }
+    void setRows(QList<Row> next) { this->setItems(std::move(next)); }
 };
 
 // Rows as maps keyed by their "id" (not a role: QML reserves the name),

@@ -4,12 +4,15 @@
 #include "island/pill/badgerules.h"
 #include "ui/notchsilhouette.h"
 
+#include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QJSValue>
 #include <QMetaProperty>
 #include <QMimeData>
 #include <QPainterPath>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegion>
 #include <cmath>
@@ -48,7 +51,16 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
         this, &QQuickWindow::frameSwapped, this, [this] { m_firstFrameShown = true; }, Qt::QueuedConnection);
 }
 
-IslandPanel::~IslandPanel() { stopRadiusTicks(); }
+IslandPanel::~IslandPanel()
+{
+    stopRadiusTicks();
+    // A view's asynchronous loaders land before the engine goes: Qt frees an
+    // incubation still running at its destruction twice.
+    QQmlIncubationController* incubation = engine() ? engine()->incubationController() : nullptr;
+    const QDeadlineTimer deadline(2000);
+    while (incubation && incubation->incubatingObjectCount() > 0 && !deadline.hasExpired())
+        incubation->incubateFor(10);
+}
 
 ScreenRect IslandPanel::windowFrame() const { return m_space().fromQt(QRectF(geometry())); }
 

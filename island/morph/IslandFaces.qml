@@ -65,16 +65,25 @@ Item {
         renderingActive: faces.renderingActive
     }
 
+    // Made at the first open and kept: a later open shows it again with its
+    // header and tab views as they were.
     Loader {
         id: panel
         objectName: "openPanel"
-        active: faces.face === "openPanel"
+        readonly property bool open: faces.face === "openPanel"
+        property bool made: false
+        onOpenChanged: if (open) made = true
+        Component.onCompleted: if (open) made = true
+        active: open || made
+        visible: open
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(IslandRootModel.expandedWidth, faces.width)
-        height: Math.min(IslandRootModel.expandedHeight, faces.height)
+        // Closed, it holds the open size: nothing hidden follows the window.
+        width: open ? Math.min(IslandRootModel.expandedWidth, faces.width) : IslandRootModel.expandedWidth
+        height: open ? Math.min(IslandRootModel.expandedHeight, faces.height) : IslandRootModel.expandedHeight
         opacity: faces.fade.panelOpacity
-        enabled: faces.fade.panelTakesClicks
+        enabled: open && faces.fade.panelTakesClicks
         source: "ExpandedPanel.qml"
+        onLoaded: item.open = Qt.binding(() => panel.open)
     }
 
     HoverHandler {

@@ -10,6 +10,8 @@ import Tarvio.Island
 Item {
     id: root
     objectName: "expandedPanel"
+    // Kept while the island is closed; its views hear that they went.
+    property bool open: true
 
     onWidthChanged: PanelView.setPanelSize(width, height)
     onHeightChanged: PanelView.setPanelSize(width, height)
@@ -27,6 +29,7 @@ Item {
         id: outline
         anchors.fill: parent
         visible: false
+        needed: clipped.layer.enabled
         radius: 28
         attached: AppModel.isAttachedToEdge
         shoulder: 12.5
@@ -37,16 +40,42 @@ Item {
         id: clipped
         anchors.fill: parent
         // The software renderer runs no shader effects: the mask would hide
-        // the whole content there, so it clips to the bounds instead.
+        // the whole content there, so it clips to the bounds instead. The
+        // mask is an offscreen pass of the whole content, made only once the
+        // size holds still: a growing panel would redraw and reallocate it at
+        // every frame. While it moves, the content clips to its bounds.
         readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
-        clip: software
-        layer.enabled: !software && width > 0 && height > 0
+        // Only a size that changes after creation is motion: a panel made at
+        // its size is laid out at it, so what it shows is where it is.
+        property bool moving: false
+        property bool made: false
+        Component.onCompleted: made = true
+        onWidthChanged: clipped.settle()
+        onHeightChanged: clipped.settle()
+        function settle() {
+            if (!clipped.made)
+                return
+            clipped.moving = true
+            still.restart()
+        }
+        Timer {
+            id: still
+            interval: 120
+            onTriggered: clipped.moving = false
+        }
+        clip: software || moving
+        layer.enabled: root.open && !software && !moving && width > 0 && height > 0
         layer.effect: OpacityMask { maskSource: outline }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 
+        // While the panel moves its content keeps the open size, centred,
+        // and the moving outline reveals it: nothing inside is laid out
+        // again at every frame. Still, it takes the panel's own size.
         Column {
-            anchors.fill: parent
+            x: Math.round((parent.width - width) / 2)
+            width: clipped.moving ? Math.max(parent.width, IslandRootModel.expandedWidth) : parent.width
+            height: clipped.moving ? Math.max(parent.height, IslandRootModel.expandedHeight) : parent.height
             spacing: 0
 
             Item {
@@ -112,7 +141,7 @@ Item {
                     }
                     Component {
                         id: fillComponent
-                        TabContent { live: PanelView.contentFills }
+                        TabContent { live: root.open && PanelView.contentFills }
                     }
                     Component {
                         id: paletteComponent
@@ -122,7 +151,7 @@ Item {
                         id: tabComponent
                         TabContent {
                             scrolls: true
-                            live: !PanelView.contentFills
+                            live: root.open && !PanelView.contentFills
                         }
                     }
                 }

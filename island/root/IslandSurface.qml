@@ -36,7 +36,7 @@ Item {
     readonly property var look: IslandRootModel.revision < 0 ? undefined : IslandRootModel.surfaceLook(surface.panel)
     readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
 
-    layer.enabled: antialiased && !moving && width > 0 && height > 0
+    layer.enabled: antialiased && !moving && visible && width > 0 && height > 0
                    && GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
 

@@ -13,6 +13,10 @@ Shape {
     property real edge: 0
     property color fillColor: "black"
     property alias fillGradient: outline.fillGradient
+    // A hidden outline works out no path: the edge band's stroke is dear, and
+    // a surface in motion would redo it at every frame for nothing. A mask
+    // drawn from a hidden outline sets this.
+    property bool needed: visible
 
     ShapePath {
         id: outline
@@ -21,7 +25,8 @@ Shape {
         fillColor: shape.fillColor
         fillRule: ShapePath.WindingFill
         PathSvg {
-            path: shape.edge > 0
+            path: !shape.needed ? ""
+                  : shape.edge > 0
                   ? SilhouettePath.edge(shape.width, shape.height, shape.radius, shape.attached, shape.shoulder,
                                         shape.continuousCorners, shape.edge)
                   : SilhouettePath.path(shape.width, shape.height, shape.radius, shape.attached, shape.shoulder,

@@ -128,6 +128,7 @@ TEST(KeyedListModel, ChangesReachTheViewAsTheFewestRowOperations)
         {"first to last", rows({1, 2, 3, 4}), rows({2, 3, 4, 1}), 0, 0, 1, 0},
         {"two swapped", rows({1, 2, 3, 4, 5}), rows({1, 4, 3, 2, 5}), 0, 0, 4, 0},
         {"gone, new and moved at once", rows({1, 2, 3, 4, 5}), rows({6, 5, 1, 3, 7}), 2, 2, 2, 0},
+        {"moved between equal ends", rows({1, 2, 3, 4, 9}), rows({1, 3, 4, 2, 9}), 0, 0, 1, 0},
         {"long list, three changes", rowsUpTo(300), edited, 1, 1, 2, 0},
         {"a new sort of many rows", rowsUpTo(300), rowsUpTo(300, true), 0, 0, 0, 1},
         {"repeated keys", rows({1, 2, 2, 3}), rows({3, 2, 1, 2}), 0, 0, 0, 1},

@@ -178,10 +178,21 @@ void ClipboardViewModel::refresh()
     const TarvioSettings& s = m_island.settings();
     const QList<Clip> shown = filtered(m_history.clips(), query());
     const auto& old = m_rows.rows();
+    // A clip's previous row: where it was or one off (a copy pushes the rows
+    // down by one), else looked up; the table is made only when needed.
     QHash<QUuid, qsizetype> oldRow;
-    oldRow.reserve(old.size());
-    for (qsizetype i = 0; i < old.size(); ++i)
-        oldRow.insert(old[i].id, i);
+    const auto previous = [&](qsizetype at, const QUuid& id) -> const ClipboardRowData* {
+        for (const qsizetype near : {at - 1, at, at + 1})
+            if (near >= 0 && near < old.size() && old[near].id == id)
+                return &old[near];
+        if (oldRow.isEmpty()) {
+            oldRow.reserve(old.size());
+            for (qsizetype i = 0; i < old.size(); ++i)
+                oldRow.insert(old[i].id, i);
+        }
+        const auto found = oldRow.constFind(id);
+        return found == oldRow.cend() ? nullptr : &old[*found];
+    };
     QList<ClipboardRowData> rows;
     rows.reserve(shown.size());
     for (int i = 0; i < shown.size(); ++i) {
@@ -196,15 +207,14 @@ void ClipboardViewModel::refresh()
         row.glass = s.liquidTouch;
         row.savedLists = m_lists.lists();
         // The previous row's link when the text is the same: no re-parse.
-        const auto same = oldRow.constFind(row.id);
-        const bool kept = same != oldRow.cend() && old[*same].clip.text == row.clip.text &&
-                          old[*same].clip.image == row.clip.image;
-        row.cleanLink = kept              ? old[*same].cleanLink
+        const ClipboardRowData* was = previous(i, row.id);
+        const bool kept = was && was->clip.text == row.clip.text && was->clip.image == row.clip.image;
+        row.cleanLink = kept              ? was->cleanLink
                       : shown[i].image    ? std::nullopt
                                           : ClipboardLinkCleaner::clean(shown[i].text);
         rows.append(std::move(row));
     }
-    m_rows.setRows(rows);
+    m_rows.setRows(std::move(rows));
     Q_EMIT changed();
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -272,6 +273,48 @@ TEST_F(IslandRootTest, OpenPanelShowsTheActiveTab)
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("stocksView") != nullptr; }, 3000)) << "the Stocks tab's view is not shown";
     EXPECT_FALSE(root.activeTabTitle().isEmpty());
     shoot("root-open-panel");
+}
+
+// Opened once, the panel and its tab's view are kept while the island is
+// closed and shown again as they were; the view hears that it went and came
+// back (its loader is named "tabView" only while it shows).
+TEST_F(IslandRootTest, ThePanelIsMadeOnceAndKeptWhileClosed)
+{
+    const auto anywhere = [this](const char* name) {
+        QList<QQuickItem*> out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (at->objectName() == QLatin1String(name))
+                out << at;
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(view->rootObject());
+        return out;
+    };
+    model.setActiveTab(IslandTab::stocks);
+    model.setExpanded(true);
+    const QSize open = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+    show(open);
+    ASSERT_TRUE(shows("expandedPanel"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("stocksView") != nullptr; }, 3000));
+    QPointer<QQuickItem> panel = find("expandedPanel");
+    QPointer<QQuickItem> stocks = find("stocksView");
+    EXPECT_EQ(anywhere("tabView").size(), 1);
+
+    model.setExpanded(false);
+    resize({200, 34});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("expandedPanel") == nullptr; }, 3000)) << "the closed panel shows";
+    ASSERT_TRUE(panel && stocks) << "the panel was not kept";
+    EXPECT_EQ(anywhere("expandedPanel"), QList<QQuickItem*>{panel.data()});
+    EXPECT_TRUE(anywhere("tabView").isEmpty()) << "the closed panel's view still counts as shown";
+    EXPECT_EQ(anywhere("keptTabView").size(), 1);
+
+    model.setExpanded(true);
+    resize(open);
+    ASSERT_TRUE(shows("expandedPanel"));
+    EXPECT_EQ(find("expandedPanel"), panel.data());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("stocksView") == stocks.data(); }, 3000));
+    EXPECT_EQ(anywhere("tabView").size(), 1);
 }
 
 TEST_F(IslandRootTest, SurfaceFollowsItsLookSettingsAtOnce)
