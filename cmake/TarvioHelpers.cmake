@@ -26,7 +26,7 @@ endfunction()
 
 # tarvio_add_ondemand_module(name SOURCES ... [LIBS ...])
 #   The module "tarvio-<name>.so" that the program opens the first time a
-#   feature needs what it links (see platform/linux/ondemandmodule.h); built
+#   feature needs what it links (see platform/ondemandmodule.h); built
 #   into the build's app folder beside the GUI module, installed beside it.
 #   Its sources see the project's headers; only its entry points are seen.
 #   USERS lists the targets whose code opens it, so building them builds it.
