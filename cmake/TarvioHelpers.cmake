@@ -24,6 +24,27 @@ function(tarvio_add_module name)
   endif()
 endfunction()
 
+# tarvio_add_ondemand_module(name SOURCES ... [LIBS ...])
+#   The module "tarvio-<name>.so" that the program opens the first time a
+#   feature needs what it links (see platform/ondemandmodule.h); built
+#   into the build's app folder beside the GUI module, installed beside it.
+#   Its sources see the project's headers; only its entry points are seen.
+#   USERS lists the targets whose code opens it, so building them builds it.
+function(tarvio_add_ondemand_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;USERS" ${ARGN})
+  set(target tarvio_${name}_module)
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME "tarvio-${name}" PREFIX "" CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON AUTOMOC ON LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/app")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  target_link_libraries(${target} PRIVATE Qt6::Core ${ARG_LIBS})
+  foreach(user ${ARG_USERS})
+    add_dependencies(${user} ${target})
+  endforeach()
+  install(TARGETS ${target} LIBRARY DESTINATION lib/tarvio)
+endfunction()
+
 # tarvio_add_qml_module(target URI uri QML_FILES ... [SINGLETONS ...] [PLUGIN])
 #   Makes `target` the QML module `uri` (version 1.0), its files under
 #   qrc:/qt/qml/<uri as path>/ and its qmldir under build/qml/. SINGLETONS are

@@ -666,6 +666,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         defaults.flush();
     });
     delegate.applicationDidFinishLaunching();
+    // What start-up asked of the calendar loaded nothing; the first view or
+    // meeting alert that asks from now on loads the server's libraries.
+    calendarStore.loadWhenAsked();
     timer.startEffects();
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });

@@ -2,18 +2,14 @@
 
 #include "platform/audiorecorder.h"
 
-#include <QFile>
-#include <QObject>
-#include <QTimer>
+#include <QByteArray>
 #include <memory>
-
-class QAudioSource;
-class QIODevice;
 
 namespace tarvio {
 
 // Qt Multimedia's audio source (PulseAudio here) at 16 kHz mono Int16,
-// written with a WAV header of our own that stop() completes.
+// written with a WAV header of our own that stop() completes. Qt Multimedia
+// is loaded the first time the microphone is asked for.
 class QtAudioRecorder final : public AudioRecorder {
 public:
     QtAudioRecorder();
@@ -23,15 +19,10 @@ public:
     void stop() override;
 
 private:
-    void drain();
+    AudioRecorder* recorder() const;
 
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice* m_input = nullptr;
-    QFile m_file;
-    qint64 m_dataBytes = 0;
-    qint64 m_limitBytes = 0;
-    QTimer m_timer;
-    QObject m_context;
+    mutable std::unique_ptr<AudioRecorder> m_recorder;
+    mutable bool m_tried = false;
 };
 
 // A 44-byte PCM WAV header for `dataBytes` of 16 kHz mono 16-bit samples.

@@ -3,7 +3,13 @@
 #include "platform/defaults.h"
 #include "platform/settingspanes.h"
 
-#include <QGeoPositionInfoSource>
+#include "platform/ondemandmodule.h"
+#include "platform/linux/positionfeed.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QTimer>
 
 namespace tarvio {
@@ -14,6 +20,21 @@ constexpr int fixTimeoutMs = 30'000;
 const QString authorized = QStringLiteral("authorized");
 const QString denied = QStringLiteral("denied");
 
+// Whether a position plugin of that name is installed, read from the
+// plugins' metadata without loading any.
+bool positionPluginInstalled(const QString& name)
+{
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir dir(folder + QStringLiteral("/position"));
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData().value(QLatin1String("MetaData")).toObject();
+            if (meta.value(QLatin1String("Provider")).toString() == name)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QtLocationSource::QtLocationSource(Defaults& defaults, SettingsPanes* panes, const QString& plugin,
@@ -22,28 +43,50 @@ QtLocationSource::QtLocationSource(Defaults& defaults, SettingsPanes* panes, con
     , m_defaults(defaults)
     , m_panes(panes)
 {
-    QVariantMap params = parameters;
-    if (plugin == QLatin1String("geoclue2") && !params.contains(QStringLiteral("desktopId")))
-        params.insert(QStringLiteral("desktopId"), QStringLiteral("com.orbiquellanta.tarvio"));
-    m_source = QGeoPositionInfoSource::createSource(plugin, params, this);
-    if (!m_source)
-        return;
-    // About three kilometres: no satellites needed.
-    m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
-    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo& info) {
-        if (info.isValid())
-            positionArrived(info.coordinate().latitude(), info.coordinate().longitude());
-    });
-    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](QGeoPositionInfoSource::Error e) {
-        failed(e == QGeoPositionInfoSource::AccessError);
-    });
+    m_plugin = plugin;
+    m_parameters = parameters;
+    if (plugin == QLatin1String("geoclue2") && !m_parameters.contains(QStringLiteral("desktopId")))
+        m_parameters.insert(QStringLiteral("desktopId"), QStringLiteral("com.orbiquellanta.tarvio"));
 }
 
 QtLocationSource::~QtLocationSource() = default;
 
+PositionFeed* QtLocationSource::feed()
+{
+    if (m_loaded)
+        return m_feed.get();
+    m_loaded = true;
+    if (!noSource()) {
+        if (const auto make = onDemandEntry<MakePositionFeed>("tarvio-positioning.so", "tarvio_positioning_feed"))
+            m_feed.reset(make(m_plugin, m_parameters));
+    }
+    if (!m_feed) {
+        // The plugin was there but gave no source: "restricted" from now on.
+        if (m_pluginInstalled.value_or(false))
+            QTimer::singleShot(0, this, [this] {
+                if (onAuthorizationChange)
+                    onAuthorizationChange();
+            });
+        m_pluginInstalled = false;
+        return nullptr;
+    }
+    m_feed->onPosition = [this](double latitude, double longitude) { positionArrived(latitude, longitude); };
+    m_feed->onError = [this](bool accessRefused) { failed(accessRefused); };
+    return m_feed.get();
+}
+
+bool QtLocationSource::noSource() const
+{
+    if (m_feed)
+        return false;
+    if (!m_pluginInstalled)
+        m_pluginInstalled = positionPluginInstalled(m_plugin);
+    return !*m_pluginInstalled;
+}
+
 LocationSource::Authorization QtLocationSource::authorization() const
 {
-    if (!m_source)
+    if (noSource())
         return Authorization::restricted;
     const QString answer = m_defaults.stringValue(QString::fromLatin1(accessKey)).value_or(QString());
     if (answer == authorized)
@@ -65,13 +108,13 @@ void QtLocationSource::setAccess(const QString& answer)
 void QtLocationSource::requestAuthorization()
 {
     // The desktop asks the user when a program first wants a position.
-    if (m_source)
-        m_source->requestUpdate(fixTimeoutMs);
+    if (PositionFeed* f = feed())
+        f->requestUpdate(fixTimeoutMs);
 }
 
 void QtLocationSource::requestLocation()
 {
-    if (!m_source)
+    if (!feed())
         return;
     if (m_grantFix) {
         const Coordinate fix = *m_grantFix;
@@ -83,7 +126,7 @@ void QtLocationSource::requestLocation()
         return;
     }
     m_wantsLocation = true;
-    m_source->requestUpdate(fixTimeoutMs);
+    m_feed->requestUpdate(fixTimeoutMs);
 }
 
 void QtLocationSource::positionArrived(double latitude, double longitude)

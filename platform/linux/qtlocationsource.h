@@ -10,14 +10,16 @@
 #include <memory>
 #include <optional>
 
-class QGeoPositionInfoSource;
-
 namespace tarvio {
+
+class PositionFeed;
 
 // The position from Qt Positioning (GeoClue on the system bus by default).
 // No source is "restricted"; a refused request is "denied" until the user
 // visits the settings; never asked is "not determined"; a first position
 // makes it "authorized". What was answered is kept under `accessKey`.
+// Qt Positioning is loaded when a position or access is first asked for;
+// until then the installed plugins tell whether a source could exist.
 class QtLocationSource final : public QObject, public LocationSource {
     Q_OBJECT
 
@@ -35,13 +37,19 @@ public:
     void openSettings() override;
 
 private:
+    PositionFeed* feed();
+    bool noSource() const;
     void positionArrived(double latitude, double longitude);
     void failed(bool accessRefused);
     void setAccess(const QString& answer);
 
     Defaults& m_defaults;
     SettingsPanes* m_panes;
-    QGeoPositionInfoSource* m_source = nullptr;
+    QString m_plugin;
+    QVariantMap m_parameters;
+    std::unique_ptr<PositionFeed> m_feed;
+    bool m_loaded = false;
+    mutable std::optional<bool> m_pluginInstalled;
     // The fix that granted access, handed to the location request that follows.
     std::optional<Coordinate> m_grantFix;
     bool m_wantsLocation = false;

@@ -1,13 +1,9 @@
 #include "platform/linux/systemsoundplayer.h"
 
 #include "platform/linux/alertsoundnames.h"
+#include "platform/ondemandmodule.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 #include <atomic>
 #include <canberra.h>
 
@@ -37,15 +33,15 @@ SoundPlayer::SoundId nextSoundId()
     return next++;
 }
 
+// A file's sound keeps the file player's id with this bit set, so it never
+// meets a named sound's.
+constexpr SoundPlayer::SoundId fileSoundBit = SoundPlayer::SoundId(1) << 63;
+
 } // namespace
 
 SystemSoundPlayer::SystemSoundPlayer() : m_canberra(processCanberra()) {}
 
-SystemSoundPlayer::~SystemSoundPlayer()
-{
-    for (auto& [id, player] : m_players)
-        delete player;
-}
+SystemSoundPlayer::~SystemSoundPlayer() = default;
 
 SoundPlayer::SoundId SystemSoundPlayer::playNamed(const QString& name)
 {
@@ -61,42 +57,27 @@ SoundPlayer::SoundId SystemSoundPlayer::playNamed(const QString& name)
 
 SoundPlayer::SoundId SystemSoundPlayer::playFile(const QString& path)
 {
+    // An unreadable file costs no load.
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable() || QMediaDevices::defaultAudioOutput().isNull())
+    if (!info.isFile() || !info.isReadable())
         return 0;
-    const SoundId id = nextSoundId();
-    auto* player = new QMediaPlayer;
-    auto* output = new QAudioOutput(player);
-    output->setVolume(1.0);
-    player->setAudioOutput(output);
-    QObject::connect(player, &QMediaPlayer::errorOccurred, &m_owner, [this, id] { finished(id); });
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, &m_owner, [this, id](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            finished(id);
-    });
-    m_players[id] = player;
-    player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    player->play();
-    return id;
-}
-
-void SystemSoundPlayer::finished(SoundId id)
-{
-    auto it = m_players.find(id);
-    if (it == m_players.end())
-        return;
-    it->second->deleteLater();
-    m_players.erase(it);
+    if (!m_triedFiles) {
+        m_triedFiles = true;
+        using Entry = SoundPlayer* (*)();
+        if (const auto entry = onDemandEntry<Entry>("tarvio-multimedia.so", "tarvio_multimedia_file_player"))
+            m_files.reset(entry());
+    }
+    const SoundId id = m_files ? m_files->playFile(path) : 0;
+    return id ? id | fileSoundBit : 0;
 }
 
 void SystemSoundPlayer::stop(SoundId id)
 {
     if (id == 0)
         return;
-    auto it = m_players.find(id);
-    if (it != m_players.end()) {
-        it->second->stop();
-        finished(id);
+    if (id & fileSoundBit) {
+        if (m_files)
+            m_files->stop(id & ~fileSoundBit);
         return;
     }
     if (m_canberra)

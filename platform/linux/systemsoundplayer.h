@@ -2,16 +2,14 @@
 
 #include "platform/soundplayer.h"
 
-#include <QObject>
-#include <map>
+#include <memory>
 
 struct ca_context;
-class QMediaPlayer;
 
 namespace tarvio {
 
 // Named sounds through libcanberra (the desktop's event sounds), files
-// through Qt Multimedia.
+// through Qt Multimedia, which is loaded when a file is first played.
 class SystemSoundPlayer final : public SoundPlayer {
 public:
     SystemSoundPlayer();
@@ -21,10 +19,9 @@ public:
     void stop(SoundId id) override;
 
 private:
-    void finished(SoundId id);
     ca_context* m_canberra = nullptr;
-    std::map<SoundId, QMediaPlayer*> m_players;
-    QObject m_owner;
+    std::unique_ptr<SoundPlayer> m_files;
+    bool m_triedFiles = false;
 };
 
 } // namespace tarvio

@@ -2,6 +2,7 @@
 // openbox) and D-Bus: its command line, a second launch, signals, the
 // keyboard and the ways the open panel closes.
 #include "platform/linux/x11windowlist.h"
+#include "tests/support/loadedlibraries.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/x11input.h"
 
@@ -254,6 +255,17 @@ TEST_F(TarvioProcessTest, SecondLaunchHandsSettingsToTheFirstAndEnds)
         << "the first instance did not open its settings window";
     EXPECT_TRUE(islandBounds().has_value());
     EXPECT_EQ(island.state(), QProcess::Running);
+}
+
+TEST_F(TarvioProcessTest, TheRestingIslandMapsNoLibraryOfAFeatureNotYetUsed)
+{
+    writeDefaults();
+    startIsland();
+    QTest::qWait(300);
+    const std::string pid = std::to_string(island.processId());
+    for (const char* library : {"libarchive.so", "libQt6Multimedia.so", "libQt6Positioning.so", "libvterm.so", "libkissfft",
+                                "libtesseract.so"})
+        EXPECT_FALSE(test::libraryLoaded(library, pid)) << library;
 }
 
 TEST_F(TarvioProcessTest, WithoutASessionBusTheLockStopsTheSecond)

@@ -4,6 +4,7 @@
 #include "platform/fake/fakesettingspanes.h"
 #include "platform/fake/memorydefaults.h"
 #include "platform/linux/qtlocationsource.h"
+#include "tests/support/loadedlibraries.h"
 #include "tests/support/tempfolder.h"
 
 #include <QSignalSpy>
@@ -55,6 +56,7 @@ TEST(QtLocationSource, AFirstFixGrantsAccessAndIsHandedOn)
     if (source.authorization() == A::restricted)
         GTEST_SKIP() << "Qt Positioning's nmea plugin is not installed";
     EXPECT_EQ(source.authorization(), A::notDetermined);
+    EXPECT_FALSE(test::libraryLoaded("libQt6Positioning.so")) << "loaded before a position was asked for";
 
     int changes = 0;
     std::vector<Coordinate> got;
@@ -63,6 +65,7 @@ TEST(QtLocationSource, AFirstFixGrantsAccessAndIsHandedOn)
     source.requestAuthorization();
     TARVIO_ASSERT_SOON(changes == 1, 10000);
     EXPECT_EQ(source.authorization(), A::authorized);
+    EXPECT_TRUE(test::libraryLoaded("libQt6Positioning.so"));
     EXPECT_EQ(defaults.stringValue(QString::fromLatin1(QtLocationSource::accessKey)), QStringLiteral("authorized"));
 
     source.requestLocation();

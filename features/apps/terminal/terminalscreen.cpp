@@ -1,16 +1,49 @@
 #include "features/apps/terminal/terminalscreen.h"
 
+#include "features/apps/terminal/vtermcalls.h"
+#include "platform/ondemandmodule.h"
+
 #include <QChar>
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <vterm.h>
+#include <utility>
 
 namespace tarvio {
 
+namespace {
+
+// Opened with the first terminal; an install without the module cannot
+// emulate one.
+const VTermCalls& libvterm()
+{
+    static const VTermCalls* calls = [] {
+        using Entry = const VTermCalls* (*)();
+        const auto entry = onDemandEntry<Entry>("tarvio-vterm.so", "tarvio_vterm_calls");
+        return entry ? entry() : nullptr;
+    }();
+    if (!calls)
+        qFatal("The terminal's emulation (tarvio-vterm.so) cannot be loaded.");
+    return *calls;
+}
+
+void applyDefaultColors(VTerm* vt, TerminalRgb foreground, TerminalRgb background)
+{
+    VTermColor fg, bg;
+    vterm_color_rgb(&fg, uint8_t(foreground >> 16), uint8_t(foreground >> 8), uint8_t(foreground));
+    vterm_color_rgb(&bg, uint8_t(background >> 16), uint8_t(background >> 8), uint8_t(background));
+    libvterm().vterm_state_set_default_colors(libvterm().vterm_obtain_state(vt), &fg, &bg);
+}
+
+} // namespace
+
 struct TerminalScreen::Impl {
     TerminalScreen& owner;
-    VTerm* vt = nullptr;
+    VTerm* vt = nullptr; // null until live() starts the emulation
     VTermScreen* screen = nullptr;
+    std::optional<std::pair<TerminalRgb, TerminalRgb>> defaultColors;
+    // The emulation's own start is no change of the screen.
+    bool opening = false;
     // While output is parsed, changes are noted and reported once at its end:
     // a report per cursor move made bulk output crawl.
     bool feeding = false;
@@ -185,13 +218,13 @@ struct TerminalScreen::Impl {
     // read again.
     void keepCursorOnScreen()
     {
-        VTermState* state = vterm_obtain_state(vt);
+        VTermState* state = libvterm().vterm_obtain_state(vt);
         VTermPos cursor;
-        vterm_state_get_cursorpos(state, &cursor);
+        libvterm().vterm_state_get_cursorpos(state, &cursor);
         if (cursor.row < 0 || cursor.row >= owner.m_rows || cursor.col < 0 || cursor.col >= owner.m_columns) {
             const QByteArray fix = owner.m_cursorVisible ? QByteArrayLiteral("\x1b[?25h") : QByteArrayLiteral("\x1b[?25l");
-            vterm_input_write(vt, fix.constData(), size_t(fix.size()));
-            vterm_state_get_cursorpos(state, &cursor);
+            libvterm().vterm_input_write(vt, fix.constData(), size_t(fix.size()));
+            libvterm().vterm_state_get_cursorpos(state, &cursor);
         }
         if (cursor.row != owner.m_cursorRow || cursor.col != owner.m_cursorColumn) {
             owner.m_cursorRow = cursor.row;
@@ -220,8 +253,8 @@ struct TerminalScreen::Impl {
         out.italic = cell.attrs.italic;
         out.underline = cell.attrs.underline != 0;
         out.defaultBackground = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
-        vterm_screen_convert_color_to_rgb(screen, &cell.fg);
-        vterm_screen_convert_color_to_rgb(screen, &cell.bg);
+        libvterm().vterm_screen_convert_color_to_rgb(screen, &cell.fg);
+        libvterm().vterm_screen_convert_color_to_rgb(screen, &cell.bg);
         out.foreground = terminalRgb(cell.fg.rgb.red, cell.fg.rgb.green, cell.fg.rgb.blue);
         out.background = terminalRgb(cell.bg.rgb.red, cell.bg.rgb.green, cell.bg.rgb.blue);
         if (cell.attrs.reverse) {
@@ -233,6 +266,8 @@ struct TerminalScreen::Impl {
 
     void changed()
     {
+        if (opening)
+            return;
         if (feeding)
             changedWhileFeeding = true;
         else if (owner.onChanged)
@@ -317,22 +352,41 @@ int clampSize(int n) { return std::clamp(n, 1, 1000); }
 TerminalScreen::TerminalScreen(int rows, int columns)
     : m_impl(std::make_unique<Impl>(Impl{*this})), m_rows(clampSize(rows)), m_columns(clampSize(columns))
 {
-    m_impl->vt = vterm_new(m_rows, m_columns);
-    vterm_set_utf8(m_impl->vt, 1);
-    vterm_output_set_callback(m_impl->vt, &Impl::output, m_impl.get());
-    m_impl->screen = vterm_obtain_screen(m_impl->vt);
-    vterm_screen_set_callbacks(m_impl->screen, &Impl::callbacks(), m_impl.get());
-    vterm_screen_set_damage_merge(m_impl->screen, VTERM_DAMAGE_SCROLL);
-    vterm_screen_enable_altscreen(m_impl->screen, 1);
-    vterm_screen_reset(m_impl->screen, 1);
 }
 
-TerminalScreen::~TerminalScreen() { vterm_free(m_impl->vt); }
+TerminalScreen::~TerminalScreen()
+{
+    if (m_impl->vt)
+        libvterm().vterm_free(m_impl->vt);
+}
+
+// The emulation starts with the first use of the screen: a session made at
+// start-up and never shown loads no library.
+TerminalScreen::Impl& TerminalScreen::live() const
+{
+    Impl& d = *m_impl;
+    if (d.vt)
+        return d;
+    d.opening = true;
+    d.vt = libvterm().vterm_new(m_rows, m_columns);
+    libvterm().vterm_set_utf8(d.vt, 1);
+    libvterm().vterm_output_set_callback(d.vt, &Impl::output, &d);
+    d.screen = libvterm().vterm_obtain_screen(d.vt);
+    libvterm().vterm_screen_set_callbacks(d.screen, &Impl::callbacks(), &d);
+    libvterm().vterm_screen_set_damage_merge(d.screen, VTERM_DAMAGE_SCROLL);
+    libvterm().vterm_screen_enable_altscreen(d.screen, 1);
+    libvterm().vterm_screen_reset(d.screen, 1);
+    if (d.defaultColors)
+        applyDefaultColors(d.vt, d.defaultColors->first, d.defaultColors->second);
+    d.opening = false;
+    return d;
+}
 
 void TerminalScreen::feed(const QByteArray& output)
 {
     if (output.isEmpty())
         return;
+    live();
     m_impl->cursorChecks.clear();
     const QByteArray bytes = m_impl->mended(output);
     if (bytes.isEmpty())
@@ -341,12 +395,12 @@ void TerminalScreen::feed(const QByteArray& output)
     m_impl->changedWhileFeeding = false;
     qsizetype written = 0;
     for (const qsizetype check : m_impl->cursorChecks) {
-        vterm_input_write(m_impl->vt, bytes.constData() + written, size_t(check - written));
+        libvterm().vterm_input_write(live().vt, bytes.constData() + written, size_t(check - written));
         written = check;
         m_impl->keepCursorOnScreen();
     }
-    vterm_input_write(m_impl->vt, bytes.constData() + written, size_t(bytes.size() - written));
-    vterm_screen_flush_damage(m_impl->screen);
+    libvterm().vterm_input_write(live().vt, bytes.constData() + written, size_t(bytes.size() - written));
+    libvterm().vterm_screen_flush_damage(live().screen);
     m_impl->feeding = false;
     if (m_impl->changedWhileFeeding)
         m_impl->changed();
@@ -361,26 +415,26 @@ void TerminalScreen::resize(int rows, int columns)
     m_rows = rows;
     m_columns = columns;
     m_impl->resized();
-    vterm_set_size(m_impl->vt, rows, columns);
+    libvterm().vterm_set_size(live().vt, rows, columns);
     // Fewer rows scroll the text up to keep its last line, and libvterm moves
     // the cursor up as far even when it stood above that line: off the top.
     // A sequence the program left unfinished is cancelled first.
     VTermPos cursor;
-    vterm_state_get_cursorpos(vterm_obtain_state(m_impl->vt), &cursor);
+    libvterm().vterm_state_get_cursorpos(libvterm().vterm_obtain_state(live().vt), &cursor);
     if (cursor.row < 0 && m_impl->escape != Impl::Escape::none) {
         m_impl->escape = Impl::Escape::none;
-        vterm_input_write(m_impl->vt, "\x18", 1);
+        libvterm().vterm_input_write(live().vt, "\x18", 1);
     }
     m_impl->keepCursorOnScreen();
-    vterm_screen_flush_damage(m_impl->screen);
+    libvterm().vterm_screen_flush_damage(live().screen);
 }
 
 void TerminalScreen::setDefaultColors(TerminalRgb foreground, TerminalRgb background)
 {
-    VTermColor fg, bg;
-    vterm_color_rgb(&fg, uint8_t(foreground >> 16), uint8_t(foreground >> 8), uint8_t(foreground));
-    vterm_color_rgb(&bg, uint8_t(background >> 16), uint8_t(background >> 8), uint8_t(background));
-    vterm_state_set_default_colors(vterm_obtain_state(m_impl->vt), &fg, &bg);
+    // Kept for live() when the emulation has not started yet.
+    m_impl->defaultColors = std::pair{foreground, background};
+    if (m_impl->vt)
+        applyDefaultColors(m_impl->vt, foreground, background);
     m_impl->changed();
 }
 
@@ -398,7 +452,7 @@ TerminalScreen::Cell TerminalScreen::cellAt(int row, int column, int scrollOffse
     if (line >= m_rows)
         return {};
     VTermScreenCell cell;
-    if (!vterm_screen_get_cell(m_impl->screen, VTermPos{line, column}, &cell))
+    if (!libvterm().vterm_screen_get_cell(live().screen, VTermPos{line, column}, &cell))
         return {};
     return m_impl->convert(cell);
 }
@@ -430,18 +484,18 @@ bool TerminalScreen::key(int qtKey, Qt::KeyboardModifiers modifiers, const QStri
     }
     const Qt::KeyboardModifiers keyMods = modifiers & ~Qt::KeypadModifier;
     if (special != VTERM_KEY_NONE) {
-        vterm_keyboard_key(m_impl->vt, special, modifiersOf(keyMods));
+        libvterm().vterm_keyboard_key(live().vt, special, modifiersOf(keyMods));
         return true;
     }
     // Control with a letter or one of @[\]^_ sends the control character.
     if (keyMods & Qt::ControlModifier) {
         if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
-            vterm_keyboard_unichar(m_impl->vt, uint32_t('a' + (qtKey - Qt::Key_A)),
+            libvterm().vterm_keyboard_unichar(live().vt, uint32_t('a' + (qtKey - Qt::Key_A)),
                                    modifiersOf(keyMods & ~Qt::ShiftModifier));
             return true;
         }
         if (qtKey == Qt::Key_Space || qtKey == Qt::Key_At || (qtKey >= Qt::Key_BracketLeft && qtKey <= Qt::Key_Underscore)) {
-            vterm_keyboard_unichar(m_impl->vt, qtKey == Qt::Key_Space ? uint32_t('@') : uint32_t(qtKey),
+            libvterm().vterm_keyboard_unichar(live().vt, qtKey == Qt::Key_Space ? uint32_t('@') : uint32_t(qtKey),
                                    VTERM_MOD_CTRL);
             return true;
         }
@@ -454,7 +508,7 @@ bool TerminalScreen::key(int qtKey, Qt::KeyboardModifiers modifiers, const QStri
     for (const char32_t c : text.toUcs4()) {
         if (c < 0x20 || c == 0x7f)
             continue;
-        vterm_keyboard_unichar(m_impl->vt, c, mod);
+        libvterm().vterm_keyboard_unichar(live().vt, c, mod);
         sent = true;
     }
     return sent;
@@ -464,25 +518,25 @@ void TerminalScreen::paste(const QString& text)
 {
     if (text.isEmpty())
         return;
-    vterm_keyboard_start_paste(m_impl->vt);
+    libvterm().vterm_keyboard_start_paste(live().vt);
     // Line ends as the Return key sends them.
     QString body = text;
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     body.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     if (onInput)
         onInput(body.toUtf8());
-    vterm_keyboard_end_paste(m_impl->vt);
+    libvterm().vterm_keyboard_end_paste(live().vt);
 }
 
 void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifiers)
 {
-    vterm_mouse_move(m_impl->vt, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
+    libvterm().vterm_mouse_move(live().vt, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
                      modifiersOf(modifiers));
 }
 
 void TerminalScreen::mouseButton(MouseButton button, bool pressed, Qt::KeyboardModifiers modifiers)
 {
-    vterm_mouse_button(m_impl->vt, int(button), pressed, modifiersOf(modifiers));
+    libvterm().vterm_mouse_button(live().vt, int(button), pressed, modifiersOf(modifiers));
 }
 
 QString TerminalScreen::text() const
@@ -497,7 +551,7 @@ QString TerminalScreen::text() const
         const size_t lineStart = out.size();
         for (int c = 0; c < m_columns; ++c) {
             VTermScreenCell cell;
-            if (!vterm_screen_get_cell(m_impl->screen, VTermPos{r, c}, &cell)) {
+            if (!libvterm().vterm_screen_get_cell(live().screen, VTermPos{r, c}, &cell)) {
                 out.push_back(U' ');
                 continue;
             }

@@ -82,6 +82,7 @@ public:
 private:
     struct Impl;
     friend struct Impl;
+    Impl& live() const;
     std::unique_ptr<Impl> m_impl;
     int m_rows;
     int m_columns;

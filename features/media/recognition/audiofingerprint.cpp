@@ -1,6 +1,7 @@
 #include "features/media/recognition/audiofingerprint.h"
 
-#include <kissfft/kiss_fft.h>
+#include "features/media/recognition/fftcalls.h"
+#include "platform/ondemandmodule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,8 +91,15 @@ std::optional<AudioFingerprint> AudioFingerprint::generate(std::span<const std::
     const std::size_t count = samples.size();
     if (count < minimumSamples || count > maximumSamples)
         return std::nullopt;
+    static const FftCalls* calls = [] {
+        using Entry = const FftCalls* (*)();
+        const auto entry = onDemandEntry<Entry>("tarvio-fft.so", "tarvio_fft_calls");
+        return entry ? entry() : nullptr;
+    }();
+    if (!calls)
+        return std::nullopt;
     std::unique_ptr<std::remove_pointer_t<kiss_fft_cfg>, void (*)(void*)> fft(
-        kiss_fft_alloc(fftSize, 0, nullptr, nullptr), kiss_fft_free);
+        calls->alloc(fftSize, 0, nullptr, nullptr), calls->free);
     if (!fft)
         return std::nullopt;
     const auto& w = windowTable();
@@ -116,7 +124,7 @@ std::optional<AudioFingerprint> AudioFingerprint::generate(std::span<const std::
             in[std::size_t(i)].r = ring[std::size_t((p + hop + i) % fftSize)] * w[std::size_t(i)];
             in[std::size_t(i)].i = 0.0f;
         }
-        kiss_fft(fft.get(), in.data(), out.data());
+        calls->transform(fft.get(), in.data(), out.data());
         const int r = int(n % ringRows);
         float* m = mag(r);
         for (int k = 0; k < bins; ++k) {

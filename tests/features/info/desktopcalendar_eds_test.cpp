@@ -55,6 +55,7 @@ TEST(CalendarEds, ALocalCalendarsChangeRefreshesByItself)
     MemoryDefaults defaults;
     EdsCalendarStore store(clock);
     DesktopCalendar calendar(clock, defaults, store);
+    store.loadWhenAsked();
     TARVIO_ASSERT_SOON(store.hasAccess() && !store.calendars().isEmpty(), 20000);
     calendar.refresh();
     EXPECT_FALSE(calendar.needsPermission());
