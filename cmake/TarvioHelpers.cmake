@@ -385,6 +385,8 @@ function(_tarvio_prune_automoc_in dir)
     _tarvio_automoc_needed(${target} needed)
     if(NOT needed)
       set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    elseif(TARVIO_MOC_LAUNCHER)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${TARVIO_MOC_LAUNCHER})
     endif()
   endforeach()
   get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
@@ -393,7 +395,23 @@ function(_tarvio_prune_automoc_in dir)
   endforeach()
 endfunction()
 
+# moc runs through cmake/run-moc, which keeps what it wrote for the next
+# clone (see there); the launcher names the moc of the Qt found.
 function(tarvio_prune_automoc)
+  set(TARVIO_MOC_LAUNCHER)
+  foreach(property IMPORTED_LOCATION IMPORTED_LOCATION_RELEASE IMPORTED_LOCATION_NONE)
+    get_target_property(moc Qt6::moc ${property})
+    if(moc)
+      break()
+    endif()
+  endforeach()
+  if(moc AND NOT CMAKE_HOST_WIN32)
+    set(TARVIO_MOC_LAUNCHER ${PROJECT_BINARY_DIR}/run-moc)
+    file(CONFIGURE OUTPUT ${TARVIO_MOC_LAUNCHER} CONTENT
+      "#!/bin/sh\nTARVIO_MOC='${moc}' exec '${PROJECT_SOURCE_DIR}/cmake/run-moc' \"$@\"\n")
+    file(CHMOD ${TARVIO_MOC_LAUNCHER} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+      WORLD_READ WORLD_EXECUTE)
+  endif()
   _tarvio_prune_automoc_in("${PROJECT_SOURCE_DIR}")
 endfunction()
 
