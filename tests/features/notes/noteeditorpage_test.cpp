@@ -200,49 +200,34 @@ TEST_F(NoteEditorPageTest, NavigationOutsideThePageIsRefused)
 }
 
 // A long note is kept whole however little of it the page lays out: a small
-// edit at its start comes back with every other character as it was. One
-// within the document limits is stored so; a 10 MB one is refused and the
-// note stays as it was.
+// edit at its start comes back, and is stored, with every other character as
+// it was. (The document limits themselves are held by the document's tests.)
 TEST_F(NoteEditorPageTest, ALongNoteComesBackWholeAfterASmallEdit)
 {
     const QString line = QStringLiteral("A line of the note, long enough to wrap once or twice in a narrow editor: "
                                         "the quick brown fox jumps over the lazy dog, and then some more words.");
-    for (const qsizetype size : {qsizetype(90'000), qsizetype(10 * 1024 * 1024)}) {
-        SCOPED_TRACE(size);
-        QString text = line;
-        while (text.size() < size)
-            text += QLatin1Char('\n') + line;
-        const QUuid id = notes.createNote(text);
-        const bool storable = text.size() <= notedocument::maximumTextLength;
-        window.requestActivate();
-        open(id, true);
-        std::optional<QString> sent;
-        QObject::connect(static_cast<NoteEditorMessages*>(bridge->messages()), &NoteEditorMessages::received,
-                         [&](const QVariantMap& m) {
-                             if (m.value("type") == "change")
-                                 sent = m.value("text").toString();
-                         });
-        TARVIO_ASSERT_SOON(QGuiApplication::focusWindow() == &window, 5000);
-        QTest::qWait(200);
-        QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(&window, 'X', Qt::ShiftModifier);
-        TARVIO_ASSERT_SOON(sent.has_value(), 60000);
-        EXPECT_TRUE(*sent == QLatin1Char('X') + text) << sent->size() << " of " << text.size() + 1;
-        notes.flushPendingSave();
-        if (storable) {
-            TARVIO_ASSERT_SOON(stored(id).editorDocument.has_value(), 10000);
-            EXPECT_TRUE(stored(id).text == QLatin1Char('X') + text);
-        } else {
-            TARVIO_ASSERT_SOON(!commands.error().isEmpty(), 10000);
-            EXPECT_FALSE(stored(id).editorDocument.has_value());
-            EXPECT_TRUE(stored(id).text == text);
-        }
-        delete editor;
-        editor = nullptr;
-        bridge.reset();
-        commands.setError({});
-        shown = 0;
-    }
+    QString text = line;
+    while (text.size() < 90'000)
+        text += QLatin1Char('\n') + line;
+    ASSERT_LE(text.size(), notedocument::maximumTextLength);
+    const QUuid id = notes.createNote(text);
+    window.requestActivate();
+    open(id, true);
+    std::optional<QString> sent;
+    QObject::connect(static_cast<NoteEditorMessages*>(bridge->messages()), &NoteEditorMessages::received,
+                     [&](const QVariantMap& m) {
+                         if (m.value("type") == "change")
+                             sent = m.value("text").toString();
+                     });
+    TARVIO_ASSERT_SOON(QGuiApplication::focusWindow() == &window, 5000);
+    QTest::qWait(200);
+    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&window, 'X', Qt::ShiftModifier);
+    TARVIO_ASSERT_SOON(sent.has_value(), 30000);
+    EXPECT_TRUE(*sent == QLatin1Char('X') + text) << sent->size() << " of " << text.size() + 1;
+    notes.flushPendingSave();
+    TARVIO_ASSERT_SOON(stored(id).editorDocument.has_value(), 10000);
+    EXPECT_TRUE(stored(id).text == QLatin1Char('X') + text);
 }
 
 TEST_F(NoteEditorPageTest, AKilledPageProcessReloadsTheNote)
