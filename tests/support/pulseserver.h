@@ -2,6 +2,7 @@
 // A private sound server for integration tests, never the user's own.
 
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -32,6 +33,14 @@ inline QString startPulseServer(QProcess& server, const QString& dir, const QStr
     if (!QTest::qWaitFor([&] { return QFile::exists(socket) || server.state() != QProcess::Running; }, 10000)
         || !QFile::exists(socket))
         return "pulseaudio exited without opening its socket";
+    // The socket's file is there from its bind, a moment before it listens.
+    const auto accepts = [&] {
+        QLocalSocket probe;
+        probe.connectToServer(socket);
+        return probe.waitForConnected(500);
+    };
+    if (!QTest::qWaitFor(accepts, 10000))
+        return "pulseaudio opened its socket but takes no connection";
     return {};
 }
 
