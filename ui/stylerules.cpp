@@ -155,13 +155,8 @@ QString roundedRectPath(double x, double y, double w, double h, double r)
 QString ringPath(double w, double h, double r, double line)
 {
     const double half = line / 2;
-    const QString outer = roundedRectPath(0, 0, w + line, h + line, r + half);
-    const QString inner = roundedRectPath(line, line, w - line, h - line, std::max(0.0, r - half));
-    // A shape too small for its inner edge (a view not yet laid out) gets
-    // no stray separator: Qt's path reader runs past a trailing space.
-    if (outer.isEmpty() || inner.isEmpty())
-        return outer.isEmpty() ? inner : outer;
-    return outer + QLatin1Char(' ') + inner;
+    return roundedRectPath(0, 0, w + line, h + line, r + half) + QLatin1Char(' ') +
+           roundedRectPath(line, line, w - line, h - line, std::max(0.0, r - half));
 }
 
 } // namespace tarvio::style

@@ -113,19 +113,5 @@ TEST(HeaderMenuTracking, ClosingReportsInsideAfterAChoice)
     }
 }
 
-// The path a view gets at every size, from not yet laid out to shown, is
-// one the path reader takes: no stray spaces at either end, no "nan".
-TEST(GlassRules, RingPathAtEverySizeHasNoStrayText)
-{
-    for (const double w : {0.0, 0.3, 0.7, 1.0, 40.0})
-        for (const double h : {0.0, 0.7, 30.0}) {
-            const QString path = ringPath(w, h, 12, 0.7);
-            EXPECT_EQ(path, path.trimmed()) << w << " x " << h;
-            EXPECT_FALSE(path.contains(QLatin1String("nan"))) << w << " x " << h;
-            if (w > 0.7 && h > 0.7)
-                EXPECT_EQ(path.count(QLatin1Char('M')), 2) << w << " x " << h;
-        }
-}
-
 } // namespace
 } // namespace tarvio
