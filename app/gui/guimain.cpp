@@ -665,10 +665,11 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         delegate.applicationWillTerminate();
         defaults.flush();
     });
-    delegate.applicationDidFinishLaunching();
     // What start-up asked of the calendar loaded nothing; the first view or
-    // meeting alert that asks from now on loads the server's libraries.
+    // meeting alert that asks from now on (a panel opened on Home at launch
+    // among them) loads the server's libraries.
     calendarStore.loadWhenAsked();
+    delegate.applicationDidFinishLaunching();
     timer.startEffects();
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });

@@ -32,16 +32,6 @@ bool EdsCalendarStore::load() const
         if (onChange)
             onChange();
     };
-    // Whoever read "no access" before the store was there reads again: a
-    // store that knows its answer at once tells no change of its own.
-    std::weak_ptr<bool> alive = m_alive;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [alive, this] {
-            if (const auto flag = alive.lock(); flag && *flag && onChange)
-                onChange();
-        },
-        Qt::QueuedConnection);
     return true;
 }
 
@@ -60,19 +50,10 @@ void EdsCalendarStore::loadInBackground() const
     });
 }
 
-void EdsCalendarStore::loadWhenAsked()
-{
-    m_loadWhenAsked = true;
-    // A view shown during start-up (a panel opened on Home) already asked.
-    if (m_asked && !m_tried && !m_loading)
-        loadInBackground();
-}
-
 bool EdsCalendarStore::hasAccess() const
 {
     // The answer, as from a store still reaching the server, comes later
     // through onChange.
-    m_asked = true;
     if (!m_tried && !m_loading && m_loadWhenAsked)
         loadInBackground();
     return m_store && m_store->hasAccess();

@@ -14,8 +14,7 @@ namespace tarvio {
 //
 // The server's client libraries are loaded the first time the store is
 // asked for access once loadWhenAsked() was called (the composition root
-// calls it when start-up is done; a view that asked earlier gets its answer
-// then), or at once by requestAccess(): until then
+// calls it just before the first views show), or at once by requestAccess(): until then
 // the store, like one still reaching the server, has no access and no
 // calendars. A start that shows no calendar loads none of them.
 class EdsCalendarStore final : public CalendarStore {
@@ -23,7 +22,7 @@ public:
     explicit EdsCalendarStore(Clock& clock);
     ~EdsCalendarStore() override;
 
-    void loadWhenAsked();
+    void loadWhenAsked() { m_loadWhenAsked = true; }
 
     bool hasAccess() const override;
     void requestAccess() override;
@@ -39,7 +38,6 @@ private:
     mutable std::unique_ptr<CalendarStore> m_store;
     mutable bool m_tried = false;
     mutable bool m_loading = false;
-    mutable bool m_asked = false;
     bool m_loadWhenAsked = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
