@@ -221,9 +221,15 @@ TEST_F(NoteEditorPageTest, ALongNoteComesBackWholeAfterASmallEdit)
                      });
     TARVIO_ASSERT_SOON(QGuiApplication::focusWindow() == &window, 5000);
     QTest::qWait(200);
-    QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(&window, 'X', Qt::ShiftModifier);
-    TARVIO_ASSERT_SOON(sent.has_value(), 30000);
+    // On a loaded machine the page may take the keyboard only after the
+    // first keys: a key it never saw changes nothing, so it is sent again.
+    for (int attempt = 0; attempt < 6 && !sent; ++attempt) {
+        QTest::keyClick(&window, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&window, 'X', Qt::ShiftModifier);
+        if (QTest::qWaitFor([&] { return sent.has_value(); }, 5000))
+            break;
+    }
+    ASSERT_TRUE(sent.has_value());
     EXPECT_TRUE(*sent == QLatin1Char('X') + text) << sent->size() << " of " << text.size() + 1;
     notes.flushPendingSave();
     TARVIO_ASSERT_SOON(stored(id).editorDocument.has_value(), 10000);
