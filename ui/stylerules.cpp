@@ -155,8 +155,14 @@ QString roundedRectPath(double x, double y, double w, double h, double r)
 QString ringPath(double w, double h, double r, double line)
 {
     const double half = line / 2;
-    return roundedRectPath(0, 0, w + line, h + line, r + half) + QLatin1Char(' ') +
-           roundedRectPath(line, line, w - line, h - line, std::max(0.0, r - half));
+    const QString outer = roundedRectPath(0, 0, w + line, h + line, r + half);
+    const QString inner = roundedRectPath(line, line, w - line, h - line, std::max(0.0, r - half));
+    // A view laid out at a negative size has neither edge. Its path is then
+    // empty, never a lone space: Qt 6.4's path reader steps past the end of
+    // a path that is only blanks and walks the heap until it faults.
+    if (outer.isEmpty() || inner.isEmpty())
+        return outer + inner;
+    return outer + QLatin1Char(' ') + inner;
 }
 
 } // namespace tarvio::style

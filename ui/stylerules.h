@@ -55,6 +55,7 @@ QColor settingsAccent();
 
 // SVG path of a rounded rectangle, and of a ring of `line` width centred on
 // the edge of a w x h rounded rectangle (in a frame grown by line/2 each side).
+// Empty, never blank, when the size leaves nothing to draw.
 QString roundedRectPath(double x, double y, double w, double h, double r);
 QString ringPath(double w, double h, double r, double line);
 } // namespace style

@@ -1,6 +1,8 @@
 // The island's outline at chosen points: shoulders fused to the top edge,
 // the limits of radius and shoulder, and the free rounded rectangle.
 #include "ui/notchsilhouette.h"
+#include "ui/silhouettepath.h"
+#include "ui/stylerules.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -110,6 +112,26 @@ TEST(Silhouette, EmptyOrNotFiniteSizesGiveNoOutline)
     EXPECT_TRUE(pill.path(0, 40).isEmpty());
     EXPECT_TRUE(pill.path(200, std::numeric_limits<double>::quiet_NaN()).isEmpty());
     EXPECT_TRUE(pill.svgPath(-5, 10).isEmpty());
+}
+
+// Qt 6.4's path reader runs off the end of a path that is only blanks (it
+// walked the heap during panel layout, where a view is briefly laid out at a
+// negative height). Every path a shape gets, at any size, is empty or starts
+// with its first command.
+TEST(ShapePaths, AtEverySizeAreEmptyOrStartWithACommand)
+{
+    const SilhouettePath silhouette;
+    for (const double w : {-23.0, -0.7, -0.3, 0.0, 0.3, 0.7, 1.0, 784.0})
+        for (const double h : {-23.0, -0.7, 0.0, 0.7, 30.0}) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h);
+            const QStringList paths = {style::ringPath(w, h, 12, 0.7), style::roundedRectPath(0, 0, w, h, 12),
+                                       silhouette.path(w, h, 12, true, 6, true),
+                                       silhouette.edge(w, h, 12, false, 0, false, 1.2)};
+            for (const QString& path : paths)
+                EXPECT_TRUE(path.isEmpty() || path.startsWith(QLatin1Char('M'))) << '"' << path.toStdString() << '"';
+            if (w >= 1 && h >= 1)
+                EXPECT_EQ(paths.front().count(QLatin1Char('M')), 2) << "the ring lost an edge";
+        }
 }
 
 TEST(Silhouette, FloatingPillBecomesACapsuleWhenTheRadiusDoesNotFit)
