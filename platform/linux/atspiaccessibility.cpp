@@ -126,11 +126,14 @@ AccessibilityWrite writeNow(qint64 pid, const QString& text, const std::function
 }
 
 // Joined on first use only, on the worker thread: joining the bus at
-// start-up held up the main thread's first frames for seconds.
-void joinBus()
+// start-up held up the main thread's first frames for seconds. False for
+// the rest of the process when there is no accessibility bus: the library
+// tries once, and any call on the missing connection aborts in libdbus.
+bool joinBus()
 {
     static const bool joined = [] {
-        atspi_init();
+        if (atspi_init() > 1)
+            return false;
         // The bus connection is served by this thread's own loop, never
         // by the main thread's: the two would dispatch one connection.
         GMainContext* own = g_main_context_get_thread_default();
@@ -138,7 +141,7 @@ void joinBus()
         atspi_set_timeout(messageLimitMs, messageLimitMs);
         return true;
     }();
-    (void)joined;
+    return joined;
 }
 
 QString roleName(AtspiRole role, AtspiAccessible* a)
@@ -298,6 +301,17 @@ private:
     std::map<AccessibleElement, Ref<AtspiAccessible>> m_known;
 };
 
+// What the reads meet with no bus: no windows, nothing to press.
+class NoBusTree final : public AccessibleTree {
+public:
+    void setTimeout(double) override {}
+    std::vector<AccessibleElement> windows(qint64) override { return {}; }
+    std::optional<AccessibleAttributes> attributes(const AccessibleElement&) override { return std::nullopt; }
+    std::vector<AccessibleElement> children(const AccessibleElement&) override { return {}; }
+    bool press(const AccessibleElement&) override { return false; }
+    bool available() override { return false; }
+};
+
 } // namespace
 
 AtspiAccessibility::AtspiAccessibility() : m_thread(std::make_unique<QThread>()), m_worker(std::make_unique<QObject>())
@@ -321,9 +335,12 @@ void AtspiAccessibility::writeAtFocus(qint64 pid, const QString& text, std::func
     QPointer<QObject> owner(&m_owner);
     QMetaObject::invokeMethod(m_worker.get(), [owner, pid, text, mayWrite = std::move(mayWrite),
                                                done = std::move(done)]() mutable {
-        joinBus();
-        atspi_set_timeout(messageLimitMs, messageLimitMs);
-        AccessibilityWrite result = writeNow(pid, text, mayWrite);
+        AccessibilityWrite result;
+        result.readCode = AccessibilityWrite::cannotComplete;
+        if (joinBus()) {
+            atspi_set_timeout(messageLimitMs, messageLimitMs);
+            result = writeNow(pid, text, mayWrite);
+        }
         if (!owner)
             return;
         QMetaObject::invokeMethod(owner.data(), [done = std::move(done), result] { done(result); });
@@ -334,12 +351,16 @@ void AtspiAccessibility::readTree(std::function<void(AccessibleTree&)> job, std:
 {
     QPointer<QObject> owner(&m_owner);
     QMetaObject::invokeMethod(m_worker.get(), [owner, job = std::move(job), done = std::move(done)]() mutable {
-        joinBus();
-        // One tree for the thread, so elements stay known between jobs; kept
-        // to the end of the process, as the bus may be gone before exit.
-        static AtspiTree* tree = new AtspiTree;
-        job(*tree);
-        atspi_set_timeout(messageLimitMs, messageLimitMs);
+        if (joinBus()) {
+            // One tree for the thread, so elements stay known between jobs;
+            // kept to the end of the process, as the bus may be gone before exit.
+            static AtspiTree* tree = new AtspiTree;
+            job(*tree);
+            atspi_set_timeout(messageLimitMs, messageLimitMs);
+        } else {
+            NoBusTree none;
+            job(none);
+        }
         if (!owner)
             return;
         QMetaObject::invokeMethod(owner.data(), [done = std::move(done)] { done(); });

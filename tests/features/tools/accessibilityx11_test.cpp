@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace tarvio;
 
@@ -47,6 +49,36 @@ TEST(AccessibilityX11, WritesIntoTheFocusedLineEdit)
     fixture.closeWriteChannel();
     if (!fixture.waitForFinished(3000))
         fixture.kill();
+}
+
+// With no accessibility bus the library fails to join once, and every
+// later call on its missing connection aborted the whole program.
+TEST(AccessibilityX11, WithoutABusReadsFindNothingAndWritesCannotComplete)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qputenv("AT_SPI_BUS_ADDRESS", "unix:path=/nonexistent/tarvio-no-accessibility-bus");
+            AtspiAccessibility accessibility;
+            std::optional<bool> available;
+            size_t windows = 1;
+            accessibility.readTree(
+                [&](AccessibleTree& tree) {
+                    windows = tree.windows(getpid()).size();
+                    available = tree.available();
+                },
+                [] {});
+            std::optional<AccessibilityWrite> result;
+            accessibility.writeAtFocus(
+                getpid(), QStringLiteral("x"), [](const FocusedElement&) { return true; },
+                [&](AccessibilityWrite w) { result = w; });
+            for (int i = 0; i < 100 && !result; ++i)
+                QTest::qWait(50);
+            const bool ok = available == false && windows == 0 && result &&
+                            result->readCode == AccessibilityWrite::cannotComplete && !result->element;
+            std::_Exit(ok ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
