@@ -127,6 +127,12 @@ void DownloadInstaller::folderChanged()
 {
     // The folder made or removed: the watch follows it.
     watchFolder();
+    if (m_watcher->directories().isEmpty()) {
+        // Nothing can be watched any more: the poll runs throughout.
+        if (!m_timer)
+            m_timer = m_clock.every(pollInterval, [this] { checkDownloads(); });
+        return;
+    }
     // A running poll sees the change at its time, a full interval after it
     // last measured each file.
     if (!m_timer)
@@ -208,7 +214,7 @@ void DownloadInstaller::checkDownloads()
             m_pendingSizes.insert(path, size);
         }
     }
-    if (m_watcher)
+    if (m_watcher && !m_watcher->directories().isEmpty())
         pollWhileUnsettled(files);
 }
 
