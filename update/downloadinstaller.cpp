@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 
 namespace tarvio {
@@ -72,8 +74,9 @@ QStringList DownloadInstaller::downloadedFiles() const
 
 void DownloadInstaller::start()
 {
-    if (m_timer)
+    if (m_running)
         return;
+    m_running = true;
     const QStringList present = downloadedFiles();
     m_knownDownloads = QSet<QString>(present.begin(), present.end());
     m_offeredVolumes.clear();
@@ -89,11 +92,69 @@ void DownloadInstaller::start()
                     forgetVolume(mountPoint);
             });
     }
+    if (m_p.watch && !m_p.downloadsFolder.isEmpty()) {
+        watchFolder();
+        if (m_watcher && !m_watcher->directories().isEmpty())
+            return;
+        m_watcher.reset(); // nothing to watch (no notices here): the poll runs throughout
+    }
     m_timer = m_clock.every(pollInterval, [this] { checkDownloads(); });
+}
+
+void DownloadInstaller::watchFolder()
+{
+    QString target = QDir::cleanPath(m_p.downloadsFolder);
+    while (!QFileInfo(target).isDir()) {
+        const QString up = QFileInfo(target).path();
+        if (up == target)
+            break;
+        target = up;
+    }
+    if (!m_watcher) {
+        m_watcher = std::make_unique<QFileSystemWatcher>();
+        QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(),
+                         [this](const QString&) { folderChanged(); });
+    }
+    const QStringList watched = m_watcher->directories();
+    if (watched == QStringList{target})
+        return;
+    if (!watched.isEmpty())
+        m_watcher->removePaths(watched);
+    m_watcher->addPath(target);
+}
+
+void DownloadInstaller::folderChanged()
+{
+    // The folder made or removed: the watch follows it.
+    watchFolder();
+    if (m_watcher->directories().isEmpty()) {
+        // Nothing can be watched any more: the poll runs throughout.
+        if (!m_timer)
+            m_timer = m_clock.every(pollInterval, [this] { checkDownloads(); });
+        return;
+    }
+    // A running poll sees the change at its time, a full interval after it
+    // last measured each file.
+    if (!m_timer)
+        checkDownloads();
+}
+
+void DownloadInstaller::pollWhileUnsettled(const QStringList& files)
+{
+    const bool unsettled = std::any_of(files.begin(), files.end(),
+                                       [this](const QString& path) { return !m_knownDownloads.contains(path); });
+    if (unsettled && !m_timer)
+        m_timer = m_clock.every(pollInterval, [this] { checkDownloads(); });
+    else if (!unsettled && m_timer) {
+        m_clock.cancel(m_timer);
+        m_timer = 0;
+    }
 }
 
 void DownloadInstaller::stop()
 {
+    m_running = false;
+    m_watcher.reset();
     if (m_timer)
         m_clock.cancel(m_timer);
     m_timer = 0;
@@ -153,6 +214,8 @@ void DownloadInstaller::checkDownloads()
             m_pendingSizes.insert(path, size);
         }
     }
+    if (m_watcher && !m_watcher->directories().isEmpty())
+        pollWhileUnsettled(files);
 }
 
 void DownloadInstaller::offerDownloaded(const QString& path)

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QFileSystemWatcher;
+
 namespace tarvio {
 
 class Clock;
@@ -19,7 +21,10 @@ class IslandContext;
 class Volumes;
 
 // Watches the Downloads folder while the program runs and offers a file
-// once its size has held still for one poll.
+// once its size has held still for one poll. With `watch`, the folder's
+// own change notices (or, while it is missing, its nearest existing
+// parent's) start the polls, which run only while a file there has not yet
+// settled: a quiet folder costs no wake-up.
 class DownloadInstaller {
 public:
     struct Platform {
@@ -32,6 +37,7 @@ public:
         // kept in `iconFolder`, a private folder; either unset: no picture.
         std::function<QByteArray(const QString& path)> iconPng;
         QString iconFolder;
+        bool watch = false;
     };
     static constexpr double pollInterval = 3.0;
 
@@ -40,7 +46,7 @@ public:
 
     void start();
     void stop();
-    bool running() const { return m_timer != 0; }
+    bool running() const { return m_running; }
 
     // The folder's regular files that are not partial downloads, in listing order.
     QStringList downloadedFiles() const;
@@ -64,6 +70,11 @@ public:
     std::optional<QUrl> installArtworkURL(const QString& item);
 
 private:
+    // Watches the folder, or its nearest existing parent while it is missing.
+    void watchFolder();
+    void folderChanged();
+    // Polls while a listed file is neither offered nor known; stops after.
+    void pollWhileUnsettled(const QStringList& files);
     void offerDownloaded(const QString& path);
     void showError(const QString& message);
     void install(const QString& item);
@@ -74,6 +85,8 @@ private:
     IslandContext& m_island;
     Platform m_p;
     quint64 m_timer = 0;
+    bool m_running = false;
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
     QSet<QString> m_knownDownloads;
     QHash<QString, qint64> m_pendingSizes;
     QSet<QString> m_offeredVolumes;

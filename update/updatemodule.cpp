@@ -80,7 +80,8 @@ UpdateModule::UpdateModule(Clock& clock, Defaults& defaults, IslandContext& isla
                                     .iconPng = m_platform.iconPng,
                                     .iconFolder = m_platform.runtimeFolder.isEmpty()
                                         ? QString()
-                                        : m_platform.runtimeFolder + QStringLiteral("/Tarvio/InstallerIcons")});
+                                        : m_platform.runtimeFolder + QStringLiteral("/Tarvio/InstallerIcons"),
+                                    .watch = true});
     m_row = std::make_unique<UpdateSettingsRow>(*m_updates, defaults, m_keys.get(), island);
 }
 

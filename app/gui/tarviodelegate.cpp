@@ -319,9 +319,17 @@ void TarvioDelegate::startWatchdog()
     const std::string program = m_arguments.isEmpty() ? std::string("tarvio") : m_arguments.front().toStdString();
     hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
     hooks.endProcess = [] { ::_exit(1); };
-    // The model's tick raises the count; the watchdog reads it without
-    // waking the main thread.
-    hooks.mainBeats = [beats = m_mainBeats] { return beats->load(std::memory_order_relaxed); };
+    // The main loop tells the watchdog when it wakes: neither ticks while
+    // the program rests. Without GLib's loop the model's tick raises a count
+    // the watchdog reads each second, still without waking the main thread.
+    m_mainLoopWakes = std::make_unique<MainLoopWakes>([this] {
+        if (m_watchdog)
+            m_watchdog->mainWoke();
+    });
+    if (m_mainLoopWakes->active())
+        hooks.mainBusySeconds = [wakes = m_mainLoopWakes.get()] { return wakes->busySeconds(); };
+    else
+        hooks.mainBeats = [beats = m_mainBeats] { return beats->load(std::memory_order_relaxed); };
     m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
     m_watchdog->start(m_model.settings().automaticRestartOnHang);
 }

@@ -57,6 +57,7 @@ class KeyRouter;
 class SpacesService;
 class TrayMenu;
 class WatchdogThread;
+class MainLoopWakes;
 
 // The application delegate: builds the island window and the shell's
 // machinery at launch, routes the pointer, decides placement and
@@ -194,6 +195,7 @@ private:
     GlobalHotKeys m_hotKeys;
     HotKeyTable m_hotKeyCalls;
     std::unique_ptr<WatchdogThread> m_watchdogThread;
+    std::unique_ptr<MainLoopWakes> m_mainLoopWakes;
     std::unique_ptr<RecoveryWatchdog> m_watchdog;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<KeyRouter> m_keys;

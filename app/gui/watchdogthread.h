@@ -2,8 +2,11 @@
 
 #include "platform/clock.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 class QThread;
@@ -30,6 +33,31 @@ private:
     std::unique_ptr<QThread> m_thread;
     QObject* m_context = nullptr; // lives on the thread
     std::unique_ptr<Clock> m_clock;
+};
+
+// The main thread's GLib loop reporting on itself: each time it stops
+// waiting it notes the time and calls `woke` (on the main thread, so keep
+// it cheap); while it waits it is idle, however long. Nothing is installed
+// when Qt's event dispatcher is not GLib's (active() false).
+class MainLoopWakes final {
+public:
+    explicit MainLoopWakes(std::function<void()> woke);
+    ~MainLoopWakes();
+    MainLoopWakes(const MainLoopWakes&) = delete;
+    MainLoopWakes& operator=(const MainLoopWakes&) = delete;
+
+    bool active() const { return m_source != nullptr; }
+    // Any thread: seconds since the loop last stopped waiting; nothing while it waits.
+    std::optional<double> busySeconds() const;
+
+    struct Source;
+
+private:
+    friend struct Source;
+    std::function<void()> m_woke;
+    Source* m_source = nullptr;
+    std::atomic<bool> m_waiting{false};
+    std::atomic<std::int64_t> m_wokeAt{0}; // steady clock, ns
 };
 
 } // namespace tarvio

@@ -1,5 +1,7 @@
 #include "app/shell/recoverywatchdog.h"
 
+#include <atomic>
+
 namespace tarvio {
 
 RecoveryHeartbeat::Action RecoveryHeartbeat::tick(double now)
@@ -14,7 +16,7 @@ RecoveryHeartbeat::Action RecoveryHeartbeat::tick(double now)
         return {Kind::send, 0};
     }
     const double elapsed = now - *sentAt;
-    return {elapsed >= 12.0 ? Kind::hung : Kind::waiting, elapsed};
+    return {elapsed >= RecoveryWatchdog::hangSeconds ? Kind::hung : Kind::waiting, elapsed};
 }
 
 struct RecoveryWatchdog::State : std::enable_shared_from_this<RecoveryWatchdog::State> {
@@ -24,6 +26,60 @@ struct RecoveryWatchdog::State : std::enable_shared_from_this<RecoveryWatchdog::
     RecoveryHeartbeat heartbeat;
     bool relaunching = false;
     std::uint64_t seenBeats = 0;
+    // Set by the watchdog before it looks for the last time; whoever clears
+    // it first (the main loop waking, or the watchdog finding it at work)
+    // takes the next look.
+    std::atomic<bool> asleep{false};
+
+    void relaunchNow()
+    {
+        relaunching = true;
+        if (hooks.relaunch && hooks.relaunch()) {
+            if (hooks.endProcess)
+                hooks.endProcess();
+            // Only reached when ending is faked (tests).
+            return;
+        }
+        heartbeat = {};
+        relaunching = false;
+    }
+
+    // The main loop reports itself: one look now, the next when its present
+    // stretch of work would be a hang; none while it waits.
+    void look()
+    {
+        if (timer) {
+            hooks.clock->cancel(timer);
+            timer = 0;
+        }
+        if (!enabled || relaunching)
+            return;
+        asleep.store(true);
+        const std::optional<double> busy = hooks.mainBusySeconds();
+        if (!busy)
+            return;
+        asleep.store(false);
+        if (*busy >= hangSeconds) {
+            relaunchNow();
+            if (relaunching)
+                return;
+            // The relaunch failed: give the main thread another full span.
+            schedule(hangSeconds);
+            return;
+        }
+        schedule(hangSeconds - *busy);
+    }
+
+    void schedule(double seconds)
+    {
+        std::weak_ptr<State> weak = weak_from_this();
+        timer = hooks.clock->after(seconds, [weak] {
+            if (auto s = weak.lock()) {
+                s->timer = 0;
+                s->look();
+            }
+        });
+    }
 
     void tick()
     {
@@ -54,15 +110,7 @@ struct RecoveryWatchdog::State : std::enable_shared_from_this<RecoveryWatchdog::
         case RecoveryHeartbeat::Kind::waiting:
             break;
         case RecoveryHeartbeat::Kind::hung:
-            relaunching = true;
-            if (hooks.relaunch && hooks.relaunch()) {
-                if (hooks.endProcess)
-                    hooks.endProcess();
-                // Only reached when ending is faked (tests).
-                return;
-            }
-            heartbeat = {};
-            relaunching = false;
+            relaunchNow();
             break;
         }
     }
@@ -84,6 +132,8 @@ void RecoveryWatchdog::start(bool enabled)
         if (!s)
             return;
         s->enabled = enabled;
+        if (s->hooks.mainBusySeconds)
+            return s->look();
         if (s->timer)
             return;
         s->timer = s->hooks.clock->every(1.0, [weak] {
@@ -100,7 +150,20 @@ void RecoveryWatchdog::setEnabled(bool enabled)
         if (auto s = weak.lock()) {
             s->enabled = enabled;
             s->heartbeat = {};
+            if (s->hooks.mainBusySeconds)
+                s->look();
         }
+    });
+}
+
+void RecoveryWatchdog::mainWoke()
+{
+    if (!m_state->asleep.exchange(false))
+        return;
+    std::weak_ptr<State> weak = m_state;
+    m_state->hooks.postToWatchdog([weak] {
+        if (auto s = weak.lock())
+            s->look();
     });
 }
 
@@ -109,6 +172,8 @@ void RecoveryWatchdog::stop()
     // Keep the state alive until the watchdog's thread has cancelled the timer.
     auto s = m_state;
     m_state->hooks.postToWatchdog([s] {
+        // A late wake of the main loop looks at a disabled watchdog.
+        s->enabled = false;
         if (s->timer) {
             s->hooks.clock->cancel(s->timer);
             s->timer = 0;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
@@ -113,4 +114,61 @@ TEST(DownloadInstaller, PackagesOpenAndTheSwitchSilencesOffers)
     rig.poll();
     EXPECT_EQ(rig.offered().size(), 1);
     EXPECT_EQ(rig.island.sounds.size(), 1);
+}
+
+// Watching, a quiet folder keeps no poll: a change notice starts one, which
+// runs until every new file has settled. A folder made later (Downloads is
+// missing on a fresh account) is picked up through its parent.
+TEST(DownloadInstaller, WatchedFolderPollsOnlyWhileAFileSettles)
+{
+    test::TempFolder home;
+    const QString folder = home.file(QStringLiteral("Downloads"));
+    FakeClock clock;
+    FakeIslandContext island;
+    DownloadInstaller watcher{clock, island, {.downloadsFolder = folder, .watch = true}};
+    const auto offered = [&] {
+        QStringList names;
+        for (const auto& b : island.banners)
+            names << b.detail;
+        return names;
+    };
+    const auto noticed = [&] { return QTest::qWaitFor([&] { return clock.pendingCount() == 1; }, 5000); };
+
+    watcher.start();
+    EXPECT_TRUE(watcher.running());
+    EXPECT_EQ(clock.pendingCount(), 0u);
+
+    QDir(home.path()).mkdir(QStringLiteral("Downloads"));
+    QFile f(folder + QStringLiteral("/report.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("first");
+    f.flush();
+    ASSERT_TRUE(noticed());
+    f.write(" and more"); // still growing: no notice of its own, the poll sees it
+    f.close();
+    clock.advance(DownloadInstaller::pollInterval);
+    EXPECT_TRUE(offered().isEmpty());
+    clock.advance(DownloadInstaller::pollInterval);
+    EXPECT_EQ(offered(), QStringList{QStringLiteral("report.pdf")});
+    EXPECT_EQ(clock.pendingCount(), 0u);
+
+    // A browser's rename of its partial file is one more notice.
+    ASSERT_TRUE(QFile(folder + QStringLiteral("/song.ogg.part")).open(QIODevice::WriteOnly));
+    QTest::qWait(50);
+    EXPECT_EQ(clock.pendingCount(), 0u);
+    {
+        QFile part(folder + QStringLiteral("/song.ogg.part"));
+        ASSERT_TRUE(part.open(QIODevice::Append));
+        part.write("tune");
+    }
+    QFile::rename(folder + QStringLiteral("/song.ogg.part"), folder + QStringLiteral("/song.ogg"));
+    ASSERT_TRUE(noticed());
+    clock.advance(DownloadInstaller::pollInterval);
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("report.pdf"), QStringLiteral("song.ogg")}));
+    EXPECT_EQ(clock.pendingCount(), 0u);
+
+    watcher.stop();
+    ASSERT_TRUE(QFile(folder + QStringLiteral("/later.pdf")).open(QIODevice::WriteOnly));
+    QTest::qWait(50);
+    EXPECT_EQ(clock.pendingCount(), 0u);
 }

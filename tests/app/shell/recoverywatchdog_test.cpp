@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 using namespace tarvio;
 
@@ -174,6 +175,123 @@ TEST(RecoveryWatchdogBeatsTest, RisingBeatsKeepItAndTwelveSilentSecondsRelaunch)
     second(false);
     EXPECT_EQ(relaunches, 1);
     EXPECT_EQ(posted, 0);
+}
+
+// With the main loop's own report the watchdog keeps no timer while the
+// main thread waits, and counts only one unbroken stretch of work.
+class QuietWatchdogTest : public testing::Test {
+protected:
+    QuietWatchdogTest()
+    {
+        RecoveryWatchdog::Hooks hooks;
+        hooks.clock = &clock;
+        hooks.postToWatchdog = [this](std::function<void()> fn) { queue.push_back(std::move(fn)); };
+        hooks.postToMain = [this](std::function<void()>) { ++postedToMain; };
+        hooks.relaunch = [this] {
+            ++relaunches;
+            return true;
+        };
+        hooks.endProcess = [] {};
+        hooks.mainBusySeconds = [this]() -> std::optional<double> {
+            if (!wokeAt)
+                return std::nullopt;
+            return clock.monotonicSeconds() - *wokeAt;
+        };
+        watchdog = std::make_unique<RecoveryWatchdog>(hooks);
+    }
+    void run()
+    {
+        while (!queue.empty()) {
+            auto fn = std::move(queue.front());
+            queue.pop_front();
+            fn();
+        }
+    }
+    void wake()
+    {
+        wokeAt = clock.monotonicSeconds();
+        watchdog->mainWoke();
+        run();
+    }
+    void wait() { wokeAt.reset(); }
+    void pass(double seconds)
+    {
+        clock.advance(seconds);
+        run();
+    }
+
+    FakeClock clock;
+    std::deque<std::function<void()>> queue;
+    std::optional<double> wokeAt; // nothing: the main loop waits
+    int relaunches = 0;
+    int postedToMain = 0;
+    std::unique_ptr<RecoveryWatchdog> watchdog;
+};
+
+TEST_F(QuietWatchdogTest, SleepsWhileTheMainThreadWaitsAndLooksAgainWhenItWakes)
+{
+    watchdog->start(true);
+    run();
+    EXPECT_EQ(clock.pendingCount(), 0u);
+    for (int i = 0; i < 20; ++i) {
+        wake();
+        EXPECT_EQ(clock.pendingCount(), 1u);
+        watchdog->mainWoke(); // awake already: nothing posted
+        EXPECT_TRUE(queue.empty());
+        pass(0.01);
+        wait();
+        pass(RecoveryWatchdog::hangSeconds);
+        EXPECT_EQ(clock.pendingCount(), 0u);
+    }
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_EQ(postedToMain, 0);
+}
+
+TEST_F(QuietWatchdogTest, OnlyOneUnbrokenStretchOfTwelveSecondsIsAHang)
+{
+    watchdog->start(true);
+    run();
+    // Busy 5 s, waits, busy again from 11 s on: hung 12 s after that wake.
+    wake();
+    pass(5);
+    wait();
+    pass(6);
+    wake();
+    pass(11.9);
+    EXPECT_EQ(relaunches, 0);
+    pass(0.2);
+    EXPECT_EQ(relaunches, 1);
+}
+
+TEST_F(QuietWatchdogTest, DisabledItNeverLooksAndEnabledItLooksAtTheNextWake)
+{
+    watchdog->start(false);
+    run();
+    wake();
+    pass(60);
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_EQ(clock.pendingCount(), 0u);
+    wait();
+    watchdog->setEnabled(true);
+    run();
+    EXPECT_EQ(clock.pendingCount(), 0u);
+    wake();
+    pass(RecoveryWatchdog::hangSeconds + 0.1);
+    EXPECT_EQ(relaunches, 1);
+}
+
+TEST_F(QuietWatchdogTest, StopCancelsItsLook)
+{
+    watchdog->start(true);
+    run();
+    wake();
+    watchdog->stop();
+    run();
+    EXPECT_EQ(clock.pendingCount(), 0u);
+    wait();
+    wake();
+    pass(30);
+    EXPECT_EQ(relaunches, 0);
 }
 
 } // namespace
