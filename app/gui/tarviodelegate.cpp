@@ -261,9 +261,12 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (!self || self->m_startShown || self->m_terminated)
             return;
         self->m_startShown = true;
+        // Placed at once, as they were when they came before the first frame.
+        self->m_placeAtOnce = true;
         self->greet();
         self->decideOnboarding();
         self->openStartTab(self->m_arguments);
+        self->m_placeAtOnce = false;
     };
     if (m_panel->isVisible()) {
         m_panel->afterFirstFrame(greetAndOpen);

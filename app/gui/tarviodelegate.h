@@ -210,6 +210,7 @@ private:
     bool m_capsLockWasOn = false;
     bool m_launched = false;
     bool m_startShown = false;
+    bool m_placeAtOnce = false;
     bool m_terminated = false;
     bool m_hotKeysReady = false;
     bool m_lastLockState = false;
