@@ -127,6 +127,7 @@
 #include <QSocketNotifier>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cerrno>
@@ -151,6 +152,10 @@ Q_IMPORT_QML_PLUGIN(Tarvio_AppsPlugin)
 using namespace tarvio;
 
 namespace {
+
+// Start-up steps, timed by the benches (QT_LOGGING_RULES="tarvio.startup=true"
+// with a message pattern holding %{time process}).
+Q_LOGGING_CATEGORY(lcStartup, "tarvio.startup", QtWarningMsg)
 
 int quitSignalFds[2] = {-1, -1};
 
@@ -203,6 +208,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // Read before anything can start a child process.
     const std::optional<pid_t> previous = takeRelaunchWaitPid();
 
+    qCDebug(lcStartup) << "main";
     if (!checkDisplay(argc, argv))
         return 1;
     // The note editor's web view is loaded late, as a QML module; with the
@@ -237,6 +243,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         return *exitCode;
 
     const std::unique_ptr<QSocketNotifier> quitSignals = installQuitSignals();
+    qCDebug(lcStartup) << "application";
 
     QtClock clock;
     const AppPaths paths = AppPaths::fromEnvironment();
@@ -303,6 +310,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         .previewNotification = QCoreApplication::arguments().contains(QStringLiteral("--preview-native-notification")),
     });
     model.start();
+    qCDebug(lcStartup) << "model";
     QtScreens screens(c, root);
     X11Permissions permissions(c, &inputAudio);
     X11InputMonitor input(c, root);
@@ -479,6 +487,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     media.start();
     media.publish();
     apps.publish();
+    qCDebug(lcStartup) << "areas";
 
     // The views reach the model and the panels as singletons.
     QmlInstance<AppModel>::set(&model);
@@ -490,6 +499,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                          [](const QUrl& url) { QDesktopServices::openUrl(url); }, media.recognition()},
                         TarvioDelegate::islandShell(window));
     island.publish();
+    qCDebug(lcStartup) << "island view-models";
 
     // The assistant and the account-limit readers.
     AiModule ai(clock, defaults.standard(), model,
@@ -512,6 +522,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                          .pid = qint64(::getpid())});
     update.start();
     update.publish();
+    qCDebug(lcStartup) << "assistant and updates";
 
     UiKit kit(clock);
     viewKit = &kit;
@@ -534,6 +545,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     connectUiKitToModel(kit, model, {&island.quickSettings()});
     registerHandwritingFont();
     kit.appearance.refresh();
+    qCDebug(lcStartup) << "kit";
 
     X11WindowServer windowServer(c, root, 0);
     auto windowList = std::make_shared<X11WindowList>();
@@ -670,6 +682,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // among them) loads the server's libraries.
     calendarStore.loadWhenAsked();
     delegate.applicationDidFinishLaunching();
+    qCDebug(lcStartup) << "launched";
     timer.startEffects();
     // Loading leaves freed heap pages behind; hand them back once it settles.
     clock.after(2.0, [] { ::malloc_trim(0); });

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QRegion>
 #include <cmath>
+#include <utility>
 
 namespace tarvio {
 
@@ -48,7 +49,23 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
     }
     // Swaps may be announced on the render thread.
     connect(
-        this, &QQuickWindow::frameSwapped, this, [this] { m_firstFrameShown = true; }, Qt::QueuedConnection);
+        this, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (m_firstFrameShown)
+                return;
+            m_firstFrameShown = true;
+            for (auto& next : std::exchange(m_afterFirstFrame, {}))
+                next();
+        },
+        Qt::QueuedConnection);
+}
+
+void IslandPanel::afterFirstFrame(std::function<void()> next)
+{
+    if (m_firstFrameShown)
+        next();
+    else
+        m_afterFirstFrame.push_back(std::move(next));
 }
 
 IslandPanel::~IslandPanel()

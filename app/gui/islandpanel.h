@@ -12,6 +12,7 @@
 #include <QQuickView>
 #include <QUrl>
 #include <functional>
+#include <vector>
 
 class QDropEvent;
 
@@ -67,6 +68,10 @@ public:
     bool renderingActive() const { return m_rendering.active(); }
     // True once a frame of the window has reached the screen.
     bool firstFrameShown() const { return m_firstFrameShown; }
+    // Runs `next` once the first frame has reached the screen (at once if it
+    // has), so start-up work that the resting island does not show stays off
+    // that frame.
+    void afterFirstFrame(std::function<void()> next);
     // True while the window is on screen at all.
     bool ordered() const { return isVisible(); }
 
@@ -113,6 +118,7 @@ private:
     bool m_allCorners = false;
     SurfaceRenderingState m_rendering;
     bool m_firstFrameShown = false;
+    std::vector<std::function<void()>> m_afterFirstFrame;
     bool m_wasExposed = false;
     int m_level = 25;
     QRect m_lastInput;

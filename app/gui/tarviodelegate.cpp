@@ -27,6 +27,7 @@
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <unistd.h>
 
@@ -252,9 +253,27 @@ void TarvioDelegate::applicationDidFinishLaunching()
     // The model started media with its own start.
     if (m_arguments.contains(QStringLiteral("--settings")))
         showSettings();
-    greet();
-    decideOnboarding();
-    openStartTab(m_arguments);
+    // The greeting, the guide or tour and a tab asked for at launch come
+    // after the resting island's first frame, which then loads none of their
+    // views. A window that is not on screen draws no frame; one that is gets
+    // a little while to draw it.
+    const auto greetAndOpen = [self] {
+        if (!self || self->m_startShown || self->m_terminated)
+            return;
+        self->m_startShown = true;
+        // Placed at once, as they were when they came before the first frame.
+        self->m_placeAtOnce = true;
+        self->greet();
+        self->decideOnboarding();
+        self->openStartTab(self->m_arguments);
+        self->m_placeAtOnce = false;
+    };
+    if (m_panel->isVisible()) {
+        m_panel->afterFirstFrame(greetAndOpen);
+        QTimer::singleShot(2000, this, greetAndOpen);
+    } else {
+        greetAndOpen();
+    }
     if (m_arguments.contains(QStringLiteral("--preview-charging-glow"))) {
         QPointer<SystemModule> system(&m_system);
         m_p.clock->after(5.0, [system] {

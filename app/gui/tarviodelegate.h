@@ -160,6 +160,9 @@ public:
     void handOver(const QStringList& options);
 
     IslandPanel* panel() const { return m_panel.get(); }
+    // True once the launch's greeting and start tab have been shown (after
+    // the island's first frame).
+    bool startShown() const { return m_startShown; }
     const VisibilityRules& visibility() const { return m_rules; }
 
 private:
@@ -208,6 +211,8 @@ private:
     bool m_panelWasExpanded = false;
     bool m_capsLockWasOn = false;
     bool m_launched = false;
+    bool m_startShown = false;
+    bool m_placeAtOnce = false;
     bool m_terminated = false;
     bool m_hotKeysReady = false;
     bool m_lastLockState = false;

@@ -71,7 +71,7 @@ void TarvioDelegate::updatePanelFrame(bool animated)
     const PlacementState state = placementState(m_model, m_system.hudState());
     // Before the first frame there is nothing on screen to move from, and an
     // animation would make that frame the whole canvas.
-    if (!m_panel->firstFrameShown())
+    if (!m_panel->firstFrameShown() || m_placeAtOnce)
         animated = false;
     m_frameMover->update(geometry, *screen, state, m_model.settings(), wasExpanded, animated);
 

@@ -91,9 +91,14 @@ Item {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: (point) => menu.popupAt(faces.mapToGlobal(point.position))
+        onTapped: (point) => faces.popupMenuAt(faces.mapToGlobal(point.position))
     }
-    IslandContextMenu {
-        id: menu
+    // Made at the first right click: the resting island loads no menu (its
+    // controls' module costs the first frame more than all the rest).
+    property QtObject menu: null
+    function popupMenuAt(globalPoint) {
+        if (!menu)
+            menu = Qt.createComponent("IslandContextMenu.qml").createObject(faces)
+        menu.popupAt(globalPoint)
     }
 }

@@ -116,6 +116,8 @@ protected:
         delegate = std::make_unique<TarvioDelegate>(model, areas.system, p, args);
         window = delegate.get();
         delegate->applicationDidFinishLaunching();
+        // The greeting and the start tab follow the island's first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->startShown(); }, 5000));
     }
 
     void press(QWindow* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})

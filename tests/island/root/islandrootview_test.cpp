@@ -412,9 +412,13 @@ TEST_F(IslandRootTest, ContextMenuTogglesTheIsland)
 TEST_F(IslandRootTest, ContextMenuOpensAtThePointer)
 {
     show({170, 30});
+    EXPECT_FALSE(view->rootObject()->findChild<QObject*>(QStringLiteral("islandContextMenu")))
+        << "the resting island makes no menu";
+    QObject* faces = view->rootObject()->findChild<QObject*>(QStringLiteral("islandFaces"));
+    ASSERT_TRUE(faces);
+    QMetaObject::invokeMethod(faces, "popupMenuAt", Q_ARG(QVariant, QVariant(QPointF(40, 20))));
     QObject* menu = view->rootObject()->findChild<QObject*>(QStringLiteral("islandContextMenu"));
     ASSERT_TRUE(menu);
-    QMetaObject::invokeMethod(menu, "popupAt", Q_ARG(QVariant, QVariant(QPointF(40, 20))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("menuOpen").toBool(); }, 2000));
     EXPECT_TRUE(model.transientInteraction());
     const QString dir = qEnvironmentVariable("TARVIO_SHOTS_DIR");
