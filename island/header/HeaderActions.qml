@@ -34,7 +34,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         // Republishes the anchors whenever the row moves inside the panel.
-        onXChanged: root.moved()
+        onXChanged: root.move()
         Repeater {
             model: IslandHeader.actionIds
             delegate: Item {
@@ -127,13 +127,17 @@ Item {
     }
 
     signal moved()
-    onXChanged: moved()
-    onYChanged: moved()
-    onWidthChanged: moved()
+    // Once per turn of the event loop: a growing panel changes its width and
+    // height in the same frame, and each action would publish twice.
+    function move() { Qt.callLater(root.publishMoves) }
+    function publishMoves() { root.moved() }
+    onXChanged: move()
+    onYChanged: move()
+    onWidthChanged: move()
     Connections {
         target: root.anchorSpace
-        function onWidthChanged() { root.moved() }
-        function onHeightChanged() { root.moved() }
+        function onWidthChanged() { root.move() }
+        function onHeightChanged() { root.move() }
     }
 
     HeaderContextMenu {
