@@ -34,7 +34,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
         // Republishes the anchors whenever the row moves inside the panel.
-        onXChanged: root.move()
+        onXChanged: root.moved()
         Repeater {
             model: IslandHeader.actionIds
             delegate: Item {
@@ -127,17 +127,13 @@ Item {
     }
 
     signal moved()
-    // Once per turn of the event loop: a growing panel changes its width and
-    // height in the same frame, and each action would publish twice.
-    function move() { Qt.callLater(root.publishMoves) }
-    function publishMoves() { root.moved() }
-    onXChanged: move()
-    onYChanged: move()
-    onWidthChanged: move()
+    onXChanged: moved()
+    onYChanged: moved()
+    onWidthChanged: moved()
     Connections {
         target: root.anchorSpace
-        function onWidthChanged() { root.move() }
-        function onHeightChanged() { root.move() }
+        function onWidthChanged() { root.moved() }
+        function onHeightChanged() { root.moved() }
     }
 
     HeaderContextMenu {
