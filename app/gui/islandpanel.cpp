@@ -233,6 +233,9 @@ QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
     if (value.metaType() == QMetaType::fromType<QJSValue>())
         value = value.value<QJSValue>().toVariant();
     const QVariantMap o = value.toMap();
+    if (m_cut.valid && m_cut.local == local && m_cut.dpr == dpr && m_cut.allCorners == m_allCorners
+        && m_cut.radius == m_presentedRadius && m_cut.outline == o)
+        return m_cut.polygon;
     NotchSilhouette outline;
     outline.attached = !m_allCorners;
     double x = 0, width = local.width(), height = local.height();
@@ -263,7 +266,14 @@ QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
     path.translate(local.x() + x, local.y());
     QTransform scale;
     scale.scale(dpr, dpr);
-    return scale.map(path.simplified().toFillPolygon()).toPolygon();
+    // One outline without badges is already simple; the boolean pass is
+    // the dearest step of a cut made at every frame of a move.
+    int subpaths = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        subpaths += path.elementAt(i).isMoveTo() ? 1 : 0;
+    const QPainterPath simple = subpaths > 1 ? path.simplified() : path;
+    m_cut = {local, dpr, o, m_allCorners, m_presentedRadius, scale.map(simple.toFillPolygon()).toPolygon(), true};
+    return m_cut.polygon;
 }
 
 void IslandPanel::followOutline()

@@ -11,6 +11,7 @@
 #include <QPolygon>
 #include <QQuickView>
 #include <QUrl>
+#include <QVariantMap>
 #include <functional>
 #include <vector>
 
@@ -124,6 +125,18 @@ private:
     QRect m_lastInput;
     QRect m_lastVisible;
     QPolygon m_lastShape;
+    // The last cut and what it was made of: each frame of a move asks twice
+    // (the surface, then the outline it drew), and a resting island again.
+    struct OutlineCut {
+        QRectF local;
+        double dpr = 0;
+        QVariantMap outline;
+        bool allCorners = false;
+        double radius = 0;
+        QPolygon polygon;
+        bool valid = false;
+    };
+    mutable OutlineCut m_cut;
     bool m_shaped = false;
 };
 

@@ -42,10 +42,12 @@ Item {
             width: Math.max(0, row.width - tabBar.width - row.spacing)
             height: row.height
 
+            // Not the slot's visible: a closed panel hides it, and the
+            // actions would be built again at every open.
             Loader {
                 id: actions
                 objectName: "headerActions"
-                active: actionsSlot.visible && root.actionsAvailable
+                active: !PanelView.minimalInterface && root.actionsAvailable
                 source: active ? root.actionsFile : ""
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tarvio.Ui
 import Tarvio.Island
 
@@ -12,6 +11,16 @@ Item {
     objectName: "expandedPanel"
     // Kept while the island is closed; its views hear that they went.
     property bool open: true
+    // A closed panel takes back its open size out of sight: no motion, and
+    // no frame for it a moment later.
+    onOpenChanged: {
+        if (open) {
+            clipped.settle()
+        } else {
+            still.stop()
+            clipped.moving = false
+        }
+    }
 
     onWidthChanged: PanelView.setPanelSize(width, height)
     onHeightChanged: PanelView.setPanelSize(width, height)
@@ -25,26 +34,14 @@ Item {
         continuousCorners: false
     }
 
-    NotchSilhouette {
-        id: outline
-        anchors.fill: parent
-        visible: false
-        needed: clipped.layer.enabled
-        radius: 28
-        attached: AppModel.isAttachedToEdge
-        shoulder: 12.5
-        continuousCorners: false
-    }
-
     Item {
         id: clipped
         anchors.fill: parent
-        // The software renderer runs no shader effects: the mask would hide
-        // the whole content there, so it clips to the bounds instead. The
-        // mask is an offscreen pass of the whole content, made only once the
-        // size holds still: a growing panel would redraw and reallocate it at
-        // every frame. While it moves, the content clips to its bounds.
-        readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+        // Cut to the bounds, not by a mask of the outline: the content keeps
+        // its padding inside the outline's corners and shoulders, and a mask
+        // is an offscreen pass of the whole content each time the panel
+        // comes to rest, dearer on a software rasteriser than the move.
+        clip: true
         // Only a size that changes after creation is motion: a panel made at
         // its size is laid out at it, so what it shows is where it is.
         property bool moving: false
@@ -53,7 +50,7 @@ Item {
         onWidthChanged: clipped.settle()
         onHeightChanged: clipped.settle()
         function settle() {
-            if (!clipped.made)
+            if (!clipped.made || !root.open)
                 return
             clipped.moving = true
             still.restart()
@@ -63,9 +60,6 @@ Item {
             interval: 120
             onTriggered: clipped.moving = false
         }
-        clip: software || moving
-        layer.enabled: root.open && !software && !moving && width > 0 && height > 0
-        layer.effect: OpacityMask { maskSource: outline }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 

@@ -30,13 +30,22 @@ PanelViewModel::PanelViewModel(AppModel& model, IslandRootModel& root, const Med
     if (media)
         connect(media, &MediaState::lyricsChanged, this, &PanelViewModel::refresh);
     connect(&root, &IslandRootModel::changed, this, &PanelViewModel::refresh);
-    connect(root.panel(), &PanelState::anchorsChanged, this, &PanelViewModel::refresh);
+    connect(root.panel(), &PanelState::anchorsChanged, this, &PanelViewModel::placePopover);
 }
 
 void PanelViewModel::refresh()
 {
     ++m_revision;
     Q_EMIT changed();
+    placePopover();
+}
+
+void PanelViewModel::placePopover()
+{
+    QVariantMap placed = popover();
+    if (placed == m_placed)
+        return;
+    m_placed = std::move(placed);
     Q_EMIT popoverChanged();
 }
 
@@ -138,7 +147,7 @@ void PanelViewModel::setPanelSize(double width, double height)
         return;
     m_panelWidth = width;
     m_panelHeight = height;
-    Q_EMIT popoverChanged();
+    placePopover();
 }
 
 QVariantMap PanelViewModel::popover() const

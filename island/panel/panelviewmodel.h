@@ -82,12 +82,15 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // The panel's size moves the popover only: a growing panel does not
-    // rebuild the tab bar and the rest at every frame.
+    // The panel's size and the actions' anchors move the popover only: a
+    // growing panel does not rebuild the tab bar and the rest at every frame.
     void popoverChanged();
 
 private:
     void refresh();
+    // Told only when the placement differs: without a popover, a moving
+    // panel's anchors change nothing.
+    void placePopover();
 
     AppModel& m_model;
     const MediaState* m_media;
@@ -95,6 +98,7 @@ private:
     int m_revision = 0;
     double m_panelWidth = 0;
     double m_panelHeight = 0;
+    QVariantMap m_placed;
 };
 
 // The view-model as the PanelView singleton of Tarvio.Island, built over
