@@ -266,69 +266,121 @@ function(_tarvio_test_target target)
   tarvio_use_test_pch(${target} ${ARGN})
 endfunction()
 
+# Whether what `libs` link, all the way down, holds Qt QML or Qt Quick.
+function(_tarvio_links_qml libs out)
+  set(${out} FALSE PARENT_SCOPE)
+  set(seen)
+  set(queue ${libs})
+  while(queue)
+    list(POP_FRONT queue lib)
+    string(REGEX REPLACE "^\\$<(LINK_ONLY|BUILD_INTERFACE):(.*)>$" "\\2" lib "${lib}")
+    string(REGEX REPLACE "^Qt::" "Qt6::" lib "${lib}")
+    if(lib MATCHES "^Qt6::(Qml|Quick)")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET "${lib}" OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(more ${lib} ${property})
+      if(more)
+        list(APPEND queue ${more})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# A folder's test files that need no QML are linked apart from those that
+# do, into tests_<folder>[_gui]_qtquick: a test process then loads only the
+# Qt libraries its own cases use, which is most of its start-up. The cases
+# keep their names (the folder's executable name is their prefix) and one
+# lock, so they still run one at a time.
 function(_tarvio_link_test_groups)
-  include(GoogleTest)
   get_property(groups DIRECTORY PROPERTY TARVIO_TEST_GROUPS)
   foreach(group ${groups})
-    get_property(main DIRECTORY PROPERTY TARVIO_TEST_${group}_MAIN)
-    get_property(timeout DIRECTORY PROPERTY TARVIO_TEST_${group}_TIMEOUT)
-    get_property(labels DIRECTORY PROPERTY TARVIO_TEST_${group}_LABELS)
     get_property(files DIRECTORY PROPERTY TARVIO_TEST_${group}_FILES)
-    if(TARVIO_UNITY)
-      # The files nothing was added to are compiled together, in batches, in
-      # one object library; their own targets stay, out of "all", for
-      # compiling one file alone and for the compile database.
-      set(alone)
-      set(batched)
-      set(libs)
-      foreach(file ${files})
-        _tarvio_test_file_state(${file} state)
-        get_target_property(recorded ${file} TARVIO_TEST_STATE)
-        if(state STREQUAL recorded)
-          get_target_property(src ${file} SOURCES)
-          get_target_property(file_libs ${file} TARVIO_TEST_LIBS)
-          list(APPEND batched ${src})
-          if(file_libs)
-            list(APPEND libs ${file_libs})
-          endif()
-          set_target_properties(${file} PROPERTIES EXCLUDE_FROM_ALL ON)
-        else()
-          list(APPEND alone ${file})
-        endif()
-      endforeach()
-      if(batched)
-        list(REMOVE_DUPLICATES libs)
-        add_library(${group}_cases OBJECT ${batched})
-        _tarvio_test_target(${group}_cases ${libs})
-        set_target_properties(${group}_cases PROPERTIES UNITY_BUILD ON
-          UNITY_BUILD_BATCH_SIZE ${TARVIO_UNITY_TEST_BATCH})
-        list(APPEND alone ${group}_cases)
+    set(plain)
+    set(qml)
+    foreach(file ${files})
+      get_target_property(libs ${file} LINK_LIBRARIES)
+      _tarvio_links_qml("${libs}" uses_qml)
+      if(uses_qml)
+        list(APPEND qml ${file})
+      else()
+        list(APPEND plain ${file})
       endif()
-      set(files ${alone})
+    endforeach()
+    if(plain AND qml)
+      _tarvio_link_test_group(${group} ${group} "${plain}")
+      _tarvio_link_test_group(${group} ${group}_qtquick "${qml}")
+    else()
+      _tarvio_link_test_group(${group} ${group} "${files}")
     endif()
-    add_executable(${group} ${main})
-    target_link_libraries(${group} PRIVATE ${files} GTest::gtest Qt6::Core)
-    if(main MATCHES "_gui\\.cpp$")
-      target_link_libraries(${group} PRIVATE Qt6::Gui)
-    endif()
-    # One value per property: the discovered tests' properties pass through
-    # a list, where a semicolon inside a value would split it.
-    set(properties TIMEOUT ${timeout} ENVIRONMENT "TARVIO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      ENVIRONMENT_MODIFICATION "TARVIO_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
-    if(labels)
-      list(APPEND properties LABELS "${labels}")
-    endif()
-    # The cases of one executable share what its files share (bus names,
-    # the X selections, the focused window): one at a time, as before, while
-    # the executables run beside each other.
-    list(APPEND properties RESOURCE_LOCK ${group})
-    # Listed when CTest runs, not at build time: listing starts the Qt
-    # application, which the build must not need a display for. Named
-    # parameters only: the printed value holds addresses, which would give
-    # a case another name in every build.
-    gtest_discover_tests(${group} TEST_PREFIX "${group}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      NO_PRETTY_VALUES PROPERTIES ${properties})
   endforeach()
+endfunction()
+
+# The executable `name` of the test files `files` of the group `group`.
+function(_tarvio_link_test_group group name files)
+  include(GoogleTest)
+  get_property(main DIRECTORY PROPERTY TARVIO_TEST_${group}_MAIN)
+  get_property(timeout DIRECTORY PROPERTY TARVIO_TEST_${group}_TIMEOUT)
+  get_property(labels DIRECTORY PROPERTY TARVIO_TEST_${group}_LABELS)
+  if(TARVIO_UNITY)
+    # The files nothing was added to are compiled together, in batches, in
+    # one object library; their own targets stay, out of "all", for
+    # compiling one file alone and for the compile database.
+    set(alone)
+    set(batched)
+    set(libs)
+    foreach(file ${files})
+      _tarvio_test_file_state(${file} state)
+      get_target_property(recorded ${file} TARVIO_TEST_STATE)
+      if(state STREQUAL recorded)
+        get_target_property(src ${file} SOURCES)
+        get_target_property(file_libs ${file} TARVIO_TEST_LIBS)
+        list(APPEND batched ${src})
+        if(file_libs)
+          list(APPEND libs ${file_libs})
+        endif()
+        set_target_properties(${file} PROPERTIES EXCLUDE_FROM_ALL ON)
+      else()
+        list(APPEND alone ${file})
+      endif()
+    endforeach()
+    if(batched)
+      list(REMOVE_DUPLICATES libs)
+      add_library(${name}_cases OBJECT ${batched})
+      _tarvio_test_target(${name}_cases ${libs})
+      set_target_properties(${name}_cases PROPERTIES UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${TARVIO_UNITY_TEST_BATCH})
+      list(APPEND alone ${name}_cases)
+    endif()
+    set(files ${alone})
+  endif()
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${files} GTest::gtest Qt6::Core)
+  if(main MATCHES "_gui\\.cpp$")
+    target_link_libraries(${name} PRIVATE Qt6::Gui)
+  endif()
+  # One value per property: the discovered tests' properties pass through
+  # a list, where a semicolon inside a value would split it.
+  set(properties TIMEOUT ${timeout} ENVIRONMENT "TARVIO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT_MODIFICATION "TARVIO_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+  if(labels)
+    list(APPEND properties LABELS "${labels}")
+  endif()
+  # The cases of one folder share what its files share (bus names, the X
+  # selections, the focused window): one at a time, as before, while the
+  # folders run beside each other.
+  list(APPEND properties RESOURCE_LOCK ${group})
+  # Listed when CTest runs, not at build time: listing starts the Qt
+  # application, which the build must not need a display for. Named
+  # parameters only: the printed value holds addresses, which would give
+  # a case another name in every build.
+  gtest_discover_tests(${name} TEST_PREFIX "${group}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()
 
 # qt_standard_project_setup() turns moc on for every target. A target with
