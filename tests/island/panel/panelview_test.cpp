@@ -13,9 +13,11 @@
 #include "ui/qmlinstance.h"
 #include "ui/uikit.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -43,14 +45,28 @@ protected:
     }
     void TearDown() override
     {
-        view.reset();
+        dropView();
         QmlInstance<IslandRootModel>::set(nullptr);
+    }
+    // Qt frees an incubation still running at its engine's destruction
+    // twice: the view's asynchronous creations land before it goes, as the
+    // program's panel does.
+    void dropView()
+    {
+        if (view) {
+            QQmlIncubationController* incubation = view->engine()->incubationController();
+            const QDeadlineTimer deadline(5000);
+            while (incubation && incubation->incubatingObjectCount() > 0 && !deadline.hasExpired())
+                incubation->incubateFor(10);
+        }
+        view.reset();
     }
 
     void open(IslandTab tab)
     {
         model.setActiveTab(tab);
         model.setExpanded(true);
+        dropView();
         view = std::make_unique<QQuickView>();
         installUiKit(*view->engine(), kit);
         view->setColor(QColor(0x7a, 0x9c, 0xc6));
@@ -279,7 +295,7 @@ TEST_F(PanelViewTest, EveryTabCreatesItsView)
         // A view's asynchronous loaders must land before the engine goes:
         // Qt frees an incubation still running at its destruction twice.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !anyLoaderLoading(view->rootObject()); }, 5000));
-        view.reset();
+        dropView();
     }
 }
 
