@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <deque>
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace tarvio {
 
@@ -60,6 +62,60 @@ void* onDemandSymbol(const char* fileName, const char* symbol)
     if (!entry)
         qWarning("%s has no %s", fileName, symbol);
     return entry;
+}
+
+namespace {
+
+struct BackendGate {
+    int holds = 0;
+    bool draining = false;
+    std::deque<std::function<void()>> waiting;
+};
+
+BackendGate& backendGate()
+{
+    static BackendGate gate;
+    return gate;
+}
+
+} // namespace
+
+OnDemandBackendHold::OnDemandBackendHold() { ++backendGate().holds; }
+
+OnDemandBackendHold::~OnDemandBackendHold()
+{
+    if (!m_held)
+        return;
+    BackendGate& gate = backendGate();
+    if (--gate.holds == 0)
+        gate.waiting.clear();
+}
+
+void OnDemandBackendHold::release()
+{
+    if (!std::exchange(m_held, false))
+        return;
+    BackendGate& gate = backendGate();
+    if (--gate.holds > 0 || gate.draining)
+        return;
+    // Uses asked while these run queue behind them, so the order holds.
+    gate.draining = true;
+    while (!gate.waiting.empty() && gate.holds == 0) {
+        auto work = std::move(gate.waiting.front());
+        gate.waiting.pop_front();
+        work();
+    }
+    gate.draining = false;
+}
+
+void whenOnDemandBackendsMayLoad(std::function<void()> work)
+{
+    BackendGate& gate = backendGate();
+    if (gate.holds > 0 || gate.draining) {
+        gate.waiting.push_back(std::move(work));
+        return;
+    }
+    work();
 }
 
 } // namespace tarvio

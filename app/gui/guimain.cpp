@@ -41,6 +41,7 @@
 #include "features/system/audio/microphones.h"
 #include "features/system/systemmodule.h"
 #include "platform/apppaths.h"
+#include "platform/ondemandmodule.h"
 #include "platform/storedform.h"
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/commandsettingspanes.h"
@@ -54,10 +55,8 @@
 #include "platform/linux/keyeventcode.h"
 #include "platform/linux/linuxpasteboard.h"
 #include "platform/linux/proccamerausage.h"
-#include "platform/linux/pulseinputaudio.h"
-#include "platform/linux/pulseoutputaudio.h"
+#include "platform/linux/pulsebackends.h"
 #include "platform/linux/linuxaccessorybatteries.h"
-#include "platform/linux/pulseoutputdevices.h"
 #include "app/shell/frameanimator.h"
 #include "platform/linux/qtclock.h"
 #include "platform/linux/qtscreens.h"
@@ -78,7 +77,6 @@
 #include "platform/linux/xtestsyntheticinput.h"
 #include "platform/linux/atspiaccessibility.h"
 #include "platform/linux/procprocesses.h"
-#include "platform/linux/pulseaudioclients.h"
 #include "platform/linux/x11activation.h"
 #include "platform/linux/desktopworkspace.h"
 #include "platform/linux/dbusfilemanager.h"
@@ -249,9 +247,12 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     const AppPaths paths = AppPaths::fromEnvironment();
     JsonFileDefaultsDomains defaults(paths);
 
+    // The sound server, the keyring and the accessibility bus load their
+    // libraries after the first frame; what start-up asks of them waits.
+    OnDemandBackendHold heldBackends;
     // System services; declared before the model, so they outlive it.
-    PulseOutputAudio outputAudio(clock);
-    PulseInputAudio inputAudio(clock);
+    OnDemandOutputAudio outputAudio(clock);
+    OnDemandInputAudio inputAudio(clock);
     SystemSoundPlayer soundPlayer;
     LinuxPasteboard pasteboard(clock);
     X11ActiveApplication activeApplication(clock);
@@ -335,7 +336,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                    .openSettingsPage = [&model](const QString& p) { model.setSettingsPage(p); model.openSettings(); },
                                    .input = &input, .applications = &activeApplication, .camera = &camera});
     AtspiAccessibility accessibility;
-    PulseAudioClients audioClients(clock);
+    OnDemandAudioClients audioClients(clock);
     // Only the calling applications' processes are kept and read again.
     ProcProcesses processes([](const QString& identity) { return CommunicationApps::ownerOfLocal(identity).has_value(); });
     // A calling application by its key: its desktop entries, then its window or a fresh start.
@@ -391,7 +392,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     UiKit* viewKit = nullptr; // the kit, once it exists: the gallery opens later
     // The outputs for the volume panel and the connection alerts; the
     // batteries of the accessories around.
-    PulseOutputDevices outputDevices(clock);
+    OnDemandOutputDevices outputDevices(clock);
     outputDevices.start();
     LinuxAccessoryBatteries accessoryBatteries;
     SystemModule system(clock, defaults.standard(), model,
@@ -643,6 +644,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         engine.addImportPath(programDir + QStringLiteral("/../lib/tarvio/qml"));
     };
 
+    platform.afterFirstFrame = [&heldBackends] { heldBackends.release(); };
     platform.onPress = [&timer] { timer.click(); };
     platform.checkForUpdates = [&update] { update.checkForUpdates(); };
     // The areas' global hot keys.

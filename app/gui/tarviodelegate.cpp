@@ -261,6 +261,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
         if (!self || self->m_startShown || self->m_terminated)
             return;
         self->m_startShown = true;
+        if (self->m_p.afterFirstFrame)
+            self->m_p.afterFirstFrame();
         // Placed at once, as they were when they came before the first frame.
         self->m_placeAtOnce = true;
         self->greet();

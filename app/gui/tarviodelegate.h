@@ -81,6 +81,9 @@ public:
         std::function<void(std::function<void()>)> whenPreviousInstanceEnded;
         // Gives the island's QML engine its modules before the first load.
         std::function<void(QQmlEngine&)> prepareEngine;
+        // Once the resting island's first frame is on screen (or when it
+        // cannot come), before the greeting: what start-up held back.
+        std::function<void()> afterFirstFrame;
         SoundPlayer* sounds = nullptr; // the greeting's sound
         LoginItem* loginItem = nullptr; // the General page's launch at login
         HomeWeather* weather = nullptr; // the Home and Weather pages' city and unit

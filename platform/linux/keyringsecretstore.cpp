@@ -1,49 +1,33 @@
 #include "platform/linux/keyringsecretstore.h"
 
-#include <qt6keychain/keychain.h>
-
 namespace tarvio {
-namespace {
 
-template <typename Job>
-Job* makeJob(const QString& service, const QString& account)
+KeyringSecretStore::KeyringSecretStore()
+    : m_backend([]() -> std::unique_ptr<SecretStore> {
+        using Entry = SecretStore* (*)();
+        const auto entry = onDemandEntry<Entry>("tarvio-keyring.so", "tarvio_keyring_secret_store");
+        return std::unique_ptr<SecretStore>(entry ? entry() : nullptr);
+    })
 {
-    auto* job = new Job(service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(account);
-    return job;
 }
-
-} // namespace
 
 void KeyringSecretStore::read(const QString& service, const QString& account,
                               std::function<void(std::optional<QByteArray>)> done)
 {
-    auto* job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* j) {
-        auto* r = static_cast<QKeychain::ReadPasswordJob*>(j);
-        done(r->error() == QKeychain::NoError ? std::optional<QByteArray>(r->binaryData()) : std::nullopt);
-    });
-    job->start();
+    m_backend.use([service, account, done](SecretStore& s) { s.read(service, account, done); },
+                  [done] { done(std::nullopt); });
 }
 
 void KeyringSecretStore::write(const QString& service, const QString& account, const QByteArray& value,
                                std::function<void(std::optional<QString>)> done)
 {
-    auto* job = makeJob<QKeychain::WritePasswordJob>(service, account);
-    job->setBinaryData(value);
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* j) {
-        done(j->error() == QKeychain::NoError ? std::nullopt : std::optional<QString>(j->errorString()));
-    });
-    job->start();
+    m_backend.use([service, account, value, done](SecretStore& s) { s.write(service, account, value, done); },
+                  [done] { done(QStringLiteral("The keyring cannot be reached.")); });
 }
 
 void KeyringSecretStore::remove(const QString& service, const QString& account, std::function<void()> done)
 {
-    auto* job = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job*) { done(); });
-    job->start();
+    m_backend.use([service, account, done](SecretStore& s) { s.remove(service, account, done); }, done);
 }
 
 } // namespace tarvio

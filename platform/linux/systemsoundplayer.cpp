@@ -5,25 +5,30 @@
 
 #include <QFileInfo>
 #include <atomic>
-#include <canberra.h>
+#include <cstdint>
 
 namespace tarvio {
 
 namespace {
 
-// One context for the whole process, never destroyed: destroying it unloads
-// the sound-server driver while that driver's thread may still be running,
-// which crashes the process.
-ca_context* processCanberra()
+// The event sounds' module, opened at the first named sound.
+struct CanberraEntries {
+    bool (*play)(std::uint32_t id, const char* eventId) = nullptr;
+    void (*cancel)(std::uint32_t id) = nullptr;
+};
+
+std::atomic<bool> canberraAsked = false;
+
+const CanberraEntries* canberra()
 {
-    static ca_context* context = [] {
-        ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
-            return static_cast<ca_context*>(nullptr);
-        ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "Tarvio", nullptr);
-        return c;
+    static const CanberraEntries entries = [] {
+        canberraAsked = true;
+        CanberraEntries e;
+        e.play = onDemandEntry<decltype(e.play)>("tarvio-canberra.so", "tarvio_canberra_play");
+        e.cancel = onDemandEntry<decltype(e.cancel)>("tarvio-canberra.so", "tarvio_canberra_cancel");
+        return e;
     }();
-    return context;
+    return entries.play && entries.cancel ? &entries : nullptr;
 }
 
 // Ids are process-wide because every player shares the one context.
@@ -39,20 +44,17 @@ constexpr SoundPlayer::SoundId fileSoundBit = SoundPlayer::SoundId(1) << 63;
 
 } // namespace
 
-SystemSoundPlayer::SystemSoundPlayer() : m_canberra(processCanberra()) {}
-
 SystemSoundPlayer::~SystemSoundPlayer() = default;
 
 SoundPlayer::SoundId SystemSoundPlayer::playNamed(const QString& name)
 {
+    // An unknown name costs no load.
     const auto event = soundThemeEventId(name);
-    if (!event || !m_canberra)
+    const CanberraEntries* sounds = event ? canberra() : nullptr;
+    if (!sounds)
         return 0;
     const SoundId id = nextSoundId();
-    const QByteArray eventId = event->toLatin1();
-    const int rc = ca_context_play(m_canberra, uint32_t(id), CA_PROP_EVENT_ID, eventId.constData(),
-                                   CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-    return rc == CA_SUCCESS ? id : 0;
+    return sounds->play(std::uint32_t(id), event->toLatin1().constData()) ? id : 0;
 }
 
 SoundPlayer::SoundId SystemSoundPlayer::playFile(const QString& path)
@@ -80,8 +82,9 @@ void SystemSoundPlayer::stop(SoundId id)
             m_files->stop(id & ~fileSoundBit);
         return;
     }
-    if (m_canberra)
-        ca_context_cancel(m_canberra, uint32_t(id));
+    // No named sound has played before the module is open.
+    if (const CanberraEntries* sounds = canberraAsked ? canberra() : nullptr)
+        sounds->cancel(std::uint32_t(id));
 }
 
 } // namespace tarvio

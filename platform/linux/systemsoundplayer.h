@@ -4,22 +4,18 @@
 
 #include <memory>
 
-struct ca_context;
-
 namespace tarvio {
 
 // Named sounds through libcanberra (the desktop's event sounds), files
-// through Qt Multimedia, which is loaded when a file is first played.
+// through Qt Multimedia; each is loaded when a sound of its kind first plays.
 class SystemSoundPlayer final : public SoundPlayer {
 public:
-    SystemSoundPlayer();
     ~SystemSoundPlayer() override;
     SoundId playNamed(const QString& name) override;
     SoundId playFile(const QString& path) override;
     void stop(SoundId id) override;
 
 private:
-    ca_context* m_canberra = nullptr;
     std::unique_ptr<SoundPlayer> m_files;
     bool m_triedFiles = false;
 };

@@ -3,8 +3,11 @@
 #include "features/apps/terminal/terminalscreen.h"
 #include "features/media/recognition/audiofingerprint.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/linux/atspiaccessibility.h"
 #include "platform/linux/edscalendarstore.h"
+#include "platform/linux/keyringsecretstore.h"
 #include "platform/linux/libarchiveextractor.h"
+#include "platform/linux/pulsebackends.h"
 #include "platform/linux/qtcamera.h"
 #include "platform/linux/systemsoundplayer.h"
 #include "tests/support/loadedlibraries.h"
@@ -29,6 +32,45 @@ TEST(OnDemandModules, EachLibraryIsLoadedWithItsFeaturesFirstUse)
         const char* library;
         std::function<bool()> use; // true when the feature did its work
     } cases[] = {
+        // Before Qt Multimedia and the event sounds, which map it too.
+        {"libpulse.so",
+         [] {
+             FakeClock clock;
+             OnDemandBackendHold startUp;
+             OnDemandOutputAudio audio(clock);
+             bool answered = false;
+             audio.read([&](std::optional<OutputAudioState>) { answered = true; });
+             QCoreApplication::processEvents();
+             if (answered || test::libraryLoaded("libpulse.so"))
+                 return false; // start-up holds it back
+             startUp.release();
+             return QTest::qWaitFor([&] { return answered; }, 10000);
+         }},
+        {"libcanberra.so",
+         [] {
+             SystemSoundPlayer sounds;
+             if (sounds.playNamed(QStringLiteral("No such sound")) != 0 || test::libraryLoaded("libcanberra.so"))
+                 return false; // an unknown name costs no load
+             sounds.stop(sounds.playNamed(QStringLiteral("Tink")));
+             return true;
+         }},
+        {"libqt6keychain.so",
+         [] {
+             KeyringSecretStore secrets;
+             bool answered = false;
+             secrets.read(QStringLiteral("tarvio-test"), QStringLiteral("none"), [&](std::optional<QByteArray> value) {
+                 answered = !value;
+             });
+             return QTest::qWaitFor([&] { return answered; }, 10000);
+         }},
+        {"libatspi.so",
+         [] {
+             AtspiAccessibility accessibility;
+             bool found = true;
+             bool done = false;
+             accessibility.readTree([&](AccessibleTree& tree) { found = !tree.windows(1).empty(); }, [&] { done = true; });
+             return QTest::qWaitFor([&] { return done; }, 10000) && !found;
+         }},
         {"libarchive.so",
          [] {
              test::TempFolder folder;
@@ -85,6 +127,54 @@ TEST(OnDemandModules, EachLibraryIsLoadedWithItsFeaturesFirstUse)
         EXPECT_TRUE(test::libraryLoaded(c.library));
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+}
+
+struct Counter {
+    virtual ~Counter() = default;
+    virtual void add(int n) = 0;
+};
+
+// Start-up's hold: uses wait in order for the release, a backend the
+// module cannot make answers from the event loop, and an unreleased hold
+// drops what waits.
+TEST(OnDemandModules, BackendsWaitForStartUpAndAnswerWithoutTheirModule)
+{
+    struct Sum final : Counter {
+        std::vector<int>* seen;
+        explicit Sum(std::vector<int>* s) : seen(s) {}
+        void add(int n) override { seen->push_back(n); }
+    };
+    std::vector<int> seen;
+    int made = 0;
+    OnDemandBackend<Counter> counter([&]() -> std::unique_ptr<Counter> {
+        ++made;
+        return std::make_unique<Sum>(&seen);
+    });
+    {
+        OnDemandBackendHold startUp;
+        for (int n : {1, 2, 3})
+            counter.use([n](Counter& c) { c.add(n); });
+        EXPECT_EQ(made, 0);
+        startUp.release();
+        EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+        counter.use([](Counter& c) { c.add(4); });
+        EXPECT_EQ(seen.back(), 4);
+    }
+    EXPECT_EQ(made, 1);
+
+    OnDemandBackend<Counter> missing([] { return std::unique_ptr<Counter>(); });
+    int absent = 0;
+    missing.use([](Counter&) { ADD_FAILURE(); }, [&] { ++absent; });
+    EXPECT_EQ(absent, 0) << "answered before the call returned";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(absent, 1);
+
+    {
+        OnDemandBackendHold quitEarly;
+        counter.use([](Counter& c) { c.add(5); });
+    }
+    counter.use([](Counter& c) { c.add(6); });
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 6}));
 }
 
 } // namespace
