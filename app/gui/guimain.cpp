@@ -485,7 +485,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     info.publish();
     clipboard.publish();
     notes.publish();
-    media.start();
+    // Now Playing's adapter and the media keys start after the first frame.
     media.publish();
     apps.publish();
     qCDebug(lcStartup) << "areas";
@@ -544,7 +544,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // Typography, haptics, the kit's translator and the quick settings
     // follow the settings from now on.
     connectUiKitToModel(kit, model, {&island.quickSettings()});
-    registerHandwritingFont();
     kit.appearance.refresh();
     qCDebug(lcStartup) << "kit";
 
@@ -644,7 +643,14 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         engine.addImportPath(programDir + QStringLiteral("/../lib/tarvio/qml"));
     };
 
-    platform.afterFirstFrame = [&heldBackends] { heldBackends.release(); };
+    // What the resting island's first frame does without: the libraries of
+    // the sound server, keyring and accessibility bus, Now Playing and the
+    // media keys, and the greeting's handwriting font.
+    platform.afterFirstFrame = [&heldBackends, &media] {
+        heldBackends.release();
+        media.start();
+        registerHandwritingFont();
+    };
     platform.onPress = [&timer] { timer.click(); };
     platform.checkForUpdates = [&update] { update.checkForUpdates(); };
     // The areas' global hot keys.

@@ -119,8 +119,8 @@ void TarvioDelegate::applicationDidFinishLaunching()
         screenLockChanged(locked);
     });
     screenLockChanged(m_lastLockState);
-    // The model observes the power source itself (its battery reader), and
-    // the handwriting font was registered with the kit.
+    // The model observes the power source itself (its battery reader); the
+    // greeting's handwriting font comes with afterFirstFrame.
 
     // Regular (taskbar) or accessory, now and after every settings write.
     setActivationPolicy(s.showInDock);
@@ -179,7 +179,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
                 self->updateKeyboard(true);
         });
     }
-    syncMenuBarItems();
+    // The tray's icons come with the greeting, after the first frame.
     observeShortcutRecording();
 
     if (m_p.makeWatchdogClock)
@@ -253,9 +253,9 @@ void TarvioDelegate::applicationDidFinishLaunching()
     // The model started media with its own start.
     if (m_arguments.contains(QStringLiteral("--settings")))
         showSettings();
-    // The greeting, the guide or tour and a tab asked for at launch come
-    // after the resting island's first frame, which then loads none of their
-    // views. A window that is not on screen draws no frame; one that is gets
+    // The greeting, the guide or tour, a tab asked for at launch and the
+    // tray's icons come after the resting island's first frame, which then
+    // loads none of their views. A window that is not on screen draws no frame; one that is gets
     // a little while to draw it.
     const auto greetAndOpen = [self] {
         if (!self || self->m_startShown || self->m_terminated)
@@ -263,6 +263,7 @@ void TarvioDelegate::applicationDidFinishLaunching()
         self->m_startShown = true;
         if (self->m_p.afterFirstFrame)
             self->m_p.afterFirstFrame();
+        self->syncMenuBarItems();
         // Placed at once, as they were when they came before the first frame.
         self->m_placeAtOnce = true;
         self->greet();
