@@ -32,8 +32,9 @@ TEST(OnDemandModules, EachLibraryIsLoadedWithItsFeaturesFirstUse)
         const char* library;
         std::function<bool()> use; // true when the feature did its work
     } cases[] = {
-        // Before Qt Multimedia and the event sounds, which map it too.
-        {"libpulse.so",
+        // The module itself: this test program links libpulse for its
+        // other cases.
+        {"tarvio-pulse.so",
          [] {
              FakeClock clock;
              OnDemandBackendHold startUp;
@@ -41,7 +42,7 @@ TEST(OnDemandModules, EachLibraryIsLoadedWithItsFeaturesFirstUse)
              bool answered = false;
              audio.read([&](std::optional<OutputAudioState>) { answered = true; });
              QCoreApplication::processEvents();
-             if (answered || test::libraryLoaded("libpulse.so"))
+             if (answered || test::libraryLoaded("tarvio-pulse.so"))
                  return false; // start-up holds it back
              startUp.release();
              return QTest::qWaitFor([&] { return answered; }, 10000);
