@@ -243,24 +243,27 @@ void TarvioDelegate::applicationDidFinishLaunching()
         self->syncGlobalHotKeys();
         self->syncEmergencyQuitHotKey();
     };
-    if (m_p.whenPreviousInstanceEnded) {
-        // The instance we replace still holds its grabs until it has ended.
+    // Grabbed with the greeting, in the turn of the event loop that shows
+    // the first frame, unless the instance we replace still holds them.
+    std::function<void()> grabKeys;
+    if (m_p.whenPreviousInstanceEnded)
         m_p.whenPreviousInstanceEnded(registerKeys);
-    } else {
-        registerKeys();
-    }
+    else
+        grabKeys = registerKeys;
 
     // The model started media with its own start.
     if (m_arguments.contains(QStringLiteral("--settings")))
         showSettings();
-    // The greeting, the guide or tour, a tab asked for at launch and the
-    // tray's icons come after the resting island's first frame, which then
+    // The greeting, the guide or tour, a tab asked for at launch, the hot
+    // keys and the tray's icons come after the resting island's first frame, which then
     // loads none of their views. A window that is not on screen draws no frame; one that is gets
     // a little while to draw it.
-    const auto greetAndOpen = [self] {
+    const auto greetAndOpen = [self, grabKeys] {
         if (!self || self->m_startShown || self->m_terminated)
             return;
         self->m_startShown = true;
+        if (grabKeys)
+            grabKeys();
         if (self->m_p.afterFirstFrame)
             self->m_p.afterFirstFrame();
         self->syncMenuBarItems();

@@ -52,11 +52,18 @@ Item {
                     item.renderingActive = Qt.binding(() => slot.renderingActive)
             }
         }
-        LeastFace {
+        // Made only while it has something to show: the idle slots at rest
+        // build none.
+        Loader {
+            id: least
+            readonly property string title: single.face && single.face.leastTitle ? single.face.leastTitle : ""
+            readonly property string symbol: single.face && single.face.leastSymbol ? single.face.leastSymbol : ""
             anchors.fill: parent
-            visible: !single.present || loader.status === Loader.Error
-            title: single.face && single.face.leastTitle ? single.face.leastTitle : ""
-            symbol: single.face && single.face.leastSymbol ? single.face.leastSymbol : ""
+            active: (!single.present || loader.status === Loader.Error) && (title.length > 0 || symbol.length > 0)
+            sourceComponent: LeastFace {
+                title: least.title
+                symbol: least.symbol
+            }
         }
     }
 
