@@ -158,7 +158,7 @@ function(tarvio_use_test_pch target)
 endfunction()
 
 # tarvio_add_test(path/to/thing_test.cpp [LIBS ...] [GUI] [NOMAIN] [OWN_DISPLAY] [ALONE] [TIMEOUT s]
-#                 [LABELS ...] [SOURCES ...])
+#                 [COST s] [LABELS ...] [SOURCES ...])
 #   The test file's cases, registered with CTest one by one. The files of a
 #   folder that share a kind of main (GUI tests get a QGuiApplication), labels
 #   and time-out are linked into one executable, tests_<folder>[_gui...]:
@@ -170,9 +170,12 @@ endfunction()
 #   NOMAIN (the file has its own main), OWN_DISPLAY (an X server of its own
 #   per run), SOURCES and ALONE (the test is referred to by name, as a test
 #   or through its executable file) keep an executable test_<path> of their
-#   own, registered as one CTest test of that name.
+#   own, registered as one CTest test of that name. COST, for such a test
+#   that runs long: about its seconds on a 2-core machine. CTest starts the
+#   costliest tests first, but a new build has no timings of its own yet and
+#   would start them in the order listed, maybe last, ending on one alone.
 function(tarvio_add_test source)
-  cmake_parse_arguments(ARG "GUI;NOMAIN;OWN_DISPLAY;ALONE" "TIMEOUT" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;NOMAIN;OWN_DISPLAY;ALONE" "TIMEOUT;COST" "LIBS;LABELS;SOURCES" ${ARGN})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   string(REGEX REPLACE "_test\\.cpp$" "" stem ${rel})
   string(REGEX REPLACE "\\.cpp$" "" stem ${stem})
@@ -205,7 +208,13 @@ function(tarvio_add_test source)
     if(ARG_LABELS)
       set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+    if(ARG_COST)
+      set_tests_properties(${target} PROPERTIES COST ${ARG_COST})
+    endif()
     return()
+  endif()
+  if(ARG_COST)
+    message(FATAL_ERROR "${source}: COST is for a test of its own (NOMAIN, OWN_DISPLAY, SOURCES or ALONE)")
   endif()
 
   add_library(${target} OBJECT ${source})
@@ -375,11 +384,12 @@ function(_tarvio_link_test_group group name files)
   # selections, the focused window): one at a time, as before, while the
   # folders run beside each other.
   list(APPEND properties RESOURCE_LOCK ${group})
-  # Listed when CTest runs, not at build time: listing starts the Qt
-  # application, which the build must not need a display for. Named
-  # parameters only: the printed value holds addresses, which would give
-  # a case another name in every build.
-  gtest_discover_tests(${name} TEST_PREFIX "${group}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Listed right after the link: a listing starts no Qt application
+  # (tests/support/testlisting.h), so it needs no display, and the build
+  # lists the programs side by side rather than CTest one after another
+  # before its first test. Named parameters only: the printed value holds
+  # addresses, which would give a case another name in every build.
+  gtest_discover_tests(${name} TEST_PREFIX "${group}." DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()
 
