@@ -47,16 +47,12 @@ Item {
         // comes to rest, dearer on a software rasteriser than the move.
         clip: true
         // Only a size that changes after creation is motion: a panel made at
-        // its size is laid out at it, so what it shows is where it is. One
-        // made on the way to its open size is laid out at that size at once.
+        // its size is laid out at it, so what it shows is where it is.
         property bool moving: false
         property bool made: false
         Component.onCompleted: {
             made = true
-            if (root.open && (width < openWidth || height < openHeight))
-                settle()
-            else
-                place()
+            place()
         }
         onWidthChanged: clipped.settle()
         onHeightChanged: clipped.settle()
