@@ -130,10 +130,14 @@ void IslandPanel::setCornerShape(double radius, bool allCorners, double animatio
         m_radiusStart = m_clock->monotonicSeconds();
         m_radiusSeconds = animationSeconds;
         if (m_frames) {
-            m_radiusFrames = m_frames->frames([this](double time) { radiusTick(time); });
-            // No frames while hidden: the radius still lands.
-            m_radiusDeadline.start(*m_clock, animationSeconds + IslandFrameAnimator::frameGrace,
-                                   [this] { radiusTick(m_radiusStart + m_radiusSeconds); });
+            m_radiusFrames = m_frames->frames([this](double time) {
+                IslandPanel* self = this; // the tick may drop this closure
+                self->radiusTick(time);
+                // Frames behind the clock: wait for their own end.
+                if (self->m_radiusDeadline.isActive())
+                    self->armRadiusDeadline(self->m_radiusStart + self->m_radiusSeconds - time);
+            });
+            armRadiusDeadline(animationSeconds);
         } else {
             m_radiusTicks.repeat(*m_clock, IslandFrameAnimator::timerInterval,
                                  [this] { radiusTick(m_clock->monotonicSeconds()); });
@@ -141,6 +145,13 @@ void IslandPanel::setCornerShape(double radius, bool allCorners, double animatio
         return;
     }
     presentRadius(radius);
+}
+
+void IslandPanel::armRadiusDeadline(double remaining)
+{
+    // No frames while hidden: the radius still lands.
+    m_radiusDeadline.start(*m_clock, std::max(remaining, 0.0) + IslandFrameAnimator::frameGrace,
+                           [this] { radiusTick(m_radiusStart + m_radiusSeconds); });
 }
 
 void IslandPanel::stopRadiusTicks()
@@ -189,6 +200,9 @@ void IslandPanel::applySurface()
         // Set only on change so a resting island never re-renders.
         if (root->property("surfaceRect").toRectF() != local)
             root->setProperty("surfaceRect", local);
+        const bool resting = windowFrameIs(m_surface);
+        if (root->property("resting").toBool() != resting)
+            root->setProperty("resting", resting);
     }
     if (!m_windowServer || !handle())
         return;
@@ -337,12 +351,11 @@ void IslandPanel::exposeEvent(QExposeEvent* event)
 {
     // While the surface moves inside the canvas, each cut of the visible
     // shape exposes the strip it uncovers, and the render loop would answer
-    // each with a frame of its own, blocking, besides the move's frame.
-    // The move draws the whole window on its next frame anyway.
-    if (m_wasExposed && isExposed() && !windowFrameIs(m_surface)) {
-        update();
+    // each with a frame of its own besides the move's. The move draws the
+    // whole window on its next frame anyway, and its end resizes the window,
+    // which draws once more.
+    if (m_wasExposed && isExposed() && !windowFrameIs(m_surface))
         return;
-    }
     m_wasExposed = isExposed();
     QQuickView::exposeEvent(event);
 }

@@ -97,6 +97,7 @@ private:
     void presentRadius(double radius);
     void radiusTick(double time);
     void stopRadiusTicks();
+    void armRadiusDeadline(double remaining);
     bool handleDrag(QEvent* event);
     bool isOwnShelfDrag(const QDropEvent& event) const;
     static QList<QUrl> fileURLs(const QDropEvent& event);

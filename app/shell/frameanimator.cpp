@@ -49,15 +49,31 @@ void IslandFrameAnimator::start(const ScreenRect& from, const ScreenRect& to, co
     m_completion = std::move(completion);
 
     if (screen && m_frames) {
-        m_stopFrames = m_frames->frames([this](double time) { advance(time); });
-        // A window that is hidden or not drawn gives no frames; the move
-        // then ends on the clock instead of freezing short of its target.
-        const double end = at + m_transition->duration;
-        m_deadline.start(m_clock, end - m_clock.monotonicSeconds() + frameGrace,
-                         [this, end] { advance(std::max(end, m_clock.monotonicSeconds())); });
+        m_stopFrames = m_frames->frames([this](double time) {
+            // The step may drop this closure: only the stack is read after it.
+            IslandFrameAnimator* self = this;
+            const std::uint64_t generation = self->m_generation;
+            self->advance(time);
+            // Frames may run behind the clock, as the animation driver's
+            // time does when it accepts a late frame: the deadline then
+            // waits for the frames' own end.
+            if (generation == self->m_generation && self->m_transition)
+                self->armDeadline(self->m_transition->began + self->m_transition->duration - time);
+        });
+        armDeadline(at + m_transition->duration - m_clock.monotonicSeconds());
     } else {
         m_timer.repeat(m_clock, timerInterval, [this] { advance(m_clock.monotonicSeconds()); });
     }
+}
+
+void IslandFrameAnimator::armDeadline(double remaining)
+{
+    // A window that is hidden or not drawn gives no frames; the move then
+    // ends on the clock instead of freezing short of its target.
+    m_deadline.start(m_clock, std::max(remaining, 0.0) + frameGrace, [this] {
+        if (m_transition)
+            advance(m_transition->began + m_transition->duration);
+    });
 }
 
 void IslandFrameAnimator::stopFrames()
@@ -111,27 +127,30 @@ class AnimationFrameTicks::Driver final : public QAbstractAnimation {
 public:
     Driver(Clock& clock, Tick tick, QObject* parent)
         : QAbstractAnimation(parent)
-        , m_clock(clock)
+        , m_start(clock.monotonicSeconds())
         , m_tick(std::move(tick))
     {
     }
     int duration() const override { return -1; }
 
 protected:
-    void updateCurrentTime(int) override
+    void updateCurrentTime(int elapsed) override
     {
         // The first call comes from start() itself, before any frame.
         if (!m_started) {
             m_started = true;
             return;
         }
+        // On the driver's time, as Qt's own animations: it advances by the
+        // frames drawn, so a display without vsync gets no more frames of a
+        // move than one with it.
         // The tick may stop (and so delete) this driver.
         const Tick tick = m_tick;
-        tick(m_clock.monotonicSeconds());
+        tick(m_start + elapsed / 1000.0);
     }
 
 private:
-    Clock& m_clock;
+    double m_start;
     Tick m_tick;
     bool m_started = false;
 };

@@ -56,6 +56,7 @@ private:
         double duration = 0;
     };
     void stopFrames();
+    void armDeadline(double remaining);
 
     Clock& m_clock;
     FrameTicks* m_frames;

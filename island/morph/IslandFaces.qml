@@ -10,6 +10,7 @@ Item {
     id: faces
     objectName: "islandFaces"
     property bool renderingActive: false
+    property bool resting: true
     readonly property string face: IslandRootModel.face
     // The revision is read in a condition: the compiled bindings drop a bare
     // "void" read, and with it their updates.
@@ -36,6 +37,7 @@ Item {
         panel: faces.backingShape.panel
         shoulder: faces.backingShape.shoulder
         continuousCorners: faces.backingShape.continuousCorners
+        resting: faces.resting
     }
 
     // The permission guide and the completion card take the face transition.
@@ -59,7 +61,16 @@ Item {
         height: crossFading ? faces.fade.closedHeight : faces.height
         opacity: crossFading ? faces.fade.closedOpacity : 1
         enabled: !crossFading
-        info: visible ? IslandRootModel.compactFaceInfo : ({})
+        // Hidden behind the open panel it keeps the face it showed, without
+        // following changes: the next close shows it again instead of
+        // building it anew, and takes up what changed meanwhile.
+        info: shownInfo
+        property var shownInfo: ({})
+        Binding on shownInfo {
+            when: compact.visible
+            value: IslandRootModel.compactFaceInfo
+            restoreMode: Binding.RestoreNone
+        }
         fadeSeconds: IslandRootModel.faceFadeSeconds
         morphProgress: faces.morphProgress
         renderingActive: faces.renderingActive
@@ -83,7 +94,10 @@ Item {
         opacity: faces.fade.panelOpacity
         enabled: open && faces.fade.panelTakesClicks
         source: "ExpandedPanel.qml"
-        onLoaded: item.open = Qt.binding(() => panel.open)
+        onLoaded: {
+            item.open = Qt.binding(() => panel.open)
+            item.resting = Qt.binding(() => faces.resting)
+        }
     }
 
     HoverHandler {

@@ -11,6 +11,7 @@ Item {
     objectName: "expandedPanel"
     // Kept while the island is closed; its views hear that they went.
     property bool open: true
+    property bool resting: true
     // A closed panel takes back its open size out of sight: no motion, and
     // no frame for it a moment later.
     onOpenChanged: {
@@ -19,8 +20,10 @@ Item {
         } else {
             still.stop()
             clipped.moving = false
+            clipped.place()
         }
     }
+    onRestingChanged: clipped.place()
 
     onWidthChanged: PanelView.setPanelSize(width, height)
     onHeightChanged: PanelView.setPanelSize(width, height)
@@ -32,6 +35,7 @@ Item {
         panel: true
         shoulder: 12.5
         continuousCorners: false
+        resting: root.resting
     }
 
     Item {
@@ -46,7 +50,10 @@ Item {
         // its size is laid out at it, so what it shows is where it is.
         property bool moving: false
         property bool made: false
-        Component.onCompleted: made = true
+        Component.onCompleted: {
+            made = true
+            place()
+        }
         onWidthChanged: clipped.settle()
         onHeightChanged: clipped.settle()
         function settle() {
@@ -54,11 +61,30 @@ Item {
                 return
             clipped.moving = true
             still.restart()
+            clipped.place()
+        }
+        // The size the content is laid out at, set only here: read from the
+        // moving size itself, one frame of a change would lay it out there
+        // before the change counts as motion.
+        property size laidOut: Qt.size(0, 0)
+        readonly property real openWidth: IslandRootModel.expandedWidth
+        readonly property real openHeight: IslandRootModel.expandedHeight
+        onOpenWidthChanged: place()
+        onOpenHeightChanged: place()
+        function place() {
+            const atRest = root.resting && !clipped.moving
+            const size = atRest ? Qt.size(width, height)
+                               : Qt.size(Math.max(width, openWidth), Math.max(height, openHeight))
+            if (size.width !== laidOut.width || size.height !== laidOut.height)
+                laidOut = size
         }
         Timer {
             id: still
             interval: 120
-            onTriggered: clipped.moving = false
+            onTriggered: {
+                clipped.moving = false
+                clipped.place()
+            }
         }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
@@ -68,8 +94,8 @@ Item {
         // again at every frame. Still, it takes the panel's own size.
         Column {
             x: Math.round((parent.width - width) / 2)
-            width: clipped.moving ? Math.max(parent.width, IslandRootModel.expandedWidth) : parent.width
-            height: clipped.moving ? Math.max(parent.height, IslandRootModel.expandedHeight) : parent.height
+            width: clipped.laidOut.width
+            height: clipped.laidOut.height
             spacing: 0
 
             Item {

@@ -8,6 +8,8 @@ Item {
     property real cornerRadius: 12
     property bool allCorners: false
     property bool renderingActive: false
+    // The window is the surface: no move is under way (set by the shell).
+    property bool resting: true
     // The drawn outline inside the surface (surface coordinates); the plain
     // shape while the faces are missing.
     readonly property var outline: faces.status === Loader.Ready && faces.item.outline !== undefined
@@ -30,7 +32,10 @@ Item {
             id: faces
             anchors.fill: parent
             source: "IslandFaces.qml"
-            onLoaded: item.renderingActive = Qt.binding(() => root.renderingActive)
+            onLoaded: {
+                item.renderingActive = Qt.binding(() => root.renderingActive)
+                item.resting = Qt.binding(() => root.resting)
+            }
         }
         Item {
             anchors.fill: parent

@@ -18,6 +18,10 @@ Item {
     // reallocate it at every frame, for edges nobody sees in motion. The
     // software renderer antialiases shapes itself.
     property bool antialiased: true
+    // False while the island's window moves: a surface whose own size holds
+    // still for a moment (a spring's tail, a panel at its cap) is still in
+    // motion, and its pass would be made and dropped again mid-way.
+    property bool resting: true
     property bool moving: false
     onWidthChanged: surface.settle()
     onHeightChanged: surface.settle()
@@ -36,7 +40,7 @@ Item {
     readonly property var look: IslandRootModel.revision < 0 ? undefined : IslandRootModel.surfaceLook(surface.panel)
     readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
 
-    layer.enabled: antialiased && !moving && visible && width > 0 && height > 0
+    layer.enabled: antialiased && resting && !moving && visible && width > 0 && height > 0
                    && GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
 

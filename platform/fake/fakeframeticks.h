@@ -21,9 +21,10 @@ public:
     {
         ++m_started;
         auto alive = std::make_shared<bool>(true);
-        const Clock::TimerId id = m_clock.every(m_interval, [this, alive, tick = std::move(tick)] {
+        const double start = m_clock.monotonicSeconds();
+        const Clock::TimerId id = m_clock.every(m_interval, [this, alive, start, tick = std::move(tick)] {
             if (*alive && !m_stalled)
-                tick(m_clock.monotonicSeconds());
+                tick(start + (m_clock.monotonicSeconds() - start) * m_pace);
         });
         ++m_running;
         return [this, alive, id] {
@@ -36,6 +37,9 @@ public:
     }
 
     void stall(bool stalled) { m_stalled = stalled; }
+    // The frames' time runs at `pace` times the clock's from each start, as
+    // an animation driver's does that lets late frames fall behind.
+    void setPace(double pace) { m_pace = pace; }
     int running() const { return m_running; }
     int started() const { return m_started; }
 
@@ -43,6 +47,7 @@ private:
     Clock& m_clock;
     double m_interval;
     bool m_stalled = false;
+    double m_pace = 1;
     int m_running = 0;
     int m_started = 0;
 };

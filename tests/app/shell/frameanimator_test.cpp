@@ -4,6 +4,8 @@
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeframeticks.h"
 
+#include <QAnimationDriver>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
@@ -166,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(Pacings, FrameAnimatorPacingTest,
                                          PacingCase{"frames_never_come", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FrameAnimatorTest, FramesBehindTheClockStillGoTheWholeWay)
+{
+    // Frames at half the clock's pace: the move follows their time and is
+    // not cut short at the clock's end.
+    ticks.setPace(0.5);
+    const IslandMotion m = spring(0.42, 1.0);
+    start(m);
+    clock.advance(m.duration() + IslandFrameAnimator::frameGrace + 0.05);
+    EXPECT_EQ(completions, 0);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_LT(frames.back().height, panel.height);
+    clock.advance(m.duration());
+    EXPECT_EQ(frames.back(), panel);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(FrameAnimatorTest, NewStartContinuesFromTheCallersRectangle)
 {
     const IslandMotion m = spring(0.42, 1.0);
@@ -256,6 +275,45 @@ TEST_F(FrameAnimatorTest, CompletionMayStartTheNextTransition)
     EXPECT_EQ(chained, 1);
     EXPECT_EQ(frames.back(), pill);
     EXPECT_TRUE(idle());
+}
+
+// An animation driver advanced by hand, as the render loop does per frame.
+class SteppedDriver final : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return m_ms; }
+    void step(qint64 ms)
+    {
+        m_ms += ms;
+        advance();
+    }
+
+private:
+    qint64 m_ms = 0;
+};
+
+TEST(AnimationFrameTicksTest, TicksOnTheAnimationDriversTimeNotTheClocks)
+{
+    SteppedDriver driver;
+    driver.install();
+    FakeClock clock;
+    AnimationFrameTicks source(clock);
+    std::vector<double> times;
+    const double start = clock.monotonicSeconds();
+    FrameTicks::Stop stop = source.frames([&](double t) { times.push_back(t); });
+    for (int i = 0; i < 5 && !driver.isRunning(); ++i)
+        QCoreApplication::processEvents(); // the animation timer starts queued
+    ASSERT_TRUE(driver.isRunning());
+    driver.step(16);
+    driver.step(32);
+    clock.advance(5); // the clock does not pace the frames
+    driver.step(32);
+    stop();
+    driver.step(32);
+    driver.uninstall();
+    ASSERT_GE(times.size(), 2u);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_NEAR(times[i] - times[i - 1], 0.032, 1e-6) << i;
+    EXPECT_LT(times.back(), start + 1) << "follows the driver, not the clock";
 }
 
 TEST(EaseInEaseOutTest, SymmetricAndSlowAtTheEnds)
