@@ -1,4 +1,5 @@
 #include "app/gui/keyrouter.h"
+#include "tests/support/wait.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -40,7 +41,7 @@ TEST(IslandPopups, MenusAndPopoversCountTooltipsDoNot)
         QObject* popup = object->property(name).value<QObject*>();
         QMetaObject::invokeMethod(popup, on ? "open" : "close");
         // Popups fade out before their item hides.
-        QTRY_COMPARE_WITH_TIMEOUT(popup->property("visible").toBool(), on, 2000);
+        TARVIO_ASSERT_SOON(popup->property("visible").toBool() == on, 2000);
     };
     shown("tip", true);
     EXPECT_FALSE(islandPopupOpen(window));
@@ -48,7 +49,7 @@ TEST(IslandPopups, MenusAndPopoversCountTooltipsDoNot)
     shown("menu", true);
     EXPECT_TRUE(islandPopupOpen(window));
     shown("menu", false);
-    QTRY_VERIFY_WITH_TIMEOUT(!islandPopupOpen(window), 2000);
+    TARVIO_ASSERT_SOON(!islandPopupOpen(window), 2000);
     shown("popover", true);
     EXPECT_TRUE(islandPopupOpen(window));
 }

@@ -1,6 +1,7 @@
 #include "platform/linux/jsonfiledefaults.h"
 #include <nlohmann/json.hpp>
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -160,7 +161,7 @@ TEST(JsonFileDefaultsTest, ChangesCloseTogetherMakeOneWrite)
     d.setInteger(QStringLiteral("a"), 1);
     d.setInteger(QStringLiteral("b"), 2);
     EXPECT_FALSE(QFileInfo::exists(path)); // not yet
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), 5000);
+    TARVIO_ASSERT_SOON(QFileInfo::exists(path), 5000);
     EXPECT_EQ(JsonFileDefaults(path).integerValue(QStringLiteral("b")), 2);
 
     d.setInteger(QStringLiteral("b"), 3);

@@ -10,6 +10,7 @@
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
 #include "ui/uikit.h"
+#include "tests/support/wait.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -167,14 +168,14 @@ TEST_F(AppsViewTest, LauncherTilesMoveByDragAndByTheirMenu)
     for (int step = 1; step <= 12; ++step)
         QTest::mouseMove(&window, from + (to - from) * step / 12);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
-    QTRY_COMPARE(order(), (QStringList{"beta", "alpha", "gamma"}));
+    TARVIO_ASSERT_SOON(order() == (QStringList{"beta", "alpha", "gamma"}), 5000);
 
     // The context menu of the first tile offers only the move that exists.
     QQuickItem* tile = find("launcherTile_0");
     QTest::mouseClick(&window, Qt::RightButton, {}, centreOf(tile));
     auto* menu = tile->findChild<QObject*>(QStringLiteral("launcherMenu"));
     ASSERT_NE(menu, nullptr);
-    QTRY_VERIFY(menu->property("opened").toBool());
+    TARVIO_ASSERT_SOON(menu->property("opened").toBool(), 5000);
     QHash<QString, QQuickItem*> entries;
     for (int i = 0; i < menu->property("count").toInt(); ++i) {
         QQuickItem* entry = nullptr;
@@ -184,8 +185,16 @@ TEST_F(AppsViewTest, LauncherTilesMoveByDragAndByTheirMenu)
     }
     ASSERT_TRUE(entries.contains("menuLater") && entries.contains("menuEarlier"));
     EXPECT_FALSE(entries["menuEarlier"]->isVisible());
+    // The menu reports itself opened before the window's next polish lays its
+    // entries out; a click before then lands outside it and closes it.
+    const auto insideMenu = [&](QQuickItem* entry) {
+        auto* content = menu->property("contentItem").value<QQuickItem*>();
+        QQuickItem* box = content ? content->parentItem() : nullptr;
+        return box && box->contains(box->mapFromScene(centreOf(entry)));
+    };
+    TARVIO_ASSERT_SOON(insideMenu(entries["menuLater"]), 5000);
     QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(entries["menuLater"]));
-    QTRY_COMPARE(order(), (QStringList{"alpha", "beta", "gamma"}));
+    TARVIO_ASSERT_SOON(order() == (QStringList{"alpha", "beta", "gamma"}), 5000);
 }
 
 TEST_F(AppsViewTest, TerminalButtonEndsAndStartsTheShell)
@@ -215,17 +224,17 @@ TEST_F(AppsViewTest, TerminalButtonEndsAndStartsTheShell)
 TEST_F(AppsViewTest, ShortcutTilesRunAndTheEmptyStateNeedsNoShowAll)
 {
     load("AppleShortcutsView.qml");
-    QTRY_VERIFY_WITH_TIMEOUT(!find("shortcutsLoading")->isVisible(), 10000);
+    TARVIO_ASSERT_SOON(!find("shortcutsLoading")->isVisible(), 10000);
     EXPECT_TRUE(find("shortcutsEmpty")->isVisible());
     EXPECT_FALSE(find("shortcutsShowAll")->isVisible()) << "Show all without any shortcut";
 
     folder.write(QStringLiteral("list"), "Morning (0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0)\nEvening (11111111-2222-3333-4444-555555555555)\n");
     click("shortcutsReload");
-    QTRY_COMPARE_WITH_TIMEOUT(count(view.get(), QStringLiteral("shortcutTile")), 2, 10000);
+    TARVIO_ASSERT_SOON(count(view.get(), QStringLiteral("shortcutTile")) == 2, 10000);
     EXPECT_FALSE(find("shortcutsEmpty")->isVisible());
     click("shortcutTile");
     EXPECT_FALSE(find("shortcutTile")->isEnabled()) << "tiles stayed usable during a run";
-    QTRY_VERIFY_WITH_TIMEOUT(module->shortcuts().completedID().has_value(), 10000);
+    TARVIO_ASSERT_SOON(module->shortcuts().completedID().has_value(), 10000);
     EXPECT_TRUE(find("shortcutTile")->isEnabled());
 }
 
@@ -235,7 +244,7 @@ TEST_F(AppsViewTest, PackageRowAsksBeforeItActs)
                  R"({"formulae":[{"name":"wget","installed":[{"version":"1.0"}],"versions":{"stable":"1.1"}}]})");
     folder.write(QStringLiteral("outdated.json"), R"({"formulae":[{"name":"wget"}]})");
     load("PackagesView.qml");
-    QTRY_COMPARE_WITH_TIMEOUT(count(view.get(), QStringLiteral("packageRow")), 1, 10000);
+    TARVIO_ASSERT_SOON(count(view.get(), QStringLiteral("packageRow")) == 1, 10000);
     EXPECT_FALSE(find("packagesSearch")->isVisible()) << "the updates page has no search";
     EXPECT_FALSE(find("packagesConfirm")->isVisible());
     click("packageAction");

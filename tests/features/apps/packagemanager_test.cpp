@@ -2,6 +2,7 @@
 // a scripted brew, and a fixture brew that records what it was given.
 #include "features/apps/packages/packagemanager.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 
 #include <QFile>
 #include <QTest>
@@ -193,7 +194,7 @@ TEST_F(FixtureBrewTest, FirstCandidateRunsWithItsEnvironment)
     const auto executable = [candidates] { return PackageManager::findExecutable(candidates); };
     PackageManager manager(PackageManager::toolCommand(executable), executable);
     manager.refresh();
-    QTRY_VERIFY_WITH_TIMEOUT(!manager.busy(), 10000);
+    TARVIO_ASSERT_SOON(!manager.busy(), 10000);
     EXPECT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
     QFile f(record);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -205,7 +206,7 @@ TEST_F(FixtureBrewTest, MissingToolFailedExitAndTheTimeLimit)
     const auto none = [] { return std::optional<QString>(); };
     PackageManager missing(PackageManager::toolCommand(none), none);
     missing.refresh();
-    QTRY_VERIFY_WITH_TIMEOUT(!missing.busy(), 5000);
+    TARVIO_ASSERT_SOON(!missing.busy(), 5000);
     EXPECT_EQ(missing.error(), QStringLiteral("Homebrew is not installed."));
     EXPECT_FALSE(missing.hasExecutable());
 
@@ -213,7 +214,7 @@ TEST_F(FixtureBrewTest, MissingToolFailedExitAndTheTimeLimit)
     const auto failingPath = [failing] { return std::optional<QString>(failing); };
     PackageManager failed(PackageManager::toolCommand(failingPath), failingPath);
     failed.refresh();
-    QTRY_VERIFY_WITH_TIMEOUT(!failed.busy(), 5000);
+    TARVIO_ASSERT_SOON(!failed.busy(), 5000);
     EXPECT_EQ(failed.error(), QStringLiteral("Homebrew command failed. Check the package in Terminal."));
 
     // The limits are minutes; scaled down here, the path is the same.
@@ -224,7 +225,7 @@ TEST_F(FixtureBrewTest, MissingToolFailedExitAndTheTimeLimit)
                         stuckPath);
     slow.refresh();
     EXPECT_TRUE(slow.busy());
-    QTRY_VERIFY_WITH_TIMEOUT(!slow.busy(), 5000);
+    TARVIO_ASSERT_SOON(!slow.busy(), 5000);
     EXPECT_EQ(slow.error(), QStringLiteral("Homebrew command did not finish in time."));
 }
 

@@ -7,6 +7,7 @@
 #include "features/apps/shortcutstool/shortcutsfolder.h"
 #include "platform/fake/fakeclock.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/wait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,7 +132,7 @@ TEST(ShortcutRunnerTest, TimeLimitsCancelAndStubbornChildren)
     const QString forks = script(temp, QStringLiteral("forks"),
                                  "sleep 30 &\necho $! > '" + pids.toUtf8() + "'\nexit 0\n");
     EXPECT_EQ(runTool(forks, {}, 0.4).kind, Kind::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!alive(pids), 3000);
+    TARVIO_ASSERT_SOON(!alive(pids), 3000);
 
     std::atomic<bool> cancel{true};
     EXPECT_EQ(runTool(sleeper, {}, 10, true, &cancel).kind, Kind::cancelled);
@@ -375,21 +376,21 @@ TEST(ShortcutsServiceToolTest, TheStandInToolListsAndRunsOnTheRealRunner)
     FakeClock clock;
     AppleShortcutsService service(clock, AppleShortcutsService::toolCommand(tool), [] { return true; });
     service.reload();
-    QTRY_VERIFY_WITH_TIMEOUT(!service.loading(), 10000);
+    TARVIO_ASSERT_SOON(!service.loading(), 10000);
     ASSERT_TRUE(service.error().isEmpty()) << service.error().toStdString();
     ASSERT_EQ(service.shortcuts().size(), 2);
     EXPECT_EQ(service.shortcuts()[0].name, QStringLiteral("Broken"));
     EXPECT_EQ(service.shortcuts()[1].id, shortcutID(QStringLiteral("Morning")));
 
     service.run(service.shortcuts()[1]);
-    QTRY_VERIFY_WITH_TIMEOUT(!service.runningID(), 10000);
+    TARVIO_ASSERT_SOON(!service.runningID(), 10000);
     EXPECT_EQ(service.completedID(), shortcutID(QStringLiteral("Morning")));
     QFile ran(temp.path() + QStringLiteral("/data/Tarvio/ran"));
     ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
     EXPECT_EQ(ran.readAll(), "done");
 
     service.run(service.shortcuts()[0]);
-    QTRY_VERIFY_WITH_TIMEOUT(!service.runningID(), 10000);
+    TARVIO_ASSERT_SOON(!service.runningID(), 10000);
     EXPECT_EQ(service.error(), QStringLiteral("no network"));
 }
 
