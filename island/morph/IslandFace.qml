@@ -60,9 +60,13 @@ Item {
             readonly property string symbol: single.face && single.face.leastSymbol ? single.face.leastSymbol : ""
             anchors.fill: parent
             active: (!single.present || loader.status === Loader.Error) && (title.length > 0 || symbol.length > 0)
-            sourceComponent: LeastFace {
-                title: least.title
-                symbol: least.symbol
+            // By file, not as an inline component: a slot inside the badges'
+            // builder is made from a component of its own, where a bound
+            // inline one may not be created.
+            source: active ? Qt.resolvedUrl("LeastFace.qml") : ""
+            onLoaded: {
+                item.title = Qt.binding(() => least.title)
+                item.symbol = Qt.binding(() => least.symbol)
             }
         }
     }
