@@ -467,6 +467,34 @@ function(tarvio_prune_automoc)
   _tarvio_prune_automoc_in("${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# The other targets of the test folders (Qt Quick test runners, fixture
+# programs, test mains, the support library) compile as unoptimised as the
+# test files: all of them are test code. A target that reuses a precompiled
+# header built with other flags keeps its own.
+function(_tarvio_tests_unoptimised_in dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if("${TARVIO_TEST_OPTIMIZE}" IN_LIST options OR (reuse AND NOT reuse STREQUAL "tarvio_test_pch"))
+      continue()
+    endif()
+    target_compile_options(${target} PRIVATE ${TARVIO_TEST_OPTIMIZE})
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _tarvio_tests_unoptimised_in("${sub}")
+  endforeach()
+endfunction()
+
+function(tarvio_compile_tests_unoptimised)
+  _tarvio_tests_unoptimised_in("${PROJECT_SOURCE_DIR}/tests")
+endfunction()
+
 # tarvio_test_program(test MACRO program)
 #   MACRO names the program's path relative to the test's own folder (see
 #   tests/support/testprogram.h): a compile that named the clone's folders
