@@ -105,6 +105,24 @@ TEST_F(NotesModuleTest, DueRemindersWaitWhileTheScreenIsLocked)
     EXPECT_EQ(island.banners.size(), 1); // delivered once
 }
 
+TEST_F(NotesModuleTest, WithoutADueReminderNothingTicksAndALaterReminderStillComesOnTime)
+{
+    NotesModule& module = make(false);
+    const std::size_t idle = clock.pendingCount();
+    module.start();
+    EXPECT_EQ(clock.pendingCount(), idle) << "no reminder: no tick";
+
+    const QDateTime at = clock.now().addSecs(2 * 3600);
+    module.notes().setNotes({reminding(at)});
+    EXPECT_EQ(clock.pendingCount(), idle + 1);
+    clock.advance(2 * 3600 - 1);
+    EXPECT_TRUE(delivered().empty());
+    clock.advance(1);
+    ASSERT_EQ(delivered().size(), 1u);
+    EXPECT_EQ(module.notes().notes().first().reminderDeliveredAt, at);
+    EXPECT_EQ(clock.pendingCount(), idle) << "delivered: nothing left to wait for";
+}
+
 TEST_F(NotesModuleTest, AnUpcomingReminderGoesToTheDesktopAndItsClickOpensTheNote)
 {
     NotesModule& module = make();
