@@ -64,6 +64,11 @@ void CallsModule::scheduleAlerts()
     const auto wait = m_meetings->secondsToNextUpdate(m_clock.now(), tickPeriod);
     if (!wait)
         return m_tickTask.cancel();
+    // A later change never puts off a check already due sooner.
+    const double due = m_clock.monotonicSeconds() + *wait;
+    if (m_tickTask.isActive() && m_due <= due)
+        return;
+    m_due = due;
     m_tickTask.start(m_clock, *wait, [this] {
         m_meetings->updateCalendarAlerts(m_clock.now());
         scheduleAlerts();

@@ -66,6 +66,7 @@ private:
     void scheduleAlerts();
 
     ClockTask m_tickTask;
+    double m_due = 0; // monotonic seconds of m_tickTask's call
     bool m_started = false;
     std::unique_ptr<MeetingAlerts> m_meetings;
     std::unique_ptr<CallsAndMeetings> m_calls;

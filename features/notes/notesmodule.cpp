@@ -103,6 +103,11 @@ void NotesModule::armReminders()
     // A due reminder waits for the unlock on the tick; a later one wakes the
     // clock once, looked at again now and then in case the wall clock moves.
     const double wait = std::clamp(now.msecsTo(*next) / 1000.0, tickPeriod, longestWait);
+    // Edits come often: they never put off a wake already due sooner.
+    const double due = m_clock.monotonicSeconds() + wait;
+    if (m_tick.isActive() && m_due <= due)
+        return;
+    m_due = due;
     m_tick.start(m_clock, wait, [this] {
         m_notes->deliverDueReminders(m_clock.now());
         armReminders();

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<LocalTodoStore> m_todos;
     std::unique_ptr<ParloStore> m_parlo;
     ClockTask m_tick;
+    double m_due = 0; // monotonic seconds of m_tick's call
     bool m_started = false;
 };
 

@@ -341,8 +341,14 @@ void SystemModule::scheduleTick(bool soon)
         wait = std::min(wait, secondsTo(*until));
     if (const auto next = nextBreak())
         wait = std::min(wait, secondsTo(*next));
+    wait = std::max(wait, tickPeriod);
+    // A later change never puts off a tick already due sooner.
+    const double due = m_clock.monotonicSeconds() + wait;
+    if (!m_ticking && m_tickTask.isActive() && m_due <= due)
+        return;
     m_ticking = false;
-    m_tickTask.start(m_clock, std::max(wait, tickPeriod), [this] { tick(); });
+    m_due = due;
+    m_tickTask.start(m_clock, wait, [this] { tick(); });
 }
 
 void SystemModule::publish()

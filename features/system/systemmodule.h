@@ -192,6 +192,7 @@ private:
     int m_tickCount = 0;
     ClockTask m_tickTask;
     bool m_ticking = false;
+    double m_due = 0; // monotonic seconds of the tick at rest
     double m_lastSlowPass = 0;
     IslandContext::ExpansionWatch m_expansionWatch;
     ClockTask m_audioTask;

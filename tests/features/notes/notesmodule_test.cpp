@@ -121,6 +121,15 @@ TEST_F(NotesModuleTest, WithoutADueReminderNothingTicksAndALaterReminderStillCom
     ASSERT_EQ(delivered().size(), 1u);
     EXPECT_EQ(module.notes().notes().first().reminderDeliveredAt, at);
     EXPECT_EQ(clock.pendingCount(), idle) << "delivered: nothing left to wait for";
+
+    // Edits while a reminder is close never put its delivery off.
+    module.notes().setNotes({reminding(clock.now().addMSecs(300))});
+    for (int i = 0; i < 2; ++i) {
+        clock.advance(0.2);
+        module.notes().createNote(QStringLiteral("typing"));
+    }
+    clock.advance(0.1);
+    EXPECT_EQ(delivered().size(), 1u);
 }
 
 TEST_F(NotesModuleTest, AnUpcomingReminderGoesToTheDesktopAndItsClickOpensTheNote)
