@@ -128,7 +128,7 @@ private:
     IslandContext& m_island;
     Platform m_platform;
     ClockTask m_timer;
-    bool m_appsRunning = false;
+    bool m_appsRunning = true; // until a listing finds none
     std::optional<MeetingSession> m_session;
     MeetingControlAvailability m_controls;
     QString m_appIcon;
