@@ -43,6 +43,9 @@ public:
     virtual OutputDeviceList cached() const = 0;
     // Called on the main thread after the cached list changed.
     virtual void setChangeHandler(std::function<void()> handler) = 0;
+    // True once the list is read again on every notice of the server, so
+    // the change handler hears of each change without polling.
+    virtual bool tellsChanges() const { return false; }
 };
 
 // The cache every backend keeps in the same way: filled by read() on start
@@ -58,6 +61,7 @@ public:
     }
     OutputDeviceList cached() const override { return m_cache; }
     void setChangeHandler(std::function<void()> handler) override { m_onChange = std::move(handler); }
+    bool tellsChanges() const override { return m_started; }
 
 protected:
     bool isStarted() const { return m_started; }

@@ -69,6 +69,14 @@ public:
     virtual void readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done) = 0;
     // Puts back every format in one write (an empty list clears).
     virtual void writeFormats(const PasteboardFormats& formats) = 0;
+
+    // Calls `changed` on the main thread after a change from elsewhere. False
+    // when this pasteboard cannot tell: its change count must then be polled.
+    virtual bool setChangeHandler(std::function<void()> changed)
+    {
+        (void)changed;
+        return false;
+    }
 };
 
 } // namespace tarvio

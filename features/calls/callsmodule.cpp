@@ -27,6 +27,11 @@ CallsModule::CallsModule(Clock& clock, IslandContext& island, Platform platform)
                     m_platform.openCalendar();
             },
         .meetingStarted = [&island] { return island.liveActivityInputs().meetingStarted; },
+        .rescheduled =
+            [this] {
+                if (m_started)
+                    scheduleAlerts();
+            },
     });
     m_calls = std::make_unique<CallsAndMeetings>(m_clock, island, m_platform.calls);
     if (m_platform.hooks)
@@ -39,10 +44,12 @@ CallsModule::~CallsModule() { stop(); }
 
 void CallsModule::start()
 {
-    if (m_tickTask.isActive())
+    if (m_started)
         return;
-    m_tickTask.repeat(m_clock, tickPeriod, [this] { m_meetings->updateCalendarAlerts(m_clock.now()); });
+    m_started = true;
+    scheduleAlerts();
     m_settingsWatch = m_island.watchSettings([this](const TarvioSettings& old) {
+        scheduleAlerts();
         m_calls->sync();
         if (old.extra.meetingActivity != m_island.settings().extra.meetingActivity
             || old.extra.incomingCalls != m_island.settings().extra.incomingCalls)
@@ -51,8 +58,27 @@ void CallsModule::start()
     m_calls->sync();
 }
 
+void CallsModule::scheduleAlerts()
+{
+    // The calendar is checked when it next has work, not on every tick.
+    const auto wait = m_meetings->secondsToNextUpdate(m_clock.now(), tickPeriod);
+    if (!wait)
+        return m_tickTask.cancel();
+    // A later change never puts off a check already due sooner.
+    const double due = m_clock.monotonicSeconds() + *wait;
+    if (m_tickTask.isActive() && m_due <= due)
+        return;
+    m_due = due;
+    m_tickTask.start(m_clock, *wait, [this] {
+        m_meetings->updateCalendarAlerts(m_clock.now());
+        scheduleAlerts();
+    });
+}
+
 void CallsModule::stop()
 {
+    m_started = false;
+    m_tickTask.cancel();
     m_settingsWatch.reset();
     m_calls->stop();
 }

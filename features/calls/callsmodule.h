@@ -34,6 +34,7 @@ public:
         IslandHooks* hooks = nullptr;
     };
 
+    // The shortest wait between two checks of the calendar alerts.
     static constexpr double tickPeriod = 0.5;
 
     CallsModule(Clock& clock, IslandContext& island, Platform platform);
@@ -62,7 +63,11 @@ private:
     Clock& m_clock;
     IslandContext& m_island;
     Platform m_platform;
+    void scheduleAlerts();
+
     ClockTask m_tickTask;
+    double m_due = 0; // monotonic seconds of m_tickTask's call
+    bool m_started = false;
     std::unique_ptr<MeetingAlerts> m_meetings;
     std::unique_ptr<CallsAndMeetings> m_calls;
     IslandContext::SettingsWatch m_settingsWatch;

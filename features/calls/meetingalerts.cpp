@@ -4,6 +4,8 @@
 #include "features/calls/meetingalertpanel.h"
 #include "platform/base/saturating.h"
 
+#include <algorithm>
+
 namespace tarvio {
 
 bool meetingJoinAddressAllowed(const QUrl& url)
@@ -59,6 +61,28 @@ void MeetingAlerts::updateCalendarAlerts(const QDateTime& now)
     }
 }
 
+std::optional<double> MeetingAlerts::secondsToNextUpdate(const QDateTime& now, double shortest) const
+{
+    const TarvioSettings& s = m_island.settings();
+    if (!s.calendarAlerts)
+        return std::nullopt;
+    if (m_island.screenIsLocked() || !m_lastCalendarRefresh)
+        return shortest;
+    const auto secondsTo = [&now](const QDateTime& t) { return now.msecsTo(t) / 1000.0; };
+    const double sinceRefresh = -secondsTo(*m_lastCalendarRefresh);
+    double wait = refreshPeriod - sinceRefresh;
+    if (sinceRefresh < answerWait)
+        wait = std::min(wait, answerWait - sinceRefresh);
+    for (const auto& [id, snoozed] : m_snoozed)
+        wait = std::min(wait, secondsTo(snoozed.due));
+    if (HomeCalendar* calendar = m_host.calendar()) {
+        const auto next = calendar->nextMeeting();
+        if (next && !m_delivered.count(next->id) && next->end > now)
+            wait = std::min(wait, secondsTo(next->start) - s.calendarMinutesBefore * 60.0);
+    }
+    return std::max(wait, shortest);
+}
+
 void MeetingAlerts::join(const MeetingAlertEvent& event, bool preview)
 {
     if (!preview) {
@@ -95,6 +119,8 @@ void MeetingAlerts::presentMeetingAlert(const MeetingAlertEvent& event, bool ful
                 return;
             if (!preview)
                 m_snoozed[event.id] = Snoozed{event, m_clock.now().addMSecs(qint64(snoozeDelay * 1000))};
+            if (m_host.rescheduled)
+                m_host.rescheduled();
             m_island.dismissBanner();
         };
         panel->show(event, preview, onJoin, onDismiss, onSnooze);

@@ -30,6 +30,8 @@ public:
         std::function<void(const QUrl&)> openURL;
         std::function<void()> openCalendar;
         std::function<std::optional<QDateTime>()> meetingStarted;
+        // A snooze moved the next due check.
+        std::function<void()> rescheduled;
     };
 
     static constexpr double refreshPeriod = 30;
@@ -40,6 +42,12 @@ public:
     ~MeetingAlerts();
 
     void updateCalendarAlerts(const QDateTime& now);
+    // When updateCalendarAlerts() next has work: the next refresh, snooze or
+    // announcement, `shortest` while the lock holds a check back, none while
+    // alerts are off. A refresh's answer comes later: it is looked at after
+    // `answerWait`.
+    std::optional<double> secondsToNextUpdate(const QDateTime& now, double shortest) const;
+    static constexpr double answerWait = 0.5;
     void presentMeetingAlert(const MeetingAlertEvent& event, bool fullscreen, bool preview);
     void previewMeetingAlert(bool fullscreen);
     QString meetingElapsed(const QDateTime& at) const;

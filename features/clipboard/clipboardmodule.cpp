@@ -2,6 +2,7 @@
 
 #include "model/islandcontext.h"
 #include "model/tarviosettings.h"
+#include "platform/pasteboard.h"
 #include "ui/qmlinstance.h"
 
 #include <QPointer>
@@ -29,12 +30,28 @@ ClipboardModule::ClipboardModule(Clock& clock, const AppPaths& paths, IslandCont
     m_tab.setShown(false);
 }
 
-ClipboardModule::~ClipboardModule() = default;
+ClipboardModule::~ClipboardModule()
+{
+    if (m_told)
+        m_told->setChangeHandler({});
+}
 
 void ClipboardModule::start()
 {
     // The tab was built before start-up read the settings record.
     m_tab.reset();
+    // A pasteboard that tells of new copies is read when told (in the next
+    // pass of the event loop, once for a burst), and looked at once a minute
+    // for the retention pass; any other is polled.
+    Pasteboard* pasteboard = m_platform.pasteboard;
+    if (pasteboard && pasteboard->setChangeHandler([this] {
+            if (!m_soon.isActive())
+                m_soon.start(m_clock, 0, [this] { m_history.poll(false); });
+        })) {
+        m_told = pasteboard;
+        m_poll.repeat(m_clock, retentionEvery * pollPeriod, [this] { m_history.poll(true); });
+        return;
+    }
     m_poll.repeat(m_clock, pollPeriod, [this] {
         ++m_polls;
         m_history.poll(m_polls % retentionEvery == 0);

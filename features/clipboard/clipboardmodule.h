@@ -36,6 +36,7 @@ public:
     ~ClipboardModule();
 
     static QString imagesFolder(const AppPaths& paths) { return paths.dataFolder() + QStringLiteral("/ClipboardImages"); }
+    // A pasteboard that does not tell of changes is polled this often.
     static constexpr double pollPeriod = 0.5;
     // Clips past their retention go on every this many polls (a minute).
     static constexpr int retentionEvery = 120;
@@ -64,7 +65,10 @@ private:
     ClipboardViewModel m_tab;
     ClipboardSavedListsViewModel m_savedListsView;
     ClockTask m_poll;
+    ClockTask m_soon;
     int m_polls = 0;
+    // The pasteboard that tells this module of changes.
+    Pasteboard* m_told = nullptr;
 };
 
 } // namespace tarvio

@@ -74,9 +74,13 @@ InfoModule::~InfoModule()
 
 void InfoModule::start()
 {
-    // The calendar answers a refresh later and tells no one: the card looks.
-    if (m_platform.calendar && !m_cardTask.isActive())
-        m_cardTask.repeat(m_clock, cardPeriod, [this] { m_cards->followCalendar(); });
+    // The calendar answers a refresh later and tells no one: the card looks
+    // while the panel that shows it is open.
+    if (m_platform.calendar && !m_expansionWatch) {
+        m_expansionWatch = m_island.watchExpansion([this] { followCalendar(); });
+        if (m_island.isExpanded())
+            followCalendar();
+    }
     if (m_weather && !m_weatherStarted) {
         m_weatherStarted = true;
         m_weather->start();
@@ -89,6 +93,16 @@ void InfoModule::start()
         m_statistics->start(false);
         m_warmUp.start(m_clock, statisticsWarmUp, [this] { m_statistics->stop(false); });
     }
+}
+
+void InfoModule::followCalendar()
+{
+    m_cards->followCalendar();
+    m_cardTask.repeat(m_clock, cardPeriod, [this] {
+        m_cards->followCalendar();
+        if (!m_island.isExpanded())
+            m_cardTask.cancel();
+    });
 }
 
 void InfoModule::publish()

@@ -66,7 +66,8 @@ public:
         Camera* camera = nullptr;
     };
 
-    // How often the calendar card looks for the calendar's latest answer.
+    // How often the calendar card looks for the calendar's latest answer,
+    // while the panel is open.
     static constexpr double cardPeriod = 1.0;
     // How long the start holds a plain use of the statistics, so a processor
     // baseline exists before a view first asks.
@@ -97,6 +98,7 @@ public:
 
 private:
     void syncServices();
+    void followCalendar();
 
     Clock& m_clock;
     std::unique_ptr<DesktopCalendar> m_desktopCalendar;
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<HomeWeather> m_weather;
     std::unique_ptr<InfoCardsModel> m_cards;
     ClockTask m_cardTask;
+    IslandContext::ExpansionWatch m_expansionWatch;
     std::unique_ptr<SystemStatistics> m_statistics;
     std::unique_ptr<StatisticsModel> m_statisticsView;
     ClockTask m_warmUp;

@@ -118,14 +118,25 @@ MediaModule::~MediaModule()
 
 void MediaModule::start()
 {
-    if (m_tickTask.isActive())
+    if (m_started)
         return;
+    m_started = true;
     m_state->startMedia();
     if (m_keys)
         m_keys->start();
     if (m_recognition)
         m_recognition->restoreOwedMute();
-    m_tickTask.repeat(m_clock, tickPeriod, [this] { m_state->tick(m_clock.now()); });
+    // The position is carried forward only while it moves.
+    QObject::connect(m_state.get(), &MediaState::mediaChanged, m_state.get(), [this] { followPlayback(); });
+    followPlayback();
+}
+
+void MediaModule::followPlayback()
+{
+    if (!m_state->positionMoves())
+        m_tickTask.cancel();
+    else if (!m_tickTask.isActive())
+        m_tickTask.repeat(m_clock, tickPeriod, [this] { m_state->tick(m_clock.now()); });
 }
 
 void MediaModule::refreshImages()
@@ -160,6 +171,8 @@ void MediaModule::apply(const MediaSnapshot& snapshot)
 {
     m_state->applyMedia(snapshot);
     publishInputs();
+    if (m_started)
+        followPlayback();
 }
 
 void MediaModule::publishInputs()

@@ -98,6 +98,7 @@ private:
     void publishInputs();
     // The artwork and the application's icon the views are served.
     void refreshImages();
+    void followPlayback();
 
     Clock& m_clock;
     IslandContext& m_island;
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<ThreadedArtworkDecoder> m_artwork;
     std::shared_ptr<MediaArtworkStore> m_artworkStore;
     ClockTask m_tickTask;
+    bool m_started = false;
     IslandContext::SettingsWatch m_settingsWatch;
 };
 

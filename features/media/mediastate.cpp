@@ -289,6 +289,12 @@ void MediaState::applyMedia(const MediaSnapshot& s)
     refreshLyricsIfNeeded();
 }
 
+bool MediaState::positionMoves() const
+{
+    const auto& s = m_mediaSnapshot;
+    return s && s->playing.value_or(false) && s->timestampEpochMicros && s->playbackRate.value_or(1.0) > 0;
+}
+
 void MediaState::tick(const QDateTime& now)
 {
     if (!m_mediaSnapshot)

@@ -141,6 +141,8 @@ public:
     QString musicSourceText() const { return m_musicSource.value_or(QString()); }
     std::optional<QString> mediaBundleID() const { return m_mediaBundleID; }
     bool musicIsPlaying() const { return m_musicIsPlaying; }
+    // The last report's position moves on with the clock.
+    bool positionMoves() const;
     double musicDuration() const { return m_musicDuration; }
     double musicPosition() const { return m_musicPosition; }
     // Image bytes of the artwork; empty when there is none.

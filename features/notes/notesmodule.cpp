@@ -11,6 +11,8 @@
 #include "platform/notifications.h"
 #include "ui/qmlinstance.h"
 
+#include <algorithm>
+
 namespace tarvio {
 
 namespace {
@@ -83,9 +85,33 @@ void NotesModule::start()
     m_started = true;
     m_todos = std::make_unique<LocalTodoStore>(m_defaults, m_clock, LocalTodoStore::Host{.copyText = m_platform.copyText});
     m_parlo = std::make_unique<ParloStore>(m_defaults, m_clock, m_paths.dataFolder());
-    m_tick.repeat(m_clock, tickPeriod, [this] { m_notes->deliverDueReminders(m_clock.now()); });
+    connect(m_notes.get(), &QuickNotes::notesChanged, this, &NotesModule::armReminders);
+    armReminders();
     if (m_platform.previewNotification)
         m_preview->send();
+}
+
+void NotesModule::armReminders()
+{
+    const QDateTime now = m_clock.now();
+    std::optional<QDateTime> next;
+    for (const QuickNote& note : m_notes->notes())
+        if (!note.deletedAt && !note.reminderDeliveredAt && note.reminderAt && (!next || *note.reminderAt < *next))
+            next = note.reminderAt;
+    if (!next)
+        return m_tick.cancel();
+    // A due reminder waits for the unlock on the tick; a later one wakes the
+    // clock once, looked at again now and then in case the wall clock moves.
+    const double wait = std::clamp(now.msecsTo(*next) / 1000.0, tickPeriod, longestWait);
+    // Edits come often: they never put off a wake already due sooner.
+    const double due = m_clock.monotonicSeconds() + wait;
+    if (m_tick.isActive() && m_due <= due)
+        return;
+    m_due = due;
+    m_tick.start(m_clock, wait, [this] {
+        m_notes->deliverDueReminders(m_clock.now());
+        armReminders();
+    });
 }
 
 void NotesModule::publish()

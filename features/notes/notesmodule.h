@@ -43,7 +43,11 @@ public:
         bool previewNotification = false;
     };
 
+    // Due reminders are looked for on a tick while one is due (the screen
+    // locked) and otherwise once at the next reminder's time, at least every
+    // `longestWait` seconds.
     static constexpr double tickPeriod = 0.5;
+    static constexpr double longestWait = 30;
 
     // Registers the notes with the content file: build it before the
     // island's start-up reads that file.
@@ -72,6 +76,7 @@ public:
     Q_INVOKABLE void setTransientInteraction(bool on);
 
 private:
+    void armReminders();
     QString translate(const QString& english) const;
 
     Clock& m_clock;
@@ -87,6 +92,7 @@ private:
     std::unique_ptr<LocalTodoStore> m_todos;
     std::unique_ptr<ParloStore> m_parlo;
     ClockTask m_tick;
+    double m_due = 0; // monotonic seconds of m_tick's call
     bool m_started = false;
 };
 

@@ -24,6 +24,8 @@
 #include "platform/screenlock.h"
 #include "ui/qmlinstance.h"
 
+#include <algorithm>
+
 namespace tarvio {
 
 SystemModule::SystemModule(Clock& clock, Defaults& defaults, IslandContext& island, Platform platform, QObject* parent)
@@ -221,7 +223,10 @@ void SystemModule::start()
         });
     }
 
-    m_tickTask.repeat(m_clock, tickPeriod, [this] { tick(); });
+    m_expansionWatch = m_island.watchExpansion([this] { scheduleTick(true); });
+    connect(this, &SystemModule::batteryChanged, this, [this] { scheduleTick(false); });
+    connect(this, &SystemModule::keepAwakeChanged, this, [this] { scheduleTick(false); });
+    scheduleTick(true);
     startAudioObservation();
     if (OutputAudio* audio = m_platform.outputAudio) {
         // A backend that reports every change makes the periodic read
@@ -249,7 +254,11 @@ void SystemModule::start()
 
     // Discovery and the output watch follow the switches from now on.
     m_connections->sync();
-    m_settingsWatch = m_island.watchSettings([this](const TarvioSettings&) { m_connections->sync(); });
+    m_settingsWatch = m_island.watchSettings([this](const TarvioSettings&) {
+        m_connections->sync();
+        // A break switched on gets its date on the next tick.
+        scheduleTick(true);
+    });
     m_bluetooth->refresh();
 }
 
@@ -271,8 +280,15 @@ void SystemModule::tick()
     if (const auto until = m_awake->awakeUntil(); until && *until <= now)
         m_awake->stopAwake();
 
-    if (m_tickCount % 4 == 0)
+    const double seconds = m_clock.monotonicSeconds();
+    if (!m_ticking) {
+        // A wake at rest: the battery as the slow pass would read it.
+        m_reader->poll(seconds - m_lastSlowPass >= slowPassPeriod);
+    } else if (m_tickCount % 4 == 0) {
         m_reader->poll(m_tickCount % 120 == 0);
+    }
+    if (!m_ticking || m_tickCount % 120 == 0)
+        m_lastSlowPass = seconds;
 
     m_hud->observeBrightness();
 
@@ -280,6 +296,59 @@ void SystemModule::tick()
         m_microphones->refreshDevices(true);
 
     m_breaks->updateBreakReminders(now);
+    scheduleTick(false);
+}
+
+bool SystemModule::tickLive(const QDateTime& now) const
+{
+    // A backlight is sampled, and the input devices refreshed, on every tick.
+    if (m_island.isExpanded() || m_hud->lastBrightness())
+        return true;
+    // A battery that tells of no change is read every fourth tick.
+    const PowerSource* source = m_platform.powerSource;
+    if (source && !source->reportsChanges() && m_battery->battery())
+        return true;
+    const auto next = nextBreak();
+    return next && *next <= now;
+}
+
+std::optional<QDateTime> SystemModule::nextBreak() const
+{
+    std::optional<QDateTime> next;
+    for (const auto& [kind, at] : m_breaks->nextDates())
+        if (!next || at < *next)
+            next = at;
+    return next;
+}
+
+void SystemModule::scheduleTick(bool soon)
+{
+    if (!m_started)
+        return;
+    const QDateTime now = m_clock.now();
+    if (soon || tickLive(now)) {
+        if (!m_ticking) {
+            m_ticking = true;
+            m_tickTask.repeat(m_clock, tickPeriod, [this] { tick(); });
+        }
+        return;
+    }
+    // At rest the tick comes once for the next break or the end of
+    // keep-awake, and now and then for a backlight or battery that appeared.
+    double wait = restPeriod;
+    const auto secondsTo = [&now](const QDateTime& t) { return now.msecsTo(t) / 1000.0; };
+    if (const auto until = m_awake->awakeUntil())
+        wait = std::min(wait, secondsTo(*until));
+    if (const auto next = nextBreak())
+        wait = std::min(wait, secondsTo(*next));
+    wait = std::max(wait, tickPeriod);
+    // A later change never puts off a tick already due sooner.
+    const double due = m_clock.monotonicSeconds() + wait;
+    if (!m_ticking && m_tickTask.isActive() && m_due <= due)
+        return;
+    m_ticking = false;
+    m_due = due;
+    m_tickTask.start(m_clock, wait, [this] { tick(); });
 }
 
 void SystemModule::publish()

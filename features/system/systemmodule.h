@@ -114,7 +114,12 @@ public:
         std::function<void(QQmlEngine&)> prepareEngine;
     };
 
+    // The tick runs while something it serves is live (the panel open, a
+    // backlight, a battery that is polled, a break due); otherwise it comes
+    // once when next needed, at least every `restPeriod`.
     static constexpr double tickPeriod = 0.5;
+    static constexpr double restPeriod = 30;
+    static constexpr double slowPassPeriod = 60;
     static constexpr double audioPeriod = 0.25;
 
     SystemModule(Clock& clock, Defaults& defaults, IslandContext& island, Platform platform, QObject* parent = nullptr);
@@ -174,6 +179,9 @@ Q_SIGNALS:
 
 private:
     void tick();
+    bool tickLive(const QDateTime& now) const;
+    std::optional<QDateTime> nextBreak() const;
+    void scheduleTick(bool soon);
     void startAudioObservation();
 
     Clock& m_clock;
@@ -183,6 +191,10 @@ private:
     bool m_cameraMirrorVisible = false;
     int m_tickCount = 0;
     ClockTask m_tickTask;
+    bool m_ticking = false;
+    double m_due = 0; // monotonic seconds of the tick at rest
+    double m_lastSlowPass = 0;
+    IslandContext::ExpansionWatch m_expansionWatch;
     ClockTask m_audioTask;
     std::unique_ptr<BatteryReader> m_reader;
     std::unique_ptr<BatteryAlerts> m_battery;

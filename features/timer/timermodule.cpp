@@ -111,8 +111,9 @@ TimerModule::~TimerModule() = default;
 
 void TimerModule::start()
 {
-    if (m_tick.isActive())
+    if (m_started)
         return;
+    m_started = true;
     m_timer->loadStatistics();
     // Minutes come from the record, already clamped to a finite range.
     const double minutes = m_island.settings().timerDurationMinutes * 60;
@@ -128,12 +129,24 @@ void TimerModule::start()
         }
     }
 
-    m_tick.repeat(m_clock, tickPeriod, [this] {
-        const QDateTime now = m_clock.now();
-        if (++m_ticks % rollOverEvery == 0)
-            m_timer->rollOverDay(now);
-        m_timer->countDown(now);
-    });
+    QObject::connect(m_timer.get(), &FocusTimer::timerChanged, m_timer.get(), [this] { followTimer(); });
+    QObject::connect(m_timer.get(), &FocusTimer::statisticsChanged, m_timer.get(), [this] { followTimer(); });
+    followTimer();
+}
+
+void TimerModule::followTimer()
+{
+    // The countdown ticks only while it runs.
+    if (!m_timer->end())
+        m_tick.cancel();
+    else if (!m_tick.isActive())
+        m_tick.repeat(m_clock, tickPeriod, [this] { m_timer->countDown(m_clock.now()); });
+    // A new day is looked for only while there is a count it would reset.
+    const FocusStatistics& stats = m_timer->statistics();
+    if (!stats.lastFocusDay || (stats.today == 0 && stats.streak == 0))
+        m_rollOver.cancel();
+    else if (!m_rollOver.isActive())
+        m_rollOver.repeat(m_clock, rollOverPeriod, [this] { m_timer->rollOverDay(m_clock.now()); });
 }
 
 void TimerModule::startEffects()

@@ -36,9 +36,10 @@ public:
         std::function<void()> toggleMicrophone;
     };
 
+    // The running countdown's tick.
     static constexpr double tickPeriod = 0.5;
-    // A new local day is looked for every this many ticks (a minute).
-    static constexpr int rollOverEvery = 120;
+    // A new local day is looked for this often.
+    static constexpr double rollOverPeriod = 60;
 
     TimerModule(Clock& clock, Defaults& defaults, const AppPaths& paths, IslandContext& island, Platform platform);
     ~TimerModule();
@@ -69,13 +70,15 @@ public:
 
 private:
     void sync();
+    void followTimer();
 
     Clock& m_clock;
     IslandContext& m_island;
     Platform m_platform;
     QString m_charactersFolder;
-    int m_ticks = 0;
+    bool m_started = false;
     ClockTask m_tick;
+    ClockTask m_rollOver;
     std::unique_ptr<FocusTimer> m_timer;
     std::unique_ptr<TimerModel> m_tab;
     std::unique_ptr<DesktopEffects> m_effects;

@@ -82,6 +82,8 @@ void FakePasteboard::writeFormats(const PasteboardFormats& formats)
 void FakePasteboard::copyFromElsewhere(const QMap<QString, QByteArray>& items, const QStringList& extraTypes)
 {
     replace(items, extraTypes);
+    if (m_changed)
+        m_changed();
 }
 
 } // namespace tarvio

@@ -15,6 +15,14 @@ public:
     void writeFileUrls(const QList<QUrl>& urls) override;
     void readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done) override;
     void writeFormats(const PasteboardFormats& formats) override;
+    bool setChangeHandler(std::function<void()> changed) override
+    {
+        if (m_tellsChanges)
+            m_changed = std::move(changed);
+        return m_tellsChanges;
+    }
+    // A pasteboard whose count can only be polled.
+    void setTellsChanges(bool on) { m_tellsChanges = on; }
 
     // Another application copies: contents replaced, count rises.
     void copyFromElsewhere(const QMap<QString, QByteArray>& items, const QStringList& extraTypes = {});
@@ -33,6 +41,8 @@ private:
     QMap<QString, QByteArray> m_items;
     QStringList m_extraTypes;
     bool m_unresponsive = false;
+    bool m_tellsChanges = true;
+    std::function<void()> m_changed;
     int m_reads = 0, m_writes = 0;
     FakeReplies m_replies;
 };

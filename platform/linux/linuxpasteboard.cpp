@@ -170,10 +170,27 @@ LinuxPasteboard::LinuxPasteboard(Clock& clock) : m_clock(clock), m_x(XcbClient::
         // Qt reports owner changes (XFixes on X11); our own writes count
         // where they are made, so a change while we own it is ours.
         QObject::connect(cb, &QClipboard::dataChanged, &m_owner, [this, cb] {
-            if (!cb->ownsClipboard())
-                ++m_changeCount;
+            if (cb->ownsClipboard())
+                return;
+            ++m_changeCount;
+            if (m_changed)
+                m_changed();
         });
+        m_tellsChanges = true;
+        if (m_x) {
+            static const char name[] = "XFIXES";
+            auto cookie = xcb_query_extension(m_x->connection(), sizeof name - 1, name);
+            xcb_query_extension_reply_t* reply = xcb_query_extension_reply(m_x->connection(), cookie, nullptr);
+            m_tellsChanges = reply && reply->present;
+            std::free(reply);
+        }
     }
+}
+
+bool LinuxPasteboard::setChangeHandler(std::function<void()> changed)
+{
+    m_changed = std::move(changed);
+    return m_tellsChanges;
 }
 
 LinuxPasteboard::~LinuxPasteboard() = default;

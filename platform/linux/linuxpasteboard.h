@@ -30,6 +30,7 @@ public:
     void writeFileUrls(const QList<QUrl>& urls) override;
     void readFormats(qint64 maxBytes, std::function<void(FormatsRead)> done) override;
     void writeFormats(const PasteboardFormats& formats) override;
+    bool setChangeHandler(std::function<void()> changed) override;
 
 private:
     void write(QMimeData* data);
@@ -50,6 +51,9 @@ private:
     std::unique_ptr<SelectionReader> m_reader;
     std::deque<Read> m_reads;
     bool m_reading = false;
+    std::function<void()> m_changed;
+    // Qt hears of new owners: on X11 only through XFixes.
+    bool m_tellsChanges = false;
 };
 
 } // namespace tarvio

@@ -86,12 +86,14 @@ TEST_F(LinuxPasteboardTest, FileUrlsAreOffered)
 }
 
 // Another client takes the selection and never answers: the count rises,
-// and a read gives up at its 1 s limit.
-TEST_F(LinuxPasteboardTest, ForeignOwnerCountsAndSilenceTimesOut)
+// the change handler hears of it, and a read gives up at its 1 s limit.
+TEST_F(LinuxPasteboardTest, ForeignOwnerCountsIsToldAndSilenceTimesOut)
 {
     FakeClock fake;
     LinuxPasteboard pb(fake);
     const auto before = pb.changeCount();
+    int told = 0;
+    EXPECT_TRUE(pb.setChangeHandler([&told] { ++told; })) << "XFixes tells of new owners";
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));
@@ -105,6 +107,7 @@ TEST_F(LinuxPasteboardTest, ForeignOwnerCountsAndSilenceTimesOut)
     xcb_flush(c);
 
     TARVIO_ASSERT_SOON(pb.changeCount() > before, 3000);
+    EXPECT_EQ(told, pb.changeCount() - before);
 
     bool answered = false;
     std::optional<PasteboardContents> got = PasteboardContents{};

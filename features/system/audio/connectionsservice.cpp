@@ -62,11 +62,23 @@ void ConnectionsService::sync()
     if (m_timer.isActive())
         return;
     refresh();
-    m_timer.repeat(m_clock, pollInterval, [this] { refresh(); });
+    // A backend that hears the server's notices tells of each change; the
+    // slow poll then only covers a server that went away and came back.
+    const bool told = m_devices && m_devices->tellsChanges();
+    if (told) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_devices->setChangeHandler([this, alive] {
+            if (alive.lock() && m_timer.isActive())
+                refresh();
+        });
+    }
+    m_timer.repeat(m_clock, told ? toldPollInterval : pollInterval, [this] { refresh(); });
 }
 
 void ConnectionsService::stop()
 {
+    if (m_devices && m_timer.isActive())
+        m_devices->setChangeHandler({});
     m_timer.cancel();
     m_initialized = false;
     ++m_run;

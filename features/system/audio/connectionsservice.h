@@ -28,6 +28,8 @@ public:
     };
 
     static constexpr double pollInterval = 5;
+    // The poll of a backend that tells of changes.
+    static constexpr double toldPollInterval = 60;
 
     ConnectionsService(Clock& clock, IslandContext& island, OutputDevices* devices, Host host, QObject* parent = nullptr);
     ~ConnectionsService() override;

@@ -154,6 +154,7 @@ TEST_F(InfoCardsTest, CalendarCardFollowsTheCalendarsLaterAnswer)
     InfoModule& info = make();
     info.start();
     QSignalSpy changed(&info.cards(), &InfoCardsModel::changed);
+    island.open();
     clock.advance(3 * InfoModule::cardPeriod);
     EXPECT_EQ(changed.count(), 0) << "the same card is not announced again";
 
@@ -162,6 +163,15 @@ TEST_F(InfoCardsTest, CalendarCardFollowsTheCalendarsLaterAnswer)
     EXPECT_EQ(changed.count(), 1);
     clock.advance(3 * InfoModule::cardPeriod);
     EXPECT_EQ(changed.count(), 1);
+
+    // Closed, the card is not shown and nothing looks; the next open shows the latest answer at once.
+    island.closePanel();
+    clock.advance(InfoModule::cardPeriod);
+    calendar.next = meeting(QStringLiteral("Review"));
+    clock.advance(10 * InfoModule::cardPeriod);
+    EXPECT_EQ(changed.count(), 1);
+    island.open();
+    EXPECT_EQ(changed.count(), 2);
 
     InfoModule without(clock, island, {});
     const auto pending = clock.pendingCount();

@@ -105,6 +105,33 @@ TEST_F(NotesModuleTest, DueRemindersWaitWhileTheScreenIsLocked)
     EXPECT_EQ(island.banners.size(), 1); // delivered once
 }
 
+TEST_F(NotesModuleTest, WithoutADueReminderNothingTicksAndALaterReminderStillComesOnTime)
+{
+    NotesModule& module = make(false);
+    const std::size_t idle = clock.pendingCount();
+    module.start();
+    EXPECT_EQ(clock.pendingCount(), idle) << "no reminder: no tick";
+
+    const QDateTime at = clock.now().addSecs(2 * 3600);
+    module.notes().setNotes({reminding(at)});
+    EXPECT_EQ(clock.pendingCount(), idle + 1);
+    clock.advance(2 * 3600 - 1);
+    EXPECT_TRUE(delivered().empty());
+    clock.advance(1);
+    ASSERT_EQ(delivered().size(), 1u);
+    EXPECT_EQ(module.notes().notes().first().reminderDeliveredAt, at);
+    EXPECT_EQ(clock.pendingCount(), idle) << "delivered: nothing left to wait for";
+
+    // Edits while a reminder is close never put its delivery off.
+    module.notes().setNotes({reminding(clock.now().addMSecs(300))});
+    for (int i = 0; i < 2; ++i) {
+        clock.advance(0.2);
+        module.notes().createNote(QStringLiteral("typing"));
+    }
+    clock.advance(0.1);
+    EXPECT_EQ(delivered().size(), 1u);
+}
+
 TEST_F(NotesModuleTest, AnUpcomingReminderGoesToTheDesktopAndItsClickOpensTheNote)
 {
     NotesModule& module = make();

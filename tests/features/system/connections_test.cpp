@@ -103,6 +103,26 @@ TEST_F(ConnectionsTest, Select_MakesTheOutputTheDefault)
     EXPECT_TRUE(shown().isEmpty());
 }
 
+TEST_F(ConnectionsTest, ABackendThatTellsOfChangesIsHeardAtOnceAndPolledOnlySlowly)
+{
+    devices.start();
+    service.sync();
+    EXPECT_TRUE(shown().isEmpty());
+    devices.changeExternally(OutputDeviceList{{out(1, "Speakers"), out(2, "HDMI"), out(3, "Buds")}, 1});
+    EXPECT_EQ(shown(), QStringList{"+Buds"});
+
+    // A change the backend missed shows on the slow poll only.
+    devices.setState(OutputDeviceList{{out(1, "Speakers"), out(2, "HDMI")}, 1});
+    clock.advance(ConnectionsService::pollInterval);
+    EXPECT_TRUE(shown().isEmpty());
+    clock.advance(ConnectionsService::toldPollInterval - ConnectionsService::pollInterval);
+    EXPECT_EQ(shown(), QStringList{"-Buds"});
+
+    service.stop();
+    devices.changeExternally(OutputDeviceList{{out(1, "Speakers"), out(4, "Dock")}, 1});
+    EXPECT_TRUE(shown().isEmpty()) << "stopped: not listening";
+}
+
 TEST_F(ConnectionsTest, SlowReadings_NeverOverlap)
 {
     devices.replies().setHeld(true);

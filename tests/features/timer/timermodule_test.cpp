@@ -136,9 +136,26 @@ TEST_F(TimerModuleTest, ANewDayClearsTodaysCountWithinAMinute)
     start();
     ASSERT_EQ(timer().statistics().today, 3);
     clock.setWallClock(clock.now().addDays(1));
-    ticks(TimerModule::rollOverEvery);
+    clock.advance(TimerModule::rollOverPeriod);
     EXPECT_EQ(timer().statistics().today, 0);
     EXPECT_EQ(timer().statistics().streak, 4) << "yesterday's session keeps the streak";
+}
+
+TEST_F(TimerModuleTest, AtRestNothingTicksAndAStartedCountdownBringsTheTickBack)
+{
+    const std::size_t idle = clock.pendingCount();
+    start();
+    EXPECT_EQ(clock.pendingCount(), idle) << "no countdown and no count to reset";
+
+    timer().setTimerDuration(1);
+    timer().startTimer();
+    ticks(1);
+    EXPECT_NEAR(timer().remaining(), 59.5, 1e-9) << "the countdown ticks while it runs";
+    ticks(119);
+    EXPECT_EQ(timerSounds(), 1);
+    EXPECT_EQ(clock.pendingCount(), idle) << "the completed countdown's tick is gone";
+    timer().startTimer();
+    EXPECT_EQ(clock.pendingCount(), idle + 1);
 }
 
 TEST_F(TimerModuleTest, ADismissedCompletionReadiesAWorkPeriodAndTellsTheTab)

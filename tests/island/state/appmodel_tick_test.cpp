@@ -151,6 +151,28 @@ TEST_F(AppModelTick, ClipboardCapture)
     EXPECT_EQ(clipTexts(false).size(), 1);
 }
 
+TEST_F(AppModelTick, ACopyIsReadWhenThePasteboardTellsOfItAndOnlyAnUntoldOneIsPolled)
+{
+    for (const bool tells : {true, false}) {
+        SCOPED_TRACE(tells ? "told" : "polled");
+        ModelRig local;
+        local.pasteboard.setTellsChanges(tells);
+        AppModel& model = local.start();
+        model.updateSettings([](TarvioSettings& s) { s.clipboardEnabled = true; });
+        local.clock.advance(AppModel::tickPeriod);
+        const int reads = local.pasteboard.readCount();
+
+        local.pasteboard.copyFromElsewhere({{PasteboardType::plainText, "hello"}});
+        local.clock.advance(0);
+        EXPECT_EQ(local.clipboardModule->history().clips().size(), tells ? 1 : 0);
+        local.clock.advance(AppModel::tickPeriod);
+        ASSERT_EQ(local.clipboardModule->history().clips().size(), 1);
+        EXPECT_EQ(local.clipboardModule->history().clips().first().text, QStringLiteral("hello"));
+        local.clock.advance(10 * AppModel::tickPeriod);
+        EXPECT_EQ(local.pasteboard.readCount(), reads + 1) << "one read for one copy";
+    }
+}
+
 TEST_F(AppModelTick, CopiesMadeWhileCaptureIsOffAreNeverTaken)
 {
     AppModel& model = start();
