@@ -55,21 +55,12 @@ void CallsAndMeetings::sync()
     }
     if (m_timer.isActive())
         return;
-    refresh();
-    arm();
-}
-
-void CallsAndMeetings::arm()
-{
-    // Without a calling application running there is no call to find: the
-    // next one is looked for less often.
     std::weak_ptr<bool> alive = m_alive;
-    m_timer.start(m_clock, m_appsRunning ? period : idlePeriod, [this, alive] {
-        if (!alive.lock())
-            return;
-        refresh();
-        arm();
+    m_timer.repeat(m_clock, period, [this, alive] {
+        if (alive.lock())
+            refresh();
     });
+    refresh();
 }
 
 void CallsAndMeetings::stop()
@@ -99,7 +90,6 @@ void CallsAndMeetings::refresh()
         for (const RunningProcess& p : m_platform.processes->list())
             if (CommunicationApps::ownerOfLocal(p.identity))
                 scan->apps.push_back(p);
-    m_appsRunning = !scan->apps.empty();
 
     std::weak_ptr<bool> alive = m_alive;
     auto finish = [this, alive, scan] {

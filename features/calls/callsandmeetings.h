@@ -63,9 +63,7 @@ public:
         std::function<void()> openAccessibilitySettings;
     };
 
-    // The scan's period, and its period while no calling application runs.
     static constexpr double period = 1.0;
-    static constexpr double idlePeriod = 5.0;
 
     CallsAndMeetings(Clock& clock, IslandContext& island, Platform platform);
     ~CallsAndMeetings() override;
@@ -116,7 +114,6 @@ Q_SIGNALS:
 private:
     struct Scan;
     void refresh();
-    void arm();
     void publish(const std::shared_ptr<Scan>& scan);
     void updateSession(std::optional<MeetingSession> session);
     void clearCall();
@@ -128,7 +125,6 @@ private:
     IslandContext& m_island;
     Platform m_platform;
     ClockTask m_timer;
-    bool m_appsRunning = true; // until a listing finds none
     std::optional<MeetingSession> m_session;
     MeetingControlAvailability m_controls;
     QString m_appIcon;

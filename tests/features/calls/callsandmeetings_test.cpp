@@ -103,23 +103,6 @@ TEST_F(Service, OneTimerAndOneImmediateScan)
     EXPECT_EQ(processes.calls, 5);
 }
 
-TEST_F(Service, WithoutACallingApplicationTheScanWaitsLongerUntilOneStarts)
-{
-    processes.processes = {{7, QStringLiteral("bash"), 1}};
-    calls.sync();
-    EXPECT_EQ(processes.calls, 1);
-    seconds(CallsAndMeetings::idlePeriod - 0.5);
-    EXPECT_EQ(processes.calls, 1);
-    seconds(0.5);
-    EXPECT_EQ(processes.calls, 2);
-
-    processes.processes.push_back({40, QStringLiteral("zoom"), 2});
-    seconds(CallsAndMeetings::idlePeriod);
-    EXPECT_EQ(processes.calls, 3);
-    seconds(2 * CallsAndMeetings::period);
-    EXPECT_EQ(processes.calls, 5) << "once one runs, every second again";
-}
-
 TEST_F(Service, MeetingIsMirroredIntoTheIslandAndClearedWhenItEnds)
 {
     startMeeting();
