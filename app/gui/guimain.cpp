@@ -650,6 +650,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
         heldBackends.release();
         media.start();
         registerHandwritingFont();
+        qCDebug(lcStartup) << "after first frame";
     };
     platform.onPress = [&timer] { timer.click(); };
     platform.checkForUpdates = [&update] { update.checkForUpdates(); };

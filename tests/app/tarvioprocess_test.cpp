@@ -134,6 +134,8 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+        // Marks the start-up steps on stderr; the hot keys come after the first frame.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvio.startup.debug=true"));
     }
     void TearDown() override
     {
@@ -167,6 +169,10 @@ protected:
         ASSERT_TRUE(island.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([&] { return islandBounds().has_value(); }, 15000))
             << "the island window did not appear: " << island.readAllStandardError().toStdString();
+        // Until then a hot key finds nothing grabbed.
+        QByteArray err;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (err += island.readAllStandardError()).contains("after first frame"); }, 15000))
+            << "the island did not finish its start: " << err.toStdString();
     }
 
     // The island's window: at the top centre of the screen.
