@@ -69,6 +69,17 @@ public:
     virtual bool available() = 0;
 };
 
+// What the reads meet without a bus: no windows, nothing to press.
+class NoAccessibleTree final : public AccessibleTree {
+public:
+    void setTimeout(double) override {}
+    std::vector<AccessibleElement> windows(qint64) override { return {}; }
+    std::optional<AccessibleAttributes> attributes(const AccessibleElement&) override { return std::nullopt; }
+    std::vector<AccessibleElement> children(const AccessibleElement&) override { return {}; }
+    bool press(const AccessibleElement&) override { return false; }
+    bool available() override { return false; }
+};
+
 // The accessibility bus: text written straight into another application's
 // focused text element, and reads of other applications' windows. Every
 // call to another application runs off the main thread.

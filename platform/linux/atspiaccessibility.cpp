@@ -2,21 +2,6 @@
 
 namespace tarvio {
 
-namespace {
-
-// What the reads meet without the module: no windows, nothing to press.
-class NoAccessibleTree final : public AccessibleTree {
-public:
-    void setTimeout(double) override {}
-    std::vector<AccessibleElement> windows(qint64) override { return {}; }
-    std::optional<AccessibleAttributes> attributes(const AccessibleElement&) override { return std::nullopt; }
-    std::vector<AccessibleElement> children(const AccessibleElement&) override { return {}; }
-    bool press(const AccessibleElement&) override { return false; }
-    bool available() override { return false; }
-};
-
-} // namespace
-
 AtspiAccessibility::AtspiAccessibility()
     : m_backend([]() -> std::unique_ptr<Accessibility> {
         using Entry = Accessibility* (*)();

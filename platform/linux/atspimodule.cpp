@@ -305,17 +305,6 @@ private:
     std::map<AccessibleElement, Ref<AtspiAccessible>> m_known;
 };
 
-// What the reads meet with no bus: no windows, nothing to press.
-class NoBusTree final : public AccessibleTree {
-public:
-    void setTimeout(double) override {}
-    std::vector<AccessibleElement> windows(qint64) override { return {}; }
-    std::optional<AccessibleAttributes> attributes(const AccessibleElement&) override { return std::nullopt; }
-    std::vector<AccessibleElement> children(const AccessibleElement&) override { return {}; }
-    bool press(const AccessibleElement&) override { return false; }
-    bool available() override { return false; }
-};
-
 // The accessibility bus (AT-SPI, started by D-Bus activation). Every call
 // runs on one worker thread of its own, each message with a 0.4 s limit;
 // answers come back on the main thread.
@@ -377,7 +366,7 @@ void AtspiBus::readTree(std::function<void(AccessibleTree&)> job, std::function<
             job(*tree);
             atspi_set_timeout(messageLimitMs, messageLimitMs);
         } else {
-            NoBusTree none;
+            NoAccessibleTree none;
             job(none);
         }
         if (!owner)
