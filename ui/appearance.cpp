@@ -63,7 +63,7 @@ void SystemAppearance::refresh(const QString& program)
         }
         finish();
     });
-    connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
+    connect(process, &QProcess::errorOccurred, this, [finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             finish();
     });

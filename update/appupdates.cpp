@@ -238,7 +238,7 @@ void AppUpdates::judge(Token token, bool manual, const QUrl& feed, TarvioRelease
         return checkFailed(token, manual, failureText(UpdateFailure::incompatible));
     m_release = release;
     setStatus(availableText);
-    lookUpCache(token, release, [this, token, manual, release](std::optional<QString> cached) {
+    lookUpCache(token, release, [this, manual, release](std::optional<QString> cached) {
         if (automaticDownloads() && !cached) {
             if (!m_busy)
                 download(false);

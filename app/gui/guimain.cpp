@@ -659,7 +659,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     for (const auto& [action, zone] : {std::pair{GlobalShortcutAction::snapLeft, WindowSnapZone::left},
                                        std::pair{GlobalShortcutAction::snapFull, WindowSnapZone::full},
                                        std::pair{GlobalShortcutAction::snapRight, WindowSnapZone::right}})
-        platform.areaHotKeys.set(action, [&windows, zone] { windows.snap().snapFocused(zone); });
+        platform.areaHotKeys.set(action, [&windows, zone = zone] { windows.snap().snapFocused(zone); });
     if (SpacesService* spaces = windows.spaces()) {
         platform.areaHotKeys.set(GlobalShortcutAction::previousSpace, [spaces] { moveToNeighbourSpace(*spaces, -1); });
         platform.areaHotKeys.set(GlobalShortcutAction::nextSpace, [spaces] { moveToNeighbourSpace(*spaces, 1); });

@@ -11,7 +11,6 @@ namespace tarvio {
 
 ClipboardModule::ClipboardModule(Clock& clock, const AppPaths& paths, IslandContext& island, Platform platform)
     : m_clock(clock)
-    , m_island(island)
     , m_platform(platform)
     , m_history(clock, island,
                 ClipboardHistory::Host{

@@ -57,7 +57,6 @@ public:
 
 private:
     Clock& m_clock;
-    IslandContext& m_island;
     Platform m_platform;
     ClipboardHistory m_history;
     ClipboardSavedListStore m_lists;

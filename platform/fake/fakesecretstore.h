@@ -21,7 +21,7 @@ public:
     void read(const QString& service, const QString& account,
               std::function<void(std::optional<QByteArray>)> done) override
     {
-        post([this, key = QPair(service, account), done = std::move(done)] {
+        post([this, key = qMakePair(service, account), done = std::move(done)] {
             const auto it = items.constFind(key);
             done(it == items.cend() ? std::nullopt : std::optional<QByteArray>(*it));
         });
@@ -29,7 +29,7 @@ public:
     void write(const QString& service, const QString& account, const QByteArray& value,
                std::function<void(std::optional<QString>)> done) override
     {
-        post([this, key = QPair(service, account), value, done = std::move(done)] {
+        post([this, key = qMakePair(service, account), value, done = std::move(done)] {
             ++writes;
             if (!writeError)
                 items.insert(key, value);
@@ -38,7 +38,7 @@ public:
     }
     void remove(const QString& service, const QString& account, std::function<void()> done) override
     {
-        post([this, key = QPair(service, account), done = std::move(done)] {
+        post([this, key = qMakePair(service, account), done = std::move(done)] {
             items.remove(key);
             done();
         });

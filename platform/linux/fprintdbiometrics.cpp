@@ -126,7 +126,7 @@ void FprintdBiometrics::verify(const QString& reason, std::function<void(Result)
                 this);
             m_relay->connectTo(m_bus, service, device, deviceInterface, QStringLiteral("VerifyStatus"));
             call(device, deviceInterface, QStringLiteral("VerifyStart"), {QStringLiteral("any")},
-                 [this, failed](const QDBusMessage& started) {
+                 [failed](const QDBusMessage& started) {
                      if (started.type() != QDBusMessage::ReplyMessage)
                          failed(started);
                  });

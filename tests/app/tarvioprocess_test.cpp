@@ -566,7 +566,7 @@ TEST_F(TarvioProcessTest, EveryFaceKeepsItsOutlineWithAndWithoutACompositor)
     };
     const auto cornersShowTheDesktop = [&](const char* face) {
         QStringList black;
-        QTest::qWaitFor([&] { return (black = blackCorners()).isEmpty(); }, 3000);
+        (void)QTest::qWaitFor([&] { return (black = blackCorners()).isEmpty(); }, 3000);
         EXPECT_TRUE(black.isEmpty()) << face << ": " << black.join(QStringLiteral(", ")).toStdString();
     };
     // A grey desktop, so black corners stand out.

@@ -289,7 +289,7 @@ TEST_F(SettingsDataTest, GlowPreviewWaitsForAnUnlockedScreen)
     model.updateSettings([](TarvioSettings& s) { s.batteryScreenGlow = false; }); // the switch does not matter
     pages.previewGlow();
     EXPECT_EQ(glows, 1);
-    SystemPagesModel({model, {}}).previewGlow(); // no glow installed yet
+    SystemPagesModel(model, SystemPagesModel::Previews{}).previewGlow(); // no glow installed yet
 }
 
 TEST_F(SettingsDataTest, TouchIdReplies)

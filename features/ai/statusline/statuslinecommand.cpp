@@ -78,7 +78,14 @@ std::string formatUsedPercent(double percent, const char* localeName)
         return buf;
     }
     const locale_t previous = ::uselocale(loc);
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-invalid-specifier" // glibc's I flag: the locale's digits
+#endif
     std::snprintf(buf, sizeof buf, "%'I.0f", percent);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     ::uselocale(previous);
     ::freelocale(loc);
     return buf;

@@ -65,7 +65,7 @@ TEST_F(InsertionX11Test, EveryFormatComesBackByteForByte)
         ASSERT_TRUE(after && after->formats);
         for (const auto& [mime, bytes] : before->formats->formats) {
             const auto it = std::find_if(after->formats->formats.begin(), after->formats->formats.end(),
-                                         [&](const auto& f) { return f.first == mime; });
+                                         [&, mime = mime](const auto& f) { return f.first == mime; });
             ASSERT_NE(it, after->formats->formats.end()) << mime.toStdString();
             EXPECT_EQ(it->second, bytes) << mime.toStdString();
         }

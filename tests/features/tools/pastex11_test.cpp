@@ -107,7 +107,7 @@ TEST(PasteX11, ARefusedFieldGetsThePasteAndTheClipboardComesBack)
         ASSERT_TRUE(after);
         for (const auto& [mime, bytes] : before->formats) {
             const auto it = std::find_if(after->formats.begin(), after->formats.end(),
-                                         [&](const auto& f) { return f.first == mime; });
+                                         [&, mime = mime](const auto& f) { return f.first == mime; });
             ASSERT_NE(it, after->formats.end()) << mime.toStdString();
             EXPECT_EQ(it->second, bytes) << mime.toStdString();
         }

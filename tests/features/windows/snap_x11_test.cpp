@@ -68,7 +68,7 @@ protected:
                 active = w;
                 got = true;
             });
-            QTest::qWaitFor([&] { return got; }, 1000);
+            (void)QTest::qWaitFor([&] { return got; }, 1000);
             return active && active->id == id;
         }, 5000);
         EXPECT_TRUE(activated) << "openbox never activated the fixture";
@@ -82,7 +82,7 @@ protected:
             out = f;
             got = true;
         });
-        QTest::qWaitFor([&] { return got; }, 2000);
+        (void)QTest::qWaitFor([&] { return got; }, 2000);
         return out;
     }
     // Snaps the active window and waits for the verdict.
@@ -92,7 +92,7 @@ protected:
         auto conn = QObject::connect(service.get(), &WindowSnapService::placed, [&](bool ok) { verdict = ok; });
         service->snapFocused(zone);
         // Generous: under a loaded machine the window manager answers late.
-        QTest::qWaitFor([&] { return verdict.has_value() || !island.banners.isEmpty(); }, 8000);
+        (void)QTest::qWaitFor([&] { return verdict.has_value() || !island.banners.isEmpty(); }, 8000);
         QObject::disconnect(conn);
         return verdict;
     }
@@ -279,7 +279,7 @@ TEST_F(SnapX11Test, SpacesStepToTheThirdOfFourDesktopsAndKeepItsName)
     TARVIO_ASSERT_SOON(([&] {
         bool got = false;
         spaces.refresh(true, [&](std::optional<ManagedSpacesDisplay> d) { shown = d, got = true; });
-        QTest::qWaitFor([&] { return got; }, 1000);
+        (void)QTest::qWaitFor([&] { return got; }, 1000);
         return shown && shown->spaces.size() == 4 && shown->currentID == 1;
     }()), 5000);
 

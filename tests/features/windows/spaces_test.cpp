@@ -28,7 +28,7 @@ json display(const std::string& id, json spaces, json current)
 
 TEST(SpacesSnapshot, RejectsAnyIrregularity)
 {
-    const json ok = display("A", {space(1), space(2)}, 1);
+    const json ok = display("A", json::array({space(1), space(2)}), 1);
     json manySpaces = json::array();
     for (int i = 1; i <= 129; ++i)
         manySpaces.push_back(space(i));
@@ -37,31 +37,31 @@ TEST(SpacesSnapshot, RejectsAnyIrregularity)
         json input;
         bool decodes;
     } cases[] = {
-        {"plain", {ok}, true},
+        {"plain", json::array({ok}), true},
         {"empty list", json::array(), false},
         {"33 displays", json::array(), false},
-        {"no Spaces", {{{"Display Identifier", "A"}, {"Current Space", {{"ManagedSpaceID", 1}}}}}, false},
-        {"empty Spaces", {display("A", json::array(), 1)}, false},
-        {"129 Spaces", {display("A", manySpaces, 1)}, false},
+        {"no Spaces", json::array({{{"Display Identifier", "A"}, {"Current Space", {{"ManagedSpaceID", 1}}}}}), false},
+        {"empty Spaces", json::array({display("A", json::array(), 1)}), false},
+        {"129 Spaces", json::array({display("A", manySpaces, 1)}), false},
         {"same display twice", {ok, ok}, false},
-        {"same Space on two displays", {ok, display("B", {space(1)}, 1)}, true},
-        {"no type", {display("A", {{{"ManagedSpaceID", 1}}}, 1)}, false},
-        {"text type", {display("A", {{{"ManagedSpaceID", 1}, {"type", "0"}}}, 1)}, false},
-        {"current left out", {display("A", {space(1, 2), space(2)}, 1)}, false},
-        {"current missing", {display("A", {space(1)}, 9)}, false},
-        {"id 0", {display("A", {space(0)}, 0)}, false},
-        {"id -5", {display("A", {space(-5)}, -5)}, false},
-        {"id 1.5", {display("A", {space(1.5)}, 1.5)}, false},
-        {"id as text", {display("A", {space("12")}, "12")}, false},
-        {"largest id", {display("A", {space(18446744073709551615ull)}, 18446744073709551615ull)}, true},
-        {"uuid of 201", {display("A", {space(1, 0, std::string(201, 'u'))}, 1)}, false},
-        {"uuid with a tab", {display("A", {space(1, 0, "a\tb")}, 1)}, false},
-        {"numeric uuid is empty", {display("A", {space(1, 0, 7)}, 1)}, true},
-        {"empty display id", {display("", {space(1)}, 1)}, false},
+        {"same Space on two displays", {ok, display("B", json::array({space(1)}), 1)}, true},
+        {"no type", json::array({display("A", json::array({json::object({{"ManagedSpaceID", 1}})}), 1)}), false},
+        {"text type", json::array({display("A", json::array({json::object({{"ManagedSpaceID", 1}, {"type", "0"}})}), 1)}), false},
+        {"current left out", json::array({display("A", json::array({space(1, 2), space(2)}), 1)}), false},
+        {"current missing", json::array({display("A", json::array({space(1)}), 9)}), false},
+        {"id 0", json::array({display("A", json::array({space(0)}), 0)}), false},
+        {"id -5", json::array({display("A", json::array({space(-5)}), -5)}), false},
+        {"id 1.5", json::array({display("A", json::array({space(1.5)}), 1.5)}), false},
+        {"id as text", json::array({display("A", json::array({space("12")}), "12")}), false},
+        {"largest id", json::array({display("A", json::array({space(18446744073709551615ull)}), 18446744073709551615ull)}), true},
+        {"uuid of 201", json::array({display("A", json::array({space(1, 0, std::string(201, 'u'))}), 1)}), false},
+        {"uuid with a tab", json::array({display("A", json::array({space(1, 0, "a\tb")}), 1)}), false},
+        {"numeric uuid is empty", json::array({display("A", json::array({space(1, 0, 7)}), 1)}), true},
+        {"empty display id", json::array({display("", json::array({space(1)}), 1)}), false},
         {"not an array", json::object(), false},
     };
     for (int i = 0; i < 33; ++i)
-        cases[2].input.push_back(display("D" + std::to_string(i), {space(1)}, 1));
+        cases[2].input.push_back(display("D" + std::to_string(i), json::array({space(1)}), 1));
     for (const Case& c : cases)
         EXPECT_EQ(SpacesSnapshot::decode(c.input).has_value(), c.decodes) << c.what;
 
@@ -77,8 +77,8 @@ TEST(SpacesSnapshot, RejectsAnyIrregularity)
 
 TEST(SpacesSnapshot, PositionsNumbersAndIdentities)
 {
-    const json input = {display("A", {space(10), space(11, 4, "FS-UUID"), space(12), space(13, 2), space(14)}, 12),
-                        display("B", {space(20), space(21, 7)}, 20)};
+    const json input = {display("A", json::array({space(10), space(11, 4, "FS-UUID"), space(12), space(13, 2), space(14)}), 12),
+                        display("B", json::array({space(20), space(21, 7)}), 20)};
     const auto d = SpacesSnapshot::decode(input);
     ASSERT_TRUE(d);
     const auto& a = (*d)[0].spaces;
@@ -100,7 +100,7 @@ TEST(SpacesSnapshot, PositionsNumbersAndIdentities)
     // Lookup, neighbours and the next step.
     EXPECT_EQ(SpacesSnapshot::display(*d, "a", false)->id, QStringLiteral("A")) << "ignoring case";
     EXPECT_FALSE(SpacesSnapshot::display(*d, "C", true)) << "no Main entry";
-    const auto main = SpacesSnapshot::decode(json::array({display("Main", {space(1), space(2), space(3)}, 1)}));
+    const auto main = SpacesSnapshot::decode(json::array({display("Main", json::array({space(1), space(2), space(3)}), 1)}));
     ASSERT_TRUE(main);
     EXPECT_FALSE(SpacesSnapshot::display(*main, "C", false));
     EXPECT_EQ(SpacesSnapshot::display(*main, "C", true)->id, QStringLiteral("Main"));

@@ -35,7 +35,7 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     FakeKeepAwake keepAwake;
-    AppModel model{domains, clock, folder.paths(), [this] {
+    AppModel model{domains, clock, folder.paths(), [] {
                        AppModel::Services s;
                        return s;
                    }()};
