@@ -86,10 +86,4 @@ int modeOf(const QString& path)
     return static_cast<int>(st.st_mode & 07777);
 }
 
-QString sourceDir()
-{
-    const QString env = qEnvironmentVariable("TARVIO_SOURCE_DIR");
-    return env.isEmpty() ? QStringLiteral(TARVIO_SOURCE_DIR_FALLBACK) : env;
-}
-
 } // namespace tarvio::test
