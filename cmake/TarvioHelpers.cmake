@@ -39,6 +39,8 @@ function(tarvio_add_ondemand_module name)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   target_link_libraries(${target} PRIVATE Qt6::Core ${ARG_LIBS})
+  # The static libraries linked in stay inside the module too.
+  target_link_options(${target} PRIVATE LINKER:--exclude-libs,ALL)
   foreach(user ${ARG_USERS})
     add_dependencies(${user} ${target})
   endforeach()
