@@ -1,13 +1,11 @@
-#include <QString>
-
 namespace tarvio::test {
 
-// Alone in its file: the clone's folder is compiled in here only, so the
-// rest of the support library reads the same in every clone.
-QString sourceDir()
+// Alone in its file, with nothing included: the clone's folder is compiled
+// in here only, so the rest of the support library reads the same in every
+// clone.
+const char* sourceDirFallback()
 {
-    const QString env = qEnvironmentVariable("TARVIO_SOURCE_DIR");
-    return env.isEmpty() ? QStringLiteral(TARVIO_SOURCE_DIR_FALLBACK) : env;
+    return TARVIO_SOURCE_DIR_FALLBACK;
 }
 
 } // namespace tarvio::test
