@@ -1,3 +1,17 @@
+# Every link names a shared library only when the program or library uses a
+# symbol of it: a test program then loads no more than its cases need, with
+# any compiler (GCC on Debian links this way by default, clang does not).
+add_link_options(LINKER:--as-needed)
+
+# The static libraries are thin archives, written with their symbol index in
+# one step: each names its objects in the build folder instead of copying
+# them, and the linkers read them the same way.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcsTD <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qsTD <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_FINISH "")
+endforeach()
+
 # tarvio_add_module(name SOURCES ... [QT] [LIBS ...] [PUBLIC ...])
 #   A static library target "tarvio_<name>" with the project's flags.
 #   QT: links Qt Core (most modules); without it the library is plain C++.
@@ -39,6 +53,8 @@ function(tarvio_add_ondemand_module name)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   target_link_libraries(${target} PRIVATE Qt6::Core ${ARG_LIBS})
+  # The static libraries linked in stay inside the module too.
+  target_link_options(${target} PRIVATE LINKER:--exclude-libs,ALL)
   foreach(user ${ARG_USERS})
     add_dependencies(${user} ${target})
   endforeach()

@@ -1,4 +1,5 @@
 #include "platform/ondemandmodule.h"
+#include "platform/buildfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ void* openModule(const char* fileName)
     QStringList candidates;
     if (!here.isEmpty())
         candidates << here + QLatin1Char('/') + QLatin1String(fileName);
-    const QString build = QStringLiteral(TARVIO_BUILD_DIR);
+    const QString build = QString::fromUtf8(buildFolder());
     if (!here.isEmpty() && (here == build || here.startsWith(build + QLatin1Char('/'))))
         candidates << build + QStringLiteral("/app/") + QLatin1String(fileName);
     QString error = QStringLiteral("not found");

@@ -1,5 +1,6 @@
 #include "features/clipboard/clipboardocr.h"
 #include "features/clipboard/ocrengine.h"
+#include "platform/buildfolder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -119,7 +120,7 @@ const OcrModule& ocrModule()
         QStringList candidates;
         if (!here.isEmpty())
             candidates << here + QStringLiteral("/tarvio-ocr.so");
-        const QString build = QStringLiteral(TARVIO_BUILD_DIR);
+        const QString build = QString::fromUtf8(buildFolder());
         if (!here.isEmpty() && here.startsWith(build + QLatin1Char('/')))
             candidates << build + QStringLiteral("/app/tarvio-ocr.so");
         for (const QString& path : candidates) {

@@ -86,10 +86,12 @@ int modeOf(const QString& path)
     return static_cast<int>(st.st_mode & 07777);
 }
 
+const char* sourceDirFallback();
+
 QString sourceDir()
 {
     const QString env = qEnvironmentVariable("TARVIO_SOURCE_DIR");
-    return env.isEmpty() ? QStringLiteral(TARVIO_SOURCE_DIR_FALLBACK) : env;
+    return env.isEmpty() ? QString::fromUtf8(sourceDirFallback()) : env;
 }
 
 } // namespace tarvio::test

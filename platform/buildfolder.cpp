@@ -1,0 +1,10 @@
+#include "platform/buildfolder.h"
+
+namespace tarvio {
+
+const char* buildFolder()
+{
+    return TARVIO_BUILD_DIR;
+}
+
+} // namespace tarvio
