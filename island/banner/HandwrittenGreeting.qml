@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tarvio.Island
 
 // "Hello" in the interface language, in the handwriting face, written in
@@ -50,18 +49,20 @@ Item {
             }
         }
     }
-    // The software renderer draws no shader effects; made there, the glow
-    // would only load the GL stack to draw nothing.
+    // The software renderer has drawn the greeting without its glow from
+    // the start; it keeps that look.
     Loader {
         anchors.fill: reveal
         active: root.GraphicsInfo.api !== GraphicsInfo.Software
-        sourceComponent: DropShadow {
-            source: reveal
-            horizontalOffset: 0
-            verticalOffset: 0
+        sourceComponent: TextGlow {
+            anchors.fill: parent
+            anchors.margins: -radius
+            text: root.word
+            font: label.font
             radius: 8
-            samples: 17
             color: Qt.rgba(1, 1, 1, 0.36)
+            revealFrom: window.x
+            revealWidth: window.width
         }
     }
     Accessible.role: Accessible.StaticText
