@@ -92,14 +92,19 @@ bool X11WindowList::watchChanges(std::function<void()> changed)
             look();
     });
     // Whatever came before the watch began.
+    postLook();
+    return true;
+}
+
+void X11WindowList::postLook()
+{
     QMetaObject::invokeMethod(
         m_mainContext,
-        [this, alive] {
+        [this, alive = std::weak_ptr<int>(m_alive)] {
             if (alive.lock())
                 look();
         },
         Qt::QueuedConnection);
-    return true;
 }
 
 void X11WindowList::look()
@@ -145,16 +150,8 @@ WindowList::Capture X11WindowList::versionedCapture()
     // Replies read while the list was read may have brought events along;
     // the socket no longer shows them, so the watch is told here.
     const bool changed = takeEvents();
-    if (m_mainContext && changed) {
-        std::weak_ptr<int> alive = m_alive;
-        QMetaObject::invokeMethod(
-            m_mainContext,
-            [this, alive] {
-                if (alive.lock())
-                    look();
-            },
-            Qt::QueuedConnection);
-    }
+    if (m_mainContext && changed)
+        postLook();
     return {m_kept, m_serverReads};
 }
 

@@ -42,6 +42,8 @@ private:
     bool note(const void* event); // an xcb_generic_event_t
     // On the main thread, when the socket has something or a capture ended.
     void look();
+    // From any thread: look() in the main loop's next turn.
+    void postLook();
     std::vector<ListedWindow> read();
 
     xcb_connection_t* m_c = nullptr;
