@@ -19,6 +19,11 @@ public:
     virtual void setNoticeHandler(std::function<void(Notice)> handler) {}
     // ok only on a good reply from a service that locks.
     virtual void lock(std::function<void(bool ok)> done) = 0;
+    // True while a read now and then would find nothing new: every change
+    // reaches the change handler, or there is nobody to ask. `reread` is
+    // called on the main thread when that stops (a service came or went).
+    virtual bool keepsCurrent() const { return false; }
+    virtual void setRereadHandler(std::function<void()> reread) { (void)reread; }
 };
 
 } // namespace tarvio

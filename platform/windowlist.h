@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tarvio {
@@ -36,6 +37,15 @@ public:
     virtual bool unchangedSince(std::uint64_t version)
     {
         (void)version;
+        return false;
+    }
+    // Once, on the main thread: calls `changed` there whenever the list may
+    // have changed since it was last read, for as long as the list lives.
+    // False when the list cannot tell; whoever follows it must then look
+    // again now and then.
+    virtual bool watchChanges(std::function<void()> changed)
+    {
+        (void)changed;
         return false;
     }
 };

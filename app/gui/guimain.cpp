@@ -38,6 +38,7 @@
 #include "features/media/recognition/songrecognition.h"
 #include "features/system/audio/hudstate.h"
 #include "features/system/keepawakestate.h"
+#include "features/system/screenlockstate.h"
 #include "features/system/audio/microphones.h"
 #include "features/system/systemmodule.h"
 #include "platform/apppaths.h"
@@ -432,6 +433,10 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                    }},
                        .keys = &mediaKeys,
                        .handleKey = [&system](int code) { return system.hudState().handleSystemHUDKey(code); },
+                       .watchKeys = [&model, &system](std::function<void()> changed) {
+                           QObject::connect(&system.screenLockState(), &ScreenLockState::screenIsLockedChanged, &model, changed);
+                           QObject::connect(&model, &AppModel::liveActivityInputsChanged, &model, changed);
+                       },
                        .brightness = &brightness,
                        .recorder = &recorder,
                        .secrets = &secrets,

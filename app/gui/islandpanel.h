@@ -66,6 +66,9 @@ public:
     // time) and cuts the window to its outline only while none does; a
     // window server that reports the changes makes this do nothing.
     void followCompositor();
+    // Whether the window server tells the compositor's changes, so that
+    // followCompositor() has nothing to do.
+    bool compositorReported() const { return m_compositorReported; }
     bool renderingActive() const { return m_rendering.active(); }
     // True once a frame of the window has reached the screen.
     bool firstFrameShown() const { return m_firstFrameShown; }

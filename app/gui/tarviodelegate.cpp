@@ -289,16 +289,21 @@ void TarvioDelegate::applicationDidFinishLaunching()
     }
 
     // With the pointer reported by events, the periodic pointer and
-    // visibility check runs on the model's tick; only without them does it
-    // need a 0.25 s timer of its own.
-    const bool pointerEvents = m_p.input && m_p.input->available();
-    m_model.onTick = [self, pointerEvents] {
+    // visibility check runs on the model's tick, and only while something
+    // live needs it: the window list and the compositor tell their changes
+    // themselves. Only without pointer events does the check need a 0.25 s
+    // timer of its own.
+    m_pointerEvents = m_p.input && m_p.input->available();
+    m_listReportsChanges = !m_p.windowList || m_p.windowList->watchChanges([self] {
+        if (self)
+            self->windowListChanged();
+    });
+    m_model.onTick = [self] {
         if (!self)
-            return;
-        self->m_mainBeats->fetch_add(1, std::memory_order_relaxed);
+            return false;
         if (self->m_panel)
             self->m_panel->followCompositor();
-        if (pointerEvents) {
+        if (self->m_pointerEvents) {
             // At rest the events alone say where the pointer is: no round
             // trip to the server on every tick.
             self->m_eventsPlacePointer = !self->pointerNeedsAsking();
@@ -306,8 +311,9 @@ void TarvioDelegate::applicationDidFinishLaunching()
             self->refreshVisibility();
             self->m_eventsPlacePointer = false;
         }
+        return self->checksNeedTick();
     };
-    if (!pointerEvents) {
+    if (!m_pointerEvents) {
         m_visibilityTimer.repeat(*m_p.clock, 0.25, [self] {
             if (!self)
                 return;
@@ -315,12 +321,53 @@ void TarvioDelegate::applicationDidFinishLaunching()
             self->refreshVisibility();
         });
     }
+    // Whatever the checks read: the next tick looks, and keeps ticking
+    // while it is live.
+    const auto resume = [self] {
+        if (self)
+            self->m_model.resumeTick();
+    };
+    for (auto signal : {&AppModel::expandedChanged, &AppModel::islandHiddenChanged, &AppModel::commandPaletteChanged,
+                        &AppModel::previewsChanged, &AppModel::holdChanged, &AppModel::bannerChanged,
+                        &AppModel::islandFlagsChanged, &AppModel::islandLayoutChanged, &AppModel::featuresChanged,
+                        &AppModel::settingsChanged})
+        connect(&m_model, signal, this, resume);
+    connect(&m_system.hudState(), &HudState::hudChanged, this, resume);
+    connect(&m_system.screenLockState(), &ScreenLockState::screenIsLockedChanged, this, resume);
     m_p.screens->setOnChange([self] {
         if (!self)
             return;
         if (self->m_p.displaysChanged)
             self->m_p.displaysChanged();
         self->updatePanelFrame(false);
+        self->m_model.resumeTick();
+    });
+}
+
+bool TarvioDelegate::checksNeedTick() const
+{
+    if (m_panel && !m_panel->compositorReported())
+        return true;
+    if (!m_pointerEvents)
+        return false; // the visibility timer looks on its own
+    return !m_listReportsChanges || pointerNeedsAsking();
+}
+
+void TarvioDelegate::windowListChanged()
+{
+    // One capture after a change, at the sampler's pace; a capture still
+    // running may predate the change, so its end is waited for.
+    if (m_listChangeTask.isActive())
+        return;
+    const double now = m_p.clock->monotonicSeconds();
+    const double wait = m_sampler->capturing() ? 0.05 : std::max(m_sampler->nextStart() - now, 0.0);
+    QPointer<TarvioDelegate> self(this);
+    m_listChangeTask.start(*m_p.clock, wait, [self] {
+        if (!self)
+            return;
+        if (self->m_sampler->capturing())
+            return self->windowListChanged();
+        self->refreshVisibility();
     });
 }
 
@@ -345,16 +392,14 @@ void TarvioDelegate::startWatchdog()
     hooks.relaunch = [relauncher, program] { return relauncher && relauncher->relaunch({program}); };
     hooks.endProcess = [] { ::_exit(1); };
     // The main loop tells the watchdog when it wakes: neither ticks while
-    // the program rests. Without GLib's loop the model's tick raises a count
-    // the watchdog reads each second, still without waking the main thread.
+    // the program rests. Without GLib's loop the watchdog pings the main
+    // thread each second.
     m_mainLoopWakes = std::make_unique<MainLoopWakes>([this] {
         if (m_watchdog)
             m_watchdog->mainWoke();
     });
     if (m_mainLoopWakes->active())
         hooks.mainBusySeconds = [wakes = m_mainLoopWakes.get()] { return wakes->busySeconds(); };
-    else
-        hooks.mainBeats = [beats = m_mainBeats] { return beats->load(std::memory_order_relaxed); };
     m_watchdog = std::make_unique<RecoveryWatchdog>(hooks);
     m_watchdog->start(m_model.settings().automaticRestartOnHang);
 }
@@ -454,6 +499,7 @@ void TarvioDelegate::applicationWillTerminate()
     if (m_swipes)
         m_swipes->remove();
     m_visibilityTimer.cancel();
+    m_listChangeTask.cancel();
     m_sampler->cancel();
     // A record held back by a slider drag is stored before the file is.
     m_model.flushSettingsWrite();
@@ -532,6 +578,9 @@ void TarvioDelegate::refreshVisibility()
     in.now = m_p.clock->monotonicSeconds();
     in.snapPalettePresenting = m_p.snapPalettePresenting && m_p.snapPalettePresenting();
     applyVisibility(m_rules.refresh(in));
+    // Hidden, say, the pointer has to be asked for again.
+    if (checksNeedTick())
+        m_model.resumeTick();
 }
 
 void TarvioDelegate::snapPaletteChanged()

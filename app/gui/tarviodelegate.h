@@ -188,6 +188,9 @@ private:
     std::optional<ScreenInfo> chosenScreen(std::vector<ScreenInfo>* all = nullptr) const;
     ScreenPoint pointer() const;
     bool pointerNeedsAsking() const;
+    // Whether the periodic checks need the model's next tick.
+    bool checksNeedTick() const;
+    void windowListChanged();
 
     AppModel& m_model;
     SystemModule& m_system;
@@ -206,8 +209,9 @@ private:
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<KeyRouter> m_keys;
     ClockTask m_visibilityTimer;
-    // Raised by every model tick; read by the watchdog's thread.
-    std::shared_ptr<std::atomic<std::uint64_t>> m_mainBeats = std::make_shared<std::atomic<std::uint64_t>>(0);
+    ClockTask m_listChangeTask;
+    bool m_pointerEvents = false;
+    bool m_listReportsChanges = false;
     double m_lastPointerRefresh = -1e300;
     // Set only during the tick's pointer check, while the events alone may place the pointer.
     bool m_eventsPlacePointer = false;

@@ -25,7 +25,6 @@ struct RecoveryWatchdog::State : std::enable_shared_from_this<RecoveryWatchdog::
     bool enabled = false;
     RecoveryHeartbeat heartbeat;
     bool relaunching = false;
-    std::uint64_t seenBeats = 0;
     // Set by the watchdog before it looks for the last time; whoever clears
     // it first (the main loop waking, or the watchdog finding it at work)
     // takes the next look.
@@ -85,18 +84,9 @@ struct RecoveryWatchdog::State : std::enable_shared_from_this<RecoveryWatchdog::
     {
         if (!enabled || relaunching)
             return;
-        if (hooks.mainBeats) {
-            const std::uint64_t beats = hooks.mainBeats();
-            if (beats != seenBeats) {
-                seenBeats = beats;
-                heartbeat.sentAt.reset();
-            }
-        }
         const auto action = heartbeat.tick(hooks.clock->monotonicSeconds());
         switch (action.kind) {
         case RecoveryHeartbeat::Kind::send: {
-            if (hooks.mainBeats)
-                break;
             std::weak_ptr<State> weak = weak_from_this();
             Post toWatchdog = hooks.postToWatchdog;
             hooks.postToMain([weak, toWatchdog] {

@@ -26,13 +26,11 @@ struct RecoveryHeartbeat {
 // relaunches the application when a ping has gone unanswered for 12 s.
 // Every field is touched only from `clock`'s thread, reached through
 // `postToWatchdog`; the main thread only runs the answer block. With
-// `mainBeats`, a count the main thread raises on its own periodic work,
-// a raised count answers the ping and nothing is posted to the main thread,
-// so the watchdog never wakes it. With `mainBusySeconds`, the main loop's
-// own report of how long it has worked since it last stopped waiting, the
-// watchdog does not tick at all: it looks once when the main thread wakes
-// (`mainWoke()`) and again when that stretch of work would reach 12 s, and
-// sleeps while the main thread waits for events.
+// `mainBusySeconds`, the main loop's own report of how long it has worked
+// since it last stopped waiting, the watchdog does not tick at all: it
+// looks once when the main thread wakes (`mainWoke()`) and again when that
+// stretch of work would reach 12 s, and sleeps while the main thread waits
+// for events.
 class RecoveryWatchdog {
 public:
     using Post = std::function<void(std::function<void()>)>;
@@ -42,7 +40,6 @@ public:
         Post postToMain;         // runs a block on the main thread
         std::function<bool()> relaunch; // true once a new instance is running
         std::function<void()> endProcess; // ends the hung process at once
-        std::function<std::uint64_t()> mainBeats; // read on the watchdog's thread
         // Read on the watchdog's thread; nothing while the main loop waits.
         std::function<std::optional<double>()> mainBusySeconds;
     };

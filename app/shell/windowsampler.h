@@ -57,6 +57,8 @@ public:
     void cancel();
     const WindowVisibilitySnapshot& snapshot() const { return m_snapshot; }
     bool capturing() const { return m_inFlight != nullptr; }
+    // When the next capture may start (monotonic seconds).
+    double nextStart() const { return m_lastStarted + m_interval; }
 
 private:
     struct Flight {

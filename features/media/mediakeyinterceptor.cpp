@@ -28,15 +28,29 @@ MediaKeyInterceptor::~MediaKeyInterceptor() { stop(); }
 
 void MediaKeyInterceptor::start()
 {
-    if (!m_retry.isActive()) {
+    if (!m_started) {
+        m_started = true;
         m_keys.setHandler([this](int code, bool pressed) { key(code, pressed); });
-        m_retry.repeat(m_clock, retryInterval, [this] { refresh(); });
+        if (m_host.watch && !m_watched) {
+            m_watched = true;
+            m_host.watch([alive = std::weak_ptr<bool>(m_alive), this] {
+                if (alive.lock())
+                    wantedChanged();
+            });
+        }
     }
     refresh();
 }
 
+void MediaKeyInterceptor::wantedChanged()
+{
+    if (m_started)
+        refresh();
+}
+
 void MediaKeyInterceptor::stop()
 {
+    m_started = false;
     m_retry.cancel();
     if (m_state == State::stopped)
         return;
@@ -56,6 +70,11 @@ void MediaKeyInterceptor::refresh()
     std::erase_if(m_intercepted, [this](int code) { return !m_held.contains(code); });
     m_state = std::includes(m_held.begin(), m_held.end(), wanted.begin(), wanted.end()) ? State::intercepting
                                                                                         : State::waiting;
+    // Told of every change, only a key held elsewhere needs asking again.
+    if (m_watched && m_state == State::intercepting)
+        m_retry.cancel();
+    else if (!m_retry.isActive())
+        m_retry.repeat(m_clock, retryInterval, [this] { refresh(); });
 }
 
 void MediaKeyInterceptor::key(int code, bool pressed)

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace tarvio {
@@ -18,8 +19,9 @@ std::set<int> wantedMediaKeys(const TarvioSettings& settings, bool locked, bool 
 // Takes the volume, mute and brightness keys from the desktop while the
 // island shows its own displays, and hands each press to the island. X11
 // cannot pass a grabbed key on, so only the keys the island would take are
-// held; a key another program holds is asked for again every second, as are
-// changes of what the island wants. Main thread.
+// held; a key another program holds is asked for again every second. What
+// the island wants is looked at again when the host says it may have
+// changed, or every second by a host that cannot say. Main thread.
 class MediaKeyInterceptor {
 public:
     enum class State { stopped, waiting, intercepting };
@@ -28,6 +30,8 @@ public:
         std::function<std::set<int>()> wantedKeys;
         // true: the island handled the press.
         std::function<bool(int code)> handle;
+        // Installs, once, a call for whenever wantedKeys() may answer anew.
+        std::function<void(std::function<void()>)> watch;
     };
 
     static constexpr double retryInterval = 1.0;
@@ -38,6 +42,8 @@ public:
     // Safe to call any number of times: one retry timer.
     void start();
     void stop();
+    // What the island wants may have changed: looked at now while started.
+    void wantedChanged();
     State state() const { return m_state; }
     const std::set<int>& heldKeys() const { return m_held; }
     const std::set<int>& interceptedKeys() const { return m_intercepted; }
@@ -53,6 +59,9 @@ private:
     std::set<int> m_held;
     std::set<int> m_intercepted;
     ClockTask m_retry;
+    bool m_started = false;
+    bool m_watched = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace tarvio

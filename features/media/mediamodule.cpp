@@ -63,16 +63,21 @@ MediaModule::MediaModule(Clock& clock, Defaults& defaults, IslandContext& island
             MediaKeyInterceptor::Host{
                 .wantedKeys =
                     [this, &island] {
-                        // The backlight answers for the next second's look.
+                        // The backlight answers for the next look; one that
+                        // came or went is looked at again.
                         if (m_brightness)
                             m_brightness->read([this, alive = std::weak_ptr<bool>(m_alive)](std::optional<double> level) {
-                                if (alive.lock())
-                                    m_backlight = level.has_value();
+                                if (!alive.lock() || m_backlight == level.has_value())
+                                    return;
+                                m_backlight = level.has_value();
+                                if (m_keys)
+                                    m_keys->wantedChanged();
                             });
                         return wantedMediaKeys(island.settings(), island.screenIsLocked(),
                                                island.liveActivityInputs().keyboardCleaning, m_backlight);
                     },
                 .handle = std::move(platform.handleKey),
+                .watch = std::move(platform.watchKeys),
             });
     }
     if (platform.recorder) {
@@ -106,6 +111,8 @@ MediaModule::MediaModule(Clock& clock, Defaults& defaults, IslandContext& island
     m_settingsWatch = island.watchSettings([this](const TarvioSettings& old) {
         m_state->settingsChanged(old);
         publishInputs();
+        if (m_keys)
+            m_keys->wantedChanged();
     });
 }
 

@@ -57,6 +57,9 @@ public:
         // displays (true: handled); the backlight decides the brightness keys.
         MediaKeys* keys = nullptr;
         std::function<bool(int code)> handleKey;
+        // Installs a call for each lock and keyboard-cleaning change; without
+        // it the keys the island wants are looked at every second.
+        std::function<void(std::function<void()>)> watchKeys;
         Brightness* brightness = nullptr;
         // Song recognition: the microphone, the key store of the cloud
         // project's credentials, the microphone's mute and the clipboard.

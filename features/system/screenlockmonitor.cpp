@@ -11,8 +11,10 @@ ScreenLockMonitor::ScreenLockMonitor(ScreenLock* lock, Clock& clock) : m_lock(lo
 ScreenLockMonitor::~ScreenLockMonitor()
 {
     *m_alive = false;
-    if (m_lock && m_started)
+    if (m_lock && m_started) {
         m_lock->setChangeHandler({});
+        m_lock->setRereadHandler({});
+    }
 }
 
 void ScreenLockMonitor::start()
@@ -25,8 +27,22 @@ void ScreenLockMonitor::start()
         if (alive.lock())
             apply(locked);
     });
+    m_lock->setRereadHandler([this, alive] {
+        if (!alive.lock())
+            return;
+        sample();
+        followUp();
+    });
     sample();
     m_timer.repeat(m_clock, samplePeriod, [this] { sample(); });
+}
+
+void ScreenLockMonitor::followUp()
+{
+    if (m_lock->keepsCurrent())
+        m_timer.cancel();
+    else if (!m_timer.isActive())
+        m_timer.repeat(m_clock, samplePeriod, [this] { sample(); });
 }
 
 void ScreenLockMonitor::sample()
@@ -37,8 +53,10 @@ void ScreenLockMonitor::sample()
     const auto token = m_reading.begin(m_clock);
     std::weak_ptr<bool> alive = m_alive;
     m_lock->readLocked([this, alive, token](std::optional<bool> locked) {
-        if (alive.lock() && m_reading.finish(token))
-            apply(locked);
+        if (!alive.lock() || !m_reading.finish(token))
+            return;
+        apply(locked);
+        followUp();
     });
 }
 

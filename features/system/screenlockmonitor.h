@@ -32,12 +32,15 @@ public:
     }
 
     // The lock's change signals carry every transition; the sample only
-    // catches one a bus restart lost, so it need not wake the process often.
+    // catches one a bus restart lost, so it need not wake the process often,
+    // and not at all while the lock keeps its state current.
     static constexpr double samplePeriod = 5.0;
 
 private:
     void sample();
     void apply(std::optional<bool> locked);
+    // After each answer: sample on only while the lock may miss a change.
+    void followUp();
 
     ScreenLock* m_lock;
     Clock& m_clock;

@@ -59,8 +59,10 @@ public:
     // timer readies the next work period.
     std::function<void()> onPomodoroCompletionDismissed;
     // After the duties of every tick: the shell's periodic checks ride on
-    // the tick's wake-up instead of a timer of their own.
-    std::function<void()> onTick;
+    // the tick's wake-up instead of a timer of their own. Answers whether
+    // they need the next tick; on false the tick stops until resumeTick().
+    // Unset, the tick runs on.
+    std::function<bool()> onTick;
 
     // ---- Settings ---------------------------------------------------------
 
@@ -140,6 +142,10 @@ public:
 
     // The tick and the output-audio observation run from start() on.
     int tickCount() const { return m_tickCount; }
+    bool ticking() const { return m_tickTimer.isActive(); }
+    // Something live needs the shell's checks again: the tick restarts, its
+    // first turn a period from now. Nothing when it runs already.
+    void resumeTick();
     // As the system area reports it (SystemHooks::screenIsLocked).
     bool screenIsLocked() const override;
     // A volume or brightness display shows (SystemHooks::levelDisplayShowing).
@@ -249,9 +255,11 @@ public:
     Q_INVOKABLE void hoverChanged(bool inside) { pointerChanged(inside, false, std::nullopt); }
     // The shell's periodic pointer report.
     void pointerMoved(bool insidePanel, std::optional<ScreenPoint> location, bool recordActivity);
-    // The tick's idle collapse: closes an open panel the pointer rested on
-    // without activity for the idle timeout. True when it closed.
+    // The idle collapse: closes an open panel the pointer rested on without
+    // activity for the idle timeout. True when it closed. Runs on its own
+    // at the timeout, armed while the panel is open under the pointer.
     bool collapseIfIdle();
+    bool idleCollapseArmed() const { return m_idleCollapseTask.isActive(); }
     ScreenRect closedHoverZone(bool includeActivity) const;
     bool isAttachedToEdge() const;
 
@@ -485,10 +493,24 @@ private:
     ClockTask m_expandedCollapseTask;
     ClockTask m_mediaCollapseTask;
     ClockTask m_bannerTask;
+    ClockTask m_idleCollapseTask;
+    // Arms the idle collapse for the end of the present wait, or cancels it
+    // when nothing may collapse; a wait the user's activity moved on is
+    // armed again when it ends.
+    void armIdleCollapse();
     IslandLayoutSnapshot m_publishedLayout;
     // Settings changes move widths and heights.
     QMetaObject::Connection m_islandSettingsWatch =
         connect(this, &AppModel::settingsChanged, this, &AppModel::refreshIslandLayout);
+    // What the idle collapse waits for: open, under the pointer, not held.
+    QMetaObject::Connection m_idleWatches[4] = {
+        connect(this, &AppModel::expandedChanged, this, &AppModel::armIdleCollapse),
+        connect(this, &AppModel::hoveringChanged, this, &AppModel::armIdleCollapse),
+        connect(this, &AppModel::holdChanged, this, &AppModel::armIdleCollapse),
+        connect(this, &AppModel::settingsChanged, this, [this] {
+            m_idleCollapseTask.cancel();
+            armIdleCollapse();
+        })};
     // ---- end of island state ----
 
 Q_SIGNALS:

@@ -527,6 +527,23 @@ bool AppModel::collapseIfIdle()
     return true;
 }
 
+void AppModel::armIdleCollapse()
+{
+    const double timeout = m_settings.idleTimeoutSeconds;
+    if (!m_isExpanded || !m_pointerInsidePanel || m_isPinned || m_transientInteraction || !(timeout > 0)) {
+        m_idleCollapseTask.cancel();
+        return;
+    }
+    // Activity only moves the end later: the armed wait looks again when it ends.
+    if (m_idleCollapseTask.isActive())
+        return;
+    const double wait = std::max(m_lastPointerActivity + timeout - monotonicNow(), 0.0);
+    m_idleCollapseTask.start(m_clock, wait, [this] {
+        if (!collapseIfIdle())
+            armIdleCollapse();
+    });
+}
+
 // ---- After the greeting -------------------------------------------------
 
 void AppModel::decideOnboarding(bool accessibilityTrusted)

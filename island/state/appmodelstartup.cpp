@@ -37,11 +37,7 @@ void AppModel::start()
     if (content)
         useContentFile(std::move(*content));
 
-    QPointer<AppModel> self(this);
-    m_tickTimer.repeat(m_clock, tickPeriod, [self] {
-        if (self)
-            self->tick();
-    });
+    resumeTick();
 
     if (m_localArchive)
         for (ContentSection* section : m_contentSections)

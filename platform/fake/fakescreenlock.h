@@ -39,6 +39,15 @@ public:
             m_onNotice(n);
     }
     void setRefuseLock(bool refuse) { m_refuseLock = refuse; }
+    bool keepsCurrent() const override { return m_keepsCurrent; }
+    void setRereadHandler(std::function<void()> reread) override { m_onReread = std::move(reread); }
+    // Keeping current or not any more, as a service that came or went.
+    void setKeepsCurrent(bool keeps)
+    {
+        m_keepsCurrent = keeps;
+        if (!keeps && m_onReread)
+            m_onReread();
+    }
     FakeReplies& replies() { return m_replies; }
     int lockRequests() const { return m_lockRequests; }
     int readCount() const { return m_reads; }
@@ -46,6 +55,8 @@ public:
 private:
     std::optional<bool> m_locked = false;
     bool m_refuseLock = false;
+    bool m_keepsCurrent = false;
+    std::function<void()> m_onReread;
     int m_lockRequests = 0, m_reads = 0;
     std::function<void(bool)> m_onChange;
     std::function<void(Notice)> m_onNotice;

@@ -2,6 +2,7 @@
 
 #include "platform/windowserver.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -27,6 +28,16 @@ public:
     }
     void setVisibleRegion(std::uintptr_t w, const std::vector<QRect>& r) override { visibleRegions[w] = r; }
     bool compositorActive() const override { return compositor; }
+    // Off: a server that cannot tell, so the compositor is asked now and then.
+    bool tellsCompositor = false;
+    std::function<void()> compositorChanged;
+    bool notifyCompositorChanges(std::function<void()> changed) override
+    {
+        if (!tellsCompositor)
+            return false;
+        compositorChanged = std::move(changed);
+        return true;
+    }
     void setLevel(std::uintptr_t w, int level) override { levels[w] = level; }
     void activate(std::uintptr_t w) override { activated.push_back(w); }
     void setInTaskbar(std::uintptr_t w, bool in) override { inTaskbar[w] = in; }

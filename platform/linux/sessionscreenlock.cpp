@@ -123,6 +123,16 @@ void SessionScreenLock::forget(Source source)
     ++m_epoch;
     if (m_kept && m_kept->source == source)
         m_kept.reset();
+    if (m_onReread)
+        m_onReread();
+}
+
+bool SessionScreenLock::keepsCurrent() const
+{
+    if (!m_kept)
+        return m_logindAbsent && m_saverAbsent;
+    const bool busUp = m_kept->source == Source::Logind ? m_logind.bus().isConnected() : m_session.isConnected();
+    return busUp && watched(m_kept->source);
 }
 
 void SessionScreenLock::readLocked(std::function<void(std::optional<bool>)> done)

@@ -30,6 +30,8 @@ public:
     // logind's Lock of our session and its PrepareForSleep.
     void setNoticeHandler(std::function<void(Notice)> handler) override { m_onNotice = std::move(handler); }
     void lock(std::function<void(bool ok)> done) override;
+    bool keepsCurrent() const override;
+    void setRereadHandler(std::function<void()> reread) override { m_onReread = std::move(reread); }
 
     // Reads that asked a bus (the rest came from the kept state).
     int busReads() const { return m_busReads; }
@@ -58,6 +60,7 @@ private:
     LogindSession m_logind;
     std::function<void(bool)> m_onChange;
     std::function<void(Notice)> m_onNotice;
+    std::function<void()> m_onReread;
     DBusSignalRelay* m_sleepRelay = nullptr;
     DBusSignalRelay* m_lockRequestRelay = nullptr;
     DBusSignalRelay* m_logindRelay = nullptr;

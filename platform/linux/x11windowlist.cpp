@@ -4,6 +4,11 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -61,8 +66,70 @@ X11WindowList::X11WindowList(const char* display)
 
 X11WindowList::~X11WindowList()
 {
+    m_alive.reset();
+    if (m_mainContext) {
+        // The last capture may end on a pool thread: the notifier goes on its own.
+        if (QThread::currentThread() == m_mainContext->thread())
+            delete m_mainContext;
+        else
+            m_mainContext->deleteLater();
+    }
     if (m_c)
         xcb_disconnect(m_c);
+}
+
+bool X11WindowList::watchChanges(std::function<void()> changed)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_c || xcb_connection_has_error(m_c) || m_mainContext)
+        return false;
+    m_changed = std::move(changed);
+    m_mainContext = new QObject;
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_c), QSocketNotifier::Read, m_mainContext);
+    std::weak_ptr<int> alive = m_alive;
+    QObject::connect(m_notifier, &QSocketNotifier::activated, m_mainContext, [this, alive] {
+        if (alive.lock())
+            look();
+    });
+    // Whatever came before the watch began.
+    postLook();
+    return true;
+}
+
+void X11WindowList::postLook()
+{
+    QMetaObject::invokeMethod(
+        m_mainContext,
+        [this, alive = std::weak_ptr<int>(m_alive)] {
+            if (alive.lock())
+                look();
+        },
+        Qt::QueuedConnection);
+}
+
+void X11WindowList::look()
+{
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock) {
+        // A capture reads the socket meanwhile: look again shortly after.
+        m_notifier->setEnabled(false);
+        std::weak_ptr<int> alive = m_alive;
+        QTimer::singleShot(10, m_mainContext, [this, alive] {
+            if (alive.lock())
+                look();
+        });
+        return;
+    }
+    m_notifier->setEnabled(true);
+    const bool changed = takeEvents();
+    if (xcb_connection_has_error(m_c)) {
+        // A lost server sends nothing more; the list stays empty.
+        m_notifier->setEnabled(false);
+        return;
+    }
+    lock.unlock();
+    if (changed && m_changed)
+        m_changed();
 }
 
 WindowList::Capture X11WindowList::versionedCapture()
@@ -80,6 +147,11 @@ WindowList::Capture X11WindowList::versionedCapture()
     m_stale = false;
     m_kept = read();
     ++m_serverReads;
+    // Replies read while the list was read may have brought events along;
+    // the socket no longer shows them, so the watch is told here.
+    const bool changed = takeEvents();
+    if (m_mainContext && changed)
+        postLook();
     return {m_kept, m_serverReads};
 }
 
@@ -93,21 +165,23 @@ bool X11WindowList::unchangedSince(std::uint64_t version)
     return !m_stale && !xcb_connection_has_error(m_c);
 }
 
-void X11WindowList::takeEvents()
+bool X11WindowList::takeEvents()
 {
+    bool changed = false;
     while (xcb_generic_event_t* ev = xcb_poll_for_event(m_c)) {
-        note(ev);
+        changed = note(ev) || changed;
         free(ev);
     }
+    return changed;
 }
 
-void X11WindowList::note(const void* event)
+bool X11WindowList::note(const void* event)
 {
     const auto* ev = static_cast<const xcb_generic_event_t*>(event);
     const XcbAtoms& a = m_atoms->a;
     switch (ev->response_type & 0x7f) {
     case 0: // errors of windows that vanished mid-read; their events follow
-        return;
+        return false;
     case XCB_PROPERTY_NOTIFY: {
         const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(ev);
         if (p->atom == a["_NET_WM_PID"] || p->atom == a["_NET_WM_WINDOW_TYPE"]) {
@@ -116,14 +190,16 @@ void X11WindowList::note(const void* event)
         } else if (p->atom == a["_NET_CLIENT_LIST_STACKING"] || p->atom == a["_NET_ACTIVE_WINDOW"]
                    || p->atom == a["_NET_WM_STATE"] || p->atom == a["_NET_WM_WINDOW_OPACITY"]) {
             m_stale = true;
+        } else {
+            // Titles, user times and the like change nothing here.
+            return false;
         }
-        // Titles, user times and the like change nothing here.
-        return;
+        return true;
     }
     default:
         // Create, destroy, map, unmap, configure, reparent, gravity, circulate.
         m_stale = true;
-        return;
+        return true;
     }
 }
 

@@ -83,7 +83,7 @@ protected:
         p.clock = &clock;
         p.screens = &screens;
         p.windowServer = &windowServer;
-        p.windowList = std::make_shared<FakeWindowList>();
+        p.windowList = windowList;
         p.input = &input;
         p.hotKeys = &hotKeys;
         p.statusItems = &statusItems;
@@ -142,6 +142,7 @@ protected:
     ShelfModule shelf{clock, model};
     FakeScreens screens;
     FakeWindowServer windowServer;
+    std::shared_ptr<FakeWindowList> windowList = std::make_shared<FakeWindowList>(true);
     FakeInputMonitor input;
     FakeHotKeys hotKeys;
     FakeStatusItems statusItems;
@@ -529,6 +530,44 @@ TEST_F(DelegateTest, LayoutPaletteKeepsTheIslandOutUntilItGoes)
     palettePresenting = false;
     delegate->snapPaletteChanged();
     EXPECT_TRUE(panel->isVisible()) << "the island did not come back after the palette";
+}
+
+TEST_F(DelegateTest, AWindowGoingFullScreenHidesTheIslandWithNothingTicking)
+{
+    trusted = true;
+    model.defaults().setBool(QString::fromLatin1(Onboarding::featureTourCompletedKey), true);
+    windowServer.tellsCompositor = true;
+    model.start();
+    launch({}, [](TarvioSettings& s) {
+        s.greeting = false;
+        s.hideInFullscreen = true;
+    });
+    IslandPanel* panel = delegate->panel();
+    ASSERT_TRUE(panel->isVisible());
+    // At rest the checks need no tick: it stops after one turn.
+    clock.advance(AppModel::tickPeriod);
+    ASSERT_FALSE(model.ticking());
+    const int ticks = model.tickCount();
+    // Fake time creeps while the capture runs on its thread.
+    const auto untilSoon = [&](const std::function<bool()>& done) {
+        return QTest::qWaitFor([&] {
+            clock.advance(0.01);
+            return done();
+        }, 5000);
+    };
+
+    ListedWindow player;
+    player.owner = 42;
+    player.bounds = QRect(0, 0, 1512, 982);
+    player.fullscreen = true;
+    windowList->set({player});
+    ASSERT_TRUE(untilSoon([&] { return !panel->isVisible(); })) << "the island stayed over the full-screen window";
+    EXPECT_EQ(model.tickCount(), ticks) << "it took a tick to see it";
+    // Hidden, the pointer is asked for on the tick again (the island comes back on hover).
+    EXPECT_TRUE(model.ticking());
+
+    windowList->set({});
+    EXPECT_TRUE(untilSoon([&] { return panel->isVisible(); })) << "the island did not come back";
 }
 
 TEST_F(DelegateTest, TrayMenuShowsWorkingShortcutsStateAndMissingServices)

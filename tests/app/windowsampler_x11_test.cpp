@@ -206,13 +206,22 @@ TEST_F(KeptWindowListTest, NextCaptureSeesEveryChange)
          [&] { withdraw(app); },
          [&](const List& l) { return ours(l).empty(); }},
     };
+    // A watched list says so as each change comes, with nobody asking it.
+    X11WindowList watched;
+    int told = 0;
+    ASSERT_TRUE(watched.watchChanges([&] { ++told; }));
+    watched.capture();
     std::uint64_t version = kept->versionedCapture().version;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        const int toldBefore = told;
         step.act();
         xcb_flush(c);
         sync();
         const List fresh = settled(step.done);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told > toldBefore; }, 3000)) << "the watch missed the change";
+        // As the sampler would, once told: the next change is then of a window it knows.
+        watched.capture();
         EXPECT_FALSE(kept->unchangedSince(version)) << "the change is heard without a capture";
         // The window manager may still be adjusting the window (a full-screen
         // resize comes in steps): the kept list must reach what the server
@@ -254,10 +263,17 @@ TEST_F(KeptWindowListTest, QuietDesktopCostsNoRoundTrip)
     EXPECT_TRUE(kept->unchangedSince(version));
     EXPECT_FALSE(kept->unchangedSince(version - 1)) << "an older list";
     EXPECT_FALSE(kept->unchangedSince(0));
-    // A title change is nothing the list shows.
+    int told = 0;
+    ASSERT_TRUE(kept->watchChanges([&] { ++told; }));
+    EXPECT_FALSE(kept->watchChanges([] {})) << "one watch per list";
+    QTest::qWait(50);
+    told = 0; // what came before the watch began
+    // A title change is nothing the list shows, and wakes nobody.
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, menu, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 5, "title");
     sync();
     settled([&](const List& l) { return !ours(l).empty(); });
+    QTest::qWait(100);
+    EXPECT_EQ(told, 0);
     EXPECT_TRUE(kept->unchangedSince(version));
     kept->capture();
     EXPECT_EQ(kept->serverReads(), reads);

@@ -332,10 +332,13 @@ TEST_F(DBusServicesTest, ScreenLockAtRestAsksNoBusYetFollowsEachService)
         lock.setChangeHandler([&](bool l) { changes.push_back(l); });
         auto read = [&] { return await<std::optional<bool>>([&](auto cb) { lock.readLocked(cb); }); };
 
+        int rereads = 0;
+        lock.setRereadHandler([&] { ++rereads; });
         EXPECT_EQ(read(), false);
         const int asked = lock.busReads();
         EXPECT_EQ(read(), false);
         EXPECT_EQ(lock.busReads(), asked) << "at rest";
+        EXPECT_TRUE(lock.keepsCurrent()) << "nothing to sample for";
 
         // when the service signals a lock it would not answer when asked,
         // then the read follows the signal: it came from it
@@ -348,6 +351,7 @@ TEST_F(DBusServicesTest, ScreenLockAtRestAsksNoBusYetFollowsEachService)
         c.setState(false);
         m_bus.unregisterService(c.service);
         ASSERT_TRUE(m_bus.registerService(c.service));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rereads > 0; }, 3000)) << "the new owner was not announced";
         EXPECT_TRUE(QTest::qWaitFor([&] { return read() == false; }, 3000));
         EXPECT_GT(lock.busReads(), asked);
 
@@ -367,10 +371,14 @@ TEST_F(DBusServicesTest, ScreenLockWithNoServiceAsksAgainOnlyWhenOneAppears)
     const int asked = lock.busReads();
     EXPECT_EQ(read(), std::nullopt);
     EXPECT_EQ(lock.busReads(), asked) << "nobody to ask";
+    EXPECT_TRUE(lock.keepsCurrent());
+    int rereads = 0;
+    lock.setRereadHandler([&] { ++rereads; });
 
     FakeScreenSaverService saver;
     saver.active = true;
     serve("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", &saver);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rereads > 0; }, 3000)) << "the screensaver's coming was not announced";
     EXPECT_TRUE(QTest::qWaitFor([&] { return read() == true; }, 3000));
 }
 

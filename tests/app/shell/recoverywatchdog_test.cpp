@@ -134,49 +134,6 @@ TEST_F(RecoveryWatchdogTest, StopCancelsTheTimer)
     EXPECT_EQ(clock.pendingCount(), 0u);
 }
 
-// With a beat count the main thread is never posted to: the count rising
-// is its answer.
-TEST(RecoveryWatchdogBeatsTest, RisingBeatsKeepItAndTwelveSilentSecondsRelaunch)
-{
-    FakeClock clock;
-    std::deque<std::function<void()>> watchdogQueue;
-    int posted = 0;
-    int relaunches = 0;
-    std::uint64_t beats = 0;
-    RecoveryWatchdog::Hooks hooks;
-    hooks.clock = &clock;
-    hooks.postToWatchdog = [&](std::function<void()> fn) { watchdogQueue.push_back(std::move(fn)); };
-    hooks.postToMain = [&](std::function<void()>) { ++posted; };
-    hooks.relaunch = [&] {
-        ++relaunches;
-        return true;
-    };
-    hooks.endProcess = [] {};
-    hooks.mainBeats = [&] { return beats; };
-    RecoveryWatchdog watchdog(hooks);
-    auto second = [&](bool beat) {
-        while (!watchdogQueue.empty()) {
-            auto fn = std::move(watchdogQueue.front());
-            watchdogQueue.pop_front();
-            fn();
-        }
-        if (beat)
-            beats += 2;
-        clock.advance(1.0);
-    };
-    watchdog.start(true);
-    for (int i = 0; i < 40; ++i)
-        second(true);
-    EXPECT_EQ(relaunches, 0);
-    // The last beat was seen at the 40th second: hung 12 s later.
-    for (int i = 0; i < 11; ++i)
-        second(false);
-    EXPECT_EQ(relaunches, 0);
-    second(false);
-    EXPECT_EQ(relaunches, 1);
-    EXPECT_EQ(posted, 0);
-}
-
 // With the main loop's own report the watchdog keeps no timer while the
 // main thread waits, and counts only one unbroken stretch of work.
 class QuietWatchdogTest : public testing::Test {

@@ -118,6 +118,50 @@ TEST_F(MediaKeyInterceptorTest, KeysGoBackWhenTheIslandNoLongerWantsThemOrStops)
     EXPECT_EQ(keys.takeCalls, takes) << "no retries after stop";
 }
 
+TEST(MediaKeyInterceptorWatchTest, ToldOfChangesItLooksOnlyWhenToldOrWhileAKeyIsHeldElsewhere)
+{
+    FakeClock clock;
+    FakeMediaKeys keys;
+    Keys wanted{0, 1, 7};
+    int looks = 0;
+    std::function<void()> told;
+    MediaKeyInterceptor interceptor(clock, keys,
+                                    {.wantedKeys =
+                                         [&] {
+                                             ++looks;
+                                             return wanted;
+                                         },
+                                     .handle = [](int) { return true; },
+                                     .watch = [&](std::function<void()> changed) { told = std::move(changed); }});
+    interceptor.start();
+    ASSERT_TRUE(told);
+    ASSERT_EQ(interceptor.state(), MediaKeyInterceptor::State::intercepting);
+    const int looksAtRest = looks;
+    clock.advance(10.0);
+    EXPECT_EQ(looks, looksAtRest) << "looked with nothing changed";
+
+    // The screen locks: the keys go back at once.
+    wanted.clear();
+    told();
+    EXPECT_TRUE(keys.held.empty());
+
+    // A key held elsewhere is asked for every second until it is ours.
+    keys.busy = {1};
+    wanted = {0, 1, 7};
+    told();
+    EXPECT_EQ(interceptor.state(), MediaKeyInterceptor::State::waiting);
+    keys.busy.clear();
+    clock.advance(MediaKeyInterceptor::retryInterval);
+    EXPECT_EQ(keys.held, wanted);
+    const int looksHeld = looks;
+    clock.advance(10.0);
+    EXPECT_EQ(looks, looksHeld);
+
+    interceptor.stop();
+    told();
+    EXPECT_TRUE(keys.held.empty()) << "a stopped interceptor takes nothing when told";
+}
+
 TEST_F(MediaKeyInterceptorTest, ADeclinedPressIsNotCountedAsIntercepted)
 {
     accept = false;

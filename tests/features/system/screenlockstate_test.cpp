@@ -1,5 +1,8 @@
 #include "features/system/audio/hudstate.h"
+#include "features/system/screenlockmonitor.h"
 #include "features/system/screenlockstate.h"
+#include "platform/fake/fakeclock.h"
+#include "platform/fake/fakescreenlock.h"
 #include "tests/island/state/modelrig.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,34 @@ TEST_F(ScreenLockStateTest, PreviewSound_StopsThePreviousOne)
     rig.system->screenLockState().previewScreenLockSound(false);
     ASSERT_EQ(rig.sounds.plays().size(), 2u);
     EXPECT_EQ(rig.sounds.stops(), std::vector{rig.sounds.plays()[0].id});
+}
+
+TEST(ScreenLockMonitorTest, SamplesOnlyWhileTheLockMayMissAChange)
+{
+    FakeClock clock;
+    FakeScreenLock lock;
+    ScreenLockMonitor monitor(&lock, clock);
+    std::vector<bool> transitions;
+    monitor.onTransition = [&](bool locked) { transitions.push_back(locked); };
+    monitor.start();
+    const int first = lock.readCount();
+    clock.advance(2 * ScreenLockMonitor::samplePeriod);
+    EXPECT_EQ(lock.readCount(), first + 2) << "a lock that cannot tell is sampled";
+
+    lock.setKeepsCurrent(true);
+    clock.advance(ScreenLockMonitor::samplePeriod); // this sample finds it kept
+    const int kept = lock.readCount();
+    clock.advance(10 * ScreenLockMonitor::samplePeriod);
+    EXPECT_EQ(lock.readCount(), kept);
+    lock.setLocked(true);
+    EXPECT_EQ(transitions, std::vector<bool>{true}) << "changes still come";
+
+    // Its service went: read at once, then sampled again.
+    lock.setLocked(std::nullopt);
+    lock.setKeepsCurrent(false);
+    EXPECT_EQ(lock.readCount(), kept + 1);
+    clock.advance(ScreenLockMonitor::samplePeriod);
+    EXPECT_EQ(lock.readCount(), kept + 2);
 }
 
 } // namespace

@@ -271,17 +271,29 @@ TEST_F(IslandHover, LeavingTheMediaPreviewRunsItsCloseMotion)
     EXPECT_FALSE(model.collapsingMediaPreview());
 }
 
-TEST_F(IslandHover, IdleCollapseAfterTheTimeout)
+TEST_F(IslandHover, IdleCollapseComesAtTheTimeoutWithNothingTicking)
 {
     settings([](TarvioSettings& s) { s.idleTimeoutSeconds = 10; });
     model.toggleExpanded(std::nullopt);
     model.pointerChanged(true, false, std::nullopt);
     clock.advance(6);
     model.pointerMoved(true, std::nullopt, true); // activity restarts the wait
-    clock.advance(6);
+    clock.advance(9.9);
+    EXPECT_TRUE(model.isExpanded());
     EXPECT_FALSE(model.collapseIfIdle());
-    clock.advance(4);
-    EXPECT_TRUE(model.collapseIfIdle());
+    clock.advance(0.1);
+    EXPECT_FALSE(model.isExpanded()) << "still open at the end of the wait";
+
+    // A pinned panel keeps no wait; unpinned after a long rest, it goes at once.
+    clock.advance(kCloseSettle);
+    model.toggleExpanded(std::nullopt);
+    model.setPinned(true);
+    EXPECT_FALSE(model.idleCollapseArmed());
+    clock.advance(30);
+    EXPECT_TRUE(model.isExpanded());
+    model.setPinned(false);
+    EXPECT_TRUE(model.idleCollapseArmed());
+    clock.advance(0);
     EXPECT_FALSE(model.isExpanded());
 }
 

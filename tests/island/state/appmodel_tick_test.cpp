@@ -73,6 +73,36 @@ TEST_F(AppModelTick, PeriodicDutiesRunOnTheirTicks)
     EXPECT_EQ(rig.calendar.refreshes, 1);
 }
 
+TEST_F(AppModelTick, TheTickRunsOnlyWhileTheShellsChecksNeedIt)
+{
+    AppModel& model = start();
+    bool needed = true;
+    int checks = 0;
+    model.onTick = [&] {
+        ++checks;
+        return needed;
+    };
+    ticks(3);
+    EXPECT_EQ(checks, 3);
+    needed = false;
+    ticks(1);
+    EXPECT_FALSE(model.ticking());
+    ticks(20);
+    EXPECT_EQ(checks, 4);
+
+    // Resumed, it turns a period later and keeps its period.
+    needed = true;
+    model.resumeTick();
+    model.resumeTick();
+    rig.clock.advance(AppModel::tickPeriod * 0.9);
+    EXPECT_EQ(checks, 4);
+    rig.clock.advance(AppModel::tickPeriod * 0.1);
+    EXPECT_EQ(checks, 5);
+    ticks(2);
+    EXPECT_EQ(checks, 7);
+    model.onTick = nullptr;
+}
+
 TEST_F(AppModelTick, InputDevicesRefreshEveryTenTicksWhileThePanelIsOpen)
 {
     AppModel& model = start();
