@@ -67,6 +67,7 @@ void CallsAndMeetings::stop()
 {
     m_generation = QUuid::createUuid();
     m_timer.cancel();
+    m_soundServerAsked = false;
     m_policy = MeetingSessionPolicy();
     m_activeControls.clear();
     if (m_controls != MeetingControlAvailability{}) {
@@ -118,7 +119,10 @@ void CallsAndMeetings::refresh()
             },
             finish);
     };
-    if (scan->meeting && m_platform.audio) {
+    // Only a running calling application can be on the microphone; the
+    // first scan still asks, so the settings know whether there is a server.
+    if (scan->meeting && m_platform.audio && (!scan->apps.empty() || !m_soundServerAsked)) {
+        m_soundServerAsked = true;
         m_platform.audio->recordingClients([this, alive, scan, readWindows](std::optional<std::vector<RecordingClient>> clients) {
             if (!alive.lock())
                 return;

@@ -131,6 +131,9 @@ private:
     bool m_actionPending = false;
     bool m_trusted = false;
     bool m_soundServer = true;
+    // The sound server was asked since the scans began: after that it is
+    // asked only while a calling application runs.
+    bool m_soundServerAsked = false;
     std::map<QString, ActiveNativeCall> m_activeControls;
     MeetingSessionPolicy m_policy;
     std::optional<QString> m_callKey;

@@ -103,6 +103,25 @@ TEST_F(Service, OneTimerAndOneImmediateScan)
     EXPECT_EQ(processes.calls, 5);
 }
 
+TEST_F(Service, TheMicrophoneIsAskedForOnlyWhileACallingApplicationRuns)
+{
+    processes.processes = {{7, QStringLiteral("bash"), 1}};
+    calls.sync();
+    EXPECT_EQ(audio.calls, 1); // the first scan learns whether there is a sound server
+    seconds(3);
+    EXPECT_EQ(audio.calls, 1);
+    processes.processes.push_back({40, QStringLiteral("zoom"), 2});
+    recording(true);
+    seconds(1);
+    EXPECT_EQ(audio.calls, 2);
+    seconds(1);
+    EXPECT_TRUE(calls.session());
+    processes.processes.pop_back();
+    seconds(6);
+    EXPECT_FALSE(calls.session());
+    EXPECT_EQ(audio.calls, 3);
+}
+
 TEST_F(Service, MeetingIsMirroredIntoTheIslandAndClearedWhenItEnds)
 {
     startMeeting();
