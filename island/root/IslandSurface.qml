@@ -39,8 +39,18 @@ Item {
     // and the surface then kept its look until it was rebuilt.
     readonly property var look: IslandRootModel.revision < 0 ? undefined : IslandRootModel.surfaceLook(surface.panel)
     readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
+    // One opaque colour and nothing over it: a surface of the same look and
+    // outline beneath already shows every pixel this one would.
+    readonly property bool uniform: ready && !look.glass && !look.highlight && !look.bottomShade
+                                    && look.fillOpacity >= 1 && look.color1.a >= 1
+                                    && (look.fill === "black" || look.fill === "solid")
 
-    layer.enabled: antialiased && resting && !moving && visible && width > 0 && height > 0
+    // Without a compositor the screen shows a window pixel's colour without
+    // its coverage, inside the cut to the outline: a black edge smoothed
+    // against transparency shows exactly as the unsmoothed one.
+    readonly property bool smoothingShows: !(ready && look.fill === "black" && !look.glass && !look.highlight)
+                                           || !(surface.Window.window && surface.Window.window.composited === false)
+    layer.enabled: antialiased && smoothingShows && resting && !moving && visible && width > 0 && height > 0
                    && GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: 4
 
