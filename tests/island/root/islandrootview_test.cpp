@@ -317,6 +317,43 @@ TEST_F(IslandRootTest, ThePanelIsMadeOnceAndKeptWhileClosed)
     EXPECT_EQ(anywhere("tabView").size(), 1);
 }
 
+// Open, the backing behind the panel takes the panel's look: over one
+// opaque colour the panel's own surface is drawn only in the bands at its
+// sides the growing backing leaves, and over glass in full.
+TEST_F(IslandRootTest, TheOpenPanelDrawsItsSurfaceOnlyWhereTheBackingLeavesIt)
+{
+    const auto drawn = [this](const char* name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible())
+                return;
+            n += at->objectName() == QLatin1String(name) ? 1 : 0;
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(view->rootObject());
+        return n;
+    };
+    model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
+    model.setExpanded(true);
+    const QSize open = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+    show(open);
+    ASSERT_TRUE(shows("expandedPanel"));
+    EXPECT_EQ(drawn("panelSurface"), 0);
+    EXPECT_EQ(drawn("panelSurfaceBand"), 0) << "the backing already has the panel's outline";
+
+    // Part way open the backing's shoulders are still wider than the panel's.
+    resize({open.width(), open.height() * 2 / 3});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("panelSurfaceBand") == 2; }, 1000));
+    EXPECT_EQ(drawn("panelSurface"), 0);
+
+    model.updateSettings([](TarvioSettings& s) { s.liquidTouch = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("panelSurface") == 1; }, 1000)) << "glass over glass is not one layer";
+    EXPECT_EQ(drawn("panelSurfaceBand"), 0);
+    resize(open);
+    EXPECT_EQ(drawn("panelSurface"), 1);
+}
+
 TEST_F(IslandRootTest, SurfaceFollowsItsLookSettingsAtOnce)
 {
     show(QSize(200, 34));
