@@ -354,6 +354,33 @@ TEST_F(IslandRootTest, TheOpenPanelDrawsItsSurfaceOnlyWhereTheBackingLeavesIt)
     EXPECT_EQ(drawn("panelSurface"), 1);
 }
 
+// At rest the surface's outline is smooth: along the diagonal through a
+// rounded bottom corner the colour passes from the fill to what lies behind
+// through blends of the two, over one colour as over glass.
+TEST_F(IslandRootTest, TheRestingSurfaceHasSmoothEdges)
+{
+    model.setExpanded(true);
+    const QSize open = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+    show(open);
+    ASSERT_TRUE(shows("expandedPanel"));
+    for (const bool glass : {false, true}) {
+        SCOPED_TRACE(glass ? "glass" : "one colour");
+        model.updateSettings([&](TarvioSettings& s) { s.liquidTouch = glass; });
+        // Past the surface's wait for stillness.
+        QTest::qWait(400);
+        const QImage shot = view->grabWindow();
+        const int behind = view->color().blue();
+        const int fill = shot.pixelColor(40, open.height() - 6).blue();
+        ASSERT_GT(behind - fill, 40);
+        int blends = 0;
+        for (int i = 0; i < 28; ++i) {
+            const int b = shot.pixelColor(i, open.height() - 1 - i).blue();
+            blends += b > fill + 3 && b < behind - 3 ? 1 : 0;
+        }
+        EXPECT_GE(blends, 1) << "the corner is cut hard";
+    }
+}
+
 TEST_F(IslandRootTest, SurfaceFollowsItsLookSettingsAtOnce)
 {
     show(QSize(200, 34));
