@@ -2,6 +2,7 @@
 
 #include "ui/notchsilhouette.h"
 
+#include <QPainter>
 #include <QPainterPathStroker>
 
 namespace tarvio {
@@ -22,6 +23,19 @@ QString SilhouettePath::edge(double width, double height, double radius, bool at
     stroker.setMiterLimit(10);
     const QPainterPath outline = NotchSilhouette{radius, attached, shoulder, continuousCorners}.path(width, height);
     return toSvgPath(stroker.createStroke(outline.simplified()));
+}
+
+SmoothSilhouette::SmoothSilhouette(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void SmoothSilhouette::paint(QPainter* painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(NotchSilhouette{m_radius, m_attached, m_shoulder, m_continuousCorners}.path(width(), height()),
+                      m_color);
 }
 
 } // namespace tarvio

@@ -213,7 +213,12 @@ void IslandPanel::applySurface()
         m_lastInput = device;
         m_windowServer->setInputRegion(winId(), {device});
     }
-    if (m_windowServer->compositorActive()) {
+    const bool composited = m_windowServer->compositorActive();
+    if (composited != m_composited) {
+        m_composited = composited;
+        Q_EMIT compositedChanged();
+    }
+    if (composited) {
         // A compositor that came after us blends the edges itself.
         if (m_shaped) {
             m_shaped = false;

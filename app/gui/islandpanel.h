@@ -27,6 +27,9 @@ class IslandPanel final : public QQuickView, public IslandSurfaceWindow {
     Q_OBJECT
     // The radius on screen, which follows an animation towards the set one.
     Q_PROPERTY(double cornerRadius READ presentedCornerRadius NOTIFY cornerRadiusChanged)
+    // Whether a compositor blends the window with what lies behind it; true
+    // until the window server is asked.
+    Q_PROPERTY(bool composited READ composited NOTIFY compositedChanged)
 public:
     // The private type the shelf puts on items dragged out of it.
     static constexpr auto shelfItemType = "com.orbiquellanta.tarvio.shelf-item";
@@ -70,6 +73,7 @@ public:
     // followCompositor() has nothing to do.
     bool compositorReported() const { return m_compositorReported; }
     bool renderingActive() const { return m_rendering.active(); }
+    bool composited() const { return m_composited; }
     // True once a frame of the window has reached the screen.
     bool firstFrameShown() const { return m_firstFrameShown; }
     // Runs `next` once the first frame has reached the screen (at once if it
@@ -82,6 +86,7 @@ public:
 Q_SIGNALS:
     void renderingActiveChanged(bool active);
     void cornerRadiusChanged();
+    void compositedChanged();
 
 private Q_SLOTS:
     void outlineChanged();
@@ -142,6 +147,7 @@ private:
     };
     mutable OutlineCut m_cut;
     bool m_shaped = false;
+    bool m_composited = true;
 };
 
 } // namespace tarvio

@@ -97,6 +97,7 @@ Item {
         onLoaded: {
             item.open = Qt.binding(() => panel.open)
             item.resting = Qt.binding(() => faces.resting)
+            item.backing = backing
         }
     }
 

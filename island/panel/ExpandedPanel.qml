@@ -29,13 +29,60 @@ Item {
     onHeightChanged: PanelView.setPanelSize(width, height)
     Component.onCompleted: PanelView.setPanelSize(width, height)
 
+    // The faces' backing behind the panel (set by them). Open, it takes the
+    // panel's look and grows into the panel's outline.
+    property Item backing: null
+    // How wide a band at each side of the panel the backing's outline does
+    // not cover yet (its shoulders still wider, the badges' room not yet
+    // gone); -1 while the two outlines differ in more than that.
+    readonly property real uncovered: {
+        const b = root.backing
+        if (!b || !b.panel || b.continuousCorners || b.attached !== own.attached || b.radius > own.radius
+                || b.height < root.height)
+            return -1
+        const body = (w, shoulder) => own.attached ? Math.min(w * 0.25, Math.max(0, shoulder)) : 0
+        const offset = b.x - (root.parent ? root.parent.x : 0)
+        const left = offset + body(b.width, b.shoulder)
+        const right = root.width - (offset + b.width - body(b.width, b.shoulder))
+        const inset = Math.max(left, right) - body(root.width, own.shoulder)
+        // The band takes in the backing's corner too.
+        return inset > 0.01 ? Math.min(root.width / 2, inset + body(root.width, own.shoulder) + b.radius) : 0
+    }
+    // Over a uniform look the panel's own surface would draw the backing's
+    // pixels again, in every frame of a move and in a second smoothing pass
+    // at its end: it is drawn only in the bands the backing leaves.
+    readonly property bool ownSurface: !own.uniform || root.uncovered < 0
     IslandSurface {
+        id: own
+        objectName: "panelSurface"
         anchors.fill: parent
+        visible: root.ownSurface
         radius: 28
         panel: true
         shoulder: 12.5
         continuousCorners: false
         resting: root.resting
+    }
+    Repeater {
+        model: 2
+        Item {
+            required property int index
+            objectName: "panelSurfaceBand"
+            visible: !root.ownSurface && root.uncovered > 0
+            x: index === 0 ? 0 : root.width - width
+            width: root.uncovered
+            height: root.height
+            clip: true
+            NotchSilhouette {
+                x: -parent.x
+                width: root.width
+                height: root.height
+                radius: own.radius
+                attached: own.attached
+                shoulder: own.shoulder
+                fillColor: own.ready ? own.look.color1 : "black"
+            }
+        }
     }
 
     Item {

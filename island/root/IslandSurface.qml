@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
+import Tarvio.Ui
 import Tarvio.Island
 
 // The island's background inside its outline: the glass layer, the fill
@@ -13,10 +14,9 @@ Item {
     property real shoulder: 0
     property bool continuousCorners: false
     property bool attached: AppModel ? AppModel.isAttachedToEdge : true
-    // Smooth outline edges from a multisampled offscreen pass. The pass is
-    // made only while the size holds still: a moving surface would redraw and
-    // reallocate it at every frame, for edges nobody sees in motion. The
-    // software renderer antialiases shapes itself.
+    // Smooth outline edges, made only while the size holds still: a moving
+    // surface would redraw and reallocate them at every frame, for edges
+    // nobody sees in motion. The software renderer antialiases shapes itself.
     property bool antialiased: true
     // False while the island's window moves: a surface whose own size holds
     // still for a moment (a spring's tail, a panel at its cap) is still in
@@ -39,9 +39,22 @@ Item {
     // and the surface then kept its look until it was rebuilt.
     readonly property var look: IslandRootModel.revision < 0 ? undefined : IslandRootModel.surfaceLook(surface.panel)
     readonly property bool ready: look !== undefined && look !== null && look.fill !== undefined
+    // One opaque colour and nothing over it: a surface of the same look and
+    // outline beneath already shows every pixel this one would.
+    readonly property bool uniform: ready && !look.glass && !look.highlight && !look.bottomShade
+                                    && look.fillOpacity >= 1 && look.color1.a >= 1
+                                    && (look.fill === "black" || look.fill === "solid")
 
-    layer.enabled: antialiased && resting && !moving && visible && width > 0 && height > 0
-                   && GraphicsInfo.api !== GraphicsInfo.Software
+    // Without a compositor the screen shows a window pixel's colour without
+    // its coverage, inside the cut to the outline: a black edge smoothed
+    // against transparency shows exactly as the unsmoothed one.
+    readonly property bool smoothingShows: !(ready && look.fill === "black" && !look.glass && !look.highlight)
+                                           || !(surface.Window.window && surface.Window.window.composited === false)
+    readonly property bool smoothed: antialiased && smoothingShows && resting && !moving && visible && width > 0
+                                     && height > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+    // One colour is painted with smooth edges as it fills; the richer looks
+    // take a multisampled offscreen pass of the whole surface.
+    layer.enabled: smoothed && !uniform
     layer.samples: 4
 
     component Outline: NotchSilhouette {
@@ -67,10 +80,21 @@ Item {
     // The fill.
     Outline {
         objectName: "surfaceFill"
+        visible: !(surface.smoothed && surface.uniform)
         readonly property string kind: surface.ready ? surface.look.fill : "black"
         opacity: surface.ready ? surface.look.fillOpacity : 1
         fillColor: surface.ready ? surface.look.color1 : "black"
         fillGradient: kind === "gradient" ? linear : kind === "radial" ? radial : null
+    }
+    SmoothSilhouette {
+        objectName: "smoothFill"
+        anchors.fill: parent
+        visible: surface.smoothed && surface.uniform
+        radius: surface.radius
+        attached: surface.attached
+        shoulder: surface.shoulder
+        continuousCorners: surface.continuousCorners
+        color: surface.ready ? surface.look.color1 : "black"
     }
     LinearGradient {
         id: linear

@@ -317,6 +317,70 @@ TEST_F(IslandRootTest, ThePanelIsMadeOnceAndKeptWhileClosed)
     EXPECT_EQ(anywhere("tabView").size(), 1);
 }
 
+// Open, the backing behind the panel takes the panel's look: over one
+// opaque colour the panel's own surface is drawn only in the bands at its
+// sides the growing backing leaves, and over glass in full.
+TEST_F(IslandRootTest, TheOpenPanelDrawsItsSurfaceOnlyWhereTheBackingLeavesIt)
+{
+    const auto drawn = [this](const char* name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible())
+                return;
+            n += at->objectName() == QLatin1String(name) ? 1 : 0;
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(view->rootObject());
+        return n;
+    };
+    model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
+    model.setExpanded(true);
+    const QSize open = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+    show(open);
+    ASSERT_TRUE(shows("expandedPanel"));
+    EXPECT_EQ(drawn("panelSurface"), 0);
+    EXPECT_EQ(drawn("panelSurfaceBand"), 0) << "the backing already has the panel's outline";
+
+    // Part way open the backing's shoulders are still wider than the panel's.
+    resize({open.width(), open.height() * 2 / 3});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("panelSurfaceBand") == 2; }, 1000));
+    EXPECT_EQ(drawn("panelSurface"), 0);
+
+    model.updateSettings([](TarvioSettings& s) { s.liquidTouch = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("panelSurface") == 1; }, 1000)) << "glass over glass is not one layer";
+    EXPECT_EQ(drawn("panelSurfaceBand"), 0);
+    resize(open);
+    EXPECT_EQ(drawn("panelSurface"), 1);
+}
+
+// At rest the surface's outline is smooth: along the diagonal through a
+// rounded bottom corner the colour passes from the fill to what lies behind
+// through blends of the two, over one colour as over glass.
+TEST_F(IslandRootTest, TheRestingSurfaceHasSmoothEdges)
+{
+    model.setExpanded(true);
+    const QSize open = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+    show(open);
+    ASSERT_TRUE(shows("expandedPanel"));
+    for (const bool glass : {false, true}) {
+        SCOPED_TRACE(glass ? "glass" : "one colour");
+        model.updateSettings([&](TarvioSettings& s) { s.liquidTouch = glass; });
+        // Past the surface's wait for stillness.
+        QTest::qWait(400);
+        const QImage shot = view->grabWindow();
+        const int behind = view->color().blue();
+        const int fill = shot.pixelColor(40, open.height() - 6).blue();
+        ASSERT_GT(behind - fill, 40);
+        int blends = 0;
+        for (int i = 0; i < 28; ++i) {
+            const int b = shot.pixelColor(i, open.height() - 1 - i).blue();
+            blends += b > fill + 3 && b < behind - 3 ? 1 : 0;
+        }
+        EXPECT_GE(blends, 1) << "the corner is cut hard";
+    }
+}
+
 TEST_F(IslandRootTest, SurfaceFollowsItsLookSettingsAtOnce)
 {
     show(QSize(200, 34));
