@@ -21,6 +21,9 @@ public:
     // `done` runs once on the main thread, maybe before this returns;
     // nothing when no sound server answers.
     virtual void recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done) = 0;
+    // Called on the main thread whenever a recording stream may have begun,
+    // changed or ended. A backend that cannot tell never calls it.
+    virtual void setChangeHandler(std::function<void()> handler) { (void)handler; }
 };
 
 } // namespace tarvio

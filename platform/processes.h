@@ -20,6 +20,11 @@ public:
     // The processes now (those the implementation watches for), by
     // ascending pid. Cheap enough to run every second.
     virtual std::vector<RunningProcess> list() = 0;
+    // As list(), with the processes started a moment ago among them, for
+    // a caller told that a program has just come (it made a window). An
+    // implementation that lets its processes age a little before it reads
+    // them reads these once more on the next call.
+    virtual std::vector<RunningProcess> listNow() { return list(); }
 };
 
 } // namespace tarvio

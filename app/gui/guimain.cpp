@@ -43,6 +43,7 @@
 #include "features/system/systemmodule.h"
 #include "platform/apppaths.h"
 #include "platform/ondemandmodule.h"
+#include "platform/sharedwindowlist.h"
 #include "platform/storedform.h"
 #include "platform/linux/backlightbrightness.h"
 #include "platform/linux/commandsettingspanes.h"
@@ -338,6 +339,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                    .input = &input, .applications = &activeApplication, .camera = &camera});
     AtspiAccessibility accessibility;
     OnDemandAudioClients audioClients(clock);
+    // The desktop's windows, on a connection of their own: the island's
+    // visibility and the calls area's scans follow their changes.
+    auto windowList = std::make_shared<SharedWindowList>(std::make_shared<X11WindowList>());
     // Only the calling applications' processes are kept and read again.
     ProcProcesses processes([](const QString& identity) { return CommunicationApps::ownerOfLocal(identity).has_value(); });
     // A calling application by its key: its desktop entries, then its window or a fresh start.
@@ -381,6 +385,9 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
                                          },
                                          .openAccessibilitySettings = [&settingsPanes] {
                                              settingsPanes.open(SettingsPanes::privacyPane("Accessibility"));
+                                         },
+                                         .watchWindows = [windowList](std::function<void()> changed) {
+                                             return windowList->watchChanges(std::move(changed));
                                          },
                                      },
                                      .hooks = &model.islandHooks()});
@@ -553,7 +560,6 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     qCDebug(lcStartup) << "kit";
 
     X11WindowServer windowServer(c, root, 0);
-    auto windowList = std::make_shared<X11WindowList>();
     X11ScrollMonitor scrolls(c, root);
     X11HotKeys hotKeys(c, root);
     SpawnRelauncher relauncher;

@@ -8,6 +8,7 @@
 #include "platform/processes.h"
 
 #include <QSet>
+#include <utility>
 
 namespace tarvio {
 
@@ -16,6 +17,7 @@ struct CallsAndMeetings::Scan {
     QUuid generation;
     bool meeting = false;
     bool incoming = false;
+    bool readNow = false;
     std::vector<RunningProcess> apps; // those with an owner, in pid order
     QSet<QString> inputs;
     std::vector<ActiveNativeCall> calls;
@@ -53,13 +55,39 @@ void CallsAndMeetings::sync()
     } else if (!e.incomingCalls) {
         clearCall();
     }
-    if (m_timer.isActive())
+    if (!m_watchTried) {
+        m_watchTried = true;
+        std::weak_ptr<bool> alive = m_alive;
+        const auto changed = [this, alive] {
+            if (alive.lock())
+                woken();
+        };
+        m_mayRest = m_platform.watchWindows && m_platform.watchWindows(changed);
+        if (m_mayRest && m_platform.audio)
+            m_platform.audio->setChangeHandler(changed);
+    }
+    if (m_timer.isActive() || m_resting)
         return;
+    schedule();
+    refresh();
+}
+
+void CallsAndMeetings::schedule()
+{
     std::weak_ptr<bool> alive = m_alive;
     m_timer.repeat(m_clock, period, [this, alive] {
         if (alive.lock())
             refresh();
     });
+}
+
+void CallsAndMeetings::woken()
+{
+    m_readNow = true;
+    if (!m_resting)
+        return; // the next scan reads them
+    m_resting = false;
+    schedule();
     refresh();
 }
 
@@ -67,6 +95,8 @@ void CallsAndMeetings::stop()
 {
     m_generation = QUuid::createUuid();
     m_timer.cancel();
+    m_resting = false;
+    m_readNow = true;
     m_soundServerAsked = false;
     m_policy = MeetingSessionPolicy();
     m_activeControls.clear();
@@ -86,9 +116,10 @@ void CallsAndMeetings::refresh()
     scan->meeting = m_island.settings().extra.meetingActivity;
     scan->incoming = m_island.settings().extra.incomingCalls;
     scan->generation = m_generation;
+    scan->readNow = std::exchange(m_readNow, false);
     m_scanning = true;
     if (m_platform.processes)
-        for (const RunningProcess& p : m_platform.processes->list())
+        for (const RunningProcess& p : scan->readNow ? m_platform.processes->listNow() : m_platform.processes->list())
             if (CommunicationApps::ownerOfLocal(p.identity))
                 scan->apps.push_back(p);
 
@@ -170,6 +201,14 @@ void CallsAndMeetings::publish(const std::shared_ptr<Scan>& scan)
             showIncoming(*scan->ringing);
         else
             clearCall();
+    }
+    // Nothing runs, nothing is shown, and the processes started before the
+    // last window came have been read twice (a launcher has become its
+    // program by the second): the scans wait for the next window.
+    if (m_mayRest && !scan->readNow && !m_readNow && scan->apps.empty() && !m_session && !m_callKey
+        && m_controls == MeetingControlAvailability{}) {
+        m_timer.cancel();
+        m_resting = true;
     }
 }
 

@@ -21,6 +21,11 @@ class Processes;
 
 // Once a second, while a switch is on: which calling applications record
 // from a microphone and which show live call controls or a ringing call.
+// Told of the desktop's windows, the scans pause while no calling
+// application runs: a call shows in a window or on the microphone, and a
+// program makes its first window as it starts, so a window that comes (or
+// a recording that begins) scans at once and the seconds' scans go on for
+// as long as a calling application runs.
 // Keeps the meeting through the session policy, mirrors it into the
 // island's meeting inputs, shows one banner per ringing call and presses
 // the calling application's own buttons.
@@ -61,6 +66,9 @@ public:
         // The accessibility grant, and the desktop's page for it.
         std::function<void(std::function<void(bool)>)> readTrusted;
         std::function<void()> openAccessibilitySettings;
+        // Calls `changed` whenever top-level windows may have come or gone;
+        // false when it cannot, and the scans then run every second.
+        std::function<bool(std::function<void()> changed)> watchWindows;
     };
 
     static constexpr double period = 1.0;
@@ -105,6 +113,9 @@ public:
     bool actionPending() const { return m_actionPending; }
     bool scheduled() const { return m_timer.isActive(); }
     bool scanning() const { return m_scanning; }
+    // Switched on, with the seconds' scans paused until a window or a
+    // recording comes.
+    bool resting() const { return m_resting; }
 
 Q_SIGNALS:
     void changed();
@@ -114,6 +125,10 @@ Q_SIGNALS:
 private:
     struct Scan;
     void refresh();
+    void schedule();
+    // A window or a recording came: scans at once, or makes the next scan
+    // read the processes started a moment ago.
+    void woken();
     void publish(const std::shared_ptr<Scan>& scan);
     void updateSession(std::optional<MeetingSession> session);
     void clearCall();
@@ -139,6 +154,12 @@ private:
     std::optional<QString> m_callKey;
     std::optional<QUuid> m_callBanner;
     bool m_scanning = false;
+    bool m_watchTried = false;
+    bool m_mayRest = false; // the windows are watched
+    bool m_resting = false;
+    // The next scan reads the processes started a moment ago: the first
+    // one, and the first after a window or a recording came.
+    bool m_readNow = true;
     QUuid m_generation = QUuid::createUuid();
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

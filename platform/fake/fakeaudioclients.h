@@ -15,7 +15,9 @@ public:
             done(serverAnswers ? std::optional(clients) : std::nullopt);
         });
     }
+    void setChangeHandler(std::function<void()> handler) override { changed = std::move(handler); }
     std::vector<RecordingClient> clients;
+    std::function<void()> changed; // the streams' notices
     bool serverAnswers = true;
     int calls = 0;
     FakeReplies& replies() { return m_replies; }

@@ -11,8 +11,14 @@ public:
         ++calls;
         return processes;
     }
+    std::vector<RunningProcess> listNow() override
+    {
+        ++nowCalls;
+        return list();
+    }
     std::vector<RunningProcess> processes;
-    int calls = 0;
+    int calls = 0;    // every list, listNow() among them
+    int nowCalls = 0;
 };
 
 } // namespace tarvio

@@ -282,7 +282,25 @@ std::vector<qint64> ProcProcesses::listed() const
     return pids;
 }
 
-std::vector<RunningProcess> ProcProcesses::list()
+void ProcProcesses::readRange(qint64 from, qint64 to)
+{
+    if (to < from)
+        return;
+    if (to - from + 1 > probeLimit) {
+        for (const qint64 pid : listed())
+            if (pid >= from && pid <= to)
+                read(pid, false);
+    } else {
+        for (qint64 id = from; id <= to; ++id)
+            read(id, true);
+    }
+}
+
+std::vector<RunningProcess> ProcProcesses::list() { return step(false); }
+
+std::vector<RunningProcess> ProcProcesses::listNow() { return step(true); }
+
+std::vector<RunningProcess> ProcProcesses::step(bool now)
 {
     if (m_rootFd < 0)
         return {};
@@ -318,16 +336,13 @@ std::vector<RunningProcess> ProcProcesses::list()
         // The tasks born before the last call, so a second old or more: a
         // launcher has become its program by now, and most short-lived
         // tasks are gone again, which costs one failed look.
-        const qint64 from = m_readUpTo + 1, to = m_counter->lastID;
-        if (to - from + 1 > probeLimit) {
-            for (const qint64 pid : listed())
-                if (pid >= from && pid <= to)
-                    read(pid, false);
-        } else {
-            for (qint64 id = from; id <= to; ++id)
-                read(id, true);
-        }
+        const qint64 to = m_counter->lastID;
+        readRange(m_readUpTo + 1, to);
         m_readUpTo = std::max(m_readUpTo, to);
+        // Asked for now: the younger ones too, and again on the next call,
+        // which then finds a launcher that has become its program.
+        if (now)
+            readRange(to + 1, counter->lastID);
     }
     m_counter = counter;
     return m_kept;

@@ -41,7 +41,8 @@ std::optional<qint64> threadGroup(const QByteArray& status);
 // call reads the tasks born before the previous call and no others, and a
 // call with none born and none ended reads that one line. The ids
 // wrapping, many born at once, or no loadavg (a test folder) fall back to
-// the folder's listing.
+// the folder's listing. listNow() reads the younger tasks too, and the
+// next call reads them again.
 class ProcProcesses final : public Processes {
 public:
     using Wanted = std::function<bool(const QString& identity)>;
@@ -50,6 +51,7 @@ public:
     ProcProcesses(const ProcProcesses&) = delete;
     ProcProcesses& operator=(const ProcProcesses&) = delete;
     std::vector<RunningProcess> list() override;
+    std::vector<RunningProcess> listNow() override;
 
     // More ids than this to read: the listing is cheaper than asking each
     // (a failed look costs about a fortieth of a listing of /proc).
@@ -66,6 +68,9 @@ private:
     // The pids the folder lists, in ascending order.
     std::vector<qint64> listed() const;
     void drop(qint64 pid);
+    // Reads the ids from `from` to `to` (probed, or from the listing when many).
+    void readRange(qint64 from, qint64 to);
+    std::vector<RunningProcess> step(bool now);
 
     Wanted m_wanted;
     QString m_root;

@@ -79,7 +79,15 @@ PulseAudioClients::PulseAudioClients(Clock& clock) : m_clock(clock)
 {
     m_client = std::make_unique<PulseClient>(
         clock, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SOURCE),
-        [this](pa_subscription_event_type_t, uint32_t) { ++m_notices; },
+        [this](pa_subscription_event_type_t type, uint32_t) {
+            ++m_notices;
+            // Streams only: a source's level steps change no recording client.
+            if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SOURCE_OUTPUT)
+                postToMain(&m_owner, [this] {
+                    if (m_onChange)
+                        m_onChange();
+                });
+        },
         [this](bool subscribed) {
             m_subscribed = subscribed;
             ++m_notices;
@@ -87,6 +95,12 @@ PulseAudioClients::PulseAudioClients(Clock& clock) : m_clock(clock)
 }
 
 PulseAudioClients::~PulseAudioClients() { m_client.reset(); }
+
+void PulseAudioClients::setChangeHandler(std::function<void()> handler)
+{
+    m_onChange = std::move(handler);
+    m_client->run([](pa_context*) {}); // connects, so the streams' notices come
+}
 
 namespace {
 

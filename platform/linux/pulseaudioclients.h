@@ -32,6 +32,7 @@ public:
     explicit PulseAudioClients(Clock& clock);
     ~PulseAudioClients() override;
     void recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done) override;
+    void setChangeHandler(std::function<void()> handler) override;
 
 private:
     Clock& m_clock;
@@ -43,6 +44,7 @@ private:
     // Main thread: the last listing and the count it was asked at.
     std::optional<std::vector<RecordingClient>> m_listing;
     quint64 m_listingNotices = 0;
+    std::function<void()> m_onChange;
     std::unique_ptr<PulseClient> m_client;
 };
 

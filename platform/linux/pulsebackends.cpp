@@ -87,7 +87,14 @@ void OnDemandOutputDevices::setDefault(std::uint32_t id, std::function<void(bool
 
 void OnDemandOutputDevices::start()
 {
+    m_started = true;
     m_backend.use([](OutputDevices& b) { b.start(); });
+}
+
+bool OnDemandOutputDevices::tellsChanges() const
+{
+    const OutputDevices* made = m_backend.made();
+    return made ? made->tellsChanges() : m_started;
 }
 
 OutputDeviceList OnDemandOutputDevices::cached() const
@@ -109,6 +116,11 @@ OnDemandAudioClients::OnDemandAudioClients(Clock& clock)
 void OnDemandAudioClients::recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done)
 {
     m_backend.use([done](AudioClients& b) { b.recordingClients(done); }, [done] { done(std::nullopt); });
+}
+
+void OnDemandAudioClients::setChangeHandler(std::function<void()> handler)
+{
+    m_backend.use([handler = std::move(handler)](AudioClients& b) { b.setChangeHandler(handler); });
 }
 
 } // namespace tarvio

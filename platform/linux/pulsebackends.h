@@ -46,15 +46,21 @@ public:
     void start() override;
     OutputDeviceList cached() const override;
     void setChangeHandler(std::function<void()> handler) override;
+    // Asked while start-up still holds the module back: once started, the
+    // backend it makes tells every change, and without the module there is
+    // no server whose changes a poll could see.
+    bool tellsChanges() const override;
 
 private:
     OnDemandBackend<OutputDevices> m_backend;
+    bool m_started = false;
 };
 
 class OnDemandAudioClients final : public AudioClients {
 public:
     explicit OnDemandAudioClients(Clock& clock);
     void recordingClients(std::function<void(std::optional<std::vector<RecordingClient>>)> done) override;
+    void setChangeHandler(std::function<void()> handler) override;
 
 private:
     OnDemandBackend<AudioClients> m_backend;

@@ -1,5 +1,6 @@
 #include "platform/linux/x11windowlist.h"
 #include "platform/linux/xcbatoms.h"
+#include "platform/sharedwindowlist.h"
 
 #include <QElapsedTimer>
 
@@ -286,6 +287,27 @@ TEST_F(KeptWindowListTest, QuietDesktopCostsNoRoundTrip)
     EXPECT_GT(kept->serverReads(), reads);
     xcb_destroy_window(c, menu);
     xcb_flush(c);
+}
+
+// A program's first window, made and not yet shown, tells every follower of
+// the shared list (the calls area wakes its scans on it).
+TEST_F(KeptWindowListTest, AWindowMadeTellsEveryWatcherOfTheSharedList)
+{
+    SharedWindowList shared(std::make_shared<X11WindowList>());
+    int island = 0, calls = 0;
+    ASSERT_TRUE(shared.watchChanges([&] { ++island; }));
+    ASSERT_TRUE(shared.watchChanges([&] { ++calls; }));
+    QTest::qWait(50);
+    island = calls = 0; // what came before the watch began
+    const xcb_window_t hidden = makeWindow(false, {10, 10, 40, 40});
+    xcb_flush(c);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return island > 0 && calls > 0; }, 3000));
+    xcb_destroy_window(c, hidden);
+    xcb_flush(c);
+
+    SharedWindowList blind(std::make_shared<X11WindowList>(":9999"));
+    EXPECT_FALSE(blind.watchChanges([] {}));
+    EXPECT_FALSE(blind.watchChanges([] {}));
 }
 
 } // namespace

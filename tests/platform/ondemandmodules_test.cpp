@@ -178,4 +178,17 @@ TEST(OnDemandModules, BackendsWaitForStartUpAndAnswerWithoutTheirModule)
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 6}));
 }
 
+// The outputs' follower decides at start-up, while the module is still held,
+// whether it must poll: a started list says it will tell its changes.
+TEST(OnDemandModules, AHeldOutputListThatWasStartedTellsItsChanges)
+{
+    FakeClock clock;
+    OnDemandBackendHold startUp;
+    OnDemandOutputDevices devices(clock);
+    EXPECT_FALSE(devices.tellsChanges()) << "not started";
+    devices.start();
+    EXPECT_TRUE(devices.tellsChanges());
+    EXPECT_FALSE(test::libraryLoaded("tarvio-pulse.so")) << "asking loaded the module";
+}
+
 } // namespace

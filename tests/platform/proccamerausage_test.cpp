@@ -272,4 +272,34 @@ TEST_F(ProcProcessesTest, ManyBornOrIdsWrappedGoByTheListing)
     EXPECT_EQ(pids(processes), (std::vector<qint64>{50, 150}));
 }
 
+// Told that a program has just come: the tasks born since the last call are
+// read at once, and once more on the next call, when a launcher that was
+// still a shell has become its program.
+TEST_F(ProcProcessesTest, ListNowReadsTheYoungTasksAtOnceAndAgainNextTime)
+{
+    process(10, "/opt/zoom/zoom");
+    counter(1, 10);
+    ProcProcesses processes(zoomOnly, f.file("proc"));
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{10}));
+
+    process(11, "/opt/zoom/zoom");
+    process(12, "/bin/sh");
+    counter(3, 12);
+    std::vector<qint64> now;
+    for (const RunningProcess& r : processes.listNow())
+        now.push_back(r.pid);
+    EXPECT_EQ(now, (std::vector<qint64>{10, 11}));
+    process(12, "/opt/zoom/zoom");
+    EXPECT_EQ(pids(processes), (std::vector<qint64>{10, 11, 12}));
+
+    // Many born: the listing's, in their range, at once too.
+    process(300, "/opt/zoom/zoom");
+    counter(5, 12 + ProcProcesses::probeLimit + 300);
+    now.clear();
+    for (const RunningProcess& r : processes.listNow())
+        now.push_back(r.pid);
+    EXPECT_EQ(now, (std::vector<qint64>{10, 11, 12, 300}));
+    EXPECT_EQ(pids(processes), now);
+}
+
 } // namespace

@@ -309,4 +309,99 @@ TEST_F(Service, FailedPressShowsTheWarningWithOpen)
     EXPECT_EQ(opened, QStringList{QStringLiteral("us.zoom.xos@40")});
 }
 
+// Told of the desktop's windows, the scans pause while no calling
+// application runs, and a window or a recording that comes scans at once.
+class Resting : public Service {
+protected:
+    Resting() { processes.processes = {{7, QStringLiteral("bash"), 1}}; }
+    void zoomStarts() { processes.processes.push_back({40, QStringLiteral("zoom"), 2}); }
+    std::function<void()> windowCame;
+    bool windowsWatched = true;
+    CallsAndMeetings watching{clock, island,
+                              {.audio = &audio, .accessibility = &accessibility, .processes = &processes,
+                               .watchWindows = [this](std::function<void()> changed) {
+                                   windowCame = std::move(changed);
+                                   return windowsWatched;
+                               }}};
+};
+
+TEST_F(Resting, ScansPauseUntilAWindowComesAndGoOnWhileACallingApplicationRuns)
+{
+    watching.sync();
+    EXPECT_EQ(processes.nowCalls, 1) << "the first scan reads every process";
+    seconds(1);
+    EXPECT_TRUE(watching.resting()) << "read twice, nothing runs";
+    EXPECT_FALSE(watching.scheduled());
+    seconds(30);
+    EXPECT_EQ(processes.calls, 2);
+
+    // A program makes its first window: read at once, the young ones included.
+    zoomStarts();
+    ASSERT_TRUE(windowCame);
+    windowCame();
+    EXPECT_EQ(processes.nowCalls, 2);
+    EXPECT_FALSE(watching.resting());
+    EXPECT_TRUE(watching.scheduled());
+    recording(true);
+    seconds(1);
+    seconds(1);
+    EXPECT_TRUE(watching.session()) << "as fast as the seconds' scans";
+    seconds(20);
+    EXPECT_FALSE(watching.resting());
+
+    // It ends: the meeting's silence runs out, then the scans pause again.
+    processes.processes.pop_back();
+    recording(false);
+    seconds(6);
+    EXPECT_FALSE(watching.session());
+    EXPECT_TRUE(watching.resting());
+
+    // Switched off and on: scanned again from the start.
+    switches(false, false);
+    watching.sync();
+    EXPECT_FALSE(watching.resting());
+    switches(true, true);
+    watching.sync();
+    EXPECT_TRUE(watching.scheduled());
+    EXPECT_EQ(processes.nowCalls, 3);
+}
+
+TEST_F(Resting, ARecordingThatBeginsScansAtOnce)
+{
+    watching.sync();
+    seconds(1);
+    ASSERT_TRUE(watching.resting());
+    ASSERT_TRUE(audio.changed);
+    zoomStarts();
+    recording(true);
+    audio.changed();
+    EXPECT_FALSE(watching.resting());
+    EXPECT_EQ(audio.calls, 2);
+    seconds(1);
+    EXPECT_TRUE(watching.session());
+}
+
+// A window that comes while the scans run makes the next scan read the young
+// processes, and the pause waits for a scan after that one.
+TEST_F(Resting, AWindowBetweenScansPutsThePauseOffByAScan)
+{
+    watching.sync();
+    windowCame();
+    seconds(1);
+    EXPECT_EQ(processes.nowCalls, 2);
+    EXPECT_FALSE(watching.resting());
+    seconds(1);
+    EXPECT_TRUE(watching.resting());
+}
+
+TEST_F(Resting, WithoutTheWindowsTheScansNeverPause)
+{
+    windowsWatched = false;
+    watching.sync();
+    seconds(10);
+    EXPECT_FALSE(watching.resting());
+    EXPECT_EQ(processes.calls, 11);
+    EXPECT_FALSE(audio.changed) << "the recordings alone cannot wake the scans";
+}
+
 } // namespace
