@@ -31,6 +31,26 @@ SmoothSilhouette::SmoothSilhouette(QQuickItem* parent)
     setAntialiasing(true);
 }
 
+QSGNode* SmoothSilhouette::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
+{
+    // Qt still paints a hidden painted item whose size changes: a hidden
+    // outline that follows a moving surface would paint the whole surface
+    // at every frame for nothing. The painting waits until it shows.
+    if (!isVisible()) {
+        m_stale = true;
+        return old;
+    }
+    m_stale = false;
+    return QQuickPaintedItem::updatePaintNode(old, data);
+}
+
+void SmoothSilhouette::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && m_stale)
+        update();
+}
+
 void SmoothSilhouette::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);

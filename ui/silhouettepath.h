@@ -48,6 +48,10 @@ public:
     void setColor(const QColor& color) { change(m_color, color); }
     void paint(QPainter* painter) override;
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 Q_SIGNALS:
     void outlineChanged();
 
@@ -66,6 +70,7 @@ private:
     double m_shoulder = 0;
     bool m_continuousCorners = false;
     QColor m_color = Qt::black;
+    bool m_stale = false;
 };
 
 } // namespace tarvio

@@ -4,6 +4,7 @@
 #include "island/pill/badgerules.h"
 #include "ui/notchsilhouette.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QJSValue>
@@ -15,6 +16,7 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegion>
+#include <QScreen>
 #include <cmath>
 #include <utility>
 
@@ -47,6 +49,10 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
                 self->applySurface();
         });
     }
+    m_clockSinceStart.start();
+    m_pace.setSingleShot(true);
+    m_pace.setTimerType(Qt::PreciseTimer);
+    connect(&m_pace, &QTimer::timeout, this, &IslandPanel::drawDeferredFrame);
     // Swaps may be announced on the render thread.
     connect(
         this, &QQuickWindow::frameSwapped, this,
@@ -376,9 +382,35 @@ void IslandPanel::resizeEvent(QResizeEvent* event)
     applySurface();
 }
 
+bool IslandPanel::paceFrame()
+{
+    // Without vsync (Xvfb, llvmpipe or the software renderer on a plain X
+    // session) a move, the radius and a face's fade each asked for frames of
+    // their own; a request that comes sooner than the next refresh waits for
+    // it and takes in every change made meanwhile.
+    const std::int64_t wait = m_pacer.wait(m_clockSinceStart.nsecsElapsed(), screen() ? screen()->refreshRate() : 0);
+    if (wait == 0) {
+        m_pace.stop();
+        return true;
+    }
+    if (!m_pace.isActive())
+        m_pace.start(int((wait + 999999) / 1000000));
+    return false;
+}
+
+void IslandPanel::drawDeferredFrame()
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
 bool IslandPanel::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::UpdateRequest:
+        if (!paceFrame())
+            return true;
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::DragLeave:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/frameanimator.h"
 #include "app/shell/panelframemover.h"
 #include "platform/clock.h"
 #include "platform/frameticks.h"
@@ -7,9 +8,11 @@
 #include "platform/screenrect.h"
 #include "platform/windowserver.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPolygon>
 #include <QQuickView>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 #include <functional>
@@ -107,6 +110,8 @@ private:
     void stopRadiusTicks();
     void armRadiusDeadline(double remaining);
     bool handleDrag(QEvent* event);
+    bool paceFrame();
+    void drawDeferredFrame();
     bool isOwnShelfDrag(const QDropEvent& event) const;
     static QList<QUrl> fileURLs(const QDropEvent& event);
 
@@ -148,6 +153,10 @@ private:
     mutable OutlineCut m_cut;
     bool m_shaped = false;
     bool m_composited = true;
+    // One frame per refresh; the request that waits for the next slot.
+    FramePacer m_pacer;
+    QElapsedTimer m_clockSinceStart;
+    QTimer m_pace;
 };
 
 } // namespace tarvio

@@ -123,6 +123,21 @@ void IslandFrameAnimator::advance(double time)
         completion();
 }
 
+std::int64_t FramePacer::slot(double refreshRate)
+{
+    const double rate = refreshRate >= 20 && refreshRate <= 500 ? refreshRate : 60;
+    return std::int64_t(0.9 * 1e9 / rate);
+}
+
+std::int64_t FramePacer::wait(std::int64_t now, double refreshRate)
+{
+    const std::int64_t interval = slot(refreshRate);
+    if (m_last && now - *m_last < interval && now >= *m_last)
+        return *m_last + interval - now;
+    m_last = now;
+    return 0;
+}
+
 class AnimationFrameTicks::Driver final : public QAbstractAnimation {
 public:
     Driver(Clock& clock, Tick tick, QObject* parent)

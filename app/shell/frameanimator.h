@@ -69,6 +69,23 @@ private:
     std::uint64_t m_generation = 0;
 };
 
+// At most one frame per refresh of the screen, for a render loop that
+// nothing paces (no vsync): each update asked for after a frame would get a
+// frame of its own a few milliseconds later, more frames than the screen
+// shows. Times are monotonic nanoseconds.
+class FramePacer {
+public:
+    // How long a frame asked for at `now` waits: 0 means it starts now, and
+    // the next slot counts from it. The slot is a little short of the
+    // refresh, so a display that paces by vsync never waits on it; a refresh
+    // rate that is missing or absurd counts as 60 Hz.
+    std::int64_t wait(std::int64_t now, double refreshRate);
+    static std::int64_t slot(double refreshRate);
+
+private:
+    std::optional<std::int64_t> m_last;
+};
+
 // Display frames of the Qt Quick render loop: a running animation on Qt's
 // animation driver, which the scene graph advances once per frame it draws
 // (and which falls back to its own timer while no window is exposed).

@@ -12,17 +12,25 @@ Item {
     property bool renderingActive: false
     property bool resting: true
     readonly property string face: IslandRootModel.face
+    // The size the shapes below are computed for. The root binds it to its
+    // surface rectangle, which a move sets once per frame: computed from
+    // width and height, each frame would compute them twice, once per side.
+    property size extent: Qt.size(width, height)
     // The revision is read in a condition: the compiled bindings drop a bare
     // "void" read, and with it their updates.
-    readonly property var backingShape: IslandRootModel.revision < 0 ? undefined : IslandRootModel.backing(width, height)
-    readonly property var fade: IslandRootModel.revision < 0 ? undefined : IslandRootModel.crossFade(width, height)
-    readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(height)
+    readonly property var backingShape: IslandRootModel.revision < 0 ? undefined
+                                                                     : IslandRootModel.backing(extent.width, extent.height)
+    readonly property var fade: IslandRootModel.revision < 0 ? undefined : IslandRootModel.crossFade(extent.width, extent.height)
+    readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(extent.height)
     // The backing's outline in this item, for windows without a compositor
     // whose visible shape must be cut to it.
     // Closed, the badges' room right of the pill is cut too.
+    // Read from the shape itself, not the backing's properties: each of
+    // those changes on its own, and each change would make it anew.
     readonly property var outline: ({
-        x: backing.x, width: backing.width, height: backing.height, radius: backing.radius,
-        shoulder: backing.shoulder, continuousCorners: backing.continuousCorners,
+        x: faces.backingShape.x, width: faces.backingShape.width, height: faces.extent.height,
+        radius: faces.backingShape.radius, shoulder: faces.backingShape.shoulder,
+        continuousCorners: faces.backingShape.continuousCorners,
         badges: faces.face === "compact" ? faces.backingShape.widthReduction : 0, badgeStripHeight: MorphHost.closedHeight
     })
 

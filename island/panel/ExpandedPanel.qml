@@ -144,6 +144,11 @@ Item {
             width: clipped.laidOut.width
             height: clipped.laidOut.height
             spacing: 0
+            // Still content inside a moving outline is drawn once into a
+            // layer, and each frame of the move draws that one picture at
+            // the panel's opacity instead of every card, text and symbol
+            // again. At rest it draws itself as it is.
+            layer.enabled: root.open && (!root.resting || clipped.moving)
 
             Item {
                 width: parent.width

@@ -35,6 +35,7 @@ Item {
             onLoaded: {
                 item.renderingActive = Qt.binding(() => root.renderingActive)
                 item.resting = Qt.binding(() => root.resting)
+                item.extent = Qt.binding(() => Qt.size(root.surfaceRect.width, root.surfaceRect.height))
             }
         }
         Item {

@@ -6,6 +6,7 @@
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
@@ -323,6 +324,61 @@ TEST(EaseInEaseOutTest, SymmetricAndSlowAtTheEnds)
     EXPECT_GT(easeInEaseOut(0.9), 0.9);
     EXPECT_EQ(easeInEaseOut(-1), 0);
     EXPECT_EQ(easeInEaseOut(2), 1);
+}
+
+} // namespace
+
+namespace {
+
+struct PacerCase {
+    const char* name;
+    double refreshRate;
+    std::int64_t slot; // ns
+};
+
+class FramePacerTest : public testing::TestWithParam<PacerCase> {};
+
+// A burst of requests a few milliseconds apart, as an unpaced render loop
+// makes them: one frame per slot, each early request told to wait until the
+// slot ends, never longer.
+TEST_P(FramePacerTest, BurstGetsOneFramePerSlot)
+{
+    const PacerCase& c = GetParam();
+    ASSERT_EQ(FramePacer::slot(c.refreshRate), c.slot);
+    FramePacer pacer;
+    const std::int64_t t0 = 1'000'000'000;
+    EXPECT_EQ(pacer.wait(t0, c.refreshRate), 0);
+    EXPECT_EQ(pacer.wait(t0 + c.slot / 3, c.refreshRate), c.slot - c.slot / 3);
+    EXPECT_EQ(pacer.wait(t0 + 2 * c.slot / 3, c.refreshRate), c.slot - 2 * c.slot / 3);
+    // The slot's end starts the next frame, and the next slot counts from it.
+    EXPECT_EQ(pacer.wait(t0 + c.slot, c.refreshRate), 0);
+    EXPECT_EQ(pacer.wait(t0 + c.slot + 1, c.refreshRate), c.slot - 1);
+    // A request long after the last frame starts at once.
+    EXPECT_EQ(pacer.wait(t0 + 10 * c.slot, c.refreshRate), 0);
+
+    int frames = 0;
+    for (std::int64_t t = t0 + 20 * c.slot; t < t0 + 20 * c.slot + 500'000'000; t += 5'000'000)
+        frames += pacer.wait(t, c.refreshRate) == 0 ? 1 : 0;
+    // Half a second of requests every 5 ms: at most one frame per slot.
+    EXPECT_LE(frames, 500'000'000 / c.slot + 1);
+    EXPECT_GE(frames, 500'000'000 / c.slot / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FramePacerTest,
+                         testing::Values(PacerCase{"sixty", 60, 15'000'000},
+                                         PacerCase{"oneTwenty", 120, 7'500'000},
+                                         PacerCase{"unknown", 0, 15'000'000},
+                                         PacerCase{"absurd", 1e9, 15'000'000},
+                                         PacerCase{"notANumber", std::nan(""), 15'000'000}),
+                         [](const testing::TestParamInfo<PacerCase>& info) { return std::string(info.param.name); });
+
+TEST(FramePacerClockTest, ClockGoingBackStartsAFrame)
+{
+    FramePacer pacer;
+    EXPECT_EQ(pacer.wait(2'000'000'000, 60), 0);
+    // A time before the last frame cannot be measured against it.
+    EXPECT_EQ(pacer.wait(1'000'000'000, 60), 0);
+    EXPECT_GT(pacer.wait(1'001'000'000, 60), 0);
 }
 
 } // namespace
