@@ -1,8 +1,10 @@
 // The notes tab's first open in a fresh process beside a bare web view's
 // first show in another: from the moment the tab (or the bare view) is made,
 // the first frame painted, the longest time the GUI thread did not answer,
-// and the page loaded in the web view. One open per process: the script
-// bench/notes/cold runs them, interleaved, and takes the medians.
+// the page loaded in the web view, and when that web view was there (the
+// notes tab makes it after the tab; from there on it is the page's own load).
+// One open per process: the script bench/notes/cold runs them, interleaved,
+// and takes the medians.
 //   bench_notes_cold notes|bare
 #include "features/notes/notesmodule.h"
 #include "features/notes/quicknotes.h"
@@ -108,7 +110,7 @@ int main(int argc, char** argv)
                        .toUtf8();
     component.setData(source, QUrl());
 
-    double longest = 0, last = 0, shown = -1;
+    double longest = 0, last = 0, shown = -1, made = -1;
     QQuickItem* item = nullptr;
     QTimer beat;
     beat.setTimerType(Qt::PreciseTimer);
@@ -119,6 +121,8 @@ int main(int argc, char** argv)
         QObject* web = coldFind(item, "noteEditorView");
         if (item && item->objectName() == QLatin1String("noteEditorView"))
             web = item;
+        if (made < 0 && web)
+            made = t - start;
         if (shown < 0 && web && !web->property("loading").toBool() && web->property("loadProgress").toInt() == 100) {
             shown = t - start;
             QTimer::singleShot(300, &app, &QCoreApplication::quit);
@@ -137,14 +141,15 @@ int main(int argc, char** argv)
         }
         item->setParentItem(view.contentItem());
         item->setSize(view.size());
-        const double made = coldNow();
-        longest = std::max(longest, made - start);
-        last = made;
+        const double created = coldNow();
+        longest = std::max(longest, created - start);
+        last = created;
     });
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     const int code = app.exec();
     if (code != 0)
         return code;
-    std::printf("%s %.1f %.1f %.1f\n", notesTab ? "notes" : "bare", firstFrame.load() - start.load(), longest, shown);
+    std::printf("%s %.1f %.1f %.1f %.1f\n", notesTab ? "notes" : "bare", firstFrame.load() - start.load(), longest, shown,
+                made);
     return shown < 0;
 }
