@@ -384,11 +384,15 @@ function(_tarvio_link_test_group group name files)
     endif()
     set(files ${alone})
   endif()
-  add_executable(${name} ${main})
-  target_link_libraries(${name} PRIVATE ${files} GTest::gtest Qt6::Core)
+  # The main comes from the support folder's library, compiled once rather
+  # than once a program (about 80 compiles of 1.7 s each on a cold build).
+  add_executable(${name})
   if(main MATCHES "_gui\\.cpp$")
-    target_link_libraries(${name} PRIVATE Qt6::Gui)
+    target_link_libraries(${name} PRIVATE tarvio_testmain_gui Qt6::Gui)
+  else()
+    target_link_libraries(${name} PRIVATE tarvio_testmain)
   endif()
+  target_link_libraries(${name} PRIVATE ${files} GTest::gtest Qt6::Core)
   # One value per property: the discovered tests' properties pass through
   # a list, where a semicolon inside a value would split it.
   set(properties TIMEOUT ${timeout} ENVIRONMENT "TARVIO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
