@@ -385,7 +385,7 @@ function(_tarvio_link_test_group group name files)
     set(files ${alone})
   endif()
   # The main comes from the support folder's library, compiled once rather
-  # than once a program (about 80 compiles of 1.7 s each on a cold build).
+  # than once a program with that program's flags.
   add_executable(${name})
   if(main MATCHES "_gui\\.cpp$")
     target_link_libraries(${name} PRIVATE tarvio_testmain_gui Qt6::Gui)
