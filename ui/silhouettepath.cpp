@@ -25,6 +25,63 @@ QString SilhouettePath::edge(double width, double height, double radius, bool at
     return toSvgPath(stroker.createStroke(outline.simplified()));
 }
 
+SilhouetteOutline::SilhouetteOutline(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+void SilhouetteOutline::schedule()
+{
+    m_dirty = true;
+    // Outside a window nothing polishes: the path follows at once.
+    if (!isComponentComplete())
+        return;
+    if (window())
+        polish();
+    else
+        rebuild();
+}
+
+void SilhouetteOutline::rebuild()
+{
+    m_dirty = false;
+    const QString path = !m_needed ? QString()
+        : m_edge > 0
+        ? SilhouettePath{}.edge(width(), height(), m_radius, m_attached, m_shoulder, m_continuousCorners, m_edge)
+        : SilhouettePath{}.path(width(), height(), m_radius, m_attached, m_shoulder, m_continuousCorners);
+    if (path == m_path)
+        return;
+    m_path = path;
+    Q_EMIT pathChanged();
+}
+
+void SilhouetteOutline::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        schedule();
+}
+
+void SilhouetteOutline::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && m_dirty)
+        schedule();
+}
+
+void SilhouetteOutline::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Made with its first values, the path is there before the first frame.
+    rebuild();
+}
+
+void SilhouetteOutline::updatePolish()
+{
+    if (m_dirty)
+        rebuild();
+}
+
 SmoothSilhouette::SmoothSilhouette(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {

@@ -258,8 +258,11 @@ QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
     if (value.metaType() == QMetaType::fromType<QJSValue>())
         value = value.value<QJSValue>().toVariant();
     const QVariantMap o = value.toMap();
+    // The faces' outline carries its own radius: the window's radius, which
+    // ticks beside the move, makes that cut no different.
+    const double radius = o.isEmpty() ? m_presentedRadius : 0;
     if (m_cut.valid && m_cut.local == local && m_cut.dpr == dpr && m_cut.allCorners == m_allCorners
-        && m_cut.radius == m_presentedRadius && m_cut.outline == o)
+        && m_cut.radius == radius && m_cut.outline == o)
         return m_cut.polygon;
     NotchSilhouette outline;
     outline.attached = !m_allCorners;
@@ -297,7 +300,7 @@ QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
     for (int i = 0; i < path.elementCount(); ++i)
         subpaths += path.elementAt(i).isMoveTo() ? 1 : 0;
     const QPainterPath simple = subpaths > 1 ? path.simplified() : path;
-    m_cut = {local, dpr, o, m_allCorners, m_presentedRadius, scale.map(simple.toFillPolygon()).toPolygon(), true};
+    m_cut = {local, dpr, o, m_allCorners, radius, scale.map(simple.toFillPolygon()).toPolygon(), true};
     return m_cut.polygon;
 }
 

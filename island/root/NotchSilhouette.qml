@@ -18,6 +18,19 @@ Shape {
     // drawn from a hidden outline sets this.
     property bool needed: visible
 
+    // The path once per frame, however many of its inputs a move changes.
+    SilhouetteOutline {
+        id: outlinePath
+        width: shape.width
+        height: shape.height
+        radius: shape.radius
+        attached: shape.attached
+        shoulder: shape.shoulder
+        continuousCorners: shape.continuousCorners
+        edge: shape.edge
+        needed: shape.needed
+    }
+
     ShapePath {
         id: outline
         strokeColor: "transparent"
@@ -25,12 +38,7 @@ Shape {
         fillColor: shape.fillColor
         fillRule: ShapePath.WindingFill
         PathSvg {
-            path: !shape.needed ? ""
-                  : shape.edge > 0
-                  ? SilhouettePath.edge(shape.width, shape.height, shape.radius, shape.attached, shape.shoulder,
-                                        shape.continuousCorners, shape.edge)
-                  : SilhouettePath.path(shape.width, shape.height, shape.radius, shape.attached, shape.shoulder,
-                                        shape.continuousCorners)
+            path: outlinePath.path
         }
     }
 }
