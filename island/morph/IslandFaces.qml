@@ -25,10 +25,11 @@ Item {
     // The backing's outline in this item, for windows without a compositor
     // whose visible shape must be cut to it.
     // Closed, the badges' room right of the pill is cut too.
-    // Read from the shape itself, not the backing's properties: each of
-    // those changes on its own, and each change would make it anew.
+    // Read from the shape itself, height included, not the backing's
+    // properties or the extent: each of those changes on its own, and each
+    // change would make it anew and have the window's cut read it again.
     readonly property var outline: ({
-        x: faces.backingShape.x, width: faces.backingShape.width, height: faces.extent.height,
+        x: faces.backingShape.x, width: faces.backingShape.width, height: faces.backingShape.height,
         radius: faces.backingShape.radius, shoulder: faces.backingShape.shoulder,
         continuousCorners: faces.backingShape.continuousCorners,
         badges: faces.face === "compact" ? faces.backingShape.widthReduction : 0, badgeStripHeight: MorphHost.closedHeight

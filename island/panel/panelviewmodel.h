@@ -41,8 +41,10 @@ class PanelViewModel final : public QObject {
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
     // [{raw, symbol, title, highlighted}]
     Q_PROPERTY(QVariantList primaryTabs READ primaryTabs NOTIFY changed)
-    // [{raw, title, selected}], titles translated.
-    Q_PROPERTY(QVariantList moreTabs READ moreTabs NOTIFY changed)
+    // [{raw, title, selected}], titles translated. A plain value: a list
+    // property is a reference in QML, which reads the whole list again for
+    // each entry a script takes from it.
+    Q_PROPERTY(QVariant moreTabs READ moreTabsValue NOTIFY changed)
     // [{raw, title, symbol}] for the model's query.
     Q_PROPERTY(QVariantList paletteItems READ paletteItems NOTIFY changed)
     // {id, x, y, width, availableHeight}, or empty when none shows; for the
@@ -72,6 +74,7 @@ public:
     bool reduceMotion() const;
     QVariantList primaryTabs() const;
     QVariantList moreTabs() const;
+    QVariant moreTabsValue() const { return moreTabs(); }
     QVariantList paletteItems() const;
     QVariantMap popover() const;
 

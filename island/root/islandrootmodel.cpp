@@ -349,6 +349,7 @@ QVariantMap IslandRootModel::backing(double width, double height) const
             {QStringLiteral("widthReduction"), b.widthReduction},
             {QStringLiteral("width"), b.width},
             {QStringLiteral("x"), b.x},
+            {QStringLiteral("height"), height},
             {QStringLiteral("continuousCorners"), b.continuousCorners},
             {QStringLiteral("panel"), b.panel}};
 }

@@ -93,7 +93,7 @@ public:
     // The camera card's live preview is on screen.
     bool cameraMirrorVisible() const;
 
-    // {radius, shoulder, widthReduction, width, continuousCorners, panel}
+    // {radius, shoulder, widthReduction, width, x, height, continuousCorners, panel}
     Q_INVOKABLE QVariantMap backing(double width, double height) const;
     // {reveal, showClosed, closedOpacity, closedX, closedWidth, closedHeight,
     //  panelOpacity, panelTakesClicks}

@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlIncubationController>
 #include <QQuickItem>
@@ -162,6 +163,26 @@ TEST_F(PanelViewTest, HeaderTabBarAndTheTabsLeastForm)
     // The fourth button follows the active tab.
     root.actions()->selectTab(IslandTab::notes);
     EXPECT_TRUE(QTest::qWaitFor([&] { return find("tab-Notes") && !find("tab-Clipboard"); }, 2000));
+}
+
+// The More-tabs menu lists each visible tab without a button of its own,
+// in order, titled, the active one marked.
+TEST_F(PanelViewTest, TheMoreTabsMenuListsTheTabsWithoutAButton)
+{
+    open(IslandTab::notes);
+    const QList<panel::MoreTabsEntry> expected = panel::moreTabsEntries(model.visibleTabs(), IslandTab::notes);
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_FALSE(all("moreTabs").isEmpty());
+    QVariant value = all("moreTabs").front()->property("items");
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    const QVariantList items = value.toList();
+    ASSERT_EQ(items.size(), expected.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QVariantMap item = items[i].toMap();
+        EXPECT_FALSE(item.value(QStringLiteral("title")).toString().isEmpty()) << i;
+        EXPECT_EQ(item.value(QStringLiteral("selected")).toBool(), expected[i].selected) << i;
+    }
 }
 
 // A panel in motion changes size at every frame: its header and tab bar
