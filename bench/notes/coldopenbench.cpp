@@ -138,7 +138,8 @@ int main(int argc, char** argv)
         start = coldNow();
         last = start;
         beat.start(2);
-        item = qobject_cast<QQuickItem*>(component.create(view.rootContext()));
+        // In the window before it completes, as a Loader puts a tab there.
+        item = qobject_cast<QQuickItem*>(component.beginCreate(view.rootContext()));
         if (!item) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             app.exit(2);
@@ -146,6 +147,7 @@ int main(int argc, char** argv)
         }
         item->setParentItem(view.contentItem());
         item->setSize(view.size());
+        component.completeCreate();
         const double created = coldNow();
         longest = std::max(longest, created - start);
         last = created;
