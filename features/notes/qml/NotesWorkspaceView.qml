@@ -42,6 +42,15 @@ Item {
     property bool richEditor: true
     // Empty: the page installed beside the program.
     property string editorFolder: ""
+    // The panel holding the tab says whether it is moving (its `resting`);
+    // a view on its own is at rest.
+    readonly property Item motionHost: {
+        for (let p = root.parent; p; p = p.parent)
+            if (typeof p.resting === "boolean")
+                return p
+        return null
+    }
+    readonly property bool atRest: !root.motionHost || root.motionHost.resting
     readonly property var editorLabelKeys: ["Note editor", "New note", "Checklist", "Bold", "Italic", "Underline",
         "Highlight", "Link", "Search", "Find in note", "Close", "Next"]
 
@@ -56,6 +65,8 @@ Item {
         Item {
             id: page
             property Item editor: null
+            // The note this page was made for; its bridge follows the selection.
+            property string madeFor
             NoteEditorBridge {
                 id: bridge
                 notes: Notes
@@ -73,22 +84,35 @@ Item {
             }
             // The process's first page shows the tab's frame at once: the
             // editor's module loads off the GUI thread, and the web engine
-            // starts once the panel has stopped growing. Later pages find
-            // the module loaded and make their view straight away.
+            // starts once the panel holding the tab is at rest, right after
+            // a frame of the resting tab is on screen, so neither the move
+            // nor that frame waits for it. Later pages find the module
+            // loaded and make their view straight away.
             NoteEditorLoader {
                 id: editorModule
                 onLoadedChanged: page.make()
+                onFrameShown: {
+                    page.framed = true
+                    page.make()
+                }
             }
             property bool waiting: false
-            onWidthChanged: if (page.waiting) settle.restart()
-            onHeightChanged: if (page.waiting) settle.restart()
-            Timer {
-                id: settle
-                interval: 120
-                onTriggered: page.make()
+            property bool framed: false
+            // In a window, with a size, and the panel at rest. A panel made
+            // as it opens lays the tab out at its closed size first, before
+            // its move begins: the page has no size until it moves.
+            readonly property QtObject shownIn: page.Window.window
+            readonly property bool settled: root.atRest && page.shownIn !== null && page.width > 0 && page.height > 0
+            onSettledChanged: page.awaitFrame()
+            onWidthChanged: page.awaitFrame()
+            onHeightChanged: page.awaitFrame()
+            function awaitFrame() {
+                page.framed = false
+                if (page.waiting && page.settled)
+                    editorModule.afterNextFrame(page.shownIn)
             }
             function make() {
-                if (!page.waiting || !editorModule.loaded || settle.running)
+                if (!page.waiting || !editorModule.loaded || !page.framed || !page.settled)
                     return
                 page.waiting = false
                 try {
@@ -99,6 +123,7 @@ Item {
                 }
             }
             Component.onCompleted: {
+                page.madeFor = workspace.selectedID
                 if (root.editorFolder.length > 0)
                     bridge.pageFolder = root.editorFolder
                 if (!bridge.engineCanStart()) {
@@ -106,11 +131,13 @@ Item {
                     return
                 }
                 page.waiting = true
-                if (!editorModule.loaded) {
-                    editorModule.load()
-                    settle.start()
+                if (editorModule.loaded) {
+                    page.framed = true
+                    page.make()
+                    return
                 }
-                page.make()
+                editorModule.load()
+                page.awaitFrame()
             }
         }
     }
@@ -498,7 +525,9 @@ Item {
                         active: root.richEditor && !workspace.showDeleted && workspace.selectedID.length > 0
                         sourceComponent: pageComponent
                         property string noteID: workspace.selectedID
-                        onNoteIDChanged: if (active) { active = false; active = Qt.binding(() => root.richEditor && !workspace.showDeleted && workspace.selectedID.length > 0) }
+                        // The first selection may make the page before this hears of it:
+                        // only a page made for another note is made again.
+                        onNoteIDChanged: if (active && item && item.madeFor !== noteID) { active = false; active = Qt.binding(() => root.richEditor && !workspace.showDeleted && workspace.selectedID.length > 0) }
                     }
                 }
                 Text {

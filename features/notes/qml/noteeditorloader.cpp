@@ -66,4 +66,17 @@ void NoteEditorLoader::load()
     });
 }
 
+void NoteEditorLoader::afterNextFrame(QQuickWindow* window)
+{
+    disconnect(m_frame);
+    if (!window || !window->isExposed()) {
+        QMetaObject::invokeMethod(this, &NoteEditorLoader::frameShown, Qt::QueuedConnection);
+        return;
+    }
+    // Emitted on the render thread where there is one: queued to this one.
+    m_frame = connect(window, &QQuickWindow::frameSwapped, this, &NoteEditorLoader::frameShown,
+                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update();
+}
+
 } // namespace tarvio
