@@ -87,7 +87,7 @@ Item {
             // starts once the panel holding the tab is at rest, right after
             // a frame of the resting tab is on screen, so neither the move
             // nor that frame waits for it. Later pages find the module
-            // loaded and make their view straight away.
+            // loaded and make their view as soon as the panel rests.
             NoteEditorLoader {
                 id: editorModule
                 onLoadedChanged: page.make()

@@ -10,6 +10,14 @@ Item {
     NotesWorkspaceView { id: view; anchors.fill: parent; richEditor: false }
     // The editor plugin is not importable here, so its page fails to open.
     NotesWorkspaceView { id: rich; anchors.fill: parent; visible: false; editorFolder: "/nonexistent" }
+    // Stands for the panel that holds the tab, moving until it rests.
+    Item {
+        id: panel
+        property bool resting: false
+        anchors.fill: parent
+        visible: false
+        NotesWorkspaceView { id: moving; anchors.fill: parent; editorFolder: "/nonexistent" }
+    }
 
     TestCase {
         name: "NotesWorkspaceView"
@@ -127,6 +135,17 @@ Item {
         function test_pageFailureReachesTheToolbar() {
             rich.workspace.newNote()
             tryVerify(() => rich.commands.error.length > 0)
+        }
+
+        // The editor's web view is made only once the panel holding the tab
+        // rests: made mid-move, its engine's start would stall the move. Here
+        // the view fails to open, which shows when it was made.
+        function test_theEditorWaitsForThePanelToRest() {
+            moving.workspace.newNote()
+            wait(200)
+            compare(moving.commands.error, "")
+            panel.resting = true
+            tryVerify(() => moving.commands.error.length > 0)
         }
     }
 }
