@@ -6,8 +6,13 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace tarvio {
+
+namespace {
+constexpr int kStillWindow = 100; // ms without a frame before one is asked for
+} // namespace
 
 NoteEditorLoadState& NoteEditorLoadState::process()
 {
@@ -76,7 +81,13 @@ void NoteEditorLoader::afterNextFrame(QQuickWindow* window)
     // Emitted on the render thread where there is one: queued to this one.
     m_frame = connect(window, &QQuickWindow::frameSwapped, this, &NoteEditorLoader::frameShown,
                       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    window->update();
+    // What made the page wait has mostly a frame on its way already; one
+    // asked for at once would be drawn beside the work that follows the
+    // first, so only a window that stays still is asked for one.
+    QTimer::singleShot(kStillWindow, this, [this, window = QPointer<QQuickWindow>(window), ask = ++m_asks] {
+        if (window && ask == m_asks && m_frame)
+            window->update();
+    });
 }
 
 } // namespace tarvio

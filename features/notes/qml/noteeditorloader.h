@@ -51,6 +51,7 @@ Q_SIGNALS:
 
 private:
     QMetaObject::Connection m_frame;
+    int m_asks = 0;
 };
 
 } // namespace tarvio
