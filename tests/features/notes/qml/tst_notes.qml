@@ -8,6 +8,7 @@ Item {
     height: 300
 
     NotesWorkspaceView { id: view; anchors.fill: parent; richEditor: false }
+    Component { id: plainView; NotesWorkspaceView { anchors.fill: parent; richEditor: false } }
     // The editor plugin is not importable here, so its page fails to open.
     NotesWorkspaceView { id: rich; anchors.fill: parent; visible: false; editorFolder: "/nonexistent" }
     // Stands for the panel that holds the tab, moving until it rests.
@@ -117,6 +118,10 @@ Item {
             const y = name => findChild(view, name).mapToItem(view, 0, 0).y
             compare(y("saveLink"), y("cancelLink"))
             ws.dismissDialog()
+            // Also where it is the first dialog the tab shows.
+            const fresh = createTemporaryObject(plainView, host)
+            fresh.workspace.openLink("")
+            tryVerify(() => findChild(fresh, "linkField").activeFocus)
         }
 
         // The page's bridge reports to the toolbar's commands: a page that
