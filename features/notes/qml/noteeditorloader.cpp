@@ -79,8 +79,13 @@ void NoteEditorLoader::afterNextFrame(QQuickWindow* window)
         return;
     }
     // Emitted on the render thread where there is one: queued to this one.
-    m_frame = connect(window, &QQuickWindow::frameSwapped, this, &NoteEditorLoader::frameShown,
-                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The GUI thread may just have waited there for the next frame's
+    // synchronization; a turn of the event loop first lets what queued up
+    // meanwhile (input, timers) run before the work that follows.
+    m_frame = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] { QTimer::singleShot(0, this, &NoteEditorLoader::frameShown); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     // What made the page wait has mostly a frame on its way already; one
     // asked for at once would be drawn beside the work that follows the
     // first, so only a window that stays still is asked for one.
