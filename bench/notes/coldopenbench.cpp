@@ -1,11 +1,12 @@
 // The notes tab's first open in a fresh process beside a bare web view's
-// first show in another: from the moment the tab (or the bare view) is made,
+// first show of the same editor page in another (or of an empty page, for
+// the engine's own share): from the moment the tab (or the bare view) is made,
 // the first frame painted, the longest time the GUI thread did not answer,
 // the page loaded in the web view, and when that web view was there (the
 // notes tab makes it after the tab; from there on it is the page's own load).
 // One open per process: the script bench/notes/cold runs them, interleaved,
 // and takes the medians.
-//   bench_notes_cold notes|bare
+//   bench_notes_cold notes|bare|empty
 #include "features/notes/notesmodule.h"
 #include "features/notes/quicknotes.h"
 #include "model/fake/fakeislandcontext.h"
@@ -59,9 +60,10 @@ int main(int argc, char** argv)
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QGuiApplication app(argc, argv);
-    const bool notesTab = argc > 1 && QByteArray(argv[1]) == "notes";
-    if (argc < 2 || (!notesTab && QByteArray(argv[1]) != "bare")) {
-        std::fprintf(stderr, "usage: %s notes|bare\n", argv[0]);
+    const QByteArray kind = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool notesTab = kind == "notes";
+    if (!notesTab && kind != "bare" && kind != "empty") {
+        std::fprintf(stderr, "usage: %s notes|bare|empty\n", argv[0]);
         return 2;
     }
 
@@ -102,11 +104,14 @@ int main(int argc, char** argv)
         Qt::DirectConnection);
 
     QQmlComponent component(view.engine());
+    const QString editorFolder = QStringLiteral(TARVIO_BINARY_DIR "/share/tarvio/NoteEditor");
+    const QString page = kind == "empty" ? empty.fileName() : editorFolder + QStringLiteral("/index.html");
     const QByteArray source =
-        notesTab ? QByteArray("import Tarvio.Notes\nNotesWorkspaceView { editorFolder: \"" TARVIO_BINARY_DIR
-                              "/share/tarvio/NoteEditor\" }")
+        notesTab ? QStringLiteral("import Tarvio.Notes\nNotesWorkspaceView { editorFolder: \"%1\" }")
+                       .arg(editorFolder)
+                       .toUtf8()
                  : QStringLiteral("import QtWebEngine\nWebEngineView { objectName: \"noteEditorView\"; url: \"%1\" }")
-                       .arg(QUrl::fromLocalFile(empty.fileName()).toString())
+                       .arg(QUrl::fromLocalFile(page).toString())
                        .toUtf8();
     component.setData(source, QUrl());
 
@@ -133,7 +138,8 @@ int main(int argc, char** argv)
         start = coldNow();
         last = start;
         beat.start(2);
-        item = qobject_cast<QQuickItem*>(component.create(view.rootContext()));
+        // In the window before it completes, as a Loader puts a tab there.
+        item = qobject_cast<QQuickItem*>(component.beginCreate(view.rootContext()));
         if (!item) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             app.exit(2);
@@ -141,6 +147,7 @@ int main(int argc, char** argv)
         }
         item->setParentItem(view.contentItem());
         item->setSize(view.size());
+        component.completeCreate();
         const double created = coldNow();
         longest = std::max(longest, created - start);
         last = created;
@@ -149,7 +156,6 @@ int main(int argc, char** argv)
     const int code = app.exec();
     if (code != 0)
         return code;
-    std::printf("%s %.1f %.1f %.1f %.1f\n", notesTab ? "notes" : "bare", firstFrame.load() - start.load(), longest, shown,
-                made);
+    std::printf("%s %.1f %.1f %.1f %.1f\n", kind.constData(), firstFrame.load() - start.load(), longest, shown, made);
     return shown < 0;
 }

@@ -42,6 +42,15 @@ Item {
     property bool richEditor: true
     // Empty: the page installed beside the program.
     property string editorFolder: ""
+    // The panel holding the tab says whether it is moving (its `resting`);
+    // a view on its own is at rest.
+    readonly property Item motionHost: {
+        for (let p = root.parent; p; p = p.parent)
+            if (typeof p.resting === "boolean")
+                return p
+        return null
+    }
+    readonly property bool atRest: !root.motionHost || root.motionHost.resting
     readonly property var editorLabelKeys: ["Note editor", "New note", "Checklist", "Bold", "Italic", "Underline",
         "Highlight", "Link", "Search", "Find in note", "Close", "Next"]
 
@@ -56,6 +65,8 @@ Item {
         Item {
             id: page
             property Item editor: null
+            // The note this page was made for; its bridge follows the selection.
+            property string madeFor
             NoteEditorBridge {
                 id: bridge
                 notes: Notes
@@ -73,22 +84,35 @@ Item {
             }
             // The process's first page shows the tab's frame at once: the
             // editor's module loads off the GUI thread, and the web engine
-            // starts once the panel has stopped growing. Later pages find
-            // the module loaded and make their view straight away.
+            // starts once the panel holding the tab is at rest, right after
+            // a frame of the resting tab is on screen, so neither the move
+            // nor that frame waits for it. Later pages find the module
+            // loaded and make their view as soon as the panel rests.
             NoteEditorLoader {
                 id: editorModule
                 onLoadedChanged: page.make()
+                onFrameShown: {
+                    page.framed = true
+                    page.make()
+                }
             }
             property bool waiting: false
-            onWidthChanged: if (page.waiting) settle.restart()
-            onHeightChanged: if (page.waiting) settle.restart()
-            Timer {
-                id: settle
-                interval: 120
-                onTriggered: page.make()
+            property bool framed: false
+            // In a window, with a size, and the panel at rest. A panel made
+            // as it opens lays the tab out at its closed size first, before
+            // its move begins: the page has no size until it moves.
+            readonly property QtObject shownIn: page.Window.window
+            readonly property bool settled: root.atRest && page.shownIn !== null && page.width > 0 && page.height > 0
+            onSettledChanged: page.awaitFrame()
+            onWidthChanged: page.awaitFrame()
+            onHeightChanged: page.awaitFrame()
+            function awaitFrame() {
+                page.framed = false
+                if (page.waiting && page.settled)
+                    editorModule.afterNextFrame(page.shownIn)
             }
             function make() {
-                if (!page.waiting || !editorModule.loaded || settle.running)
+                if (!page.waiting || !editorModule.loaded || !page.framed || !page.settled)
                     return
                 page.waiting = false
                 try {
@@ -99,6 +123,7 @@ Item {
                 }
             }
             Component.onCompleted: {
+                page.madeFor = workspace.selectedID
                 if (root.editorFolder.length > 0)
                     bridge.pageFolder = root.editorFolder
                 if (!bridge.engineCanStart()) {
@@ -106,13 +131,29 @@ Item {
                     return
                 }
                 page.waiting = true
-                if (!editorModule.loaded) {
-                    editorModule.load()
-                    settle.start()
+                if (editorModule.loaded) {
+                    page.framed = true
+                    page.make()
+                    return
                 }
-                page.make()
+                editorModule.load()
+                page.awaitFrame()
             }
         }
+    }
+
+    // Each menu is made the first time it opens: most opens of the tab use
+    // none, and the tab's first frame waits for every object it makes.
+    property NoteMenu moreMenu: null
+    property NoteMenu styleMenu: null
+    property NoteMenu insertMenu: null
+    function openMenu(name, component, holder, under) {
+        if (!root[name])
+            root[name] = component.createObject(holder)
+        if (under)
+            root[name].popup(under, 0, under.height)
+        else
+            root[name].popup()
     }
 
     NotesWorkspaceModel {
@@ -186,25 +227,27 @@ Item {
                         objectName: "moreButton"
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: moreMenu.popup()
+                        onClicked: root.openMenu("moreMenu", moreMenuComponent, parent)
                     }
-                    NoteMenu {
-                        id: moreMenu
-                        NoteMenuItem {
-                            objectName: "trashToggle"
-                            text: Kit.tr(workspace.showDeleted ? "Notes" : "Trash")
-                            onTriggered: workspace.toggleTrash()
-                        }
-                        NoteMenuSeparator {}
-                        NoteMenuItem {
-                            text: Kit.tr("Copy text")
-                            enabled: workspace.selectedID.length > 0
-                            onTriggered: workspace.copyText()
-                        }
-                        NoteMenuItem {
-                            text: Kit.tr("Find in note")
-                            enabled: workspace.selectedID.length > 0 && !workspace.showDeleted
-                            onTriggered: commands.apply("find")
+                    Component {
+                        id: moreMenuComponent
+                        NoteMenu {
+                            NoteMenuItem {
+                                objectName: "trashToggle"
+                                text: Kit.tr(workspace.showDeleted ? "Notes" : "Trash")
+                                onTriggered: workspace.toggleTrash()
+                            }
+                            NoteMenuSeparator {}
+                            NoteMenuItem {
+                                text: Kit.tr("Copy text")
+                                enabled: workspace.selectedID.length > 0
+                                onTriggered: workspace.copyText()
+                            }
+                            NoteMenuItem {
+                                text: Kit.tr("Find in note")
+                                enabled: workspace.selectedID.length > 0 && !workspace.showDeleted
+                                onTriggered: commands.apply("find")
+                            }
                         }
                     }
                 }
@@ -398,9 +441,9 @@ Item {
                             }
                             onClicked: {
                                 if (modelData.menu === "style")
-                                    styleMenu.popup(tool, 0, tool.height)
+                                    root.openMenu("styleMenu", styleMenuComponent, toolbar, tool)
                                 else if (modelData.menu === "insert")
-                                    insertMenu.popup(tool, 0, tool.height)
+                                    root.openMenu("insertMenu", insertMenuComponent, toolbar, tool)
                                 else
                                     commands.apply(modelData.format)
                             }
@@ -433,29 +476,33 @@ Item {
                         Accessible.name: Kit.tr("Delete note")
                         onClicked: workspace.openDeletion()
                     }
-                    NoteMenu {
-                        id: styleMenu
-                        NoteMenuItem { text: Kit.tr("Text"); onTriggered: commands.apply("paragraph") }
-                        NoteMenuItem { text: Kit.tr("Heading 1"); onTriggered: commands.apply("heading1") }
-                        NoteMenuItem { text: Kit.tr("Heading 2"); onTriggered: commands.apply("heading") }
-                        NoteMenuItem { text: Kit.tr("Heading 3"); onTriggered: commands.apply("heading3") }
-                        NoteMenuSeparator {}
-                        NoteMenuItem { text: Kit.tr("Quote"); onTriggered: commands.apply("quote") }
-                        NoteMenuItem { text: Kit.tr("Code block"); onTriggered: commands.apply("codeBlock") }
+                    Component {
+                        id: styleMenuComponent
+                        NoteMenu {
+                            NoteMenuItem { text: Kit.tr("Text"); onTriggered: commands.apply("paragraph") }
+                            NoteMenuItem { text: Kit.tr("Heading 1"); onTriggered: commands.apply("heading1") }
+                            NoteMenuItem { text: Kit.tr("Heading 2"); onTriggered: commands.apply("heading") }
+                            NoteMenuItem { text: Kit.tr("Heading 3"); onTriggered: commands.apply("heading3") }
+                            NoteMenuSeparator {}
+                            NoteMenuItem { text: Kit.tr("Quote"); onTriggered: commands.apply("quote") }
+                            NoteMenuItem { text: Kit.tr("Code block"); onTriggered: commands.apply("codeBlock") }
+                        }
                     }
-                    NoteMenu {
-                        id: insertMenu
-                        NoteMenuItem { text: Kit.tr("Strikethrough"); onTriggered: commands.apply("strike") }
-                        NoteMenuItem { text: Kit.tr("Highlight"); onTriggered: commands.apply("highlight") }
-                        NoteMenuItem { text: Kit.tr("Inline code"); onTriggered: commands.apply("code") }
-                        NoteMenuSeparator {}
-                        NoteMenuItem { text: Kit.tr("Bulleted list"); onTriggered: commands.apply("bullet") }
-                        NoteMenuItem { text: Kit.tr("Numbered list"); onTriggered: commands.apply("ordered") }
-                        NoteMenuItem { text: Kit.tr("Checklist"); onTriggered: commands.apply("checklist") }
-                        NoteMenuSeparator {}
-                        NoteMenuItem { text: Kit.tr("Link"); onTriggered: workspace.openLink(commands.link) }
-                        NoteMenuItem { text: Kit.tr("Divider"); onTriggered: commands.apply("divider") }
-                        NoteMenuItem { text: Kit.tr("Find in note"); onTriggered: commands.apply("find") }
+                    Component {
+                        id: insertMenuComponent
+                        NoteMenu {
+                            NoteMenuItem { text: Kit.tr("Strikethrough"); onTriggered: commands.apply("strike") }
+                            NoteMenuItem { text: Kit.tr("Highlight"); onTriggered: commands.apply("highlight") }
+                            NoteMenuItem { text: Kit.tr("Inline code"); onTriggered: commands.apply("code") }
+                            NoteMenuSeparator {}
+                            NoteMenuItem { text: Kit.tr("Bulleted list"); onTriggered: commands.apply("bullet") }
+                            NoteMenuItem { text: Kit.tr("Numbered list"); onTriggered: commands.apply("ordered") }
+                            NoteMenuItem { text: Kit.tr("Checklist"); onTriggered: commands.apply("checklist") }
+                            NoteMenuSeparator {}
+                            NoteMenuItem { text: Kit.tr("Link"); onTriggered: workspace.openLink(commands.link) }
+                            NoteMenuItem { text: Kit.tr("Divider"); onTriggered: commands.apply("divider") }
+                            NoteMenuItem { text: Kit.tr("Find in note"); onTriggered: commands.apply("find") }
+                        }
                     }
                 }
 
@@ -498,7 +545,9 @@ Item {
                         active: root.richEditor && !workspace.showDeleted && workspace.selectedID.length > 0
                         sourceComponent: pageComponent
                         property string noteID: workspace.selectedID
-                        onNoteIDChanged: if (active) { active = false; active = Qt.binding(() => root.richEditor && !workspace.showDeleted && workspace.selectedID.length > 0) }
+                        // The first selection may make the page before this hears of it:
+                        // only a page made for another note is made again.
+                        onNoteIDChanged: if (active && item && item.madeFor !== noteID) { active = false; active = Qt.binding(() => root.richEditor && !workspace.showDeleted && workspace.selectedID.length > 0) }
                     }
                 }
                 Text {
@@ -532,194 +581,203 @@ Item {
         objectName: "dialogLayer"
         anchors.fill: parent
         visible: workspace.dialog.length > 0
+        // The card is made when the first dialog opens, then kept: most
+        // opens of the tab show none.
+        property bool used: false
+        onVisibleChanged: if (visible) used = true
         Rectangle {
             objectName: "backdrop"
             anchors.fill: parent
             color: Qt.rgba(0, 0, 0, 0.35)
             MouseArea { anchors.fill: parent; onClicked: workspace.dismissDialog() }
         }
-        NoteDialogCard {
-            id: card
-            objectName: "dialogCard"
+        Loader {
             anchors.centerIn: parent
-            width: Math.min(root.width - 8, 350)
+            active: dialogLayer.used
+            sourceComponent: Component {
+                NoteDialogCard {
+                    objectName: "dialogCard"
+                    width: Math.min(root.width - 8, 350)
 
-            // Reminder editor.
-            Column {
-                visible: workspace.dialog === "reminder"
-                width: parent.width
-                spacing: 12
-                Row {
-                    spacing: 6
-                    Symbol { name: "bell"; size: 13 }
-                    Text { text: Kit.tr("Note reminder"); color: "white"; font: Kit.font(13, Font.DemiBold); textFormat: Text.PlainText }
-                }
-                Row {
-                    spacing: 8
-                    NativeIslandAction { text: Kit.tr("In 5 minutes"); onClicked: workspace.presetMinutes(5) }
-                    NativeIslandAction { text: Kit.tr("In 1 hour"); onClicked: workspace.presetMinutes(60) }
-                    NativeIslandAction { text: Kit.tr("Tomorrow"); onClicked: workspace.presetTomorrow() }
-                }
-                Row {
-                    spacing: 8
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Kit.tr("Remind me at"); color: "white"; font: Kit.font(11); textFormat: Text.PlainText
-                    }
-                    IslandTextField {
-                        id: dateField
-                        objectName: "reminderDateField"
-                        width: 150
-                        // Set, not bound: putting a refused date back would end a binding.
-                        function show() { text = Qt.formatDateTime(workspace.reminderDate, "yyyy-MM-dd HH:mm") }
-                        Component.onCompleted: show()
-                        Connections {
-                            target: workspace
-                            function onReminderDateChanged() { dateField.show() }
+                    // Reminder editor.
+                    Column {
+                        visible: workspace.dialog === "reminder"
+                        width: parent.width
+                        spacing: 12
+                        Row {
+                            spacing: 6
+                            Symbol { name: "bell"; size: 13 }
+                            Text { text: Kit.tr("Note reminder"); color: "white"; font: Kit.font(13, Font.DemiBold); textFormat: Text.PlainText }
                         }
-                        onVisibleChanged: if (visible) show()
-                        onEditingFinished: {
-                            const d = Date.fromLocaleString(Qt.locale(), text, "yyyy-MM-dd HH:mm")
-                            if (!isNaN(d.getTime()) && d > new Date())
-                                workspace.reminderDate = d
-                            show()
+                        Row {
+                            spacing: 8
+                            NativeIslandAction { text: Kit.tr("In 5 minutes"); onClicked: workspace.presetMinutes(5) }
+                            NativeIslandAction { text: Kit.tr("In 1 hour"); onClicked: workspace.presetMinutes(60) }
+                            NativeIslandAction { text: Kit.tr("Tomorrow"); onClicked: workspace.presetTomorrow() }
                         }
-                    }
-                }
-                Text {
-                    visible: NoteReminders ? !NoteReminders.authorized : true
-                    width: parent.width
-                    text: Kit.tr("Allow notifications to receive reminders when Tarvio is closed.")
-                    color: UiStyle.white(0.55); font: Kit.font(10); wrapMode: Text.Wrap; textFormat: Text.PlainText
-                }
-                Text {
-                    visible: NoteReminders ? NoteReminders.error.length > 0 && !NoteReminders.denied : false
-                    text: Kit.tr("Could not schedule the reminder.")
-                    color: "orange"; font: Kit.font(10); textFormat: Text.PlainText
-                }
-                NativeIslandAction {
-                    visible: workspace.selectedHasReminder
-                    text: Kit.tr("Remove reminder")
-                    onClicked: workspace.removeReminder()
-                }
-                Row {
-                    spacing: 10
-                    width: parent.width
-                    NativeIslandAction {
-                        width: (parent.width - 10) / 2
-                        prominent: true; tint: Qt.rgba(0.28, 0.28, 0.28, 1)
-                        text: Kit.tr("Cancel")
-                        onClicked: workspace.dismissDialog()
-                    }
-                    NativeIslandAction {
-                        objectName: "saveReminder"
-                        width: (parent.width - 10) / 2
-                        prominent: true; tint: "white"
-                        text: Kit.tr("Save")
-                        onClicked: workspace.saveReminder()
-                    }
-                }
-            }
-
-            // Link editor.
-            Column {
-                visible: workspace.dialog === "link"
-                width: parent.width
-                spacing: 14
-                Row {
-                    spacing: 6
-                    Symbol { name: "link"; size: 13 }
-                    Text { text: Kit.tr("Link"); color: "white"; font: Kit.font(13, Font.DemiBold); textFormat: Text.PlainText }
-                }
-                Rectangle {
-                    width: parent.width
-                    height: linkField.implicitHeight + 20
-                    radius: 9
-                    color: UiStyle.white(0.06)
-                    TextInput {
-                        id: linkField
-                        objectName: "linkField"
-                        x: 10; y: 10
-                        width: parent.width - 20
-                        color: "white"
-                        font: Kit.font(12)
-                        clip: true
-                        text: workspace.linkAddress
-                        onTextEdited: workspace.linkAddress = text
-                        onAccepted: saveLink()
+                        Row {
+                            spacing: 8
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Kit.tr("Remind me at"); color: "white"; font: Kit.font(11); textFormat: Text.PlainText
+                            }
+                            IslandTextField {
+                                id: dateField
+                                objectName: "reminderDateField"
+                                width: 150
+                                // Set, not bound: putting a refused date back would end a binding.
+                                function show() { text = Qt.formatDateTime(workspace.reminderDate, "yyyy-MM-dd HH:mm") }
+                                Component.onCompleted: show()
+                                Connections {
+                                    target: workspace
+                                    function onReminderDateChanged() { dateField.show() }
+                                }
+                                onVisibleChanged: if (visible) show()
+                                onEditingFinished: {
+                                    const d = Date.fromLocaleString(Qt.locale(), text, "yyyy-MM-dd HH:mm")
+                                    if (!isNaN(d.getTime()) && d > new Date())
+                                        workspace.reminderDate = d
+                                    show()
+                                }
+                            }
+                        }
                         Text {
-                            visible: linkField.text.length === 0
-                            text: Kit.tr("Web address"); color: UiStyle.white(0.38); font: linkField.font
-                            textFormat: Text.PlainText
+                            visible: NoteReminders ? !NoteReminders.authorized : true
+                            width: parent.width
+                            text: Kit.tr("Allow notifications to receive reminders when Tarvio is closed.")
+                            color: UiStyle.white(0.55); font: Kit.font(10); wrapMode: Text.Wrap; textFormat: Text.PlainText
                         }
-                    }
-                }
-                Text {
-                    visible: workspace.invalidLink
-                    text: Kit.tr("Enter an http, https or mailto link.")
-                    color: "orange"; font: Kit.font(10); textFormat: Text.PlainText
-                }
-                Item {
-                    width: parent.width
-                    height: linkSave.implicitHeight
-                    Row {
-                        spacing: 8
-                        NativeIslandAction { objectName: "cancelLink"; text: Kit.tr("Cancel"); onClicked: workspace.dismissDialog() }
+                        Text {
+                            visible: NoteReminders ? NoteReminders.error.length > 0 && !NoteReminders.denied : false
+                            text: Kit.tr("Could not schedule the reminder.")
+                            color: "orange"; font: Kit.font(10); textFormat: Text.PlainText
+                        }
                         NativeIslandAction {
-                            visible: commands.link.length > 0
-                            text: Kit.tr("Remove link")
-                            onClicked: { commands.apply("link", ""); workspace.dismissDialog() }
+                            visible: workspace.selectedHasReminder
+                            text: Kit.tr("Remove reminder")
+                            onClicked: workspace.removeReminder()
+                        }
+                        Row {
+                            spacing: 10
+                            width: parent.width
+                            NativeIslandAction {
+                                width: (parent.width - 10) / 2
+                                prominent: true; tint: Qt.rgba(0.28, 0.28, 0.28, 1)
+                                text: Kit.tr("Cancel")
+                                onClicked: workspace.dismissDialog()
+                            }
+                            NativeIslandAction {
+                                objectName: "saveReminder"
+                                width: (parent.width - 10) / 2
+                                prominent: true; tint: "white"
+                                text: Kit.tr("Save")
+                                onClicked: workspace.saveReminder()
+                            }
                         }
                     }
-                    NativeIslandAction {
-                        id: linkSave
-                        objectName: "saveLink"
-                        anchors.right: parent.right
-                        prominent: true; tint: "white"
-                        text: Kit.tr("Save")
-                        onClicked: saveLink()
-                    }
-                }
-                // The address is typed at once, also after a link request from the page.
-                onVisibleChanged: if (visible) linkField.forceActiveFocus()
-            }
 
-            // Deletion confirmation.
-            Column {
-                visible: workspace.dialog === "deletion"
-                width: parent.width
-                spacing: 14
-                Row {
-                    spacing: 6
-                    Symbol { name: "trash"; size: 13 }
-                    Text { text: Kit.tr("Delete this note?"); color: "white"; font: Kit.font(13, Font.DemiBold); textFormat: Text.PlainText }
-                }
-                Text {
-                    width: parent.width
-                    text: workspace.pendingDeletionTitle.length > 0 ? workspace.pendingDeletionTitle : Kit.tr("New note")
-                    color: "white"; font: Kit.font(11, Font.Medium); maximumLineCount: 2; wrapMode: Text.Wrap
-                    elide: Text.ElideRight; textFormat: Text.PlainText
-                }
-                Text {
-                    width: parent.width
-                    text: Kit.tr("You can restore it from Trash.")
-                    color: UiStyle.white(0.55); font: Kit.font(10); wrapMode: Text.Wrap; textFormat: Text.PlainText
-                }
-                Row {
-                    spacing: 10
-                    width: parent.width
-                    NativeIslandAction {
-                        width: (parent.width - 10) / 2
-                        prominent: true; tint: Qt.rgba(0.28, 0.28, 0.28, 1)
-                        text: Kit.tr("Cancel")
-                        onClicked: workspace.dismissDialog()
+                    // Link editor.
+                    Column {
+                        visible: workspace.dialog === "link"
+                        width: parent.width
+                        spacing: 14
+                        Row {
+                            spacing: 6
+                            Symbol { name: "link"; size: 13 }
+                            Text { text: Kit.tr("Link"); color: "white"; font: Kit.font(13, Font.DemiBold); textFormat: Text.PlainText }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: linkField.implicitHeight + 20
+                            radius: 9
+                            color: UiStyle.white(0.06)
+                            TextInput {
+                                id: linkField
+                                objectName: "linkField"
+                                x: 10; y: 10
+                                width: parent.width - 20
+                                color: "white"
+                                font: Kit.font(12)
+                                clip: true
+                                text: workspace.linkAddress
+                                onTextEdited: workspace.linkAddress = text
+                                onAccepted: saveLink()
+                                Text {
+                                    visible: linkField.text.length === 0
+                                    text: Kit.tr("Web address"); color: UiStyle.white(0.38); font: linkField.font
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                        }
+                        Text {
+                            visible: workspace.invalidLink
+                            text: Kit.tr("Enter an http, https or mailto link.")
+                            color: "orange"; font: Kit.font(10); textFormat: Text.PlainText
+                        }
+                        Item {
+                            width: parent.width
+                            height: linkSave.implicitHeight
+                            Row {
+                                spacing: 8
+                                NativeIslandAction { objectName: "cancelLink"; text: Kit.tr("Cancel"); onClicked: workspace.dismissDialog() }
+                                NativeIslandAction {
+                                    visible: commands.link.length > 0
+                                    text: Kit.tr("Remove link")
+                                    onClicked: { commands.apply("link", ""); workspace.dismissDialog() }
+                                }
+                            }
+                            NativeIslandAction {
+                                id: linkSave
+                                objectName: "saveLink"
+                                anchors.right: parent.right
+                                prominent: true; tint: "white"
+                                text: Kit.tr("Save")
+                                onClicked: saveLink()
+                            }
+                        }
+                        // The address is typed at once, also after a link request from the page.
+                        onVisibleChanged: if (visible) linkField.forceActiveFocus()
+                        Component.onCompleted: if (visible) linkField.forceActiveFocus()
                     }
-                    NativeIslandAction {
-                        objectName: "confirmDelete"
-                        width: (parent.width - 10) / 2
-                        prominent: true; tint: "#ff453a"
-                        text: Kit.tr("Delete")
-                        onClicked: workspace.confirmDeletion()
+
+                    // Deletion confirmation.
+                    Column {
+                        visible: workspace.dialog === "deletion"
+                        width: parent.width
+                        spacing: 14
+                        Row {
+                            spacing: 6
+                            Symbol { name: "trash"; size: 13 }
+                            Text { text: Kit.tr("Delete this note?"); color: "white"; font: Kit.font(13, Font.DemiBold); textFormat: Text.PlainText }
+                        }
+                        Text {
+                            width: parent.width
+                            text: workspace.pendingDeletionTitle.length > 0 ? workspace.pendingDeletionTitle : Kit.tr("New note")
+                            color: "white"; font: Kit.font(11, Font.Medium); maximumLineCount: 2; wrapMode: Text.Wrap
+                            elide: Text.ElideRight; textFormat: Text.PlainText
+                        }
+                        Text {
+                            width: parent.width
+                            text: Kit.tr("You can restore it from Trash.")
+                            color: UiStyle.white(0.55); font: Kit.font(10); wrapMode: Text.Wrap; textFormat: Text.PlainText
+                        }
+                        Row {
+                            spacing: 10
+                            width: parent.width
+                            NativeIslandAction {
+                                width: (parent.width - 10) / 2
+                                prominent: true; tint: Qt.rgba(0.28, 0.28, 0.28, 1)
+                                text: Kit.tr("Cancel")
+                                onClicked: workspace.dismissDialog()
+                            }
+                            NativeIslandAction {
+                                objectName: "confirmDelete"
+                                width: (parent.width - 10) / 2
+                                prominent: true; tint: "#ff453a"
+                                text: Kit.tr("Delete")
+                                onClicked: workspace.confirmDeletion()
+                            }
+                        }
                     }
                 }
             }

@@ -6,8 +6,13 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace tarvio {
+
+namespace {
+constexpr int kStillWindow = 100; // ms without a frame before one is asked for
+} // namespace
 
 NoteEditorLoadState& NoteEditorLoadState::process()
 {
@@ -63,6 +68,30 @@ void NoteEditorLoader::load()
             target->stage = NoteEditorLoadState::Stage::done;
             Q_EMIT target->finished();
         });
+    });
+}
+
+void NoteEditorLoader::afterNextFrame(QQuickWindow* window)
+{
+    disconnect(m_frame);
+    if (!window || !window->isExposed()) {
+        QMetaObject::invokeMethod(this, &NoteEditorLoader::frameShown, Qt::QueuedConnection);
+        return;
+    }
+    // Emitted on the render thread where there is one: queued to this one.
+    // The GUI thread may just have waited there for the next frame's
+    // synchronization; a turn of the event loop first lets what queued up
+    // meanwhile (input, timers) run before the work that follows.
+    m_frame = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] { QTimer::singleShot(0, this, &NoteEditorLoader::frameShown); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // What made the page wait has mostly a frame on its way already; one
+    // asked for at once would be drawn beside the work that follows the
+    // first, so only a window that stays still is asked for one.
+    QTimer::singleShot(kStillWindow, this, [this, window = QPointer<QQuickWindow>(window), ask = ++m_asks] {
+        if (window && ask == m_asks && m_frame)
+            window->update();
     });
 }
 

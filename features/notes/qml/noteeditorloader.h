@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QtQml/qqml.h>
 
@@ -35,12 +36,22 @@ public:
     // also when it failed (making the view then reports the failure).
     Q_INVOKABLE void load();
 
+    // Emits frameShown() once `window` has shown its next frame, so work
+    // that follows does not hold that frame back (nor, with few cores, the
+    // drawing of it). At once where no window is on screen.
+    Q_INVOKABLE void afterNextFrame(QQuickWindow* window);
+
     // The editor module's library under the first import path that has it;
     // empty when none has (then the view is made straight away).
     static QString libraryIn(const QStringList& importPaths);
 
 Q_SIGNALS:
     void loadedChanged();
+    void frameShown();
+
+private:
+    QMetaObject::Connection m_frame;
+    int m_asks = 0;
 };
 
 } // namespace tarvio

@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_NotesPlugin)
@@ -82,6 +83,10 @@ public Q_SLOTS:
         static NoteMaker maker(notes.notes());
         static const bool started = (notes.start(), notes.publish(), true);
         Q_UNUSED(started);
+        // As root the editor refuses to start with its sandbox on; no page
+        // here gets as far as the engine, so this only lets it try.
+        if (::geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         installUiKit(*engine, kit);
         engine->rootContext()->setContextProperty(QStringLiteral("island"), &witness);
         engine->rootContext()->setContextProperty(QStringLiteral("noteMaker"), &maker);

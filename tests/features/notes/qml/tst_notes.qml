@@ -8,8 +8,17 @@ Item {
     height: 300
 
     NotesWorkspaceView { id: view; anchors.fill: parent; richEditor: false }
+    Component { id: plainView; NotesWorkspaceView { anchors.fill: parent; richEditor: false } }
     // The editor plugin is not importable here, so its page fails to open.
     NotesWorkspaceView { id: rich; anchors.fill: parent; visible: false; editorFolder: "/nonexistent" }
+    // Stands for the panel that holds the tab, moving until it rests.
+    Item {
+        id: panel
+        property bool resting: false
+        anchors.fill: parent
+        visible: false
+        NotesWorkspaceView { id: moving; anchors.fill: parent; editorFolder: "/nonexistent" }
+    }
 
     TestCase {
         name: "NotesWorkspaceView"
@@ -109,6 +118,10 @@ Item {
             const y = name => findChild(view, name).mapToItem(view, 0, 0).y
             compare(y("saveLink"), y("cancelLink"))
             ws.dismissDialog()
+            // Also where it is the first dialog the tab shows.
+            const fresh = createTemporaryObject(plainView, host)
+            fresh.workspace.openLink("")
+            tryVerify(() => findChild(fresh, "linkField").activeFocus)
         }
 
         // The page's bridge reports to the toolbar's commands: a page that
@@ -127,6 +140,17 @@ Item {
         function test_pageFailureReachesTheToolbar() {
             rich.workspace.newNote()
             tryVerify(() => rich.commands.error.length > 0)
+        }
+
+        // The editor's web view is made only once the panel holding the tab
+        // rests: made mid-move, its engine's start would stall the move. Here
+        // the view fails to open, which shows when it was made.
+        function test_theEditorWaitsForThePanelToRest() {
+            moving.workspace.newNote()
+            wait(200)
+            compare(moving.commands.error, "")
+            panel.resting = true
+            tryVerify(() => moving.commands.error.length > 0)
         }
     }
 }
