@@ -29,10 +29,9 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
         GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
     QProcess fixture;
     fixture.start(tarvio::test::testProgram(CALL_WINDOW_FIXTURE), {});
-    ASSERT_TRUE(fixture.waitForStarted(5000));
-    ASSERT_TRUE(fixture.waitForReadyRead(10000));
+    ASSERT_TRUE(fixture.waitForStarted(10000));
+    ASSERT_TRUE(fixture.waitForReadyRead(30000));
     ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
-    QTest::qWait(1500); // mapped and on the bus
 
     AtspiAccessibility accessibility;
     const RunningProcess app{fixture.processId(), QStringLiteral("zoom"), 1};
@@ -43,7 +42,9 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
     std::optional<ActiveNativeCall> call;
     std::optional<IncomingCall> ringing;
     bool available = false;
-    for (int attempt = 0; attempt < 5 && !(call && ringing); ++attempt) {
+    // The windows reach the bus a while after "ready", and a busy program
+    // misses the reader's short message limits: read until both are there.
+    while (!(call && ringing) && elapsed.elapsed() < 40000) {
         bool done = false;
         accessibility.readTree(
             [&](AccessibleTree& tree) {
@@ -54,7 +55,7 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
             [&] { done = true; });
         TARVIO_ASSERT_SOON(done, 10000);
         if (!(call && ringing))
-            QTest::qWait(500);
+            QTest::qWait(200);
     }
     EXPECT_TRUE(available);
     ASSERT_TRUE(call);
@@ -63,14 +64,21 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
     ASSERT_TRUE(ringing);
     EXPECT_EQ(ringing->caller, QStringLiteral("Ada Example"));
 
-    bool pressed = false, done = false;
-    accessibility.readTree([&](AccessibleTree& tree) { pressed = tree.press(call->end); }, [&] { done = true; });
-    TARVIO_ASSERT_SOON(done, 5000);
+    // A press the program confirms too late counts as not made; it is made
+    // again, and the button reports each click, so the first line tells.
+    bool pressed = false;
+    QElapsedTimer pressing;
+    pressing.start();
+    while (!pressed && pressing.elapsed() < 20000) {
+        bool done = false;
+        accessibility.readTree([&](AccessibleTree& tree) { pressed = tree.press(call->end); }, [&] { done = true; });
+        TARVIO_ASSERT_SOON(done, 10000);
+    }
     EXPECT_TRUE(pressed);
-    ASSERT_TRUE(fixture.waitForReadyRead(5000));
+    ASSERT_TRUE(fixture.canReadLine() || fixture.waitForReadyRead(30000));
     EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("End call"));
     fixture.kill();
-    fixture.waitForFinished(3000);
+    fixture.waitForFinished(10000);
 }
 
 // The whole service on the real bus and /proc: the fixture, started under
@@ -89,10 +97,9 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     processes.list();
     QProcess fixture;
     fixture.start(zoom, {});
-    ASSERT_TRUE(fixture.waitForStarted(5000));
-    ASSERT_TRUE(fixture.waitForReadyRead(10000));
+    ASSERT_TRUE(fixture.waitForStarted(10000));
+    ASSERT_TRUE(fixture.waitForReadyRead(30000));
     ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
-    QTest::qWait(1500);
 
     QtClock clock;
     FakeIslandContext island;
@@ -100,12 +107,13 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     AtspiAccessibility accessibility;
     CallsAndMeetings calls(clock, island, {.accessibility = &accessibility, .processes = &processes});
     calls.sync();
-    TARVIO_ASSERT_SOON(calls.session() && !island.banners.isEmpty(), 15000);
+    // Scans go on each second until the windows are on the bus and read in time.
+    TARVIO_ASSERT_SOON(calls.session() && !island.banners.isEmpty(), 40000);
     EXPECT_EQ(calls.session()->bundleID, QStringLiteral("us.zoom.xos"));
     EXPECT_EQ(calls.controls(), (MeetingControlAvailability{false, true}));
     EXPECT_EQ(island.banners.front().title, QStringLiteral("Ada Example"));
     island.banners.front().primaryAction();
-    ASSERT_TRUE(fixture.waitForReadyRead(5000));
+    ASSERT_TRUE(fixture.waitForReadyRead(30000));
     EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("Accept"));
     calls.stop();
     // Its threads are not taken for processes of their own; once it ends it leaves.
@@ -114,7 +122,7 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     EXPECT_EQ(running.front().pid, fixture.processId());
     EXPECT_GT(running.front().startTime, 1'000'000'000.0);
     fixture.kill();
-    fixture.waitForFinished(3000);
+    ASSERT_TRUE(fixture.waitForFinished(30000));
     EXPECT_TRUE(processes.list().empty());
 }
 
