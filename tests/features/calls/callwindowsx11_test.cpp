@@ -11,6 +11,7 @@
 #include "tests/support/testprogram.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QFile>
@@ -116,14 +117,26 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     ASSERT_TRUE(fixture.waitForReadyRead(30000));
     EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("Accept"));
     calls.stop();
-    // Its threads are not taken for processes of their own; once it ends it leaves.
-    const std::vector<RunningProcess> running = processes.list();
+    // Its threads are not taken for processes of their own; once it ends it
+    // leaves. Only its own tasks count: a calling program of the desktop, or
+    // another test's fixture, may run beside it.
+    const qint64 pid = fixture.processId();
+    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GT(tasks.size(), 1) << "the fixture runs threads";
+    const auto its = [&](const std::vector<RunningProcess>& all) {
+        std::vector<RunningProcess> out;
+        for (const RunningProcess& p : all)
+            if (p.pid == pid || tasks.contains(QString::number(p.pid)))
+                out.push_back(p);
+        return out;
+    };
+    const std::vector<RunningProcess> running = its(processes.list());
     ASSERT_EQ(running.size(), 1u);
-    EXPECT_EQ(running.front().pid, fixture.processId());
+    EXPECT_EQ(running.front().pid, pid);
     EXPECT_GT(running.front().startTime, 1'000'000'000.0);
     fixture.kill();
     ASSERT_TRUE(fixture.waitForFinished(30000));
-    EXPECT_TRUE(processes.list().empty());
+    EXPECT_TRUE(its(processes.list()).empty());
 }
 
 } // namespace
