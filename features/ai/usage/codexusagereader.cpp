@@ -82,8 +82,12 @@ public:
 
     int output() const { return m_output; }
 
+    // A tool that no longer reads is no failure of ours: what it wrote
+    // before decides, as when it ends just after the write went through.
     std::optional<int> send(const json& message)
     {
+        if (m_input < 0)
+            return std::nullopt;
         const std::string line = message.dump() + "\n";
         std::size_t done = 0;
         while (done < line.size()) {
@@ -91,6 +95,11 @@ public:
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
+                if (errno == EPIPE) {
+                    ::close(m_input);
+                    m_input = -1;
+                    return std::nullopt;
+                }
                 return errno;
             }
             done += std::size_t(n);

@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 #include <pulse/pulseaudio.h>
 #include <gtest/gtest.h>
 
@@ -84,27 +85,31 @@ TEST(CallAudio, TheMeetingProgramsMicrophoneNamesItOnlyWhileNotCorked)
     qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
     QtClock clock;
     PulseAudioClients clients(clock);
-    // The keys of the calling applications recording now; none without an answer.
-    auto recording = [&] {
-        std::optional<QSet<QString>> keys;
-        clients.recordingClients([&](std::optional<std::vector<RecordingClient>> l) {
-            keys = CommunicationAudio::activeInputApps(l.value_or(std::vector<RecordingClient>{}));
-        });
-        [&] { TARVIO_ASSERT_SOON(keys.has_value(), 5000); }();
-        return keys.value_or(QSet<QString>{QStringLiteral("no answer")});
+    // The keys of the calling applications recording now, from a listing
+    // the server gave; nothing when the listing missed its deadline, as it
+    // may on a busy machine, so a check waits for one that came.
+    auto recording = [&]() -> std::optional<QSet<QString>> {
+        auto answer = std::make_shared<std::optional<std::optional<std::vector<RecordingClient>>>>();
+        clients.recordingClients([answer](std::optional<std::vector<RecordingClient>> l) { *answer = std::move(l); });
+        if (!QTest::qWaitFor([&] { return answer->has_value(); }, 30000) || !**answer)
+            return std::nullopt;
+        return CommunicationAudio::activeInputApps(***answer);
     };
+    const std::optional<QSet<QString>> none = QSet<QString>{}, zoomOnly = QSet<QString>{QStringLiteral("us.zoom.xos")};
     {
         CorkedRecorder zoom("/opt/zoom/zoom", "mic");
         ASSERT_TRUE(zoom.ready());
-        EXPECT_EQ(recording(), QSet<QString>{});
+        std::optional<QSet<QString>> first;
+        TARVIO_ASSERT_SOON((first = recording()).has_value(), 30000);
+        EXPECT_EQ(first, none);
         zoom.cork(false);
-        TARVIO_ASSERT_SOON(recording() == QSet<QString>{QStringLiteral("us.zoom.xos")}, 10000);
+        TARVIO_ASSERT_SOON(recording() == zoomOnly, 30000);
         zoom.cork(true);
-        TARVIO_ASSERT_SOON(recording().isEmpty(), 10000);
+        TARVIO_ASSERT_SOON(recording() == none, 30000);
         zoom.cork(false);
-        TARVIO_ASSERT_SOON(!recording().isEmpty(), 10000);
+        TARVIO_ASSERT_SOON(recording() == zoomOnly, 30000);
     }
-    TARVIO_ASSERT_SOON(recording().isEmpty(), 10000);
+    TARVIO_ASSERT_SOON(recording() == none, 30000);
     server.kill();
     server.waitForFinished(5000);
     qunsetenv("PULSE_SERVER");

@@ -11,6 +11,7 @@
 #include "tests/support/testprogram.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QFile>
@@ -29,10 +30,9 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
         GTEST_SKIP() << "needs an X server and a session bus (run under scripts/with-test-session)";
     QProcess fixture;
     fixture.start(tarvio::test::testProgram(CALL_WINDOW_FIXTURE), {});
-    ASSERT_TRUE(fixture.waitForStarted(5000));
-    ASSERT_TRUE(fixture.waitForReadyRead(10000));
+    ASSERT_TRUE(fixture.waitForStarted(10000));
+    ASSERT_TRUE(fixture.waitForReadyRead(30000));
     ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
-    QTest::qWait(1500); // mapped and on the bus
 
     AtspiAccessibility accessibility;
     const RunningProcess app{fixture.processId(), QStringLiteral("zoom"), 1};
@@ -43,7 +43,9 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
     std::optional<ActiveNativeCall> call;
     std::optional<IncomingCall> ringing;
     bool available = false;
-    for (int attempt = 0; attempt < 5 && !(call && ringing); ++attempt) {
+    // The windows reach the bus a while after "ready", and a busy program
+    // misses the reader's short message limits: read until both are there.
+    while (!(call && ringing) && elapsed.elapsed() < 40000) {
         bool done = false;
         accessibility.readTree(
             [&](AccessibleTree& tree) {
@@ -54,7 +56,7 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
             [&] { done = true; });
         TARVIO_ASSERT_SOON(done, 10000);
         if (!(call && ringing))
-            QTest::qWait(500);
+            QTest::qWait(200);
     }
     EXPECT_TRUE(available);
     ASSERT_TRUE(call);
@@ -63,14 +65,21 @@ TEST(CallWindowsX11, ReadsTheCallAndTheRingingWindowAndPresses)
     ASSERT_TRUE(ringing);
     EXPECT_EQ(ringing->caller, QStringLiteral("Ada Example"));
 
-    bool pressed = false, done = false;
-    accessibility.readTree([&](AccessibleTree& tree) { pressed = tree.press(call->end); }, [&] { done = true; });
-    TARVIO_ASSERT_SOON(done, 5000);
+    // A press the program confirms too late counts as not made; it is made
+    // again, and the button reports each click, so the first line tells.
+    bool pressed = false;
+    QElapsedTimer pressing;
+    pressing.start();
+    while (!pressed && pressing.elapsed() < 20000) {
+        bool done = false;
+        accessibility.readTree([&](AccessibleTree& tree) { pressed = tree.press(call->end); }, [&] { done = true; });
+        TARVIO_ASSERT_SOON(done, 10000);
+    }
     EXPECT_TRUE(pressed);
-    ASSERT_TRUE(fixture.waitForReadyRead(5000));
+    ASSERT_TRUE(fixture.canReadLine() || fixture.waitForReadyRead(30000));
     EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("End call"));
     fixture.kill();
-    fixture.waitForFinished(3000);
+    fixture.waitForFinished(10000);
 }
 
 // The whole service on the real bus and /proc: the fixture, started under
@@ -89,10 +98,9 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     processes.list();
     QProcess fixture;
     fixture.start(zoom, {});
-    ASSERT_TRUE(fixture.waitForStarted(5000));
-    ASSERT_TRUE(fixture.waitForReadyRead(10000));
+    ASSERT_TRUE(fixture.waitForStarted(10000));
+    ASSERT_TRUE(fixture.waitForReadyRead(30000));
     ASSERT_EQ(fixture.readLine().trimmed(), QByteArray("ready"));
-    QTest::qWait(1500);
 
     QtClock clock;
     FakeIslandContext island;
@@ -100,22 +108,35 @@ TEST(CallWindowsX11, TheServiceShowsTheMeetingAndTheRingingCall)
     AtspiAccessibility accessibility;
     CallsAndMeetings calls(clock, island, {.accessibility = &accessibility, .processes = &processes});
     calls.sync();
-    TARVIO_ASSERT_SOON(calls.session() && !island.banners.isEmpty(), 15000);
+    // Scans go on each second until the windows are on the bus and read in time.
+    TARVIO_ASSERT_SOON(calls.session() && !island.banners.isEmpty(), 40000);
     EXPECT_EQ(calls.session()->bundleID, QStringLiteral("us.zoom.xos"));
     EXPECT_EQ(calls.controls(), (MeetingControlAvailability{false, true}));
     EXPECT_EQ(island.banners.front().title, QStringLiteral("Ada Example"));
     island.banners.front().primaryAction();
-    ASSERT_TRUE(fixture.waitForReadyRead(5000));
+    ASSERT_TRUE(fixture.waitForReadyRead(30000));
     EXPECT_EQ(fixture.readLine().trimmed(), QByteArray("Accept"));
     calls.stop();
-    // Its threads are not taken for processes of their own; once it ends it leaves.
-    const std::vector<RunningProcess> running = processes.list();
+    // Its threads are not taken for processes of their own; once it ends it
+    // leaves. Only its own tasks count: a calling program of the desktop, or
+    // another test's fixture, may run beside it.
+    const qint64 pid = fixture.processId();
+    const QStringList tasks = QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GT(tasks.size(), 1) << "the fixture runs threads";
+    const auto its = [&](const std::vector<RunningProcess>& all) {
+        std::vector<RunningProcess> out;
+        for (const RunningProcess& p : all)
+            if (p.pid == pid || tasks.contains(QString::number(p.pid)))
+                out.push_back(p);
+        return out;
+    };
+    const std::vector<RunningProcess> running = its(processes.list());
     ASSERT_EQ(running.size(), 1u);
-    EXPECT_EQ(running.front().pid, fixture.processId());
+    EXPECT_EQ(running.front().pid, pid);
     EXPECT_GT(running.front().startTime, 1'000'000'000.0);
     fixture.kill();
-    fixture.waitForFinished(3000);
-    EXPECT_TRUE(processes.list().empty());
+    ASSERT_TRUE(fixture.waitForFinished(30000));
+    EXPECT_TRUE(its(processes.list()).empty());
 }
 
 } // namespace

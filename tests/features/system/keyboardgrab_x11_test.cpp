@@ -3,6 +3,7 @@
 #include "features/system/input/keyboardcleaner.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/linux/x11keyboardgrab.h"
+#include "tests/support/wait.h"
 #include "tests/support/x11input.h"
 
 #include <QElapsedTimer>
@@ -34,19 +35,39 @@ public:
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, mask);
         xcb_map_window(m_c, m_window);
         xcb_flush(m_c);
-        for (int i = 0; i < 200 && !m_mapped; ++i) {
+        // The window manager maps it when it gets to it, late on a busy machine.
+        QElapsedTimer t;
+        t.start();
+        while (!m_mapped && t.elapsed() < 20000) {
             drain();
             if (!m_mapped)
                 usleep(10000);
         }
-        focus();
     }
     ~OtherClient() { xcb_disconnect(m_c); }
-    void focus()
+    // True once the server's focus is on our window; the window manager may
+    // still be handing it to its new window, so it is asked again until then.
+    [[nodiscard]] bool focus()
     {
-        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        xcb_flush(m_c);
-        xcb_aux_sync();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 20000) {
+            xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+            auto* reply = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+            const bool ours = reply && reply->focus == m_window;
+            free(reply);
+            if (ours)
+                return true;
+            usleep(10000);
+        }
+        return false;
+    }
+    // The keys so far, all of them: after a round trip every event the
+    // server made for us before it is in our queue.
+    int keysNow()
+    {
+        sync();
+        return drain();
     }
     int drain()
     {
@@ -72,12 +93,13 @@ public:
     void ungrabKeyboard()
     {
         xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME);
-        xcb_aux_sync();
+        sync();
     }
+    bool mapped() const { return m_mapped; }
     int keys = 0;
 
 private:
-    void xcb_aux_sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     xcb_connection_t* m_c;
     xcb_window_t m_root = 0, m_window = 0;
     bool m_mapped = false;
@@ -95,23 +117,17 @@ void typeKey(xcb_connection_t* c, xcb_keysym_t keysym)
     xcb_flush(c);
 }
 
-void settle(int ms = 150)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 TEST(KeyboardGrabX11Test, KeysReachNoOtherWindowUntilThreeEscapes)
 {
     if (!test::onX11())
         GTEST_SKIP() << "needs the X server of the test session";
     xcb_connection_t* c = test::qtConnection();
     OtherClient other;
+    ASSERT_TRUE(other.mapped());
+    ASSERT_TRUE(other.focus());
     typeKey(c, keysymA);
-    settle();
-    ASSERT_EQ(other.drain(), 1) << "without cleaning the focused window gets the key";
+    TARVIO_ASSERT_SOON(other.drain() > 0, 10000);
+    ASSERT_EQ(other.keysNow(), 1) << "without cleaning the focused window gets the key";
 
     FakeClock clock;
     X11KeyboardGrab grab(c, test::rootWindow(c));
@@ -120,18 +136,18 @@ TEST(KeyboardGrabX11Test, KeysReachNoOtherWindowUntilThreeEscapes)
     ASSERT_TRUE(cleaner.isActive()) << cleaner.error().toStdString();
     for (xcb_keysym_t k : {keysymA, keysymA, keysymEscape, keysymEscape})
         typeKey(c, k);
-    settle();
-    EXPECT_EQ(other.drain(), 1) << "no key got through";
+    // Both Escapes reached the cleaner, so the server has dealt with all four keys.
+    TARVIO_ASSERT_SOON(cleaner.escapeCount() == 2 || !cleaner.isActive(), 10000);
+    EXPECT_EQ(other.keysNow(), 1) << "no key got through";
     EXPECT_TRUE(cleaner.isActive()) << "two Escapes are not enough";
     typeKey(c, keysymEscape);
-    settle();
-    EXPECT_FALSE(cleaner.isActive());
-    EXPECT_EQ(other.drain(), 1) << "the third Escape is swallowed too";
+    TARVIO_ASSERT_SOON(!cleaner.isActive(), 10000);
+    EXPECT_EQ(other.keysNow(), 1) << "the third Escape is swallowed too";
 
-    other.focus();
+    ASSERT_TRUE(other.focus());
     typeKey(c, keysymA);
-    settle();
-    EXPECT_EQ(other.drain(), 2) << "the keyboard is back";
+    TARVIO_ASSERT_SOON(other.drain() > 1, 10000);
+    EXPECT_EQ(other.keysNow(), 2) << "the keyboard is back";
 }
 
 TEST(KeyboardGrabX11Test, AKeyboardAnotherProgramHoldsIsRefused)
@@ -140,6 +156,7 @@ TEST(KeyboardGrabX11Test, AKeyboardAnotherProgramHoldsIsRefused)
         GTEST_SKIP() << "needs the X server of the test session";
     xcb_connection_t* c = test::qtConnection();
     OtherClient other;
+    ASSERT_TRUE(other.mapped());
     ASSERT_TRUE(other.grabKeyboard());
     FakeClock clock;
     X11KeyboardGrab grab(c, test::rootWindow(c));

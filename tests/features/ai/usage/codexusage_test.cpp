@@ -136,7 +136,9 @@ TEST(CodexUsageReader, TalksToTheTool)
     using K = CodexUsageError::Kind;
     EXPECT_EQ(failure(tool.run("initerror")), K::unavailable);
     EXPECT_EQ(failure(tool.run("botherrors")), K::unavailable);
+    // Ending before or after our requests reach it is the same silence.
     EXPECT_EQ(failure(tool.run("exit")), K::timeout);
+    EXPECT_EQ(failure(tool.run("stopsreading")), K::timeout);
     EXPECT_EQ(failure(tool.run("huge")), K::unavailable);
     EXPECT_TRUE(noChildLeft());
 }
