@@ -340,6 +340,16 @@ void IslandPanel::orderFront()
         // Grown before its next frame is drawn, the window would otherwise
         // show the screen as it was, the old face included, inside its new shape.
         m_windowServer->clearUndrawn(winId());
+        // Kept clearing, each later cut of a move would blank the whole
+        // visible shape until the next frame paints it again.
+        disconnect(m_keepDrawn);
+        m_keepDrawn = connect(
+            this, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (m_windowServer && handle())
+                    m_windowServer->keepUndrawn(winId());
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         m_lastInput = {};
         m_lastVisible = {};
         applySurface();

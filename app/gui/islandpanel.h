@@ -135,6 +135,7 @@ private:
     bool m_firstFrameShown = false;
     std::vector<std::function<void()>> m_afterFirstFrame;
     bool m_wasExposed = false;
+    QMetaObject::Connection m_keepDrawn;
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;

@@ -390,4 +390,16 @@ TEST_F(IslandPanelTest, RenderingActiveChangesOncePerRealChange)
     EXPECT_FALSE(changes.at(1).at(0).toBool());
 }
 
+TEST_F(IslandPanelTest, ClearsWhatIsUndrawnOnlyUntilTheFirstFrameAfterEachShow)
+{
+    const std::uintptr_t id = panel.winId();
+    for (int show = 0; show < 2; ++show) {
+        panel.orderFront();
+        EXPECT_TRUE(server.cleared.count(id)) << "the shown window would hold the old screen in its shape";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.cleared.count(id); }, 5000))
+            << "each later cut blanks the whole shape until the next frame";
+        panel.orderOut();
+    }
+}
+
 } // namespace
