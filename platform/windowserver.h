@@ -28,6 +28,9 @@ public:
     // it moved) shows clear instead of whatever was on screen there before:
     // black without a compositor, see-through with one.
     virtual void clearUndrawn(std::uintptr_t window) = 0;
+    // Undoes clearUndrawn(): parts the window uncovers keep what was drawn
+    // there, so a change of its shape leaves the pixels already shown.
+    virtual void keepUndrawn(std::uintptr_t window) = 0;
     // Clicks outside `region` go to the windows below; an empty region
     // passes every click through.
     virtual void setInputRegion(std::uintptr_t window, const std::vector<QRect>& region) = 0;

@@ -222,6 +222,7 @@ void IslandPanel::applySurface()
     const bool composited = m_windowServer->compositorActive();
     if (composited != m_composited) {
         m_composited = composited;
+        followUndrawn();
         Q_EMIT compositedChanged();
     }
     if (composited) {
@@ -340,12 +341,34 @@ void IslandPanel::orderFront()
         // Grown before its next frame is drawn, the window would otherwise
         // show the screen as it was, the old face included, inside its new shape.
         m_windowServer->clearUndrawn(winId());
+        m_drawnSinceShown = false;
+        disconnect(m_keepDrawn);
+        m_keepDrawn = connect(
+            this, &QQuickWindow::frameSwapped, this,
+            [this] {
+                m_drawnSinceShown = true;
+                followUndrawn();
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         m_lastInput = {};
         m_lastVisible = {};
         applySurface();
         if (m_level != 25)
             m_windowServer->setLevel(winId(), m_level);
     }
+}
+
+void IslandPanel::followUndrawn()
+{
+    if (!m_drawnSinceShown || !m_windowServer || !handle())
+        return;
+    // A compositor keeps what a grown window has not drawn yet unless it is
+    // cleared. Without one, the server exposes the whole cut at each change
+    // of it, and clearing would blank the shape until the next frame.
+    if (m_composited)
+        m_windowServer->clearUndrawn(winId());
+    else
+        m_windowServer->keepUndrawn(winId());
 }
 
 void IslandPanel::orderOut()

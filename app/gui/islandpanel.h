@@ -101,6 +101,7 @@ protected:
 
 private:
     void applySurface();
+    void followUndrawn();
     QRectF localSurface() const;
     QPolygon outlinePolygon(const QRectF& local, double dpr) const;
     void followOutline();
@@ -135,6 +136,9 @@ private:
     bool m_firstFrameShown = false;
     std::vector<std::function<void()>> m_afterFirstFrame;
     bool m_wasExposed = false;
+    // Set once a frame has reached the screen since the window was shown.
+    bool m_drawnSinceShown = false;
+    QMetaObject::Connection m_keepDrawn;
     int m_level = 25;
     QRect m_lastInput;
     QRect m_lastVisible;

@@ -21,6 +21,7 @@ public:
 
     void configureOverlay(std::uintptr_t w) override { overlays.insert(w); }
     void clearUndrawn(std::uintptr_t w) override { cleared.insert(w); }
+    void keepUndrawn(std::uintptr_t w) override { cleared.erase(w); }
     void setInputRegion(std::uintptr_t w, const std::vector<QRect>& r) override
     {
         inputRegions[w] = r;

@@ -140,6 +140,15 @@ void X11WindowServer::clearUndrawn(std::uintptr_t window)
     xcb_flush(m_c);
 }
 
+void X11WindowServer::keepUndrawn(std::uintptr_t window)
+{
+    // Without a compositor the server exposes the whole visible shape at
+    // each change of it; with no background nothing there is painted over.
+    const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
+    xcb_change_window_attributes(m_c, static_cast<xcb_window_t>(window), XCB_CW_BACK_PIXMAP, &none);
+    xcb_flush(m_c);
+}
+
 void X11WindowServer::setInputRegion(std::uintptr_t window, const std::vector<QRect>& region)
 {
     if (!m_hasShape)

@@ -19,6 +19,7 @@ public:
     ~X11WindowServer() override;
     void configureOverlay(std::uintptr_t window) override;
     void clearUndrawn(std::uintptr_t window) override;
+    void keepUndrawn(std::uintptr_t window) override;
     void setInputRegion(std::uintptr_t window, const std::vector<QRect>& region) override;
     void setVisibleRegion(std::uintptr_t window, const std::vector<QRect>& region) override;
     bool compositorActive() const override;

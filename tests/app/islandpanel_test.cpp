@@ -390,4 +390,22 @@ TEST_F(IslandPanelTest, RenderingActiveChangesOncePerRealChange)
     EXPECT_FALSE(changes.at(1).at(0).toBool());
 }
 
+// Without a compositor the server exposes the whole cut at each change of
+// it: a cleared background would blank the shape until the next frame.
+TEST_F(IslandPanelTest, ClearsWhatIsUndrawnUntilTheFirstFrameAfterEachShowOrWhileComposited)
+{
+    const std::uintptr_t id = panel.winId();
+    for (const bool composited : {false, true, false}) {
+        SCOPED_TRACE(composited ? "composited" : "cut");
+        server.compositor = composited;
+        QSignalSpy swapped(&panel, &QQuickWindow::frameSwapped);
+        panel.orderFront();
+        EXPECT_TRUE(server.cleared.count(id)) << "the shown window would hold the old screen in its shape";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return swapped.size() > 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(server.cleared.count(id) == 1, composited);
+        panel.orderOut();
+    }
+}
+
 } // namespace
