@@ -157,7 +157,16 @@ QFont makeFont(const InterfaceTypography::Resolved& resolved, int weight)
     return font;
 }
 
+Typography::Typography(QObject* parent) : QObject(parent) {}
+
 Typography::Typography(FontFamilies families, QObject* parent) : QObject(parent), m_families(std::move(families)) {}
+
+const FontFamilies& Typography::families() const
+{
+    if (!m_families)
+        m_families = FontFamilies::detect();
+    return *m_families;
+}
 
 void Typography::setStyle(const QString& style)
 {
@@ -186,9 +195,9 @@ void Typography::setValue(const InterfaceTypography& value)
 QFont Typography::font(double size, int weight, int design) const
 {
     const auto d = static_cast<InterfaceTypography::Design>(std::clamp(design, 0, 3));
-    return makeFont(m_value.resolve(size, d, m_families), weight);
+    return makeFont(m_value.resolve(size, d, families()), weight);
 }
 
-QFont Typography::nativeFont(double size) const { return makeFont(m_value.nativeResolve(size, m_families), 400); }
+QFont Typography::nativeFont(double size) const { return makeFont(m_value.nativeResolve(size, families()), 400); }
 
 } // namespace tarvio

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace tarvio {
 
 // The family names the four built-in styles stand for on this desktop.
@@ -70,7 +72,10 @@ public:
     enum Design { Default = 0, Rounded = 1, Serif = 2, Monospaced = 3 };
     Q_ENUM(Design)
 
-    explicit Typography(FontFamilies families = FontFamilies::detect(), QObject* parent = nullptr);
+    // The families are detected at the first font asked for: finding them
+    // loads the font database, which a view without text never needs.
+    explicit Typography(QObject* parent = nullptr);
+    explicit Typography(FontFamilies families, QObject* parent = nullptr);
 
     QString style() const { return m_value.style; }
     void setStyle(const QString& style);
@@ -79,7 +84,7 @@ public:
     double effectiveScale() const { return m_value.effectiveScale(); }
     const InterfaceTypography& value() const { return m_value; }
     void setValue(const InterfaceTypography& value);
-    const FontFamilies& families() const { return m_families; }
+    const FontFamilies& families() const;
     QStringList choices() const { return InterfaceTypography::choices(); }
 
     // `size` in points at scale 1; weight a QFont weight (100...900).
@@ -91,7 +96,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    FontFamilies m_families;
+    mutable std::optional<FontFamilies> m_families;
     InterfaceTypography m_value;
 };
 

@@ -5,6 +5,7 @@
 #include "app/gui/singleinstance.h"
 #include "app/gui/tarviodelegate.h"
 #include "island/root/islandpanels.h"
+#include "island/root/islandpreload.h"
 #include "features/tools/toolsmodule.h"
 #include "platform/linux/portalcolorsampler.h"
 #include "platform/linux/autostartloginitem.h"
@@ -244,6 +245,13 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     const std::unique_ptr<QSocketNotifier> quitSignals = installQuitSignals();
     qCDebug(lcStartup) << "application";
+
+    // The island window's engine, made first: its loader thread reads the
+    // resting island's views and registers their modules while this thread
+    // makes the model and the areas.
+    auto islandEngine = std::make_shared<QQmlEngine>();
+    islandEngine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto islandPreloads = preloadRestingIsland(*islandEngine);
 
     QtClock clock;
     const AppPaths paths = AppPaths::fromEnvironment();
@@ -642,6 +650,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     platform.observeSpaceChanges = [&desktops](std::function<void()> changed) {
         desktops.setChangeHandler(std::move(changed));
     };
+    // The delegate's own from now on: the engine goes with the window.
+    platform.engine = std::move(islandEngine);
     platform.prepareEngine = [&kit, &clipboard, &media](QQmlEngine& engine) {
         installUiKit(engine, kit);
         engine.addImageProvider(QLatin1String("tarvio-media"), media.makeArtworkProvider());
@@ -679,7 +689,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    TarvioDelegate delegate(model, system, platform, arguments);
+    TarvioDelegate delegate(model, system, std::move(platform), arguments);
     windows.snap().onPresentationChange = [&delegate] { delegate.snapPaletteChanged(); };
     window = &delegate;
     instance.setReceiver([&delegate](const QStringList& options) { delegate.handOver(options); });
@@ -702,6 +712,8 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // among them) loads the server's libraries.
     calendarStore.loadWhenAsked();
     delegate.applicationDidFinishLaunching();
+    // The window's load holds what the preloads read.
+    islandPreloads.clear();
     qCDebug(lcStartup) << "launched";
     timer.startEffects();
     // Loading leaves freed heap pages behind; hand them back once it settles.

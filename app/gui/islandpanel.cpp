@@ -22,8 +22,9 @@
 
 namespace tarvio {
 
-IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()> space)
-    : m_windowServer(windowServer)
+IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()> space, QQmlEngine* engine)
+    : QQuickView(engine, nullptr)
+    , m_windowServer(windowServer)
     , m_space(std::move(space))
 {
     setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus

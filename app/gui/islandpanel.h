@@ -44,7 +44,8 @@ public:
         std::function<void()> endFileDrop;
     };
 
-    IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()> space);
+    // An `engine` given must outlive the window; else it makes its own.
+    IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()> space, QQmlEngine* engine = nullptr);
     ~IslandPanel() override;
 
     // Without a clock corner radii change at once; without frames the clock

@@ -10,6 +10,7 @@
 #include "app/shell/islandfocus.h"
 #include "app/shell/shortcuttext.h"
 #include "app/shell/screenchoice.h"
+#include "island/root/islandpreload.h"
 #include "island/state/appmodel.h"
 #include "island/state/onboarding.h"
 #include "features/media/mediastate.h"
@@ -127,10 +128,11 @@ void TarvioDelegate::applicationDidFinishLaunching()
 
     // The island window: made now, ordered in by the first placement. Its
     // view-models were published before (IslandModule).
-    m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); });
+    m_panel = std::make_unique<IslandPanel>(m_p.windowServer, [screens = m_p.screens] { return screens->space(); },
+                                            m_p.engine.get());
     if (m_p.prepareEngine)
         m_p.prepareEngine(*m_panel->engine());
-    m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Island/IslandRoot.qml")));
+    m_panel->setSource(islandRootSource());
     installPanelHooks();
     m_swipes = std::make_unique<IslandSwipes>(
         m_model, m_p.spaces, m_p.scrolls,

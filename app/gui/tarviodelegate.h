@@ -81,6 +81,9 @@ public:
         std::function<void(std::function<void()>)> whenPreviousInstanceEnded;
         // Gives the island's QML engine its modules before the first load.
         std::function<void(QQmlEngine&)> prepareEngine;
+        // The island window's engine, when start-up made it early; else the
+        // window makes its own.
+        std::shared_ptr<QQmlEngine> engine;
         // Once the resting island's first frame is on screen (or when it
         // cannot come), before the greeting: what start-up held back.
         std::function<void()> afterFirstFrame;

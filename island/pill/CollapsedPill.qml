@@ -55,22 +55,15 @@ Item {
             onPerformed: IslandPill.showControls()
         }
 
-        Row {
+        // Made only while it shows: the pill without the clock lays out no
+        // text, so its first frame needs no fonts. By file: this face is
+        // made in a context of its own, where a bound inline component may
+        // not be created.
+        Loader {
             anchors.centerIn: parent
-            spacing: 5
-            visible: IslandPill.showsClock
-            Text {
-                text: { void root.tick; return IslandPill.clockDay() }
-                color: Qt.rgba(1, 1, 1, 0.54)
-                font: Kit.font(10, Font.DemiBold, Typography.Rounded)
-                textFormat: Text.PlainText
-            }
-            Text {
-                text: { void root.tick; return IslandPill.clockTime() }
-                color: Qt.rgba(1, 1, 1, 0.88)
-                font: Kit.font(10, Font.DemiBold, Typography.Rounded)
-                textFormat: Text.PlainText
-            }
+            active: IslandPill.showsClock
+            source: "PillClock.qml"
+            onLoaded: item.tick = Qt.binding(() => root.tick)
         }
 
         // The active activity's two slots, loaded while there is one: the

@@ -108,5 +108,14 @@ TEST(Typography, PublishesOnlyRealChanges)
     EXPECT_DOUBLE_EQ(typography.effectiveScale(), 1.0);
 }
 
+TEST(Typography, FamiliesLeftToDetectAreTheDesktopsAtTheFirstFont)
+{
+    const FontFamilies desktop = FontFamilies::detect();
+    Typography typography;
+    EXPECT_EQ(typography.font(12).family(), desktop.system);
+    EXPECT_EQ(typography.font(12, 400, Typography::Rounded).family(), desktop.rounded);
+    EXPECT_EQ(typography.families().system, desktop.system);
+}
+
 } // namespace
 } // namespace tarvio

@@ -3,6 +3,7 @@
 // and the context menu. TARVIO_SHOTS_DIR=<folder> saves each face as a PNG.
 #include "island/banner/bannerlayout.h"
 #include "island/banner/bannerview.h"
+#include "island/root/islandpreload.h"
 #include "island/root/islandrootmodel.h"
 #include "features/system/audio/hudstate.h"
 #include "features/system/qml/systemcards.h"
@@ -161,6 +162,34 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Song</b> & Co"));
     EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText)) << "a title from data is plain text";
     shoot("root-media-preview");
+}
+
+// The window's engine starts loading the resting island before the models
+// exist: each file it names loads cleanly, the resting face is among them,
+// and a window on that engine then shows the resting pill.
+TEST_F(IslandRootTest, PreloadNamesTheRestingIslandsFiles)
+{
+    QQmlEngine engine;
+    installUiKit(engine, kit);
+    auto loads = preloadRestingIsland(engine);
+    QStringList files;
+    for (const auto& load : loads) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !load->isLoading(); }, 5000)) << load->url().toString().toStdString();
+        EXPECT_TRUE(load->isReady()) << load->errorString().toStdString();
+        files << load->url().fileName();
+    }
+    EXPECT_TRUE(files.contains(islandRootSource().fileName()));
+    ASSERT_EQ(root.compactFace(), QStringLiteral("pill"));
+    EXPECT_TRUE(files.contains(root.compactFaceInfo().value(QStringLiteral("file")).toString())) << files.join(u' ').toStdString();
+
+    QQuickView window(&engine, nullptr);
+    window.setResizeMode(QQuickView::SizeRootObjectToView);
+    window.setSource(islandRootSource());
+    loads.clear();
+    ASSERT_TRUE(window.rootObject()) << "the root did not load";
+    window.resize(170, 30);
+    window.rootObject()->setProperty("surfaceRect", QRectF(0, 0, 170, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find(window.rootObject(), QStringLiteral("compactFace"), 1); }, 3000));
 }
 
 TEST_F(IslandRootTest, BannerButtonsRunOnlyTheirOwnAction)
