@@ -12,9 +12,10 @@ Q_LOGGING_CATEGORY(lcFileManager, "FileManager")
 
 namespace tarvio {
 
-DBusFileManager::DBusFileManager(OpenFolder openFolder, QObject* parent)
+DBusFileManager::DBusFileManager(OpenFolder openFolder, QDBusConnection bus, QObject* parent)
     : QObject(parent)
     , m_openFolder(openFolder ? std::move(openFolder) : OpenFolder([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
+    , m_bus(std::move(bus))
 {
 }
 
@@ -49,8 +50,7 @@ void DBusFileManager::call(const QString& method, const QStringList& paths, QLis
 {
     if (paths.isEmpty())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!m_bus.isConnected()) {
         openAll(fallback);
         return;
     }
@@ -61,7 +61,7 @@ void DBusFileManager::call(const QString& method, const QStringList& paths, QLis
                                                           QStringLiteral("/org/freedesktop/FileManager1"),
                                                           QStringLiteral("org.freedesktop.FileManager1"), method);
     message << uris << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, 5000), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, fallback = std::move(fallback)](QDBusPendingCallWatcher* w) {
                 w->deleteLater();

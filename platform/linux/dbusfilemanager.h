@@ -2,6 +2,7 @@
 
 #include "platform/filemanager.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QUrl>
 #include <functional>
@@ -16,8 +17,10 @@ class DBusFileManager final : public QObject, public FileManager {
     Q_OBJECT
 public:
     using OpenFolder = std::function<bool(const QUrl&)>;
-    // `openFolder` stands in for QDesktopServices in tests.
-    explicit DBusFileManager(OpenFolder openFolder = {}, QObject* parent = nullptr);
+    // `openFolder` stands in for QDesktopServices in tests, `bus` for the
+    // session bus.
+    explicit DBusFileManager(OpenFolder openFolder = {}, QDBusConnection bus = QDBusConnection::sessionBus(),
+                             QObject* parent = nullptr);
     void reveal(const QStringList& paths) override;
     void showFolders(const QStringList& folders) override;
 
@@ -30,6 +33,7 @@ private:
     void call(const QString& method, const QStringList& paths, QList<QUrl> fallback);
     void openAll(const QList<QUrl>& folders);
     OpenFolder m_openFolder;
+    QDBusConnection m_bus;
 };
 
 } // namespace tarvio

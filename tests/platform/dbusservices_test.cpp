@@ -172,6 +172,11 @@ public Q_SLOTS:
 class DBusServicesTest : public tarvio::test::FakeServiceBusTest {
 protected:
     DBusServicesTest() : FakeServiceBusTest(QStringLiteral("fake-services")) {}
+    void SetUp() override
+    {
+        FakeServiceBusTest::SetUp();
+        session = clientBus();
+    }
     void signalLocked(bool locked)
     {
         auto m = QDBusMessage::createSignal("/org/freedesktop/login1/session/_3", "org.freedesktop.DBus.Properties",
@@ -189,7 +194,7 @@ protected:
     }
 
     QtClock clock;
-    QDBusConnection session = QDBusConnection::sessionBus();
+    QDBusConnection session{QString()};
 };
 
 TEST_F(DBusServicesTest, KeepAwakeHoldsOnlyWithACookie)
@@ -538,7 +543,7 @@ TEST_F(DBusServicesTest, RevealShowsTheFilesElseOpensTheirFolders)
     DBusFileManager manager([&](const QUrl& url) {
         opened << url;
         return true;
-    });
+    }, session);
     // A name a shell would read as two commands stays one file address.
     const QString odd = QStringLiteral("/tmp/a b; rm -rf x $(y).txt");
     manager.reveal({odd, QStringLiteral("/tmp/c.txt")});
@@ -563,7 +568,7 @@ TEST_F(DBusServicesTest, ShowFoldersOpensTheFolderItselfElseInTheDefaultApplicat
     DBusFileManager manager([&](const QUrl& url) {
         opened << url;
         return true;
-    });
+    }, session);
     const QString folder = QStringLiteral("/tmp/data $(x) #1/Tarvio");
     manager.showFolders({folder});
     TARVIO_ASSERT_SOON(fm.folders.size() == 1, 4000);

@@ -1,9 +1,11 @@
 #pragma once
 
-// A fixture whose stand-in services live on their own connection to the
-// test session's bus, so calls go through the bus daemon as they would to
-// a real service. Names and objects are released after each test.
+// A fixture whose stand-in services live on a bus daemon of the test's own,
+// so calls go through a bus daemon as they would to a real service, and no
+// other test of a parallel run sees its names (or their absence) change.
+// The code under test talks on clientBus(); the stand-ins on m_bus.
 #include <QDBusConnection>
+#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -15,9 +17,20 @@ protected:
 
     void SetUp() override
     {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "needs a D-Bus session bus (run under scripts/with-test-session)";
-        m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connectionName);
+        m_daemon.setProgram(QStringLiteral("dbus-daemon"));
+        m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                               QStringLiteral("--print-address=1")});
+        m_daemon.setProcessChannelMode(QProcess::SeparateChannels);
+        m_daemon.start();
+        if (!m_daemon.waitForStarted(5000))
+            GTEST_SKIP() << "needs dbus-daemon to start a bus of its own";
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
+        }
+        const QString address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty()) << "the bus daemon gave no address";
+        m_bus = QDBusConnection::connectToBus(address, m_connectionName);
+        m_client = QDBusConnection::connectToBus(address, m_connectionName + QStringLiteral("-client"));
+        ASSERT_TRUE(m_bus.isConnected() && m_client.isConnected()) << "could not reach the test's bus";
     }
     void TearDown() override
     {
@@ -25,23 +38,32 @@ protected:
             m_bus.unregisterObject(p);
         for (const QString& s : m_services)
             m_bus.unregisterService(s);
+        QDBusConnection::disconnectFromBus(m_connectionName + QStringLiteral("-client"));
         QDBusConnection::disconnectFromBus(m_connectionName);
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(3000))
+                m_daemon.kill();
+            m_daemon.waitForFinished(1000);
+        }
     }
-    // Skips when a real service already owns the name on this bus.
     void serve(const QString& service, const QString& path, QObject* object)
     {
         if (!m_services.contains(service)) {
-            if (!m_bus.registerService(service))
-                GTEST_SKIP() << service.toStdString() << " is taken on this bus";
+            ASSERT_TRUE(m_bus.registerService(service)) << service.toStdString() << " is taken on the test's bus";
             m_services << service;
         }
         ASSERT_TRUE(m_bus.registerObject(path, object,
                                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
         m_paths << path;
     }
+    // The connection the code under test is given.
+    QDBusConnection clientBus() const { return m_client; }
 
     QString m_connectionName;
+    QProcess m_daemon;
     QDBusConnection m_bus{QString()};
+    QDBusConnection m_client{QString()};
     QStringList m_services, m_paths;
 };
 

@@ -119,7 +119,7 @@ protected:
         paths.hwmon = folder.file("hwmon");
         paths.cpuinfo = folder.write("cpuinfo", "processor\t: 0\nmodel name\t: Test CPU 9000\n");
         paths.productName = folder.write("product_name", "ThinkPad X1\n");
-        return LinuxAccessoryBatteries(paths, 2000, QDBusConnection::sessionBus());
+        return LinuxAccessoryBatteries(paths, 2000, clientBus());
     }
     // The backend blocks on the bus; the stand-ins answer on this thread.
     template <class F>
@@ -265,7 +265,7 @@ TEST_F(SystemServicesTest, LogindsLockAndSleepEndKeyboardCleaning)
         MemoryDefaults defaults;
         FakeIslandContext island;
         FakeKeyboardGrab grab;
-        SessionScreenLock lock(clock, QDBusConnection::sessionBus(), QDBusConnection::sessionBus());
+        SessionScreenLock lock(clock, clientBus(), clientBus());
         SystemModule system(clock, defaults, island, {.screenLock = &lock, .keyboardGrab = &grab});
         system.start();
         system.keyboardCleaner().start();
