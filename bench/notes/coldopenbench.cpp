@@ -113,7 +113,6 @@ int main(int argc, char** argv)
                  : QStringLiteral("import QtWebEngine\nWebEngineView { objectName: \"noteEditorView\"; url: \"%1\" }")
                        .arg(QUrl::fromLocalFile(page).toString())
                        .toUtf8();
-    component.setData(source, QUrl());
 
     double longest = 0, last = 0, shown = -1, made = -1;
     QQuickItem* item = nullptr;
@@ -138,6 +137,9 @@ int main(int argc, char** argv)
         start = coldNow();
         last = start;
         beat.start(2);
+        // Compiled here, not before: the bare view's import loads the web
+        // engine's QML module, which the tab loads after it is made.
+        component.setData(source, QUrl());
         // In the window before it completes, as a Loader puts a tab there.
         item = qobject_cast<QQuickItem*>(component.beginCreate(view.rootContext()));
         if (!item) {
