@@ -15,6 +15,9 @@ Item {
     property bool clipContent: false
     property real padding: 0
     default property alias content: body.data
+    // The software renderer runs no shader effects: there the content is
+    // clipped to the card's box, not masked, rather than not drawn at all.
+    readonly property bool masks: root.GraphicsInfo.api !== GraphicsInfo.Software
 
     NotchControlSurface {
         anchors.fill: parent
@@ -26,21 +29,22 @@ Item {
         id: body
         anchors.fill: parent
         anchors.margins: root.padding
-        layer.enabled: root.clipContent && width > 0 && height > 0
+        layer.enabled: root.clipContent && root.masks && width > 0 && height > 0
         layer.effect: OpacityMask { maskSource: outline }
+        clip: root.clipContent && !root.masks
     }
     Shape {
         id: outline
         width: body.width
         height: body.height
         visible: false
-        layer.enabled: root.clipContent
+        layer.enabled: root.clipContent && root.masks
         layer.samples: 4
         ShapePath {
             strokeColor: "transparent"
             fillColor: "white"
             PathSvg {
-                path: root.clipContent ? SilhouettePath.path(outline.width, outline.height, root.radius, false, 0, true) : ""
+                path: root.clipContent && root.masks ? SilhouettePath.path(outline.width, outline.height, root.radius, false, 0, true) : ""
             }
         }
     }
