@@ -69,7 +69,8 @@ Item {
             color: UiStyle.alpha(AppModel.accent, 0.06)
             border.width: 2
             border.color: UiStyle.alpha(AppModel.accent, 0.95)
-            layer.enabled: ring.visible
+            // No shadow with the software renderer, which runs no shader effects.
+            layer.enabled: ring.visible && GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: DropShadow {
                 color: UiStyle.alpha(AppModel.accent, 0.45)
                 radius: 12
@@ -87,7 +88,7 @@ Item {
         x: root.place.centerX - width / 2
         y: root.place.centerY - height / 2
         onHeightChanged: root.cardHeight = TourLayout.keptCardHeight(root.cardHeight, height)
-        layer.enabled: width > 0 && height > 0
+        layer.enabled: width > 0 && height > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             color: Qt.rgba(0, 0, 0, 0.55)
             radius: 20

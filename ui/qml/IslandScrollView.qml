@@ -17,7 +17,8 @@ Item {
         contentHeight: column.implicitHeight + 14
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        layer.enabled: true
+        // Unfaded with the software renderer, which runs no shader effects.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask { maskSource: mask }
         Column {
             id: column

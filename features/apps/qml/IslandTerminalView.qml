@@ -61,7 +61,9 @@ Item {
                 visible: false
                 layer.enabled: true
             }
-            layer.enabled: true
+            // A box clip with the software renderer, which runs no shader effects.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            clip: !layer.enabled
             layer.effect: OpacityMask { maskSource: corners }
             TerminalView {
                 id: terminal

@@ -12,7 +12,9 @@ Item {
     property real radius: 6
     readonly property string content: media.artworkContent
 
-    layer.enabled: true
+    // The software renderer runs no shader effects: a box clip there.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    clip: !layer.enabled
     layer.smooth: true
     layer.effect: OpacityMask {
         maskSource: Rectangle {

@@ -61,7 +61,9 @@ Item {
     Item {
         id: content
         anchors.fill: parent
-        layer.enabled: true
+        // Unfaded with the software renderer, which runs no shader effects.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+        clip: !layer.enabled
         layer.effect: OpacityMask { maskSource: fade }
 
         ListView {

@@ -152,8 +152,10 @@ Rectangle {
                             height: 120
                             radius: 12
                             color: Qt.rgba(0.56, 0.56, 0.58, 0.2)
-                            // The thumbnail is cut to the rounded corners.
-                            layer.enabled: true
+                            // The thumbnail is cut to the rounded corners (to the
+                            // box with the software renderer, which runs no shader effects).
+                            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                            clip: !layer.enabled
                             layer.effect: OpacityMask {
                                 maskSource: Rectangle { width: picture.width; height: picture.height; radius: 12 }
                             }
