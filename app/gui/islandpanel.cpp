@@ -339,24 +339,30 @@ void IslandPanel::orderFront()
     if (m_windowServer && !wasVisible) {
         // The window manager forgets states of a withdrawn window.
         m_windowServer->configureOverlay(winId());
-        // Grown before its next frame is drawn, the window would otherwise
-        // show the screen as it was, the old face included, inside its new shape.
-        m_windowServer->clearUndrawn(winId());
-        m_drawnSinceShown = false;
-        disconnect(m_keepDrawn);
-        m_keepDrawn = connect(
-            this, &QQuickWindow::frameSwapped, this,
-            [this] {
-                m_drawnSinceShown = true;
-                followUndrawn();
-            },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        clearUntilDrawn();
         m_lastInput = {};
         m_lastVisible = {};
         applySurface();
         if (m_level != 25)
             m_windowServer->setLevel(winId(), m_level);
     }
+}
+
+void IslandPanel::clearUntilDrawn()
+{
+    // Shown, or grown, before its next frame is drawn, the window would
+    // otherwise show the screen as it was, the old face included, inside its
+    // new shape.
+    m_windowServer->clearUndrawn(winId());
+    m_drawnSinceShown = false;
+    disconnect(m_keepDrawn);
+    m_keepDrawn = connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_drawnSinceShown = true;
+            followUndrawn();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void IslandPanel::followUndrawn()
@@ -406,6 +412,10 @@ void IslandPanel::resizeEvent(QResizeEvent* event)
     // instead of keeping the cut it made for the old one.
     m_lastVisible = {};
     m_lastShape = {};
+    // Only the cut changes while the surface moves inside the window; a new
+    // size of the window itself uncovers what it has not drawn yet.
+    if (m_windowServer && handle() && isVisible() && event->size() != event->oldSize())
+        clearUntilDrawn();
     applySurface();
 }
 

@@ -102,6 +102,7 @@ protected:
 
 private:
     void applySurface();
+    void clearUntilDrawn();
     void followUndrawn();
     QRectF localSurface() const;
     QPolygon outlinePolygon(const QRectF& local, double dpr) const;

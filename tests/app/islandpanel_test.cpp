@@ -404,6 +404,16 @@ TEST_F(IslandPanelTest, ClearsWhatIsUndrawnUntilTheFirstFrameAfterEachShowOrWhil
         ASSERT_TRUE(QTest::qWaitFor([&] { return swapped.size() > 0; }, 5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(server.cleared.count(id) == 1, composited);
+        if (!composited) {
+            // A new size of the window uncovers what it has not drawn yet.
+            const int before = swapped.size();
+            panel.resize(panel.size() + QSize(40, 20));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return server.cleared.count(id) == 1; }, 5000))
+                << "the grown window would hold the old screen in its new part";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return swapped.size() > before; }, 5000));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(server.cleared.count(id), 0u) << "kept cleared, each cut would blank the shape";
+        }
         panel.orderOut();
     }
 }
