@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QExposeEvent>
 #include <QMimeData>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -388,6 +389,17 @@ TEST_F(IslandPanelTest, RenderingActiveChangesOncePerRealChange)
     panel.orderOut();
     ASSERT_EQ(changes.size(), 2);
     EXPECT_FALSE(changes.at(1).at(0).toBool());
+}
+
+// Moves are drawn by a software rasteriser that takes its quick path only
+// into a window without depth or stencil; the transparency must stay.
+TEST_F(IslandPanelTest, AsksForAlphaWithoutDepthOrStencil)
+{
+    const QSurfaceFormat format = panel.requestedFormat();
+    EXPECT_EQ(format.alphaBufferSize(), 8) << "a composited island would show a black box";
+    EXPECT_EQ(format.depthBufferSize(), 0);
+    EXPECT_EQ(format.stencilBufferSize(), 0);
+    EXPECT_FALSE(panel.graphicsConfiguration().isDepthBufferEnabledFor2D());
 }
 
 // Without a compositor the server exposes the whole cut at each change of
