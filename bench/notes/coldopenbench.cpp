@@ -91,6 +91,9 @@ int main(int argc, char** argv)
     view.setColor(Qt::black);
     view.show();
 
+    // As the program does at idle after its start.
+    if (notesTab)
+        NotesModule::compileTabAhead(*view.engine());
     std::atomic<double> firstFrame{-1};
     std::atomic<double> start{-1};
     QObject::connect(
