@@ -91,6 +91,9 @@ int main(int argc, char** argv)
     view.setColor(Qt::black);
     view.show();
 
+    // The program registers its fonts after its first frame, long before a
+    // tab opens: the font database is there for the tab (and the bare view).
+    registerHandwritingFont();
     // As the program does at idle after its start.
     if (notesTab)
         NotesModule::compileTabAhead(*view.engine());
