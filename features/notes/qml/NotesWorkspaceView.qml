@@ -514,28 +514,28 @@ Item {
                     radius: 11
                     color: UiStyle.white(0.025)
                     clip: true
-                    Flickable {
-                        id: plainView
-                        // The Trash, or no web editor: the note as plain text.
-                        readonly property bool shown: workspace.showDeleted || !root.richEditor
-                        visible: shown
+                    // The Trash, or no web editor: the note as plain text.
+                    // Made only there: beside the editor page it was made
+                    // (and laid a large note out) unseen, before the page.
+                    Loader {
                         anchors.fill: parent
                         anchors.margins: 12
-                        clip: true
-                        contentHeight: trashText.implicitHeight
-                        TextEdit {
-                            id: trashText
-                            objectName: "readOnlyText"
-                            width: parent.width
-                            readOnly: true
-                            selectByMouse: true
-                            // Beside the editor page it holds nothing: a large
-                            // note would be laid out a second time, unseen.
-                            text: plainView.shown ? workspace.selectedText : ""
-                            color: "white"
-                            font: Kit.font(13)
-                            wrapMode: TextEdit.Wrap
-                            textFormat: TextEdit.PlainText
+                        active: workspace.showDeleted || !root.richEditor
+                        sourceComponent: Flickable {
+                            clip: true
+                            contentHeight: trashText.implicitHeight
+                            TextEdit {
+                                id: trashText
+                                objectName: "readOnlyText"
+                                width: parent.width
+                                readOnly: true
+                                selectByMouse: true
+                                text: workspace.selectedText
+                                color: "white"
+                                font: Kit.font(13)
+                                wrapMode: TextEdit.Wrap
+                                textFormat: TextEdit.PlainText
+                            }
                         }
                     }
                     // One page per note: a new note gets a new bridge and web view.
