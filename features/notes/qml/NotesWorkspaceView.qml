@@ -90,7 +90,10 @@ Item {
             // loaded and make their view as soon as the panel rests.
             NoteEditorLoader {
                 id: editorModule
-                onLoadedChanged: page.make()
+                onLoadedChanged: {
+                    page.compileEditor()
+                    page.make()
+                }
                 onFrameShown: {
                     page.framed = true
                     page.make()
@@ -111,16 +114,32 @@ Item {
                 if (page.waiting && page.settled)
                     editorModule.afterNextFrame(page.shownIn)
             }
+            // The editor's view is compiled on the engine's loader thread as
+            // soon as its module is in memory, while the tab's frame is
+            // drawn: the frame's end finds it ready to make.
+            property Component editorType: null
+            function compileEditor() {
+                if (!page.editorType && editorModule.loaded)
+                    page.editorType = Qt.createComponent("qrc:/qt/qml/Tarvio/NoteEditor/RichNoteEditor.qml",
+                                                         Component.Asynchronous)
+            }
+            Connections {
+                target: page.editorType
+                function onStatusChanged() { page.make() }
+            }
             function make() {
                 if (!page.waiting || !editorModule.loaded || !page.framed || !page.settled)
                     return
+                page.compileEditor()
+                if (page.editorType.status === Component.Loading)
+                    return
                 page.waiting = false
-                try {
-                    page.editor = Qt.createQmlObject('import Tarvio.NoteEditor; RichNoteEditor { anchors.fill: parent }', page, "RichNoteEditor")
+                page.editor = page.editorType.status === Component.Ready
+                    ? page.editorType.createObject(page, { "anchors.fill": page }) : null
+                if (page.editor)
                     page.editor.bridge = bridge
-                } catch (e) {
+                else
                     bridge.loadFailed()
-                }
             }
             Component.onCompleted: {
                 page.madeFor = workspace.selectedID
