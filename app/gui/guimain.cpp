@@ -667,10 +667,17 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // What the resting island's first frame does without: the libraries of
     // the sound server, keyring and accessibility bus, Now Playing and the
     // media keys, and the greeting's handwriting font.
-    platform.afterFirstFrame = [&heldBackends, &media] {
+    // The notes tab's view, compiled a second after the first frame (before
+    // the trim of start-up's heap): its first open waits for no compile.
+    std::weak_ptr<QQmlEngine> viewsEngine = platform.engine;
+    platform.afterFirstFrame = [&heldBackends, &media, &clock, viewsEngine] {
         heldBackends.release();
         media.start();
         registerHandwritingFont();
+        clock.after(1.0, [viewsEngine] {
+            if (const auto engine = viewsEngine.lock())
+                NotesModule::compileTabAhead(*engine);
+        });
         qCDebug(lcStartup) << "after first frame";
     };
     platform.onPress = [&timer] { timer.click(); };

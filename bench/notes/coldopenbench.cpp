@@ -2,8 +2,9 @@
 // first show of the same editor page in another (or of an empty page, for
 // the engine's own share): from the moment the tab (or the bare view) is made,
 // the first frame painted, the longest time the GUI thread did not answer,
-// the page loaded in the web view, and when that web view was there (the
-// notes tab makes it after the tab; from there on it is the page's own load).
+// the page loaded in the web view, when that web view was there (the
+// notes tab makes it after the tab; from there on it is the page's own load),
+// and when the tab (or the bare view) was made.
 // One open per process: the script bench/notes/cold runs them, interleaved,
 // and takes the medians.
 //   bench_notes_cold notes|bare|empty
@@ -91,6 +92,12 @@ int main(int argc, char** argv)
     view.setColor(Qt::black);
     view.show();
 
+    // The program registers its fonts after its first frame, long before a
+    // tab opens: the font database is there for the tab (and the bare view).
+    registerHandwritingFont();
+    // As the program does at idle after its start.
+    if (notesTab)
+        NotesModule::compileTabAhead(*view.engine());
     std::atomic<double> firstFrame{-1};
     std::atomic<double> start{-1};
     QObject::connect(
@@ -114,7 +121,7 @@ int main(int argc, char** argv)
                        .arg(QUrl::fromLocalFile(page).toString())
                        .toUtf8();
 
-    double longest = 0, last = 0, shown = -1, made = -1;
+    double longest = 0, last = 0, shown = -1, made = -1, completed = -1;
     QQuickItem* item = nullptr;
     QTimer beat;
     beat.setTimerType(Qt::PreciseTimer);
@@ -151,6 +158,7 @@ int main(int argc, char** argv)
         item->setSize(view.size());
         component.completeCreate();
         const double created = coldNow();
+        completed = created - start;
         longest = std::max(longest, created - start);
         last = created;
     });
@@ -158,6 +166,7 @@ int main(int argc, char** argv)
     const int code = app.exec();
     if (code != 0)
         return code;
-    std::printf("%s %.1f %.1f %.1f %.1f\n", kind.constData(), firstFrame.load() - start.load(), longest, shown, made);
+    std::printf("%s %.1f %.1f %.1f %.1f %.1f\n", kind.constData(), firstFrame.load() - start.load(), longest, shown, made,
+                completed);
     return shown < 0;
 }

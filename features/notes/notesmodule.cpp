@@ -11,6 +11,8 @@
 #include "platform/notifications.h"
 #include "ui/qmlinstance.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <algorithm>
 
 namespace tarvio {
@@ -121,6 +123,13 @@ void NotesModule::publish()
     QmlInstance<LocalTodoStore>::set(m_todos.get());
     QmlInstance<ParloStore>::set(m_parlo.get());
     QmlInstance<NoteReminderService>::set(m_reminders.get());
+}
+
+void NotesModule::compileTabAhead(QQmlEngine& engine)
+{
+    // Held by the engine: its type cache keeps what a held component uses.
+    new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tarvio/Notes/NotesWorkspaceView.qml")),
+                      QQmlComponent::Asynchronous, &engine);
 }
 
 void NotesModule::stop() { m_notes->flushPendingSave(); }

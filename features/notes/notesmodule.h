@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QQmlEngine;
+
 namespace tarvio {
 
 class Defaults;
@@ -61,6 +63,11 @@ public:
     void start();
     // The tabs' instances (QmlInstance<T>::set); after start().
     void publish();
+    // At idle after start-up: compiles the notes tab's view on the engine's
+    // loader thread and keeps it compiled for the engine's life, so the
+    // tab's first open makes its objects without waiting for their types
+    // (and the editor, made after the tab's first frame, starts sooner).
+    static void compileTabAhead(QQmlEngine& engine);
     // Quit: the pending note edit is written now.
     void stop();
 

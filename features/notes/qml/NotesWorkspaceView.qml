@@ -90,7 +90,10 @@ Item {
             // loaded and make their view as soon as the panel rests.
             NoteEditorLoader {
                 id: editorModule
-                onLoadedChanged: page.make()
+                onLoadedChanged: {
+                    page.compileEditor()
+                    page.make()
+                }
                 onFrameShown: {
                     page.framed = true
                     page.make()
@@ -111,16 +114,32 @@ Item {
                 if (page.waiting && page.settled)
                     editorModule.afterNextFrame(page.shownIn)
             }
+            // The editor's view is compiled on the engine's loader thread as
+            // soon as its module is in memory, while the tab's frame is
+            // drawn: the frame's end finds it ready to make.
+            property Component editorType: null
+            function compileEditor() {
+                if (!page.editorType && editorModule.loaded)
+                    page.editorType = Qt.createComponent("qrc:/qt/qml/Tarvio/NoteEditor/RichNoteEditor.qml",
+                                                         Component.Asynchronous)
+            }
+            Connections {
+                target: page.editorType
+                function onStatusChanged() { page.make() }
+            }
             function make() {
                 if (!page.waiting || !editorModule.loaded || !page.framed || !page.settled)
                     return
+                page.compileEditor()
+                if (page.editorType.status === Component.Loading)
+                    return
                 page.waiting = false
-                try {
-                    page.editor = Qt.createQmlObject('import Tarvio.NoteEditor; RichNoteEditor { anchors.fill: parent }', page, "RichNoteEditor")
+                page.editor = page.editorType.status === Component.Ready
+                    ? page.editorType.createObject(page, { "anchors.fill": page }) : null
+                if (page.editor)
                     page.editor.bridge = bridge
-                } catch (e) {
+                else
                     bridge.loadFailed()
-                }
             }
             Component.onCompleted: {
                 page.madeFor = workspace.selectedID
@@ -514,28 +533,28 @@ Item {
                     radius: 11
                     color: UiStyle.white(0.025)
                     clip: true
-                    Flickable {
-                        id: plainView
-                        // The Trash, or no web editor: the note as plain text.
-                        readonly property bool shown: workspace.showDeleted || !root.richEditor
-                        visible: shown
+                    // The Trash, or no web editor: the note as plain text.
+                    // Made only there: beside the editor page it was made
+                    // (and laid a large note out) unseen, before the page.
+                    Loader {
                         anchors.fill: parent
                         anchors.margins: 12
-                        clip: true
-                        contentHeight: trashText.implicitHeight
-                        TextEdit {
-                            id: trashText
-                            objectName: "readOnlyText"
-                            width: parent.width
-                            readOnly: true
-                            selectByMouse: true
-                            // Beside the editor page it holds nothing: a large
-                            // note would be laid out a second time, unseen.
-                            text: plainView.shown ? workspace.selectedText : ""
-                            color: "white"
-                            font: Kit.font(13)
-                            wrapMode: TextEdit.Wrap
-                            textFormat: TextEdit.PlainText
+                        active: workspace.showDeleted || !root.richEditor
+                        sourceComponent: Flickable {
+                            clip: true
+                            contentHeight: trashText.implicitHeight
+                            TextEdit {
+                                id: trashText
+                                objectName: "readOnlyText"
+                                width: parent.width
+                                readOnly: true
+                                selectByMouse: true
+                                text: workspace.selectedText
+                                color: "white"
+                                font: Kit.font(13)
+                                wrapMode: TextEdit.Wrap
+                                textFormat: TextEdit.PlainText
+                            }
                         }
                     }
                     // One page per note: a new note gets a new bridge and web view.

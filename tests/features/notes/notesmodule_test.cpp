@@ -13,6 +13,9 @@
 #include "platform/storedform.h"
 #include "tests/support/tempfolder.h"
 
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
 
 using namespace tarvio;
@@ -202,6 +205,19 @@ TEST_F(NotesModuleTest, StopWritesThePendingEditAtOnce)
     module.stop();
     EXPECT_FALSE(module.notes().savePending());
     EXPECT_EQ(island.saves, saves + 1);
+}
+
+// The view compiled ahead is the tab's own file: under another name the
+// compile fails unseen and the first open waits for it again.
+TEST(NotesModuleViewsTest, TheTabCompiledAheadIsTheViewTheModuleShips)
+{
+    QQmlEngine engine;
+    NotesModule::compileTabAhead(engine);
+    const auto held = engine.findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(held.size(), 1);
+    const QUrl url = held.first()->url();
+    EXPECT_EQ(url.scheme(), QStringLiteral("qrc"));
+    EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << url.toString().toStdString();
 }
 
 } // namespace

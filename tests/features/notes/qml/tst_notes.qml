@@ -126,15 +126,15 @@ Item {
 
         // The page's bridge reports to the toolbar's commands: a page that
         // cannot open shows its error instead of a blank editor.
-        // The plain view takes the note's text only where it shows (the
-        // Trash, or no web editor): hidden, a large note would still be laid
-        // out whole beside the editor page.
+        // The plain view is made only where it shows (the Trash, or no web
+        // editor): beside the editor page it would lay a large note out
+        // whole, unseen.
         function test_thePlainViewHoldsTheTextOnlyWhereItShows() {
             const id = noteMaker.create("First line\nsecond line")
             view.workspace.select(id)
             compare(view.workspace.selectedID, id)
             compare(findChild(view, "readOnlyText").text, "First line\nsecond line")
-            compare(findChild(rich, "readOnlyText").text, "")
+            compare(findChild(rich, "readOnlyText"), null)
         }
 
         function test_pageFailureReachesTheToolbar() {
