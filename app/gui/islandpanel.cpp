@@ -214,6 +214,28 @@ QRectF IslandPanel::localSurface() const
 
 void IslandPanel::applySurface()
 {
+    // The views restart timers as the surface changes size, and a timer
+    // started there can advance the running moves at once: the step they
+    // place lands after this one, not inside the bindings this one is still
+    // writing (a binding loop that dropped a size).
+    if (m_applyingSurface) {
+        m_surfaceAgain = true;
+        return;
+    }
+    m_applyingSurface = true;
+    // Each pass places the latest step; a pass that changes nothing places
+    // no further one, so this ends at once in practice.
+    for (int pass = 0; pass < 8; ++pass) {
+        m_surfaceAgain = false;
+        applySurfaceNow();
+        if (!m_surfaceAgain)
+            break;
+    }
+    m_applyingSurface = false;
+}
+
+void IslandPanel::applySurfaceNow()
+{
     const QRectF local = localSurface();
     if (QQuickItem* root = rootObject()) {
         // Set only on change so a resting island never re-renders.

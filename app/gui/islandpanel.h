@@ -102,6 +102,7 @@ protected:
 
 private:
     void applySurface();
+    void applySurfaceNow();
     void clearUntilDrawn();
     void followUndrawn();
     QRectF localSurface() const;
@@ -143,6 +144,8 @@ private:
     QMetaObject::Connection m_keepDrawn;
     int m_level = 25;
     QRect m_lastInput;
+    bool m_applyingSurface = false;
+    bool m_surfaceAgain = false;
     QRect m_lastVisible;
     QPolygon m_lastShape;
     // The last cut and what it was made of: each frame of a move asks twice

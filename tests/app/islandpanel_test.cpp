@@ -9,6 +9,7 @@
 #include "platform/fake/fakewindowserver.h"
 #include "tests/support/tempfolder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QExposeEvent>
@@ -389,6 +390,35 @@ TEST_F(IslandPanelTest, RenderingActiveChangesOncePerRealChange)
     panel.orderOut();
     ASSERT_EQ(changes.size(), 2);
     EXPECT_FALSE(changes.at(1).at(0).toBool());
+}
+
+// A view that restarts a timer as the surface changes can advance the move
+// inside that change: its step lands after it, never inside it, and the
+// latest step is what shows.
+TEST_F(IslandPanelTest, AStepPlacedWhileTheSurfaceChangesLandsAfterIt)
+{
+    QQuickItem* root = panel.rootObject();
+    const ScreenRect first{600, 900, 300, 60};
+    const ScreenRect second{580, 880, 340, 80};
+    panel.setWindowFrame({500, 800, 500, 182});
+    int depth = 0;
+    int deepest = 0;
+    bool nested = false;
+    // A plain slot that emits at once: the QML notify signal reaches a lambda.
+    QAction relay;
+    QObject::connect(&relay, &QAction::triggered, [&] {
+        deepest = std::max(deepest, ++depth);
+        if (!std::exchange(nested, true))
+            panel.placeSurface(second);
+        --depth;
+    });
+    const QMetaObject* meta = root->metaObject();
+    QObject::connect(root, meta->property(meta->indexOfProperty("surfaceRect")).notifySignal(), &relay,
+                     relay.metaObject()->method(relay.metaObject()->indexOfSlot("trigger()")));
+    panel.placeSurface(first);
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(deepest, 1) << "the second step was placed inside the first";
+    EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(80, 22, 340, 80));
 }
 
 // Moves are drawn by a software rasteriser that takes its quick path only
