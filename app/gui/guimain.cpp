@@ -667,16 +667,20 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // What the resting island's first frame does without: the libraries of
     // the sound server, keyring and accessibility bus, Now Playing and the
     // media keys, and the greeting's handwriting font.
-    // The notes tab's view, compiled a second after the first frame (before
-    // the trim of start-up's heap): its first open waits for no compile.
+    // The notes tab's view, compiled ten seconds after the first frame: its
+    // first open waits for no compile. Sooner, the compile competed with a
+    // first start's greeting and guide on a busy two-core machine, whose
+    // frames then came late enough to show two faces at once.
     std::weak_ptr<QQmlEngine> viewsEngine = platform.engine;
     platform.afterFirstFrame = [&heldBackends, &media, &clock, viewsEngine] {
         heldBackends.release();
         media.start();
         registerHandwritingFont();
-        clock.after(1.0, [viewsEngine] {
+        clock.after(10.0, [viewsEngine, &clock] {
             if (const auto engine = viewsEngine.lock())
                 NotesModule::compileTabAhead(*engine);
+            // What the compile freed goes back, as start-up's does.
+            clock.after(2.0, [] { ::malloc_trim(0); });
         });
         qCDebug(lcStartup) << "after first frame";
     };
