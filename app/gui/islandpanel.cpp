@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlProperty>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QRegion>
@@ -238,9 +239,12 @@ void IslandPanel::applySurfaceNow()
 {
     const QRectF local = localSurface();
     if (QQuickItem* root = rootObject()) {
-        // Set only on change so a resting island never re-renders.
+        // Set only on change so a resting island never re-renders. Written
+        // as a QML property, which drops the root's own binding to the whole
+        // window: kept, each new size of the window laid the faces out there
+        // before this put them back.
         if (root->property("surfaceRect").toRectF() != local)
-            root->setProperty("surfaceRect", local);
+            QQmlProperty::write(root, QStringLiteral("surfaceRect"), local);
         const bool resting = windowFrameIs(m_surface);
         if (root->property("resting").toBool() != resting)
             root->setProperty("resting", resting);

@@ -421,6 +421,29 @@ TEST_F(IslandPanelTest, AStepPlacedWhileTheSurfaceChangesLandsAfterIt)
     EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(80, 22, 340, 80));
 }
 
+// The shell alone places the surface: a new size of the window never lays
+// the faces out at the whole window on the way, and a view that restarts a
+// timer there cannot advance a move into the middle of it.
+TEST_F(IslandPanelTest, ANewWindowSizeKeepsThePlacedSurface)
+{
+    QQuickItem* root = panel.rootObject();
+    panel.setWindowFrame({500, 800, 500, 182});
+    panel.placeSurface({600, 900, 300, 60});
+    QTest::qWait(20);
+    std::vector<QRectF> seen;
+    QAction relay;
+    QObject::connect(&relay, &QAction::triggered, [&] { seen.push_back(root->property("surfaceRect").toRectF()); });
+    const QMetaObject* meta = root->metaObject();
+    QObject::connect(root, meta->property(meta->indexOfProperty("surfaceRect")).notifySignal(), &relay,
+                     relay.metaObject()->method(relay.metaObject()->indexOfSlot("trigger()")));
+    panel.setWindowFrame({480, 780, 540, 202});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.width() == 540 && panel.height() == 202; }, 2000));
+    QTest::qWait(20);
+    for (const QRectF& r : seen)
+        EXPECT_NE(r.size(), QSizeF(540, 202)) << "laid out at the whole window";
+    EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(120, 22, 300, 60));
+}
+
 // Moves are drawn by a software rasteriser that takes its quick path only
 // into a window without depth or stencil; the transparency must stay.
 TEST_F(IslandPanelTest, AsksForAlphaWithoutDepthOrStencil)
