@@ -203,7 +203,12 @@ void IslandPanel::presentRadius(double radius)
     m_presentedRadius = radius;
     if (QQuickItem* root = rootObject())
         root->setProperty("cornerRadius", radius);
-    applySurface();
+    // The faces' outline carries its own radius and a compositor cuts
+    // nothing: the window's radius, which ticks beside each move, then
+    // changes neither the cut nor the input, and the move's own step
+    // places both.
+    if (!m_composited && !(m_cut.valid && !m_cut.outline.isEmpty()))
+        applySurface();
     Q_EMIT cornerRadiusChanged();
 }
 
