@@ -34,23 +34,34 @@ std::optional<std::pair<xcb_keycode_t, xcb_keycode_t>> pasteKeys(xcb_connection_
 
 } // namespace
 
-XTestSyntheticInput::XTestSyntheticInput() : m_x(XcbClient::connectIfX11())
-{
-    if (!m_x)
-        return;
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_x->connection(), &xcb_test_id);
-    m_extension = ext && ext->present;
-}
+XTestSyntheticInput::XTestSyntheticInput() = default;
 
 XTestSyntheticInput::~XTestSyntheticInput() = default;
 
-bool XTestSyntheticInput::canPaste() const { return m_x && m_extension && pasteKeys(m_x->connection()); }
+xcb_connection_t* XTestSyntheticInput::connection() const
+{
+    if (!m_tried) {
+        m_tried = true;
+        m_x = XcbClient::connectIfX11();
+        if (m_x) {
+            const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_x->connection(), &xcb_test_id);
+            m_extension = ext && ext->present;
+        }
+    }
+    return m_x && m_extension ? m_x->connection() : nullptr;
+}
+
+bool XTestSyntheticInput::canPaste() const
+{
+    xcb_connection_t* c = connection();
+    return c && pasteKeys(c);
+}
 
 void XTestSyntheticInput::paste()
 {
-    if (!m_x || !m_extension)
+    xcb_connection_t* c = connection();
+    if (!c)
         return;
-    xcb_connection_t* c = m_x->connection();
     const auto keys = pasteKeys(c);
     if (!keys)
         return;
