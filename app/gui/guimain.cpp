@@ -564,6 +564,7 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
     // Typography, haptics, the kit's translator and the quick settings
     // follow the settings from now on.
     connectUiKitToModel(kit, model, {&island.quickSettings()});
+    kit.appearance.refresh();
     qCDebug(lcStartup) << "kit";
 
     X11WindowServer windowServer(c, root, 0);
@@ -665,19 +666,16 @@ extern "C" __attribute__((visibility("default"))) int tarvio_gui_main(int argc, 
 
     // What the resting island's first frame does without: the libraries of
     // the sound server, keyring and accessibility bus, Now Playing and the
-    // media keys, the greeting's handwriting font, and the desktop's reduce
-    // motion (a child process whose start competed with the frame for the
-    // CPU; only the controls' press and switch animations read it).
+    // media keys, and the greeting's handwriting font.
     // The notes tab's view, compiled ten seconds after the first frame: its
     // first open waits for no compile. Sooner, the compile competed with a
     // first start's greeting and guide on a busy two-core machine, whose
     // frames then came late enough to show two faces at once.
     std::weak_ptr<QQmlEngine> viewsEngine = platform.engine;
-    platform.afterFirstFrame = [&heldBackends, &media, &clock, &kit, viewsEngine] {
+    platform.afterFirstFrame = [&heldBackends, &media, &clock, viewsEngine] {
         heldBackends.release();
         media.start();
         registerHandwritingFont();
-        kit.appearance.refresh();
         clock.after(10.0, [viewsEngine, &clock] {
             if (const auto engine = viewsEngine.lock())
                 NotesModule::compileTabAhead(*engine);
