@@ -92,7 +92,16 @@ TEST(WindowsSpacesX11, CurrentSpaceFollowsADesktopSwitchWithinASecond)
 
     for (int target : {2, 3, 0}) {
         ASSERT_EQ(QProcess::execute("xdotool", {"set_desktop", QString::number(target)}), 0);
-        QElapsedTimer since; // from the switch, not the tool's start
+        // From the switch the window manager has made, not from the request:
+        // on a loaded machine the window manager can take longer than the page.
+        const auto desktop = [] {
+            QProcess get;
+            get.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
+            get.waitForFinished(2000);
+            return QString::fromLatin1(get.readAllStandardOutput()).trimmed();
+        };
+        TARVIO_ASSERT_SOON(desktop() == QString::number(target), 5000);
+        QElapsedTimer since;
         since.start();
         const QString expected = QStringLiteral("Desktop %1").arg(target + 1);
         // One tick of the refresh and its read; a loaded machine adds a little.
