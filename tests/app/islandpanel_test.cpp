@@ -43,6 +43,15 @@ qint64 area(const std::vector<QRect>& rects)
     return sum;
 }
 
+// A plain slot that emits at once: the root's QML notify signal reaches a
+// lambda connected to the relay's trigger.
+void relaySurfaceChanges(QQuickItem* root, QAction& relay)
+{
+    const QMetaObject* meta = root->metaObject();
+    QObject::connect(root, meta->property(meta->indexOfProperty("surfaceRect")).notifySignal(), &relay,
+                     relay.metaObject()->method(relay.metaObject()->indexOfSlot("trigger()")));
+}
+
 class IslandPanelTest : public testing::Test {
 protected:
     void SetUp() override
@@ -404,7 +413,6 @@ TEST_F(IslandPanelTest, AStepPlacedWhileTheSurfaceChangesLandsAfterIt)
     int depth = 0;
     int deepest = 0;
     bool nested = false;
-    // A plain slot that emits at once: the QML notify signal reaches a lambda.
     QAction relay;
     QObject::connect(&relay, &QAction::triggered, [&] {
         deepest = std::max(deepest, ++depth);
@@ -412,9 +420,7 @@ TEST_F(IslandPanelTest, AStepPlacedWhileTheSurfaceChangesLandsAfterIt)
             panel.placeSurface(second);
         --depth;
     });
-    const QMetaObject* meta = root->metaObject();
-    QObject::connect(root, meta->property(meta->indexOfProperty("surfaceRect")).notifySignal(), &relay,
-                     relay.metaObject()->method(relay.metaObject()->indexOfSlot("trigger()")));
+    relaySurfaceChanges(root, relay);
     panel.placeSurface(first);
     EXPECT_TRUE(nested);
     EXPECT_EQ(deepest, 1) << "the second step was placed inside the first";
@@ -433,9 +439,7 @@ TEST_F(IslandPanelTest, ANewWindowSizeKeepsThePlacedSurface)
     std::vector<QRectF> seen;
     QAction relay;
     QObject::connect(&relay, &QAction::triggered, [&] { seen.push_back(root->property("surfaceRect").toRectF()); });
-    const QMetaObject* meta = root->metaObject();
-    QObject::connect(root, meta->property(meta->indexOfProperty("surfaceRect")).notifySignal(), &relay,
-                     relay.metaObject()->method(relay.metaObject()->indexOfSlot("trigger()")));
+    relaySurfaceChanges(root, relay);
     panel.setWindowFrame({480, 780, 540, 202});
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.width() == 540 && panel.height() == 202; }, 2000));
     QTest::qWait(20);

@@ -90,16 +90,16 @@ TEST(WindowsSpacesX11, CurrentSpaceFollowsADesktopSwitchWithinASecond)
     TARVIO_ASSERT_SOON(text("spaceCount") == QLatin1String("4"), 5000);
     TARVIO_ASSERT_SOON(text("currentSpace") == QLatin1String("Desktop 1"), 3000);
 
+    const auto desktop = [] {
+        QProcess get;
+        get.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
+        get.waitForFinished(2000);
+        return QString::fromLatin1(get.readAllStandardOutput()).trimmed();
+    };
     for (int target : {2, 3, 0}) {
         ASSERT_EQ(QProcess::execute("xdotool", {"set_desktop", QString::number(target)}), 0);
         // From the switch the window manager has made, not from the request:
         // on a loaded machine the window manager can take longer than the page.
-        const auto desktop = [] {
-            QProcess get;
-            get.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
-            get.waitForFinished(2000);
-            return QString::fromLatin1(get.readAllStandardOutput()).trimmed();
-        };
         TARVIO_ASSERT_SOON(desktop() == QString::number(target), 5000);
         QElapsedTimer since;
         since.start();
