@@ -52,7 +52,7 @@ Item {
                 FeatureTourTarget { tourId: slot.action.tourID || "" }
 
                 function publish() {
-                    if (!slot.anchorID || !root.anchorSpace || width <= 0)
+                    if (!root.anchorsLive || !slot.anchorID || !root.anchorSpace || width <= 0)
                         return
                     const p = slot.mapToItem(root.anchorSpace, 0, 0)
                     IslandRootModel.panel.publishAnchor(slot.anchorID, p.x, p.y, slot.width, slot.height)
@@ -62,6 +62,7 @@ Item {
                 Component.onCompleted: publish()
                 Connections {
                     target: root
+                    enabled: root.anchorsLive
                     function onMoved() { slot.publish() }
                 }
                 Component.onDestruction: {
@@ -126,12 +127,21 @@ Item {
         }
     }
 
+    // While the panel moves, the anchors in its coordinates change at every
+    // frame and nothing placed by them shows: they are published once it is
+    // still, and at once while a popover shows.
+    readonly property bool anchorsLive: !root.anchorSpace || root.anchorSpace.still !== false
+                                        || PanelView.popover.id !== undefined
+    // Later: the panel lays its content out again as it comes to rest.
+    onAnchorsLiveChanged: if (anchorsLive) Qt.callLater(root.moved)
+
     signal moved()
     onXChanged: moved()
     onYChanged: moved()
     onWidthChanged: moved()
     Connections {
         target: root.anchorSpace
+        enabled: root.anchorsLive
         function onWidthChanged() { root.moved() }
         function onHeightChanged() { root.moved() }
     }

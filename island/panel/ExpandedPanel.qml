@@ -24,6 +24,8 @@ Item {
         }
     }
     onRestingChanged: clipped.place()
+    // Neither the window nor the panel's own size is moving.
+    readonly property bool still: root.resting && !clipped.moving
 
     onWidthChanged: PanelView.setPanelSize(width, height)
     onHeightChanged: PanelView.setPanelSize(width, height)

@@ -2,6 +2,8 @@
 // tab's view or least form, the palette, a header popover under its action
 // and the shelf with files. TARVIO_SHOTS_DIR=<folder> saves each as a PNG.
 #include "features/shelf/shelfmodule.h"
+#include "features/tools/stopwatch.h"
+#include "island/header/headerviewmodel.h"
 #include "island/panel/tabcontent.h"
 #include "island/root/islandrootmodel.h"
 #include "island/state/appmodel.h"
@@ -237,6 +239,51 @@ TEST_F(PanelViewTest, PopoverUnderItsActionOnlyWithAnAnchor)
     state.setShowCaffeine(true);
     state.closeMenus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !find("popover-volume"); }, 2000));
+}
+
+// The panel with its header's actions.
+class PanelWithActionsTest : public PanelViewTest {
+protected:
+    void SetUp() override
+    {
+        PanelViewTest::SetUp();
+        QmlInstance<HeaderViewModel>::set(&header);
+    }
+    void TearDown() override
+    {
+        PanelViewTest::TearDown();
+        QmlInstance<HeaderViewModel>::set(nullptr);
+    }
+    HeaderViewModel header{model, areas.system, areas.timer.focusTimer(), areas.tools.stopwatch(), *root.panel(), clock, {}};
+};
+
+// A moving panel leaves its anchors alone, and publishes them where the
+// actions are once it is still.
+TEST_F(PanelWithActionsTest, AnchorsFollowTheActionsOnceThePanelIsStill)
+{
+    open(IslandTab::home);
+    const PanelState& state = *root.panel();
+    const auto published = [&] { return state.anchors().value(QStringLiteral("caffeine")); };
+    const auto actual = [&] {
+        QQuickItem* action = find("headerAction-keepAwake");
+        return action ? inPanel(action) : QRectF();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published().isEmpty() && published() == actual(); }, 3000))
+        << "published " << published().x() << "," << published().y() << " " << published().width() << " the action "
+        << actual().x() << "," << actual().y() << " " << actual().width();
+    const QRectF before = published();
+
+    QObject* island = view->rootObject();
+    island->setProperty("resting", false);
+    const QSize size = view->size();
+    island->setProperty("surfaceRect", QRectF(0, 0, size.width() - 120, size.height()));
+    QTest::qWait(50);
+    ASSERT_NE(actual(), before) << "the action did not move inside the narrower panel";
+    EXPECT_EQ(published(), before) << "published while the panel moved";
+
+    island->setProperty("resting", true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return published() == actual(); }, 3000))
+        << "still " << published().x() << ", the action at " << actual().x();
 }
 
 TEST_F(PanelViewTest, ShelfTilesDropStateAndRemove)
