@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
@@ -7,6 +6,8 @@ import Tarvio.Island
 // One card on the home grid. In edit mode the card's own controls rest, the
 // card can be dragged onto another to stand before it, and the badges, the
 // remove button and the size control lie over it.
+// Not ComponentBehavior: Bound: the Loader builds its inline component in a
+// context of its own, which Qt refuses for a bound component.
 Item {
     id: root
     property string widget
@@ -192,12 +193,14 @@ Item {
                 Symbol { anchors.centerIn: parent; name: "minus"; size: 12; color: "black" }
             }
         }
-        HomeSizeControl {
-            visible: root.editing
-            widget: root.widget
+        // Made on entering edit mode and dropped on leaving it, so a card at
+        // rest carries no hidden controls.
+        Loader {
+            active: root.editing
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 6
+            sourceComponent: HomeSizeControl { widget: root.widget }
         }
     }
 

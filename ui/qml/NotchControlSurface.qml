@@ -1,9 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tarvio.Ui
 
 // A control's surface: glass, or (inside the expanded panel with Liquid Touch
 // off) a solid near-black plate with an inset hairline.
+// Not ComponentBehavior: Bound: the Loader builds its inline component in a
+// context of its own, which Qt refuses for a bound component.
 Item {
     id: root
     property real radius: 12
@@ -11,23 +12,31 @@ Item {
     // The expanded panel binds this to the settings' Liquid Touch.
     property bool glass: true
 
-    TarvioGlass {
+    // Only the look in use exists: a hidden glass keeps its layer, and the
+    // software renderer walks hidden items on every move.
+    Loader {
         anchors.fill: parent
-        visible: root.glass
-        radius: root.radius
-        tint: root.tint
+        sourceComponent: root.glass ? glassSurface : plateSurface
     }
-    Item {
-        anchors.fill: parent
-        visible: !root.glass
-        Rectangle { anchors.fill: parent; radius: Math.min(root.radius, height / 2); color: UiStyle.solidBase() }
-        Rectangle { anchors.fill: parent; radius: Math.min(root.radius, height / 2); color: root.tint }
-        Rectangle {
-            anchors.fill: parent
-            radius: Math.min(root.radius, height / 2)
-            color: "transparent"
-            border.width: 0.7
-            border.color: UiStyle.white(0.1)
+    Component {
+        id: glassSurface
+        TarvioGlass {
+            radius: root.radius
+            tint: root.tint
+        }
+    }
+    Component {
+        id: plateSurface
+        Item {
+            Rectangle { anchors.fill: parent; radius: Math.min(root.radius, height / 2); color: UiStyle.solidBase() }
+            Rectangle { anchors.fill: parent; radius: Math.min(root.radius, height / 2); color: root.tint }
+            Rectangle {
+                anchors.fill: parent
+                radius: Math.min(root.radius, height / 2)
+                color: "transparent"
+                border.width: 0.7
+                border.color: UiStyle.white(0.1)
+            }
         }
     }
 }

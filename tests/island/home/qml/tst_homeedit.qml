@@ -92,6 +92,24 @@ Item {
             tryVerify(() => shelf.height > low * 1.9)
         }
 
+        // The size controls go with edit mode; the ones made on coming back
+        // act on their own card and show its size as it stands.
+        function test_resizeWorksAfterLeavingAndComingBack() {
+            enterEditing()
+            mouseClick(find("homeSize_weather_1"))
+            tryVerify(() => AppModel.widgetSize("weather").columns === 2)
+            mouseClick(find("homeDone"))
+            tryCompare(IslandRootModel.panel, "editingHome", false)
+            enterEditing()
+            const control = find("homeSize_weather")
+            compare(findChild(control, "homeSizeColumns").text, "\u2194 2")
+            mouseClick(find("homeSize_weather_3")) // one row more
+            tryVerify(() => AppModel.widgetSize("weather").rows === 2)
+            compare(AppModel.widgetSize("weather").columns, 2)
+            tryCompare(findChild(control, "homeSizeRows"), "text", "\u2195 2")
+            compare(AppModel.widgetSize("shelf").rows, 1, "only the clicked card grows")
+        }
+
         function test_dragPutsTheCardBeforeTheTarget() {
             enterEditing()
             drag("homeDrag_camera", "homeDrop_media")
