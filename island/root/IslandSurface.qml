@@ -65,26 +65,36 @@ Item {
         continuousCorners: surface.continuousCorners
     }
 
+    // The layers a look may leave out are made only while it shows them:
+    // hidden, they would still follow every frame of a move. A repeater of
+    // one keeps its layer's place in the stack; a loader would make nothing,
+    // as it refuses this file's components, bound to their context.
+
     // Glass: the translucent material, tinted for the system glass look.
-    Outline {
-        visible: surface.ready && surface.look.glass
-        opacity: surface.ready ? surface.look.glassOpacity : 0
-        fillColor: surface.ready ? surface.look.material : "transparent"
+    Repeater {
+        model: surface.ready && surface.look.glass ? 1 : 0
+        Outline {
+            opacity: surface.ready ? surface.look.glassOpacity : 0
+            fillColor: surface.ready ? surface.look.material : "transparent"
+        }
     }
-    Outline {
-        visible: surface.ready && surface.look.glass && surface.look.glassTinted
-        opacity: surface.ready ? surface.look.glassOpacity : 0
-        fillColor: surface.ready ? surface.look.glassTint : "transparent"
+    Repeater {
+        model: surface.ready && surface.look.glass && surface.look.glassTinted ? 1 : 0
+        Outline {
+            opacity: surface.ready ? surface.look.glassOpacity : 0
+            fillColor: surface.ready ? surface.look.glassTint : "transparent"
+        }
     }
 
     // The fill.
     Outline {
+        id: fill
         objectName: "surfaceFill"
         visible: !(surface.smoothed && surface.uniform)
         readonly property string kind: surface.ready ? surface.look.fill : "black"
         opacity: surface.ready ? surface.look.fillOpacity : 1
         fillColor: surface.ready ? surface.look.color1 : "black"
-        fillGradient: kind === "gradient" ? linear : kind === "radial" ? radial : null
+        fillGradient: kind === "gradient" ? linear.object : kind === "radial" ? radial.object : null
     }
     SmoothSilhouette {
         objectName: "smoothFill"
@@ -96,51 +106,64 @@ Item {
         continuousCorners: surface.continuousCorners
         color: surface.ready ? surface.look.color1 : "black"
     }
-    LinearGradient {
+    // The fill's gradients, made only for the kind that takes them.
+    Instantiator {
         id: linear
-        x1: surface.ready ? surface.look.x1 * surface.width : 0
-        y1: surface.ready ? surface.look.y1 * surface.height : 0
-        x2: surface.ready ? surface.look.x2 * surface.width : 0
-        y2: surface.ready ? surface.look.y2 * surface.height : 0
-        GradientStop { position: 0; color: surface.ready ? surface.look.color1 : "black" }
-        GradientStop { position: 1; color: surface.ready ? surface.look.color2 : "black" }
+        active: fill.kind === "gradient"
+        delegate: LinearGradient {
+            x1: surface.ready ? surface.look.x1 * surface.width : 0
+            y1: surface.ready ? surface.look.y1 * surface.height : 0
+            x2: surface.ready ? surface.look.x2 * surface.width : 0
+            y2: surface.ready ? surface.look.y2 * surface.height : 0
+            GradientStop { position: 0; color: surface.ready ? surface.look.color1 : "black" }
+            GradientStop { position: 1; color: surface.ready ? surface.look.color2 : "black" }
+        }
     }
-    RadialGradient {
+    Instantiator {
         id: radial
-        centerX: surface.width / 2
-        centerY: surface.height / 2
-        focalX: centerX
-        focalY: centerY
-        centerRadius: surface.ready ? surface.look.radialRadius : 380
-        focalRadius: 0
-        GradientStop { position: 0; color: surface.ready ? surface.look.color1 : "black" }
-        GradientStop { position: 1; color: surface.ready ? surface.look.color2 : "black" }
+        active: fill.kind === "radial"
+        delegate: RadialGradient {
+            centerX: surface.width / 2
+            centerY: surface.height / 2
+            focalX: centerX
+            focalY: centerY
+            centerRadius: surface.ready ? surface.look.radialRadius : 380
+            focalRadius: 0
+            GradientStop { position: 0; color: surface.ready ? surface.look.color1 : "black" }
+            GradientStop { position: 1; color: surface.ready ? surface.look.color2 : "black" }
+        }
     }
-    Outline {
-        visible: surface.ready && surface.look.fill !== "black" && surface.look.fill !== "preset" && surface.look.bottomShade
-        fillGradient: LinearGradient {
-            x1: 0; y1: 0
-            x2: 0; y2: surface.height
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, surface.ready ? surface.look.bottomShadeOpacity : 0) }
+    Repeater {
+        model: surface.ready && surface.look.fill !== "black" && surface.look.fill !== "preset" && surface.look.bottomShade ? 1 : 0
+        Outline {
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0
+                x2: 0; y2: surface.height
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, surface.ready ? surface.look.bottomShadeOpacity : 0) }
+            }
         }
     }
 
     // Edge highlight: a soft light band under a thin gradient line.
-    Outline {
-        visible: surface.ready && surface.look.highlight
-        edge: 4
-        fillColor: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlightShadow * 0.5 : 0)
+    Repeater {
+        model: surface.ready && surface.look.highlight ? 1 : 0
+        Outline {
+            edge: 4
+            fillColor: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlightShadow * 0.5 : 0)
+        }
     }
-    Outline {
-        visible: surface.ready && surface.look.highlight
-        edge: surface.ready ? surface.look.highlightWidth : 1.2
-        fillGradient: LinearGradient {
-            x1: 0; y1: 0
-            x2: surface.width; y2: surface.height
-            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight0 : 0) }
-            GradientStop { position: 0.42; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight1 : 0) }
-            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight2 : 0) }
+    Repeater {
+        model: surface.ready && surface.look.highlight ? 1 : 0
+        Outline {
+            edge: surface.ready ? surface.look.highlightWidth : 1.2
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0
+                x2: surface.width; y2: surface.height
+                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight0 : 0) }
+                GradientStop { position: 0.42; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight1 : 0) }
+                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, surface.ready ? surface.look.highlight2 : 0) }
+            }
         }
     }
 }

@@ -423,6 +423,42 @@ TEST_F(IslandRootTest, SurfaceFollowsItsLookSettingsAtOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return glass() != before; }, 1000));
 }
 
+// A gradient look paints its gradient at once, and a one-colour look after
+// it paints that colour alone (a translucent one: an opaque colour at rest
+// is painted by another layer, over a fill that could keep the gradient).
+TEST_F(IslandRootTest, SurfaceShowsAGradientAndThenOneColourAgain)
+{
+    const QSize size(200, 34);
+    show(size);
+    ASSERT_TRUE(shows("backing"));
+    const auto ends = [&] {
+        const QImage shot = view->grabWindow();
+        return std::pair{shot.pixelColor(20, size.height() / 2), shot.pixelColor(size.width() - 20, size.height() / 2)};
+    };
+    model.updateSettings([](TarvioSettings& s) {
+        s.customIslandFill = true;
+        s.customIslandFillStyle = QStringLiteral("Gradient");
+        s.customIslandFillColor = QStringLiteral("#FF0000");
+        s.customIslandFillColor2 = QStringLiteral("#0000FF");
+        s.customIslandFillAngle = 0;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto [left, right] = ends();
+        return left.red() > 150 && left.blue() < 100 && right.blue() > 150 && right.red() < 100;
+    }, 1000)) << "the gradient does not show";
+
+    model.updateSettings([](TarvioSettings& s) {
+        s.customIslandFillStyle = QStringLiteral("Solid");
+        s.customIslandFillColor = QStringLiteral("#00FF00");
+        s.customIslandFillOpacity = 0.9;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto [left, right] = ends();
+        return left.green() > 200 && left.red() < 60 && left.blue() < 60 && right.green() > 200 && right.red() < 60
+            && right.blue() < 60;
+    }, 1000)) << "the gradient stays over the one colour";
+}
+
 TEST_F(IslandRootTest, BeginHomeEditingInItsOrder)
 {
     QStringList seen;
