@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tarvio.Ui
@@ -6,6 +5,8 @@ import Tarvio.System
 
 // The quick camera mirror: a button at rest; open, the picture (or the
 // no-access layer) with its four round controls and the photo message.
+// Not ComponentBehavior: Bound: the Loader builds its inline component in a
+// context of its own, which Qt refuses for a bound component.
 IslandCard {
     id: root
     objectName: "cameraCard"

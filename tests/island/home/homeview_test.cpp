@@ -208,6 +208,27 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     EXPECT_TRUE(root.panel()->showVolume());
 }
 
+// Nothing grants camera access yet, so the test turns the picture layer on
+// itself: the layer must build, and its coming and going reach the area.
+TEST_F(HomeViewTest, CameraCardMakesItsPictureLayerAndReportsIt)
+{
+    show(QStringList{"camera"});
+    areas.system.cards().openCameraMirror();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("cameraControls")) != nullptr; }, 2000));
+    QQuickItem* preview = find(QStringLiteral("cameraPreview"));
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(areas.system.cameraMirrorVisible());
+
+    preview->setProperty("active", true);
+    EXPECT_EQ(preview->property("status").toInt(), 1) << "Loader.Ready";
+    EXPECT_TRUE(preview->property("item").value<QObject*>());
+    EXPECT_TRUE(areas.system.cameraMirrorVisible());
+
+    preview->setProperty("active", false);
+    EXPECT_EQ(preview->property("status").toInt(), 0) << "Loader.Null";
+    EXPECT_FALSE(areas.system.cameraMirrorVisible());
+}
+
 TEST_F(HomeViewTest, EditModeAndEmptyGrid)
 {
     show(QStringList{"media", "weather", "camera", "battery"});
