@@ -79,8 +79,8 @@ IslandCard {
         }
     }
 
-    // Without camera access (or a capture device): the slashed camera and
-    // the request.
+    // Without camera access (on Linux: no capture device that opens): the
+    // slashed camera and the button that asks again, say after a plug-in.
     Column {
         objectName: "cameraNoAccess"
         anchors.centerIn: parent

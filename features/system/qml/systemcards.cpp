@@ -6,6 +6,7 @@
 #include "features/system/systemmodule.h"
 #include "model/homewidget.h"
 #include "model/localizer.h"
+#include "platform/permissions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,16 +88,33 @@ QVariantMap SystemCards::volume() const
 
 void SystemCards::volumeSliderMoved(double level) { m_system.hudState().setVolume(level); }
 
-void SystemCards::requestCameraAccess()
-{
-    // No capture session is built in: the answer is no, and the card keeps
-    // its no-access layer.
-}
+void SystemCards::requestCameraAccess() { readCameraAccess(); }
 
 void SystemCards::openCameraMirror()
 {
     assign(m_cameraOpen, true);
-    cameraPreviewShown(m_cameraAuthorized);
+    // A device plugged in or removed since the last look counts.
+    readCameraAccess();
+}
+
+void SystemCards::readCameraAccess()
+{
+    const auto answered = [this](bool authorized) {
+        if (m_cameraAuthorized != authorized) {
+            m_cameraAuthorized = authorized;
+            Q_EMIT changed();
+        }
+        // A mirror closed before the answer holds no picture.
+        cameraPreviewShown(m_cameraOpen && authorized);
+    };
+    Permissions* permissions = m_system.platform().permissions;
+    if (!permissions)
+        return answered(false);
+    std::weak_ptr<bool> alive = m_alive;
+    permissions->readDeviceAuthorized(Permissions::Device::camera, [alive, answered](bool authorized) {
+        if (alive.lock())
+            answered(authorized);
+    });
 }
 
 void SystemCards::cameraControlClicked(const QString& action)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 namespace tarvio {
@@ -68,9 +69,11 @@ public:
     Q_INVOKABLE QString translate(const QString& english) const;
     // The volume card's slider applies every step.
     Q_INVOKABLE void volumeSliderMoved(double level);
-    // Asks for the camera; without a capture device the answer is no.
+    // Reads the camera permission afresh (Linux asks nobody: a capture
+    // device that opens); without the permissions service the answer is no.
     Q_INVOKABLE void requestCameraAccess();
-    // The camera card's button: the mirror opens, its picture only with access.
+    // The camera card's button: the mirror opens at once, its picture once
+    // the permission says yes.
     Q_INVOKABLE void openCameraMirror();
     // The four round controls: "photo", "mirror", "gallery", "close".
     Q_INVOKABLE void cameraControlClicked(const QString& action);
@@ -94,6 +97,7 @@ Q_SIGNALS:
 private:
     void bump();
     void showCameraPhotoFeedback(const QString& message, bool isError);
+    void readCameraAccess();
     template <typename T>
     void assign(T& field, const T& value)
     {
@@ -115,6 +119,8 @@ private:
     QString m_cameraPhotoFeedback;
     bool m_cameraPhotoFeedbackIsError = false;
     ClockTask m_cameraFeedback;
+    // A permission answer that comes after the cards are gone is dropped.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace tarvio

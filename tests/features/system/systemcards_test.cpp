@@ -7,12 +7,14 @@
 #include "model/localizer.h"
 #include "platform/fake/fakeclock.h"
 #include "platform/fake/fakeoutputaudio.h"
+#include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 using namespace tarvio;
 using namespace tarvio::systemcards;
@@ -45,6 +47,7 @@ protected:
         SystemModule::Platform p;
         p.outputAudio = &audio;
         p.powerSource = &power;
+        p.permissions = &permissions;
         p.saveCameraPhoto = [this](const QByteArray& image) {
             saved << image.size();
             return saves;
@@ -57,6 +60,7 @@ protected:
     FakeIslandContext island;
     FakeOutputAudio audio;
     FakePowerSource power;
+    FakePermissions permissions;
     QList<qsizetype> saved;
     bool saves = true;
     SystemModule system{clock, defaults, island, platform()};
@@ -123,6 +127,68 @@ TEST_F(SystemCardsTest, MirrorOpensClosesAndTellsTheAreaWhileItsPictureShows)
     cards.closeCameraMirror();
     EXPECT_FALSE(cards.cameraOpen());
     EXPECT_FALSE(system.cameraMirrorVisible());
+}
+
+TEST_F(SystemCardsTest, EachOpeningReadsTheCameraPermissionAfresh)
+{
+    QSignalSpy changed(&cards, &SystemCards::changed);
+    permissions.camera = true;
+    cards.openCameraMirror();
+    EXPECT_TRUE(cards.cameraAuthorized());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(system.cameraMirrorVisible()) << "the picture shows at once";
+
+    // The camera went while the mirror was closed.
+    cards.closeCameraMirror();
+    permissions.camera = false;
+    changed.clear();
+    cards.openCameraMirror();
+    EXPECT_EQ(permissions.reads, 2);
+    EXPECT_FALSE(cards.cameraAuthorized());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(system.cameraMirrorVisible());
+}
+
+TEST_F(SystemCardsTest, RefusedCameraKeepsNoAccessUntilTheRequestFindsOne)
+{
+    QSignalSpy changed(&cards, &SystemCards::changed);
+    cards.openCameraMirror();
+    cards.requestCameraAccess();
+    EXPECT_EQ(permissions.reads, 2);
+    EXPECT_FALSE(cards.cameraAuthorized());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(system.cameraMirrorVisible());
+
+    permissions.camera = true; // plugged in
+    cards.requestCameraAccess();
+    EXPECT_TRUE(cards.cameraAuthorized());
+    EXPECT_TRUE(system.cameraMirrorVisible());
+}
+
+TEST(SystemCardsLateAnswer, AClosedMirrorShowsNoPictureAndGoneCardsHearNothing)
+{
+    FakeClock clock;
+    MemoryDefaults defaults;
+    FakeIslandContext island;
+    FakePermissions permissions;
+    permissions.camera = true;
+    permissions.answerLater = true;
+    SystemModule::Platform platform;
+    platform.permissions = &permissions;
+    auto system = std::make_unique<SystemModule>(clock, defaults, island, platform);
+    SystemCards& cards = system->cards();
+
+    cards.openCameraMirror();
+    EXPECT_FALSE(cards.cameraAuthorized()) << "no answer yet";
+    cards.closeCameraMirror();
+    permissions.answer();
+    EXPECT_TRUE(cards.cameraAuthorized());
+    EXPECT_FALSE(system->cameraMirrorVisible());
+
+    cards.openCameraMirror();
+    ASSERT_EQ(permissions.pendingCount(), 1u);
+    system.reset();
+    permissions.answer();
 }
 
 TEST_F(SystemCardsTest, CameraMessagesAndTheirEnd)

@@ -10,6 +10,7 @@
 #include "features/shelf/shelfmodule.h"
 #include "features/clipboard/clipboardmodule.h"
 #include "platform/fake/fakeclock.h"
+#include "platform/fake/fakepermissions.h"
 #include "platform/fake/fakepowersource.h"
 #include "platform/fake/memorydefaults.h"
 #include "tests/support/tempfolder.h"
@@ -128,12 +129,13 @@ protected:
     MemoryDefaultsDomains domains;
     FakeClock clock;
     FakePowerSource power;
+    FakePermissions permissions;
     ImageArtwork artwork;
     AppModel model{domains, clock, folder.paths(), services()};
     ShelfModule shelf{clock, model};
     ClipboardModule clipboard{clock, folder.paths(), model, {}};
     UiKit kit{clock};
-    test::AreaModules areas{model, {.powerSource = &power}, {}, {.artwork = &artwork}};
+    test::AreaModules areas{model, {.powerSource = &power, .permissions = &permissions}, {}, {.artwork = &artwork}};
     IslandRootModel root{model, areas.system, clock};
     std::unique_ptr<QQuickView> view;
 };
@@ -208,23 +210,22 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     EXPECT_TRUE(root.panel()->showVolume());
 }
 
-// Nothing grants camera access yet, so the test turns the picture layer on
-// itself: the layer must build, and its coming and going reach the area.
+// With the camera allowed the picture layer must build, and its coming and
+// going reach the area.
 TEST_F(HomeViewTest, CameraCardMakesItsPictureLayerAndReportsIt)
 {
+    permissions.camera = true;
     show(QStringList{"camera"});
     areas.system.cards().openCameraMirror();
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("cameraControls")) != nullptr; }, 2000));
     QQuickItem* preview = find(QStringLiteral("cameraPreview"));
     ASSERT_TRUE(preview);
-    EXPECT_FALSE(areas.system.cameraMirrorVisible());
-
-    preview->setProperty("active", true);
     EXPECT_EQ(preview->property("status").toInt(), 1) << "Loader.Ready";
     EXPECT_TRUE(preview->property("item").value<QObject*>());
+    EXPECT_FALSE(find(QStringLiteral("cameraNoAccess")));
     EXPECT_TRUE(areas.system.cameraMirrorVisible());
 
-    preview->setProperty("active", false);
+    areas.system.cards().cameraControlClicked(QStringLiteral("close"));
     EXPECT_EQ(preview->property("status").toInt(), 0) << "Loader.Null";
     EXPECT_FALSE(areas.system.cameraMirrorVisible());
 }
