@@ -38,20 +38,24 @@ Item {
                 item.extent = Qt.binding(() => Qt.size(root.surfaceRect.width, root.surfaceRect.height))
             }
         }
-        Item {
+        // Made only while shown: a hidden rounded rectangle is still drawn
+        // anew at each change of its size, every frame of a move.
+        Loader {
             anchors.fill: parent
-            visible: faces.status !== Loader.Ready
-            clip: !root.allCorners
-            // Hanging from the screen edge, the rounded top corners lie above
-            // the surface and are clipped away: one shape, so no seam.
-            Rectangle {
-                x: 0
-                y: root.allCorners ? 0 : -root.cornerRadius
-                width: parent.width
-                height: parent.height - y
-                color: "black"
-                radius: root.cornerRadius
-                antialiasing: true
+            active: faces.status !== Loader.Ready
+            sourceComponent: Item {
+                clip: !root.allCorners
+                // Hanging from the screen edge, the rounded top corners lie
+                // above the surface and are clipped away: one shape, so no seam.
+                Rectangle {
+                    x: 0
+                    y: root.allCorners ? 0 : -root.cornerRadius
+                    width: parent.width
+                    height: parent.height - y
+                    color: "black"
+                    radius: root.cornerRadius
+                    antialiasing: true
+                }
             }
         }
     }
