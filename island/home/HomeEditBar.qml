@@ -87,6 +87,8 @@ Rectangle {
                 padding: 5
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 onClosed: AppModel.transientInteraction = false
+                // The bar goes with edit mode, its open menu with it, unclosed.
+                Component.onDestruction: if (visible) AppModel.transientInteraction = false
                 background: Rectangle {
                     radius: 8
                     color: "#242426"

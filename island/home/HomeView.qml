@@ -33,36 +33,42 @@ Item {
         anchors.bottom: bar.top
         anchors.bottomMargin: 5
 
-        IslandCard {
-            objectName: "homeEmpty"
-            anchors.fill: parent
-            visible: root.widgets.length === 0
-            Column {
-                anchors.centerIn: parent
-                width: parent.width - 32
-                spacing: 8
-                Symbol {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "square.grid.2x2"
-                    size: 24
-                    color: root.muted
-                }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: HomeCards.translate("Your space")
-                    color: "white"
-                    font: Kit.font(12, Font.DemiBold)
-                    textFormat: Text.PlainText
-                }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: HomeCards.translate("Choose widgets in Home settings.")
-                    color: root.muted
-                    font: Kit.font(10)
-                    textFormat: Text.PlainText
+        // The empty state (as the edit bar below) is made only while it shows:
+        // hidden, its nodes would still be walked at every frame the panel
+        // moves. A repeater of one keeps its place in the stack; on Qt 6.4 a
+        // loader makes nothing from a component of this bound file.
+        Repeater {
+            model: root.widgets.length === 0 ? 1 : 0
+            IslandCard {
+                objectName: "homeEmpty"
+                anchors.fill: parent
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 32
+                    spacing: 8
+                    Symbol {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "square.grid.2x2"
+                        size: 24
+                        color: root.muted
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: HomeCards.translate("Your space")
+                        color: "white"
+                        font: Kit.font(12, Font.DemiBold)
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: HomeCards.translate("Choose widgets in Home settings.")
+                        color: root.muted
+                        font: Kit.font(10)
+                        textFormat: Text.PlainText
+                    }
                 }
             }
         }
@@ -144,9 +150,9 @@ Item {
                 }
             }
         }
-        HomeEditBar {
-            visible: root.editing
-            anchors.centerIn: parent
+        Repeater {
+            model: root.editing ? 1 : 0
+            HomeEditBar { anchors.centerIn: parent }
         }
     }
 }

@@ -5,8 +5,8 @@ import Tarvio.System
 
 // The quick camera mirror: a button at rest; open, the picture (or the
 // no-access layer) with its four round controls and the photo message.
-// Not ComponentBehavior: Bound: the Loader builds its inline component in a
-// context of its own, which Qt refuses for a bound component.
+// Not ComponentBehavior: Bound: the Loaders build their inline components in a
+// context of their own, which Qt refuses for a bound component.
 IslandCard {
     id: root
     objectName: "cameraCard"
@@ -79,93 +79,102 @@ IslandCard {
         }
     }
 
+    // The layers below are made only while they show: hidden, their nodes
+    // would still be walked at every frame the panel moves.
+
     // Without camera access (on Linux: no capture device that opens): the
     // slashed camera and the button that asks again, say after a plug-in.
-    Column {
-        objectName: "cameraNoAccess"
+    Loader {
         anchors.centerIn: parent
-        visible: root.open && !SystemCards.cameraAuthorized
-        spacing: 9
-        Symbol {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "video.slash.fill"
-            size: 23
-            color: Qt.rgba(1, 1, 1, 0.45)
-        }
-        IslandPillButton {
-            objectName: "cameraAllow"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: SystemCards.translate("Allow camera")
-            color: "#30d158"
-            filled: true
-            onClicked: SystemCards.requestCameraAccess()
+        active: root.open && !SystemCards.cameraAuthorized
+        sourceComponent: Column {
+            objectName: "cameraNoAccess"
+            spacing: 9
+            Symbol {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "video.slash.fill"
+                size: 23
+                color: Qt.rgba(1, 1, 1, 0.45)
+            }
+            IslandPillButton {
+                objectName: "cameraAllow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: SystemCards.translate("Allow camera")
+                color: "#30d158"
+                filled: true
+                onClicked: SystemCards.requestCameraAccess()
+            }
         }
     }
 
-    Row {
-        objectName: "cameraControls"
-        visible: root.open
+    Loader {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 6
-        spacing: 7
-        Repeater {
-            model: [
-                { symbol: "photo.on.rectangle", fill: Qt.rgba(0, 0, 0, 0.32), tip: "Camera photos", action: "gallery" },
-                { symbol: "camera.shutter.button", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Take photo", action: "photo" },
-                { symbol: "arrow.left.arrow.right", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Mirror camera", action: "mirror" },
-                { symbol: "xmark", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Close", action: "close" }
-            ]
-            IslandPressButton {
-                id: control
-                required property var modelData
-                objectName: "camera_" + modelData.action
-                hoverEnabled: true
-                IslandToolTip {
-                    visible: parent.hovered
-                    text: SystemCards.translate(modelData.tip)
-                    delay: 600
-                }
-                onClicked: SystemCards.cameraControlClicked(modelData.action)
-                contentItem: Rectangle {
-                    implicitWidth: 31
-                    implicitHeight: 31
-                    radius: 15.5
-                    color: control.modelData.fill
-                    Symbol { anchors.centerIn: parent; name: control.modelData.symbol; size: 12 }
+        active: root.open
+        sourceComponent: Row {
+            objectName: "cameraControls"
+            spacing: 7
+            Repeater {
+                model: [
+                    { symbol: "photo.on.rectangle", fill: Qt.rgba(0, 0, 0, 0.32), tip: "Camera photos", action: "gallery" },
+                    { symbol: "camera.shutter.button", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Take photo", action: "photo" },
+                    { symbol: "arrow.left.arrow.right", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Mirror camera", action: "mirror" },
+                    { symbol: "xmark", fill: Qt.rgba(1, 1, 1, 0.15), tip: "Close", action: "close" }
+                ]
+                IslandPressButton {
+                    id: control
+                    required property var modelData
+                    objectName: "camera_" + modelData.action
+                    hoverEnabled: true
+                    IslandToolTip {
+                        visible: parent.hovered
+                        text: SystemCards.translate(modelData.tip)
+                        delay: 600
+                    }
+                    onClicked: SystemCards.cameraControlClicked(modelData.action)
+                    contentItem: Rectangle {
+                        implicitWidth: 31
+                        implicitHeight: 31
+                        radius: 15.5
+                        color: control.modelData.fill
+                        Symbol { anchors.centerIn: parent; name: control.modelData.symbol; size: 12 }
+                    }
                 }
             }
         }
     }
 
-    Rectangle {
-        objectName: "cameraMessage"
-        readonly property string message: SystemCards.cameraPhotoFeedback
-        visible: message.length > 0
+    Loader {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        height: 28
-        width: messageRow.implicitWidth + 20
-        radius: 14
-        color: Qt.rgba(0, 0, 0, 0.72)
-        border.width: 0.7
-        border.color: Qt.rgba(1, 1, 1, 0.12)
-        Row {
-            id: messageRow
-            anchors.centerIn: parent
-            spacing: 5
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: SystemCards.cameraPhotoFeedbackIsError ? "exclamationmark.circle.fill" : "checkmark.circle.fill"
-                size: 10
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: SystemCards.translate(parent.parent.message)
-                color: "white"
-                font: Kit.font(10, Font.DemiBold)
-                textFormat: Text.PlainText
+        active: SystemCards.cameraPhotoFeedback.length > 0
+        sourceComponent: Rectangle {
+            objectName: "cameraMessage"
+            readonly property string message: SystemCards.cameraPhotoFeedback
+            height: 28
+            width: messageRow.implicitWidth + 20
+            radius: 14
+            color: Qt.rgba(0, 0, 0, 0.72)
+            border.width: 0.7
+            border.color: Qt.rgba(1, 1, 1, 0.12)
+            Row {
+                id: messageRow
+                anchors.centerIn: parent
+                spacing: 5
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: SystemCards.cameraPhotoFeedbackIsError ? "exclamationmark.circle.fill" : "checkmark.circle.fill"
+                    size: 10
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: SystemCards.translate(parent.parent.message)
+                    color: "white"
+                    font: Kit.font(10, Font.DemiBold)
+                    textFormat: Text.PlainText
+                }
             }
         }
     }

@@ -29,6 +29,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
 
@@ -208,6 +210,52 @@ TEST_F(HomeViewTest, PlayerCardFollowsThePlayingTrack)
     ASSERT_TRUE(volume);
     QMetaObject::invokeMethod(volume, "clicked");
     EXPECT_TRUE(root.panel()->showVolume());
+}
+
+// Only the layout that shows exists; each one made anew fills the card as
+// before, whichever way the source comes and goes.
+TEST_F(HomeViewTest, PlayerCardSwitchesBetweenNothingPlayingAndPlaying)
+{
+    const auto count = [this](const char* name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            n += at->objectName() == QLatin1String(name) ? 1 : 0;
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(view->rootObject());
+        return n;
+    };
+    MediaSnapshot playing;
+    playing.bundleIdentifier = QStringLiteral("org.example.Player");
+    playing.title = QStringLiteral("Night Drive");
+    playing.playing = true;
+    playing.durationMicros = 245e6;
+    playing.elapsedTimeMicros = 73e6;
+    show(QStringList{"media"});
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(find(QStringLiteral("mediaEmpty"))) << round;
+        EXPECT_EQ(count("mediaPlaying"), 0) << round;
+
+        areas.media.apply(playing);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("mediaPlaying")) != nullptr; }, 2000)) << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return count("mediaEmpty") == 0; }, 2000)) << round;
+        QQuickItem* card = find(QStringLiteral("mediaCard"));
+        QQuickItem* layout = find(QStringLiteral("mediaPlaying"));
+        ASSERT_TRUE(card);
+        EXPECT_DOUBLE_EQ(layout->width(), card->width() - 24) << "the layout fills the card within its margins";
+        EXPECT_DOUBLE_EQ(layout->height(), card->height() - 24);
+        EXPECT_EQ(find(QStringLiteral("mediaCardTitle"))->property("text").toString(), QStringLiteral("Night Drive"));
+        EXPECT_TRUE(find(QStringLiteral("mediaTransport1")));
+
+        areas.media.apply(MediaSnapshot{});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("mediaEmpty")) != nullptr; }, 2000)) << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return count("mediaPlaying") == 0; }, 2000)) << round;
+        QQuickItem* empty = find(QStringLiteral("mediaEmpty"));
+        const QPointF centre = empty->mapToItem(card, QPointF(empty->width() / 2, empty->height() / 2));
+        EXPECT_NEAR(centre.x(), card->width() / 2, 1) << "the empty state is centred in the card";
+        EXPECT_NEAR(centre.y(), card->height() / 2, 1);
+    }
 }
 
 // With the camera allowed the picture layer must build, and its coming and

@@ -38,6 +38,12 @@ Item {
             tryCompare(IslandRootModel.panel, "editingHome", true)
             waitForRendering(view)
         }
+        // The menu is the bar's, which the view makes only in edit mode.
+        function addMenu() {
+            const menu = findChild(find("homeEditBar"), "homeAddMenu")
+            verify(menu !== null, "no homeAddMenu")
+            return menu
+        }
         function centre(item) { return item.mapToItem(view, item.width / 2, item.height / 2) }
         function drag(fromName, toName) {
             const from = centre(find(fromName))
@@ -50,7 +56,7 @@ Item {
         }
 
         function test_customizeAndDone() {
-            verify(!find("homeEditBar").visible)
+            verify(findChild(view, "homeEditBar") === null, "the bar is made for edit mode only")
             enterEditing()
             verify(find("homeEditBar").visible)
             verify(find("homeRemove_weather").visible)
@@ -58,6 +64,19 @@ Item {
             mouseClick(find("homeDone"))
             tryCompare(IslandRootModel.panel, "editingHome", false)
             verify(!find("homeRemove_weather").visible)
+            tryVerify(() => findChild(view, "homeEditBar") === null)
+        }
+
+        // Edit mode ended from elsewhere takes the open menu with the bar,
+        // and the hold the menu put on the island.
+        function test_leavingEditModeWithTheMenuOpenReleasesTheHold() {
+            enterEditing()
+            mouseClick(find("homeAddWidget"))
+            tryCompare(addMenu(), "opened", true)
+            verify(AppModel.transientInteraction)
+            IslandRootModel.panel.editingHome = false
+            tryVerify(() => findChild(view, "homeEditBar") === null)
+            tryCompare(AppModel, "transientInteraction", false)
         }
 
         function test_removeTakesTheCardAway() {
@@ -138,7 +157,7 @@ Item {
         function test_addWidgetAppendsAtTheEnd() {
             enterEditing()
             mouseClick(find("homeAddWidget"))
-            const menu = find("homeAddMenu")
+            const menu = addMenu()
             tryCompare(menu, "opened", true)
             const entry = findChild(menu.contentItem, "homeAdd_notes")
             verify(entry !== null)
