@@ -16,7 +16,11 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/sysmacros.h>
+#endif
 
 namespace tarvio {
 
@@ -52,12 +56,37 @@ bool hasControlOrFormat(const QString& text)
     return false;
 }
 
-std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
+// Device and inode name a file across renames; the birth time tells a file
+// apart from a later one that was given the same, freed inode. 0: unknown.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint64 birthNs = 0;
+
+    bool matches(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode
+            && (birthNs == 0 || other.birthNs == 0 || birthNs == other.birthNs);
+    }
+};
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const QByteArray name = QFile::encodeName(path);
+#if defined(__linux__)
+    struct statx st {};
+    if (::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) != 0)
         return std::nullopt;
-    return std::pair<quint64, quint64>(quint64(st.st_dev), quint64(st.st_ino));
+    FileIdentity identity{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0};
+    if (st.stx_mask & STATX_BTIME)
+        identity.birthNs = quint64(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
+    return identity;
+#else
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), 0};
+#endif
 }
 
 QString normalised(const QString& path)
@@ -202,9 +231,11 @@ std::optional<QByteArray> AppLauncherStore::bookmarkFor(const QString& path) con
     const auto identity = fileIdentity(path);
     if (!identity)
         return std::nullopt;
-    return (desktopId(path) + QLatin1Char('\n') + QString::number(identity->first) + QLatin1Char(':')
-            + QString::number(identity->second))
-        .toUtf8();
+    QString text = desktopId(path) + QLatin1Char('\n') + QString::number(identity->device) + QLatin1Char(':')
+        + QString::number(identity->inode);
+    if (identity->birthNs != 0)
+        text += QLatin1Char(':') + QString::number(identity->birthNs);
+    return text.toUtf8();
 }
 
 std::optional<QString> AppLauncherStore::pathForDesktopId(const QString& id) const
@@ -227,13 +258,21 @@ std::optional<QString> AppLauncherStore::resolveBookmark(const QByteArray& bookm
         return std::nullopt;
     const QString id = text.left(newline);
     const QStringList parts = text.mid(newline + 1).split(QLatin1Char(':'));
-    bool devOk = false, inoOk = false;
-    const auto wanted = parts.size() == 2
-        ? std::pair<quint64, quint64>(parts[0].toULongLong(&devOk), parts[1].toULongLong(&inoOk))
-        : std::pair<quint64, quint64>();
-    if (!devOk || !inoOk)
+    // Older bookmarks carry no birth time.
+    if (parts.size() != 2 && parts.size() != 3)
         return std::nullopt;
-    const auto same = [&wanted](const QString& path) { return fileIdentity(path) == wanted; };
+    FileIdentity wanted;
+    bool ok[3] = {false, false, true};
+    wanted.device = parts[0].toULongLong(&ok[0]);
+    wanted.inode = parts[1].toULongLong(&ok[1]);
+    if (parts.size() == 3)
+        wanted.birthNs = parts[2].toULongLong(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return std::nullopt;
+    const auto same = [&wanted](const QString& path) {
+        const auto identity = fileIdentity(path);
+        return identity && identity->matches(wanted);
+    };
     // The entry by its id first, then the same file under another name.
     if (const auto byId = pathForDesktopId(id); byId && same(*byId))
         return byId;

@@ -21,7 +21,7 @@ struct PinnedApplication {
     QUuid id;
     QString path;                            // absolute, links resolved; never updated
     std::optional<QString> bundleIdentifier; // the desktop id
-    std::optional<QByteArray> bookmark;      // "<desktop id>\n<device>:<inode>"
+    std::optional<QByteArray> bookmark;      // "<desktop id>\n<device>:<inode>[:<birth ns>]"
     bool operator==(const PinnedApplication&) const = default;
 };
 

@@ -336,6 +336,31 @@ TEST_F(LauncherFixture, ResolutionTriesBookmarkThenPathThenDesktopId)
     EXPECT_EQ(store->resolvedPath(app), reinstalled);
 }
 
+// A file system hands a freed inode to the next file; the birth time keeps
+// the bookmark from taking that file for the pinned one. Bookmarks written
+// before the birth time was kept still resolve.
+TEST_F(LauncherFixture, TheBookmarkTellsARecycledInodeFromTheOriginal)
+{
+    const QString original = entry(QStringLiteral("user/applications/org.example.Player.desktop"));
+    auto store = makeStore();
+    ASSERT_TRUE(store->add({original}));
+    const PinnedApplication app = store->applications().front();
+    const QList<QByteArray> lines = app.bookmark->split('\n');
+    const QList<QByteArray> fields = lines[1].split(':');
+    ASSERT_EQ(fields.size(), 3) << "the test's file system keeps no birth times";
+
+    const QString moved = temp.file(QStringLiteral("user/applications/player2.desktop"));
+    ASSERT_TRUE(QFile::rename(original, moved));
+
+    PinnedApplication older = app;
+    older.bookmark = lines[0] + '\n' + fields[0] + ':' + fields[1];
+    EXPECT_EQ(store->resolvedPath(older), moved);
+
+    PinnedApplication recycled = app;
+    recycled.bookmark = lines[0] + '\n' + fields[0] + ':' + fields[1] + ':' + QByteArray::number(fields[2].toULongLong() + 1);
+    EXPECT_FALSE(store->resolvedPath(recycled)); // neither the path nor the id answers
+}
+
 TEST_F(LauncherFixture, ADeletedApplicationKeepsItsNameAndCannotOpen)
 {
     const QString path = temp.write(QStringLiteral("user/applications/gone-app.desktop"),
