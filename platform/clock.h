@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -35,10 +37,21 @@ public:
     {
         cancel();
         m_clock = &clock;
+        m_due = clock.monotonicSeconds() + std::max(seconds, 0.0);
         m_id = clock.after(seconds, [this, fn = std::move(fn)] {
             m_id = 0;
             fn();
         });
+    }
+    // Starts it again only where the new call would come more than `slack`
+    // seconds from the pending one: a deadline moved at every frame then
+    // keeps one timer instead of making a new one per frame.
+    void moveTo(Clock& clock, double seconds, double slack, std::function<void()> fn)
+    {
+        const double due = clock.monotonicSeconds() + std::max(seconds, 0.0);
+        if (isActive() && m_clock == &clock && std::abs(due - m_due) <= slack)
+            return;
+        start(clock, seconds, std::move(fn));
     }
     void repeat(Clock& clock, double seconds, std::function<void()> fn)
     {
@@ -57,6 +70,7 @@ public:
 private:
     Clock* m_clock = nullptr;
     Clock::TimerId m_id = 0;
+    double m_due = 0; // on the clock's monotonic time, for a one-off call
 };
 
 } // namespace tarvio

@@ -170,8 +170,8 @@ void IslandPanel::setCornerShape(double radius, bool allCorners, double animatio
 void IslandPanel::armRadiusDeadline(double remaining)
 {
     // No frames while hidden: the radius still lands.
-    m_radiusDeadline.start(*m_clock, std::max(remaining, 0.0) + IslandFrameAnimator::frameGrace,
-                           [this] { radiusTick(m_radiusStart + m_radiusSeconds); });
+    m_radiusDeadline.moveTo(*m_clock, std::max(remaining, 0.0) + IslandFrameAnimator::frameGrace,
+                            IslandFrameAnimator::deadlineSlack, [this] { radiusTick(m_radiusStart + m_radiusSeconds); });
 }
 
 void IslandPanel::stopRadiusTicks()

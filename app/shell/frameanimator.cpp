@@ -70,7 +70,7 @@ void IslandFrameAnimator::armDeadline(double remaining)
 {
     // A window that is hidden or not drawn gives no frames; the move then
     // ends on the clock instead of freezing short of its target.
-    m_deadline.start(m_clock, std::max(remaining, 0.0) + frameGrace, [this] {
+    m_deadline.moveTo(m_clock, std::max(remaining, 0.0) + frameGrace, deadlineSlack, [this] {
         if (m_transition)
             advance(m_transition->began + m_transition->duration);
     });

@@ -46,6 +46,9 @@ public:
     // How long past its end a move waits for display frames before it
     // finishes on the clock (a hidden window draws none).
     static constexpr double frameGrace = 0.1;
+    // How far that deadline may lie from its exact place before a frame
+    // moves it; well inside the grace.
+    static constexpr double deadlineSlack = 0.005;
 
 private:
     struct Transition {

@@ -51,3 +51,25 @@ TEST(ClockTaskTest, StartingAgainCancelsThePredecessor)
     clock.advance(5);
     EXPECT_EQ(fired, 10);
 }
+
+TEST(ClockTaskTest, MovingADeadlineKeepsItsCallUnlessItMovesPastTheSlack)
+{
+    FakeClock clock;
+    std::vector<double> fired;
+    ClockTask task;
+    const auto at = [&] { fired.push_back(clock.monotonicSeconds()); };
+    task.moveTo(clock, 1.0, 0.01, at);
+    clock.advance(0.5);
+    task.moveTo(clock, 0.505, 0.01, at); // due 1.005: within the slack, kept
+    clock.advance(0.501);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_DOUBLE_EQ(fired[0], 1.0);
+
+    task.moveTo(clock, 1.0, 0.01, at); // due 2.001
+    clock.advance(0.5);
+    task.moveTo(clock, 1.0, 0.01, at); // due 2.501: moved
+    clock.advance(1.0);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_NEAR(fired[1], 2.501, 1e-9);
+    EXPECT_EQ(clock.pendingCount(), 0u);
+}
