@@ -22,6 +22,12 @@ Item {
                                                                      : IslandRootModel.backing(extent.width, extent.height)
     readonly property var fade: IslandRootModel.revision < 0 ? undefined : IslandRootModel.crossFade(extent.width, extent.height)
     readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(extent.height)
+    // The open panel's place and the bands its own surface draws, worked out
+    // once per size: bound to the items' own geometry, which a frame changes
+    // a side at a time, the bands went through several sizes a frame and the
+    // panel's surface was shown and hidden again at each.
+    readonly property var panelPlace: IslandRootModel.revision < 0 ? undefined
+                                                                    : IslandRootModel.openPanel(extent.width, extent.height)
     // The backing's outline in this item, for windows without a compositor
     // whose visible shape must be cut to it.
     // Closed, the badges' room right of the pill is cut too.
@@ -96,10 +102,10 @@ Item {
         Component.onCompleted: if (open) made = true
         active: open || made
         visible: open
-        anchors.horizontalCenter: parent.horizontalCenter
         // Closed, it holds the open size: nothing hidden follows the window.
-        width: open ? Math.min(IslandRootModel.expandedWidth, faces.width) : IslandRootModel.expandedWidth
-        height: open ? Math.min(IslandRootModel.expandedHeight, faces.height) : IslandRootModel.expandedHeight
+        x: open ? faces.panelPlace.x : 0
+        width: open ? faces.panelPlace.width : IslandRootModel.expandedWidth
+        height: open ? faces.panelPlace.height : IslandRootModel.expandedHeight
         opacity: faces.fade.panelOpacity
         enabled: open && faces.fade.panelTakesClicks
         source: "ExpandedPanel.qml"
@@ -107,6 +113,7 @@ Item {
             item.open = Qt.binding(() => panel.open)
             item.resting = Qt.binding(() => faces.resting)
             item.backing = backing
+            item.uncovered = Qt.binding(() => faces.panelPlace.bands)
         }
     }
 

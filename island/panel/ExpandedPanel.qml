@@ -36,20 +36,9 @@ Item {
     property Item backing: null
     // How wide a band at each side of the panel the backing's outline does
     // not cover yet (its shoulders still wider, the badges' room not yet
-    // gone); -1 while the two outlines differ in more than that.
-    readonly property real uncovered: {
-        const b = root.backing
-        if (!b || !b.panel || b.continuousCorners || b.attached !== own.attached || b.radius > own.radius
-                || b.height < root.height)
-            return -1
-        const body = (w, shoulder) => own.attached ? Math.min(w * 0.25, Math.max(0, shoulder)) : 0
-        const offset = b.x - (root.parent ? root.parent.x : 0)
-        const left = offset + body(b.width, b.shoulder)
-        const right = root.width - (offset + b.width - body(b.width, b.shoulder))
-        const inset = Math.max(left, right) - body(root.width, own.shoulder)
-        // The band takes in the backing's corner too.
-        return inset > 0.01 ? Math.min(root.width / 2, inset + body(root.width, own.shoulder) + b.radius) : 0
-    }
+    // gone); -1 while the two outlines differ in more than that (set by the
+    // faces, which work it out with the backing's shape).
+    property real uncovered: -1
     // Over a uniform look the panel's own surface would draw the backing's
     // pixels again, in every frame of a move and in a second smoothing pass
     // at its end: it is drawn only in the bands the backing leaves.
@@ -138,19 +127,69 @@ Item {
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 
+        // Still content inside a moving outline is drawn once into a
+        // picture, and each frame of the move draws that one picture at the
+        // panel's opacity instead of every card, text and symbol again. At
+        // rest it draws itself as it is.
+        readonly property bool inMotion: root.open && (!root.resting || clipped.moving)
+        // The software renderer walks every node under each transform,
+        // clip and opacity a frame changes (the surface's place, the panel's
+        // cut and fade, the content's centring), hidden ones included: there
+        // the content leaves the scene once its picture is drawn, and the
+        // picture stays as it was drawn until the panel rests.
+        readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
+        property bool pictured: false
+        onInMotionChanged: clipped.pictured = false
+        onLaidOutChanged: clipped.retakePicture()
+        function keepPicture() {
+            if (!picture.item || picture.item.sourceItem !== content)
+                return
+            clipped.pictured = true
+            picture.item.sourceItem = standIn
+        }
+        function retakePicture() {
+            if (!picture.item)
+                return
+            clipped.pictured = false
+            picture.item.sourceItem = content
+            picture.item.scheduleUpdate()
+        }
+        Loader {
+            id: picture
+            objectName: "contentPicture"
+            active: clipped.inMotion && clipped.software
+            x: content.x
+            width: content.width
+            height: content.height
+            sourceComponent: ShaderEffectSource {
+                // Drawn once; a stand-in of the same size then takes the
+                // content's place as the source, and the picture stays.
+                live: false
+                hideSource: true
+                sourceItem: content
+                // Heard while the frame is drawn: the scene changes after it.
+                onScheduledUpdateCompleted: Qt.callLater(clipped.keepPicture)
+            }
+        }
+        Item {
+            id: standIn
+            width: content.width
+            height: content.height
+            visible: false
+        }
+
         // While the panel moves its content keeps the open size, centred,
         // and the moving outline reveals it: nothing inside is laid out
         // again at every frame. Still, it takes the panel's own size.
         Column {
+            id: content
+            objectName: "panelContent"
             x: Math.round((parent.width - width) / 2)
             width: clipped.laidOut.width
             height: clipped.laidOut.height
             spacing: 0
-            // Still content inside a moving outline is drawn once into a
-            // layer, and each frame of the move draws that one picture at
-            // the panel's opacity instead of every card, text and symbol
-            // again. At rest it draws itself as it is.
-            layer.enabled: root.open && (!root.resting || clipped.moving)
+            visible: !clipped.pictured
+            layer.enabled: clipped.inMotion && !clipped.software
 
             Item {
                 width: parent.width

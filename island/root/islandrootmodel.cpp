@@ -367,6 +367,18 @@ QVariantMap IslandRootModel::crossFade(double width, double height) const
             {QStringLiteral("panelTakesClicks"), f.panelTakesClicks}};
 }
 
+QVariantMap IslandRootModel::openPanel(double width, double height) const
+{
+    const islandroot::RootState s = state();
+    const QSizeF current(width, height);
+    const islandroot::Backing b = islandroot::backing(s, current, expandedHeight());
+    const islandroot::OpenPanelPlace p = islandroot::openPanelPlace(s, b, current, expandedSize());
+    return {{QStringLiteral("x"), p.x},
+            {QStringLiteral("width"), p.width},
+            {QStringLiteral("height"), p.height},
+            {QStringLiteral("bands"), p.bands}};
+}
+
 double IslandRootModel::morphProgress(double height) const { return islandroot::morphProgress(state(), height); }
 
 QVariantMap IslandRootModel::surfaceLook(bool panel) const

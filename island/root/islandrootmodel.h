@@ -98,6 +98,8 @@ public:
     // {reveal, showClosed, closedOpacity, closedX, closedWidth, closedHeight,
     //  panelOpacity, panelTakesClicks}
     Q_INVOKABLE QVariantMap crossFade(double width, double height) const;
+    // The open panel in faces of that size: {x, width, height, bands}.
+    Q_INVOKABLE QVariantMap openPanel(double width, double height) const;
     Q_INVOKABLE double morphProgress(double height) const;
     // The surface's layers for the panel's or the closed island's fill.
     Q_INVOKABLE QVariantMap surfaceLook(bool panel) const;

@@ -284,6 +284,26 @@ Backing backing(const RootState& s, QSizeF current, double expandedHeight)
     return b;
 }
 
+OpenPanelPlace openPanelPlace(const RootState& s, const Backing& b, QSizeF current, QSizeF expanded)
+{
+    OpenPanelPlace p;
+    p.width = std::min(expanded.width(), current.width());
+    p.height = std::min(expanded.height(), current.height());
+    p.x = std::floor((current.width() - p.width) / 2 + 0.5);
+    if (!b.panel || b.continuousCorners || b.radius > openPanelRadius || current.height() < p.height)
+        return p;
+    const auto body = [&](double width, double shoulder) {
+        return s.attached ? std::min(width * 0.25, std::max(0.0, shoulder)) : 0;
+    };
+    const double offset = b.x - p.x;
+    const double left = offset + body(b.width, b.shoulder);
+    const double right = p.width - (offset + b.width - body(b.width, b.shoulder));
+    const double inset = std::max(left, right) - body(p.width, openPanelShoulder);
+    // The band takes in the backing's corner too.
+    p.bands = inset > 0.01 ? std::min(p.width / 2, inset + body(p.width, openPanelShoulder) + b.radius) : 0;
+    return p;
+}
+
 double collapsedRefreshInterval(bool stopwatchRunning, std::optional<MiniActivity> active, bool pomodoro)
 {
     if (stopwatchRunning)

@@ -135,6 +135,22 @@ struct Backing {
 };
 Backing backing(const RootState& s, QSizeF current, double expandedHeight);
 
+// The open panel inside the faces: `expanded` wide and high at most and
+// centred on a whole pixel, over a backing that grows into its outline.
+struct OpenPanelPlace {
+    double x = 0;
+    double width = 0;
+    double height = 0;
+    // How wide a band at each side the backing leaves to the panel's own
+    // surface (its shoulders still wider, the badges' room not yet gone);
+    // -1 while the two outlines differ in more than such bands.
+    double bands = -1;
+};
+// The panel's own outline.
+inline constexpr double openPanelRadius = 28;
+inline constexpr double openPanelShoulder = 12.5;
+OpenPanelPlace openPanelPlace(const RootState& s, const Backing& b, QSizeF current, QSizeF expanded);
+
 // Period of the closed pill's redraw.
 double collapsedRefreshInterval(bool stopwatchRunning, std::optional<MiniActivity> active, bool pomodoro);
 

@@ -376,11 +376,91 @@ TEST_F(IslandRootTest, TheOpenPanelDrawsItsSurfaceOnlyWhereTheBackingLeavesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("panelSurfaceBand") == 2; }, 1000));
     EXPECT_EQ(drawn("panelSurface"), 0);
 
+    // Each step of a move, which sets the surface's sides one after the
+    // other, shows or hides the panel's surface and its bands only where the
+    // step itself changes them: passing through the sides' halfway states,
+    // they were shown and hidden again at every frame.
+    int toggles = 0;
+    std::function<void(QQuickItem*)> watch = [&](QQuickItem* at) {
+        if (at->objectName() == QLatin1String("panelSurface") || at->objectName() == QLatin1String("panelSurfaceBand"))
+            QObject::connect(at, &QQuickItem::visibleChanged, at, [&] { ++toggles; });
+        for (QQuickItem* child : at->childItems())
+            watch(child);
+    };
+    watch(view->rootObject());
+    int changes = 0;
+    std::pair<int, int> shown{drawn("panelSurface"), drawn("panelSurfaceBand")};
+    for (int step = 1; step <= 6; ++step) {
+        resize({open.width() * (6 + step) / 12, open.height() * (3 + step) / 9});
+        QCoreApplication::processEvents();
+        const std::pair<int, int> now{drawn("panelSurface"), drawn("panelSurfaceBand")};
+        changes += std::abs(now.first - shown.first) + std::abs(now.second - shown.second);
+        shown = now;
+    }
+    EXPECT_EQ(toggles, changes);
+    EXPECT_GT(changes, 0) << "the bands come and go on the way";
+
     model.updateSettings([](TarvioSettings& s) { s.liquidTouch = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("panelSurface") == 1; }, 1000)) << "glass over glass is not one layer";
     EXPECT_EQ(drawn("panelSurfaceBand"), 0);
     resize(open);
     EXPECT_EQ(drawn("panelSurface"), 1);
+}
+
+// With the software renderer the moving panel shows a picture of its
+// content, the content itself out of the scene, and the picture looks as the
+// content did; at rest the content draws itself again.
+TEST_F(IslandRootTest, TheMovingPanelShowsAPictureOfItsContent)
+{
+    const auto named = [this](const char* name) {
+        QQuickItem* out = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (at->objectName() == QLatin1String(name))
+                out = at;
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(view->rootObject());
+        return out;
+    };
+    // Pixels more than two levels apart. Text drawn into a picture is
+    // smoothed a little apart from text drawn straight on the surface.
+    const auto differing = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return qsizetype(-1);
+        qsizetype n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
+                    || std::abs(qBlue(p) - qBlue(q)) > 2;
+            }
+        return n;
+    };
+    model.setExpanded(true);
+    const QSize open = QSizeF(root.expandedWidth(), root.expandedHeight()).toSize();
+    show(open);
+    if (view->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "the picture is the software renderer's";
+    ASSERT_TRUE(shows("panelContent"));
+    QQuickItem* content = named("panelContent");
+    QQuickItem* picture = named("contentPicture");
+    ASSERT_TRUE(picture);
+    QTest::qWait(200);
+    const QImage still = view->grabWindow();
+
+    view->rootObject()->setProperty("resting", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !content->isVisible(); }, 2000))
+        << "the content leaves the scene once its picture is drawn";
+    EXPECT_TRUE(picture->property("item").value<QObject*>());
+    const QImage moving = view->grabWindow();
+    const qsizetype apart = differing(moving, still);
+    EXPECT_GE(apart, 0);
+    EXPECT_LT(apart, still.width() * still.height() / 100) << "the picture shows the content as it was";
+
+    view->rootObject()->setProperty("resting", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content->isVisible(); }, 2000));
+    EXPECT_FALSE(picture->property("item").value<QObject*>()) << "the picture goes at rest";
 }
 
 // At rest the surface's outline is smooth: along the diagonal through a

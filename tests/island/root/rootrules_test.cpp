@@ -305,6 +305,38 @@ TEST(BackingPlace, UnderThePillLeftOfTheBadgesCentredWhileThePanelOpens)
     EXPECT_DOUBLE_EQ(open.width, 967);
 }
 
+// The open panel sits inside the faces at most at its open size, centred on
+// a whole pixel; its own surface fills only the bands at its sides the
+// growing backing has not reached, worked out from the same size.
+TEST(OpenPanelPlace, CentredOnAWholePixelWithTheBandsTheBackingLeaves)
+{
+    RootState s;
+    s.notchHeight = 30;
+    s.isExpanded = true;
+    const QSizeF expanded(820, 530);
+    const auto place = [&](QSizeF current) { return openPanelPlace(s, backing(s, current, 530), current, expanded); };
+
+    const OpenPanelPlace capped = place({967.4, 560});
+    EXPECT_EQ(capped.x, 74) << "centred, rounded to a pixel";
+    EXPECT_EQ(capped.width, 820);
+    EXPECT_EQ(capped.height, 530);
+    EXPECT_EQ(capped.bands, 0) << "fully open, the backing has the panel's outline";
+
+    // Part way, the backing's shoulders (16.17) are still wider than the
+    // panel's (12.5): the band takes the difference, the panel's shoulder
+    // and the backing's corner (17.33).
+    const OpenPanelPlace growing = place({600, 300});
+    EXPECT_EQ(growing.x, 0);
+    EXPECT_EQ(growing.width, 600);
+    EXPECT_NEAR(growing.bands, 33.4956, 1e-3);
+
+    s.attached = false;
+    EXPECT_EQ(place({600, 300}).bands, 0) << "a floating island's outlines have no shoulders";
+    s.attached = true;
+    s.isExpanded = false;
+    EXPECT_EQ(place({600, 300}).bands, -1) << "a closing backing is not the panel's";
+}
+
 struct BackingCase {
     const char* name;
     std::function<void(RootState&)> setup;
