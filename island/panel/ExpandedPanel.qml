@@ -141,11 +141,12 @@ Item {
         property bool pictured: false
         onInMotionChanged: clipped.pictured = false
         onLaidOutChanged: clipped.retakePicture()
-        function keepPicture() {
-            if (!picture.item || picture.item.sourceItem !== content)
+        // Only the picture that was drawn, not one made since for a new move.
+        function keepPicture(drawn) {
+            if (!drawn || picture.item !== drawn || drawn.sourceItem !== content)
                 return
             clipped.pictured = true
-            picture.item.sourceItem = standIn
+            drawn.sourceItem = standIn
         }
         function retakePicture() {
             if (!picture.item)
@@ -162,13 +163,14 @@ Item {
             width: content.width
             height: content.height
             sourceComponent: ShaderEffectSource {
+                id: still
                 // Drawn once; a stand-in of the same size then takes the
                 // content's place as the source, and the picture stays.
                 live: false
                 hideSource: true
                 sourceItem: content
                 // Heard while the frame is drawn: the scene changes after it.
-                onScheduledUpdateCompleted: Qt.callLater(clipped.keepPicture)
+                onScheduledUpdateCompleted: Qt.callLater(clipped.keepPicture, still)
             }
         }
         Item {
