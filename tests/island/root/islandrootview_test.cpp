@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -379,7 +380,11 @@ TEST_F(IslandRootTest, TheOpenPanelDrawsItsSurfaceOnlyWhereTheBackingLeavesIt)
     // Each step of a move, which sets the surface's sides one after the
     // other, shows or hides the panel's surface and its bands only where the
     // step itself changes them: passing through the sides' halfway states,
-    // they were shown and hidden again at every frame.
+    // they were shown and hidden again at every frame. The surface moves
+    // inside a window that holds it, as the shell moves it: the window's own
+    // size, which lands later, plays no part.
+    view->resize(open);
+    QTest::qWait(200);
     int toggles = 0;
     std::function<void(QQuickItem*)> watch = [&](QQuickItem* at) {
         if (at->objectName() == QLatin1String("panelSurface") || at->objectName() == QLatin1String("panelSurfaceBand"))
@@ -391,8 +396,8 @@ TEST_F(IslandRootTest, TheOpenPanelDrawsItsSurfaceOnlyWhereTheBackingLeavesIt)
     int changes = 0;
     std::pair<int, int> shown{drawn("panelSurface"), drawn("panelSurfaceBand")};
     for (int step = 1; step <= 6; ++step) {
-        resize({open.width() * (6 + step) / 12, open.height() * (3 + step) / 9});
-        QCoreApplication::processEvents();
+        QQmlProperty::write(view->rootObject(), QStringLiteral("surfaceRect"),
+                            QRectF(0, 0, open.width() * (6 + step) / 12, open.height() * (3 + step) / 9));
         const std::pair<int, int> now{drawn("panelSurface"), drawn("panelSurfaceBand")};
         changes += std::abs(now.first - shown.first) + std::abs(now.second - shown.second);
         shown = now;
