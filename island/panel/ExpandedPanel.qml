@@ -48,9 +48,9 @@ Item {
         objectName: "panelSurface"
         anchors.fill: parent
         visible: root.ownSurface
-        radius: 28
+        radius: IslandRootModel.panelRadius
         panel: true
-        shoulder: 12.5
+        shoulder: IslandRootModel.panelShoulder
         continuousCorners: false
         resting: root.resting
     }

@@ -43,6 +43,9 @@ class IslandRootModel final : public QObject {
     Q_PROPERTY(double closedHeight READ closedHeight NOTIFY changed)
     Q_PROPERTY(double expandedWidth READ expandedWidth NOTIFY changed)
     Q_PROPERTY(double expandedHeight READ expandedHeight NOTIFY changed)
+    // The open panel's own outline.
+    Q_PROPERTY(double panelRadius READ panelRadius CONSTANT)
+    Q_PROPERTY(double panelShoulder READ panelShoulder CONSTANT)
     Q_PROPERTY(double collapsedRefreshInterval READ collapsedRefreshInterval NOTIFY changed)
     Q_PROPERTY(QColor timerTint READ timerTint NOTIFY changed)
     Q_PROPERTY(QColor stopwatchTint READ stopwatchTint NOTIFY changed)
@@ -79,6 +82,8 @@ public:
     QSizeF expandedSize() const;
     double expandedWidth() const { return expandedSize().width(); }
     double expandedHeight() const { return expandedSize().height(); }
+    double panelRadius() const { return islandroot::openPanelRadius; }
+    double panelShoulder() const { return islandroot::openPanelShoulder; }
     double collapsedRefreshInterval() const;
     QColor timerTint() const;
     QColor stopwatchTint() const;

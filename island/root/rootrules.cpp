@@ -255,7 +255,7 @@ Backing backing(const RootState& s, QSizeF current, double expandedHeight)
     double r = 1;
     if (open) {
         r = s.onboardingOpen ? 1 : ExpandedPanelReveal::opacity(current.height(), expandedHeight, c);
-        b.radius = 12 + 16 * r;
+        b.radius = 12 + (openPanelRadius - 12) * r;
         b.widthReduction = (1 - r) * s.extraMiniBadgeWidth;
     } else if (banner) {
         b.radius = s.bannerIsCapsLock ? 12 : s.bannerIsSpaceChange ? 14.75 : 28;
@@ -276,7 +276,7 @@ Backing backing(const RootState& s, QSizeF current, double expandedHeight)
     else
         b.shoulder = 0;
     if (open)
-        b.shoulder += r * (12.5 - b.shoulder);
+        b.shoulder += r * (openPanelShoulder - b.shoulder);
 
     b.continuousCorners = banner && s.bannerIsSpaceChange;
     b.width = std::max(current.width() - b.widthReduction, 1.0);

@@ -120,6 +120,10 @@ struct CrossFade {
 };
 CrossFade openPanelCrossFade(const RootState& s, QSizeF current, double expandedHeight);
 
+// The open panel's own outline, which the backing grows into as it opens.
+inline constexpr double openPanelRadius = 28;
+inline constexpr double openPanelShoulder = 12.5;
+
 // The surface behind every face, following the window frame.
 struct Backing {
     double radius = 12;
@@ -146,9 +150,6 @@ struct OpenPanelPlace {
     // -1 while the two outlines differ in more than such bands.
     double bands = -1;
 };
-// The panel's own outline.
-inline constexpr double openPanelRadius = 28;
-inline constexpr double openPanelShoulder = 12.5;
 OpenPanelPlace openPanelPlace(const RootState& s, const Backing& b, QSizeF current, QSizeF expanded);
 
 // Period of the closed pill's redraw.
