@@ -112,8 +112,15 @@ bool IslandPanel::windowFrameIs(const ScreenRect& frame) const { return geometry
 void IslandPanel::setWindowFrame(const ScreenRect& frame)
 {
     const QRect target = rounded(frame);
-    if (geometry() != target)
+    if (geometry() != target) {
+        // Cleared before the window manager applies the new size, not once it
+        // reports it: a face's first frame can take a second (a software
+        // renderer compiles its shaders), and until then the grown window
+        // showed the screen as it was, the old face and a copy of it.
+        if (m_windowServer && handle() && isVisible() && target.size() != geometry().size())
+            clearUntilDrawn();
         QQuickView::setGeometry(target);
+    }
     applySurface();
 }
 

@@ -482,6 +482,12 @@ TEST_F(IslandPanelTest, ClearsWhatIsUndrawnUntilTheFirstFrameAfterEachShowOrWhil
             ASSERT_TRUE(QTest::qWaitFor([&] { return swapped.size() > before; }, 5000));
             QCoreApplication::processEvents();
             EXPECT_EQ(server.cleared.count(id), 0u) << "kept cleared, each cut would blank the shape";
+            // Asked to grow, it clears before the window manager applies the
+            // size: the face's first frame there can come a second later.
+            const QRectF grown = QRectF(panel.geometry()).adjusted(-60, 0, 60, 30);
+            panel.setWindowFrame(space().fromQt(grown));
+            EXPECT_EQ(server.cleared.count(id), 1u) << "the grown window would show the old face until it draws";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return server.cleared.count(id) == 0; }, 5000));
         }
         panel.orderOut();
     }

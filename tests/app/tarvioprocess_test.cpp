@@ -678,12 +678,17 @@ TEST_F(TarvioProcessTest, FirstStartShowsOneShapeAtATime)
         }
         startIsland();
         double least = 1;
-        QElapsedTimer clock;
+        // Until the guide has shown a while: its panel's first frame, which
+        // a software renderer takes a second to draw, came after 5 s here.
+        QElapsedTimer clock, open;
         clock.start();
-        while (clock.elapsed() < 5000) {
+        while (clock.elapsed() < 20000 && !(open.isValid() && open.elapsed() > 1500)) {
             least = std::min(least, filled());
+            if (!open.isValid() && expanded())
+                open.start();
             QTest::qWait(60);
         }
+        EXPECT_TRUE(open.isValid()) << "the first start opened no guide";
         EXPECT_GT(least, 0.85) << "two shapes, or one cut by an old shape, at the top of the screen";
 
         island.terminate();
