@@ -22,8 +22,11 @@ inline QString startPulseServer(QProcess& server, const QString& dir, const QStr
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir);
     env.insert("XDG_RUNTIME_DIR", dir);
-    // Off the session bus, where a second server would find the first and quit.
+    // Off the session bus, where a second server would find the first and
+    // quit; off the display too, whose bus a server launches and leaves to the
+    // next one to find.
     env.remove("DBUS_SESSION_BUS_ADDRESS");
+    env.remove("DISPLAY");
     server.setProcessEnvironment(env);
     // The socket module comes last, so the devices exist once it is open.
     server.start(exe, QStringList{"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes"} + devices
