@@ -20,8 +20,11 @@ Item {
     Item {
         id: surface
         objectName: "surface"
-        x: root.surfaceRect.x
-        y: root.surfaceRect.y
+        // On whole pixels, as the window's cut is: a software renderer draws
+        // a picture between pixels by filtering each of its pixels, where on
+        // a pixel it copies them.
+        x: Math.round(root.surfaceRect.x)
+        y: Math.round(root.surfaceRect.y)
         width: root.surfaceRect.width
         height: root.surfaceRect.height
 

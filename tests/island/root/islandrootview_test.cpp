@@ -468,6 +468,19 @@ TEST_F(IslandRootTest, TheMovingPanelShowsAPictureOfItsContent)
     EXPECT_FALSE(picture->property("item").value<QObject*>()) << "the picture goes at rest";
 }
 
+// A move places the surface between pixels; it is drawn on whole ones, as
+// the window's cut is, so pictures and symbols inside are copied, not
+// filtered, at every frame.
+TEST_F(IslandRootTest, TheSurfaceStandsOnWholePixels)
+{
+    show({300, 80});
+    QQmlProperty::write(view->rootObject(), QStringLiteral("surfaceRect"), QRectF(10.4, 0.6, 200.3, 40));
+    QQuickItem* surface = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("surface"));
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->position(), QPointF(10, 1));
+    EXPECT_EQ(surface->size(), QSizeF(200.3, 40));
+}
+
 // At rest the surface's outline is smooth: along the diagonal through a
 // rounded bottom corner the colour passes from the fill to what lies behind
 // through blends of the two, over one colour as over glass.
