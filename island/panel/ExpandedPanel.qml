@@ -169,6 +169,9 @@ Item {
                 live: false
                 hideSource: true
                 sourceItem: content
+                // Drawn on whole pixels at its own size: unfiltered, the
+                // raster engine copies its rows instead of sampling each pixel.
+                smooth: false
                 // Heard while the frame is drawn: the scene changes after it.
                 onScheduledUpdateCompleted: Qt.callLater(clipped.keepPicture, still)
             }
