@@ -50,6 +50,7 @@ protected:
     QObject* view = nullptr;
     QStringList scripts;
     int shown = 0; // calls the page reported done
+    int focused = 0; // times the page reported its editor focused
 
     void open(const QUuid& id, bool fresh = false)
     {
@@ -61,6 +62,7 @@ protected:
         bridge->setCommands(&commands);
         bridge->setNoteID(storedform::uuidString(id));
         QObject::connect(bridge.get(), &NoteEditorBridge::runScript, [this](const QString& s, int) { scripts << s; });
+        QObject::connect(bridge.get(), &NoteEditorBridge::focusRequested, [this] { ++focused; });
         QObject::connect(static_cast<NoteEditorCalls*>(bridge->calls()), &NoteEditorCalls::reported,
                          [this](int, bool ok, const QString&) { shown += ok; });
         QQmlComponent component(window.engine());
@@ -155,6 +157,9 @@ TEST_F(NoteEditorPageTest, ANewNoteTakesTheKeyboard)
     const QUuid id = notes.createNote("");
     window.requestActivate();
     open(id, true);
+    // Typed once the editor has taken the focus it asked for with the note:
+    // keys sent before the page has that note in it have nowhere to go.
+    TARVIO_ASSERT_SOON(focused > 0, 10000);
     TARVIO_ASSERT_SOON(QGuiApplication::focusWindow() == &window, 5000);
     QTest::qWait(200);
     for (const char c : std::string("Buy milk"))
