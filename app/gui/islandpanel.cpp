@@ -117,8 +117,10 @@ void IslandPanel::setWindowFrame(const ScreenRect& frame)
         // reports it: a face's first frame can take a second (a software
         // renderer compiles its shaders), and until then the grown window
         // showed the screen as it was, the old face and a copy of it.
-        if (m_windowServer && handle() && isVisible() && target.size() != geometry().size())
+        if (m_windowServer && handle() && isVisible() && target.size() != geometry().size()) {
+            m_sizeAsked.start();
             clearUntilDrawn();
+        }
         QQuickView::setGeometry(target);
     }
     applySurface();
@@ -409,6 +411,12 @@ void IslandPanel::clearUntilDrawn()
     m_keepDrawn = connect(
         this, &QQuickWindow::frameSwapped, this,
         [this] {
+            // Until the new size has landed (a starved window manager can
+            // take a while; a refused size is given up after two seconds).
+            if (m_sizeAsked.isValid() && !m_sizeAsked.hasExpired(2000)) {
+                clearUntilDrawn();
+                return;
+            }
             m_drawnSinceShown = true;
             followUndrawn();
         },
@@ -462,6 +470,8 @@ void IslandPanel::resizeEvent(QResizeEvent* event)
     // instead of keeping the cut it made for the old one.
     m_lastVisible = {};
     m_lastShape = {};
+    if (event->size() == geometry().size())
+        m_sizeAsked.invalidate();
     // Only the cut changes while the surface moves inside the window; a new
     // size of the window itself uncovers what it has not drawn yet.
     if (m_windowServer && handle() && isVisible() && event->size() != event->oldSize())
