@@ -142,8 +142,8 @@ private:
     // Set once a frame has reached the screen since the window was shown.
     bool m_drawnSinceShown = false;
     QMetaObject::Connection m_keepDrawn;
-    // A bigger size asked of the window manager and not yet reported: a
-    // frame drawn before it lands does not fill the grown window.
+    // A new size asked of the window manager and not yet reported: a frame
+    // drawn before it lands does not fill the resized window.
     QElapsedTimer m_sizeAsked;
     int m_level = 25;
     QRect m_lastInput;

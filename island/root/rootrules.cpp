@@ -290,7 +290,7 @@ OpenPanelPlace openPanelPlace(const RootState& s, const Backing& b, QSizeF curre
     p.width = std::min(expanded.width(), current.width());
     p.height = std::min(expanded.height(), current.height());
     p.x = std::floor((current.width() - p.width) / 2 + 0.5);
-    if (!b.panel || b.continuousCorners || b.radius > openPanelRadius || current.height() < p.height)
+    if (!b.panel || b.continuousCorners || b.radius > openPanelRadius)
         return p;
     const auto body = [&](double width, double shoulder) {
         return s.attached ? std::min(width * 0.25, std::max(0.0, shoulder)) : 0;
