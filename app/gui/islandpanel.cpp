@@ -257,8 +257,10 @@ void IslandPanel::applySurfaceNow()
         // as a QML property, which drops the root's own binding to the whole
         // window: kept, each new size of the window laid the faces out there
         // before this put them back.
-        if (root->property("surfaceRect").toRectF() != local)
-            QQmlProperty::write(root, QStringLiteral("surfaceRect"), local);
+        if (m_surfaceRect.object() != root)
+            m_surfaceRect = QQmlProperty(root, QStringLiteral("surfaceRect"));
+        if (m_surfaceRect.read().toRectF() != local)
+            m_surfaceRect.write(local);
         const bool resting = windowFrameIs(m_surface);
         if (root->property("resting").toBool() != resting)
             root->setProperty("resting", resting);
@@ -306,12 +308,7 @@ void IslandPanel::applySurfaceNow()
 
 QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
 {
-    QVariant value;
-    if (QQuickItem* root = rootObject())
-        value = root->property("outline");
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    const QVariantMap o = value.toMap();
+    const QVariantMap o = m_facesFrame ? m_facesFrame->property("outline").toMap() : QVariantMap();
     // The faces' outline carries its own radius: the window's radius, which
     // ticks beside the move, makes that cut no different.
     const double radius = o.isEmpty() ? m_presentedRadius : 0;
@@ -364,14 +361,30 @@ void IslandPanel::followOutline()
     if (!root)
         return;
     const QMetaObject* meta = root->metaObject();
-    const int index = meta->indexOfProperty("outline");
+    const int index = meta->indexOfProperty("facesFrame");
     if (index < 0 || !meta->property(index).hasNotifySignal())
         return;
-    const int slot = staticMetaObject.indexOfSlot("outlineChanged()");
-    // Queued: the cut resizes nothing the outline's binding reads while it
-    // is still being written.
-    QObject::connect(root, meta->property(index).notifySignal(), this, staticMetaObject.method(slot),
-                     Qt::QueuedConnection);
+    connect(root, meta->property(index).notifySignal(), this,
+            staticMetaObject.method(staticMetaObject.indexOfSlot("facesFrameChanged()")));
+    facesFrameChanged();
+}
+
+void IslandPanel::facesFrameChanged()
+{
+    QObject::disconnect(m_followedOutline);
+    QQuickItem* root = rootObject();
+    m_facesFrame = root ? root->property("facesFrame").value<QObject*>() : nullptr;
+    if (m_facesFrame) {
+        const QMetaObject* meta = m_facesFrame->metaObject();
+        const int index = meta->indexOfProperty("outline");
+        // Queued: the cut resizes nothing the outline's bindings read while
+        // they are still being written.
+        if (index >= 0 && meta->property(index).hasNotifySignal())
+            m_followedOutline = QObject::connect(m_facesFrame, meta->property(index).notifySignal(), this,
+                                                 staticMetaObject.method(staticMetaObject.indexOfSlot("outlineChanged()")),
+                                                 Qt::QueuedConnection);
+    }
+    applySurface();
 }
 
 void IslandPanel::outlineChanged() { applySurface(); }

@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QPolygon>
+#include <QQmlProperty>
 #include <QQuickView>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -94,6 +96,7 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void outlineChanged();
+    void facesFrameChanged();
 
 protected:
     void exposeEvent(QExposeEvent* event) override;
@@ -163,6 +166,10 @@ private:
         bool valid = false;
     };
     mutable OutlineCut m_cut;
+    // The faces' geometry the cut follows, while the faces are loaded.
+    QPointer<QObject> m_facesFrame;
+    QMetaObject::Connection m_followedOutline;
+    QQmlProperty m_surfaceRect;
     bool m_shaped = false;
     bool m_composited = true;
     // One frame per refresh; the request that waits for the next slot.

@@ -16,42 +16,25 @@ Item {
     // surface rectangle, which a move sets once per frame: computed from
     // width and height, each frame would compute them twice, once per side.
     property size extent: Qt.size(width, height)
-    // The revision is read in a condition: the compiled bindings drop a bare
-    // "void" read, and with it their updates.
-    readonly property var backingShape: IslandRootModel.revision < 0 ? undefined
-                                                                     : IslandRootModel.backing(extent.width, extent.height)
-    readonly property var fade: IslandRootModel.revision < 0 ? undefined : IslandRootModel.crossFade(extent.width, extent.height)
-    readonly property real morphProgress: IslandRootModel.revision < 0 ? 0 : IslandRootModel.morphProgress(extent.height)
-    // The open panel's place and the bands its own surface draws, worked out
-    // once per size: bound to the items' own geometry, which a frame changes
-    // a side at a time, the bands went through several sizes a frame and the
-    // panel's surface was shown and hidden again at each.
-    readonly property var panelPlace: IslandRootModel.revision < 0 ? undefined
-                                                                    : IslandRootModel.openPanel(extent.width, extent.height)
-    // The backing's outline in this item, for windows without a compositor
-    // whose visible shape must be cut to it.
-    // Closed, the badges' room right of the pill is cut too.
-    // Read from the shape itself, height included, not the backing's
-    // properties or the extent: each of those changes on its own, and each
-    // change would make it anew and have the window's cut read it again.
-    readonly property var outline: ({
-        x: faces.backingShape.x, width: faces.backingShape.width, height: faces.backingShape.height,
-        radius: faces.backingShape.radius, shoulder: faces.backingShape.shoulder,
-        continuousCorners: faces.backingShape.continuousCorners,
-        badges: faces.face === "compact" ? faces.backingShape.widthReduction : 0, badgeStripHeight: MorphHost.closedHeight
-    })
+    // Worked out once per size in C++: the backing, the open panel's
+    // cross-fade and place, the morph and the outline the window is cut to.
+    // The shell reads the outline from here.
+    readonly property FacesFrame frame: FacesFrame {
+        extent: faces.extent
+        badgeStripHeight: MorphHost.closedHeight
+    }
 
     // The surface behind every face; it follows the window frame as is.
     IslandSurface {
         id: backing
         objectName: "backing"
-        x: faces.backingShape.x
-        width: faces.backingShape.width
+        x: faces.frame.backingX
+        width: faces.frame.backingWidth
         height: faces.height
-        radius: faces.backingShape.radius
-        panel: faces.backingShape.panel
-        shoulder: faces.backingShape.shoulder
-        continuousCorners: faces.backingShape.continuousCorners
+        radius: faces.frame.radius
+        panel: faces.frame.panelLook
+        shoulder: faces.frame.shoulder
+        continuousCorners: faces.frame.continuousCorners
         resting: faces.resting
     }
 
@@ -70,11 +53,11 @@ Item {
         id: compact
         objectName: "compactFace"
         readonly property bool crossFading: faces.face === "openPanel"
-        visible: faces.face === "compact" || (crossFading && faces.fade.showClosed)
-        x: crossFading ? faces.fade.closedX : 0
-        width: crossFading ? faces.fade.closedWidth : faces.width
-        height: crossFading ? faces.fade.closedHeight : faces.height
-        opacity: crossFading ? faces.fade.closedOpacity : 1
+        visible: faces.face === "compact" || (crossFading && faces.frame.showClosed)
+        x: crossFading ? faces.frame.closedX : 0
+        width: crossFading ? faces.frame.closedWidth : faces.width
+        height: crossFading ? faces.frame.closedHeight : faces.height
+        opacity: crossFading ? faces.frame.closedOpacity : 1
         enabled: !crossFading
         // Hidden behind the open panel it keeps the face it showed, without
         // following changes: the next close shows it again instead of
@@ -87,7 +70,7 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         fadeSeconds: IslandRootModel.faceFadeSeconds
-        morphProgress: faces.morphProgress
+        morphProgress: faces.frame.morphProgress
         renderingActive: faces.renderingActive
     }
 
@@ -103,17 +86,17 @@ Item {
         active: open || made
         visible: open
         // Closed, it holds the open size: nothing hidden follows the window.
-        x: open ? faces.panelPlace.x : 0
-        width: open ? faces.panelPlace.width : IslandRootModel.expandedWidth
-        height: open ? faces.panelPlace.height : IslandRootModel.expandedHeight
-        opacity: faces.fade.panelOpacity
-        enabled: open && faces.fade.panelTakesClicks
+        x: open ? faces.frame.panelX : 0
+        width: open ? faces.frame.panelWidth : IslandRootModel.expandedWidth
+        height: open ? faces.frame.panelHeight : IslandRootModel.expandedHeight
+        opacity: faces.frame.panelOpacity
+        enabled: open && faces.frame.panelTakesClicks
         source: "ExpandedPanel.qml"
         onLoaded: {
             item.open = Qt.binding(() => panel.open)
             item.resting = Qt.binding(() => faces.resting)
             item.backing = backing
-            item.uncovered = Qt.binding(() => faces.panelPlace.bands)
+            item.uncovered = Qt.binding(() => faces.frame.bands)
         }
     }
 

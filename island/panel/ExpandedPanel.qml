@@ -14,16 +14,7 @@ Item {
     property bool resting: true
     // A closed panel takes back its open size out of sight: no motion, and
     // no frame for it a moment later.
-    onOpenChanged: {
-        if (open) {
-            clipped.settle()
-        } else {
-            still.stop()
-            clipped.moving = false
-            clipped.place()
-        }
-    }
-    onRestingChanged: clipped.place()
+    onOpenChanged: if (open) motion.settle()
     // Neither the window nor the panel's own size is moving.
     readonly property bool still: root.resting && !clipped.moving
 
@@ -86,43 +77,20 @@ Item {
         clip: true
         // Only a size that changes after creation is motion: a panel made at
         // its size is laid out at it, so what it shows is where it is.
-        property bool moving: false
         property bool made: false
-        Component.onCompleted: {
-            made = true
-            place()
-        }
-        onWidthChanged: clipped.settle()
-        onHeightChanged: clipped.settle()
-        function settle() {
-            if (!clipped.made || !root.open)
-                return
-            clipped.moving = true
-            still.restart()
-            clipped.place()
-        }
-        // The size the content is laid out at, set only here: read from the
-        // moving size itself, one frame of a change would lay it out there
-        // before the change counts as motion.
-        property size laidOut: Qt.size(0, 0)
-        readonly property real openWidth: IslandRootModel.expandedWidth
-        readonly property real openHeight: IslandRootModel.expandedHeight
-        onOpenWidthChanged: place()
-        onOpenHeightChanged: place()
-        function place() {
-            const atRest = root.resting && !clipped.moving
-            const size = atRest ? Qt.size(width, height)
-                               : Qt.size(Math.max(width, openWidth), Math.max(height, openHeight))
-            if (size.width !== laidOut.width || size.height !== laidOut.height)
-                laidOut = size
-        }
-        Timer {
-            id: still
-            interval: 120
-            onTriggered: {
-                clipped.moving = false
-                clipped.place()
-            }
+        Component.onCompleted: made = true
+        readonly property bool moving: motion.moving
+        // While the panel moves its content keeps the open size (or the
+        // panel's, if larger); still, it takes the panel's own size.
+        SettlingSize {
+            id: motion
+            width: clipped.width
+            height: clipped.height
+            holdWidth: IslandRootModel.expandedWidth
+            holdHeight: IslandRootModel.expandedHeight
+            resting: root.resting
+            counting: clipped.made && root.open
+            onLaidOutChanged: clipped.retakePicture()
         }
         LayoutMirroring.enabled: AppModel.contentDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
@@ -140,7 +108,6 @@ Item {
         readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
         property bool pictured: false
         onInMotionChanged: clipped.pictured = false
-        onLaidOutChanged: clipped.retakePicture()
         // Only the picture that was drawn, not one made since for a new move.
         function keepPicture(drawn) {
             if (!drawn || picture.item !== drawn || drawn.sourceItem !== content)
@@ -163,7 +130,7 @@ Item {
             width: content.width
             height: content.height
             sourceComponent: ShaderEffectSource {
-                id: still
+                id: shot
                 // Drawn once; a stand-in of the same size then takes the
                 // content's place as the source, and the picture stays.
                 live: false
@@ -173,7 +140,7 @@ Item {
                 // raster engine copies its rows instead of sampling each pixel.
                 smooth: false
                 // Heard while the frame is drawn: the scene changes after it.
-                onScheduledUpdateCompleted: Qt.callLater(clipped.keepPicture, still)
+                onScheduledUpdateCompleted: Qt.callLater(clipped.keepPicture, shot)
             }
         }
         Item {
@@ -190,8 +157,8 @@ Item {
             id: content
             objectName: "panelContent"
             x: Math.round((parent.width - width) / 2)
-            width: clipped.laidOut.width
-            height: clipped.laidOut.height
+            width: motion.laidOutWidth
+            height: motion.laidOutHeight
             spacing: 0
             visible: !clipped.pictured
             layer.enabled: clipped.inMotion && !clipped.software

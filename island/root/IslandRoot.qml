@@ -10,12 +10,11 @@ Item {
     property bool renderingActive: false
     // The window is the surface: no move is under way (set by the shell).
     property bool resting: true
-    // The drawn outline inside the surface (surface coordinates); the plain
-    // shape while the faces are missing.
-    readonly property var outline: faces.status === Loader.Ready && faces.item.outline !== undefined
-        ? faces.item.outline
-        : ({ x: 0, width: surfaceRect.width, height: surfaceRect.height, radius: cornerRadius, shoulder: 0,
-             continuousCorners: false })
+    // The faces' geometry, whose outline (surface coordinates) the shell cuts
+    // the window to; null while the faces are missing, and the plain shape
+    // is cut.
+    readonly property QtObject facesFrame: faces.status === Loader.Ready && faces.item.frame !== undefined
+        ? faces.item.frame : null
 
     Item {
         id: surface

@@ -22,17 +22,11 @@ Item {
     // still for a moment (a spring's tail, a panel at its cap) is still in
     // motion, and its pass would be made and dropped again mid-way.
     property bool resting: true
-    property bool moving: false
-    onWidthChanged: surface.settle()
-    onHeightChanged: surface.settle()
-    function settle() {
-        surface.moving = true
-        still.restart()
-    }
-    Timer {
-        id: still
-        interval: 120
-        onTriggered: surface.moving = false
+    readonly property bool moving: motion.moving
+    SettlingSize {
+        id: motion
+        width: surface.width
+        height: surface.height
     }
 
     // Read in the condition: the compiled binding drops a bare "void" read,

@@ -21,8 +21,7 @@ Shape {
     // The path once per frame, however many of its inputs a move changes.
     SilhouetteOutline {
         id: outlinePath
-        width: shape.width
-        height: shape.height
+        anchors.fill: parent
         radius: shape.radius
         attached: shape.attached
         shoulder: shape.shoulder

@@ -341,45 +341,18 @@ QString IslandRootModel::activeTabTitle() const { return translated(titleKey(m_m
 
 QString IslandRootModel::activeTabSymbol() const { return symbolName(m_model.activeTab()); }
 
-QVariantMap IslandRootModel::backing(double width, double height) const
-{
-    const islandroot::Backing b = islandroot::backing(state(), {width, height}, expandedHeight());
-    return {{QStringLiteral("radius"), b.radius},
-            {QStringLiteral("shoulder"), b.shoulder},
-            {QStringLiteral("widthReduction"), b.widthReduction},
-            {QStringLiteral("width"), b.width},
-            {QStringLiteral("x"), b.x},
-            {QStringLiteral("height"), height},
-            {QStringLiteral("continuousCorners"), b.continuousCorners},
-            {QStringLiteral("panel"), b.panel}};
-}
-
-QVariantMap IslandRootModel::crossFade(double width, double height) const
-{
-    const islandroot::CrossFade f = islandroot::openPanelCrossFade(state(), {width, height}, expandedHeight());
-    return {{QStringLiteral("reveal"), f.reveal},
-            {QStringLiteral("showClosed"), f.showClosed},
-            {QStringLiteral("closedOpacity"), f.closedOpacity},
-            {QStringLiteral("closedX"), f.closedX},
-            {QStringLiteral("closedWidth"), f.closedWidth},
-            {QStringLiteral("closedHeight"), f.closedHeight},
-            {QStringLiteral("panelOpacity"), f.panelOpacity},
-            {QStringLiteral("panelTakesClicks"), f.panelTakesClicks}};
-}
-
-QVariantMap IslandRootModel::openPanel(double width, double height) const
+IslandRootModel::FacesGeometry IslandRootModel::facesGeometry(QSizeF extent) const
 {
     const islandroot::RootState s = state();
-    const QSizeF current(width, height);
-    const islandroot::Backing b = islandroot::backing(s, current, expandedHeight());
-    const islandroot::OpenPanelPlace p = islandroot::openPanelPlace(s, b, current, expandedSize());
-    return {{QStringLiteral("x"), p.x},
-            {QStringLiteral("width"), p.width},
-            {QStringLiteral("height"), p.height},
-            {QStringLiteral("bands"), p.bands}};
+    const QSizeF expanded = expandedSize();
+    FacesGeometry g;
+    g.backing = islandroot::backing(s, extent, expanded.height());
+    g.fade = islandroot::openPanelCrossFade(s, extent, expanded.height());
+    g.place = islandroot::openPanelPlace(s, g.backing, extent, expanded);
+    g.morphProgress = islandroot::morphProgress(s, extent.height());
+    g.face = islandroot::islandFace(s);
+    return g;
 }
-
-double IslandRootModel::morphProgress(double height) const { return islandroot::morphProgress(state(), height); }
 
 QVariantMap IslandRootModel::surfaceLook(bool panel) const
 {

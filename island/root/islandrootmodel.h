@@ -98,14 +98,15 @@ public:
     // The camera card's live preview is on screen.
     bool cameraMirrorVisible() const;
 
-    // {radius, shoulder, widthReduction, width, x, height, continuousCorners, panel}
-    Q_INVOKABLE QVariantMap backing(double width, double height) const;
-    // {reveal, showClosed, closedOpacity, closedX, closedWidth, closedHeight,
-    //  panelOpacity, panelTakesClicks}
-    Q_INVOKABLE QVariantMap crossFade(double width, double height) const;
-    // The open panel in faces of that size: {x, width, height, bands}.
-    Q_INVOKABLE QVariantMap openPanel(double width, double height) const;
-    Q_INVOKABLE double morphProgress(double height) const;
+    // The faces' geometry at a size of the surface, the model's state read once.
+    struct FacesGeometry {
+        islandroot::Backing backing;
+        islandroot::CrossFade fade;
+        islandroot::OpenPanelPlace place;
+        double morphProgress = 0;
+        islandroot::IslandFace face = islandroot::IslandFace::compact;
+    };
+    FacesGeometry facesGeometry(QSizeF extent) const;
     // The surface's layers for the panel's or the closed island's fill.
     Q_INVOKABLE QVariantMap surfaceLook(bool panel) const;
 

@@ -117,6 +117,7 @@ struct CrossFade {
     double closedHeight = 0;
     double panelOpacity = 1;
     bool panelTakesClicks = false; // above 85 % and only while open
+    bool operator==(const CrossFade&) const = default;
 };
 CrossFade openPanelCrossFade(const RootState& s, QSizeF current, double expandedHeight);
 
@@ -136,6 +137,7 @@ struct Backing {
     // badges to its right, so the surface starts at the window's edge; the
     // opening panel's stays centred while the badges' room shrinks away.
     double x = 0;
+    bool operator==(const Backing&) const = default;
 };
 Backing backing(const RootState& s, QSizeF current, double expandedHeight);
 
@@ -149,6 +151,7 @@ struct OpenPanelPlace {
     // surface (its shoulders still wider, the badges' room not yet gone);
     // -1 while the two outlines differ in more than such bands.
     double bands = -1;
+    bool operator==(const OpenPanelPlace&) const = default;
 };
 OpenPanelPlace openPanelPlace(const RootState& s, const Backing& b, QSizeF current, QSizeF expanded);
 

@@ -3,6 +3,7 @@
 // and the context menu. TARVIO_SHOTS_DIR=<folder> saves each face as a PNG.
 #include "island/banner/bannerlayout.h"
 #include "island/banner/bannerview.h"
+#include "island/root/facesframe.h"
 #include "island/root/islandpreload.h"
 #include "island/root/islandrootmodel.h"
 #include "features/system/audio/hudstate.h"
@@ -24,11 +25,13 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Tarvio_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Tarvio_IslandPlugin)
@@ -135,7 +138,7 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     shoot("root-resting-pill");
     model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
     resize({230, 32});
-    EXPECT_DOUBLE_EQ(root.backing(230, 32).value(QStringLiteral("shoulder")).toDouble(), 18);
+    EXPECT_DOUBLE_EQ(root.facesGeometry({230, 32}).backing.shoulder, 18);
     shoot("root-attached-pill");
 
     resize({290, 30});
@@ -163,6 +166,34 @@ TEST_F(IslandRootTest, RestingPillThenLevelHudThenMusic)
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("<b>Song</b> & Co"));
     EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText)) << "a title from data is plain text";
     shoot("root-media-preview");
+}
+
+// A move sets the faces' size once per frame: the geometry follows it and
+// the model, and each group is announced only when it changed.
+TEST_F(IslandRootTest, TheFacesFrameAnnouncesOnlyWhatChanged)
+{
+    FacesFrame frame(&root);
+    QSignalSpy backing(&frame, &FacesFrame::backingChanged);
+    QSignalSpy fade(&frame, &FacesFrame::fadeChanged);
+    QSignalSpy outline(&frame, &FacesFrame::outlineChanged);
+    frame.setExtent({170, 30});
+    EXPECT_DOUBLE_EQ(frame.backingWidth(), root.facesGeometry({170, 30}).backing.width);
+    EXPECT_DOUBLE_EQ(frame.outline().value(QStringLiteral("width")).toDouble(), frame.backingWidth());
+    EXPECT_DOUBLE_EQ(frame.outline().value(QStringLiteral("height")).toDouble(), 30);
+    const auto counts = [&] { return std::tuple(backing.count(), fade.count(), outline.count()); };
+    const auto before = counts();
+    EXPECT_GT(backing.count(), 0);
+    frame.setExtent({170, 30});
+    EXPECT_EQ(counts(), before) << "the same size announced again";
+
+    model.updateSettings([](TarvioSettings& s) { s.placement = QStringLiteral("edge"); });
+    frame.setExtent({230, 32});
+    EXPECT_DOUBLE_EQ(frame.shoulder(), 18);
+    EXPECT_DOUBLE_EQ(frame.outline().value(QStringLiteral("width")).toDouble(), frame.backingWidth());
+    EXPECT_GT(outline.count(), std::get<2>(before));
+    const auto attached = counts();
+    root.changed();
+    EXPECT_EQ(counts(), attached) << "a change of the model that moves nothing was announced";
 }
 
 // The window's engine starts loading the resting island before the models
