@@ -77,7 +77,8 @@ IslandPanel::IslandPanel(WindowServer* windowServer, std::function<ScreenSpace()
             for (auto& next : std::exchange(m_afterFirstFrame, {}))
                 next();
         },
-        Qt::QueuedConnection);
+        // Once: every later frame would post a call for nothing.
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void IslandPanel::afterFirstFrame(std::function<void()> next)
@@ -377,17 +378,30 @@ void IslandPanel::facesFrameChanged()
     if (m_facesFrame) {
         const QMetaObject* meta = m_facesFrame->metaObject();
         const int index = meta->indexOfProperty("outline");
-        // Queued: the cut resizes nothing the outline's bindings read while
-        // they are still being written.
         if (index >= 0 && meta->property(index).hasNotifySignal())
             m_followedOutline = QObject::connect(m_facesFrame, meta->property(index).notifySignal(), this,
-                                                 staticMetaObject.method(staticMetaObject.indexOfSlot("outlineChanged()")),
-                                                 Qt::QueuedConnection);
+                                                 staticMetaObject.method(staticMetaObject.indexOfSlot("outlineChanged()")));
     }
     applySurface();
 }
 
-void IslandPanel::outlineChanged() { applySurface(); }
+void IslandPanel::outlineChanged()
+{
+    // A pass under way reads the outline its own step made (every frame of a
+    // move); a change from elsewhere (a new face) gets a pass of its own,
+    // once the bindings that made it are done: the cut resizes nothing they
+    // read while they are still being written.
+    if (m_applyingSurface || m_outlinePassPosted)
+        return;
+    m_outlinePassPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_outlinePassPosted = false;
+            applySurface();
+        },
+        Qt::QueuedConnection);
+}
 
 void IslandPanel::followCompositor()
 {

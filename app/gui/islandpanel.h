@@ -169,6 +169,7 @@ private:
     // The faces' geometry the cut follows, while the faces are loaded.
     QPointer<QObject> m_facesFrame;
     QMetaObject::Connection m_followedOutline;
+    bool m_outlinePassPosted = false;
     QQmlProperty m_surfaceRect;
     bool m_shaped = false;
     bool m_composited = true;

@@ -12,15 +12,12 @@ Item {
     property bool renderingActive: false
     property bool resting: true
     readonly property string face: IslandRootModel.face
-    // The size the shapes below are computed for. The root binds it to its
-    // surface rectangle, which a move sets once per frame: computed from
-    // width and height, each frame would compute them twice, once per side.
-    property size extent: Qt.size(width, height)
     // Worked out once per size in C++: the backing, the open panel's
     // cross-fade and place, the morph and the outline the window is cut to.
-    // The shell reads the outline from here.
+    // The shell reads the outline from here. The root places the faces in
+    // one step per frame.
     readonly property FacesFrame frame: FacesFrame {
-        extent: faces.extent
+        item: faces
         badgeStripHeight: MorphHost.closedHeight
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Tarvio.Island
 
 // The island's content inside its window: the surface is a rectangle the
 // shell places; everything around it is transparent and takes no clicks.
@@ -16,16 +17,14 @@ Item {
     readonly property QtObject facesFrame: faces.status === Loader.Ready && faces.item.frame !== undefined
         ? faces.item.frame : null
 
+    // On whole pixels, as the window's cut is, and sized in one step.
+    SurfacePlace {
+        target: surface
+        rect: root.surfaceRect
+    }
     Item {
         id: surface
         objectName: "surface"
-        // On whole pixels, as the window's cut is: a software renderer draws
-        // a picture between pixels by filtering each of its pixels, where on
-        // a pixel it copies them.
-        x: Math.round(root.surfaceRect.x)
-        y: Math.round(root.surfaceRect.y)
-        width: root.surfaceRect.width
-        height: root.surfaceRect.height
 
         // The faces, loaded so the window still shows the plain shape the
         // shell asks for where the island's module is missing (a window
@@ -37,7 +36,6 @@ Item {
             onLoaded: {
                 item.renderingActive = Qt.binding(() => root.renderingActive)
                 item.resting = Qt.binding(() => root.resting)
-                item.extent = Qt.binding(() => Qt.size(root.surfaceRect.width, root.surfaceRect.height))
             }
         }
         // Made only while shown: a hidden rounded rectangle is still drawn

@@ -23,6 +23,27 @@ FacesFrame::FacesFrame(IslandRootModel* root, QObject* parent)
     update();
 }
 
+void FacesFrame::setItem(QQuickItem* item)
+{
+    if (item == m_item)
+        return;
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+    m_item = item;
+    if (item) {
+        connect(item, &QQuickItem::widthChanged, this, &FacesFrame::followItem);
+        connect(item, &QQuickItem::heightChanged, this, &FacesFrame::followItem);
+    }
+    Q_EMIT itemChanged();
+    followItem();
+}
+
+void FacesFrame::followItem()
+{
+    if (m_item)
+        setExtent(m_item->size());
+}
+
 void FacesFrame::setExtent(const QSizeF& extent)
 {
     if (extent == m_extent)

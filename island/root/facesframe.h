@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QSizeF>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -16,10 +17,14 @@ class IslandRootModel;
 // panel's cross-fade and place, the morph and the outline the shell cuts
 // the window to. A move sets the extent once per frame; everything is worked
 // out once in C++ and each group is announced only when it changed, so the
-// bindings that place the faces read plain typed values.
+// bindings that place the faces read plain typed values. Following an item
+// placed in one step (width and height together), it works the new size out
+// once, with no script between.
 class FacesFrame : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The size it follows: the item's, once one is set.
+    Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged FINAL)
     Q_PROPERTY(QSizeF extent READ extent WRITE setExtent NOTIFY extentChanged FINAL)
     // The badges' strip beside the closed pill, whose room the cut keeps.
     Q_PROPERTY(double badgeStripHeight READ badgeStripHeight WRITE setBadgeStripHeight NOTIFY outlineChanged FINAL)
@@ -57,6 +62,8 @@ public:
     explicit FacesFrame(QObject* parent = nullptr);
     FacesFrame(IslandRootModel* root, QObject* parent = nullptr);
 
+    QQuickItem* item() const { return m_item; }
+    void setItem(QQuickItem* item);
     QSizeF extent() const { return m_extent; }
     void setExtent(const QSizeF& extent);
     double badgeStripHeight() const { return m_badgeStripHeight; }
@@ -87,6 +94,7 @@ public:
     QVariantMap outline() const { return m_outline; }
 
 Q_SIGNALS:
+    void itemChanged();
     void extentChanged();
     void backingChanged();
     void fadeChanged();
@@ -96,7 +104,9 @@ Q_SIGNALS:
 
 private:
     void update();
+    void followItem();
     QPointer<IslandRootModel> m_root;
+    QPointer<QQuickItem> m_item;
     QSizeF m_extent;
     double m_badgeStripHeight = 0;
     islandroot::Backing m_backing;

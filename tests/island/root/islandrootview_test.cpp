@@ -194,6 +194,16 @@ TEST_F(IslandRootTest, TheFacesFrameAnnouncesOnlyWhatChanged)
     const auto attached = counts();
     root.changed();
     EXPECT_EQ(counts(), attached) << "a change of the model that moves nothing was announced";
+
+    // Following an item sized in one step, each size is worked out once.
+    QQuickItem item;
+    item.setSize({260, 32});
+    frame.setItem(&item);
+    EXPECT_EQ(frame.extent(), QSizeF(260, 32));
+    const qsizetype outlines = outline.count();
+    item.setSize({280, 36});
+    EXPECT_EQ(outline.count(), outlines + 1);
+    EXPECT_DOUBLE_EQ(frame.outline().value(QStringLiteral("height")).toDouble(), 36);
 }
 
 // The window's engine starts loading the resting island before the models
