@@ -252,7 +252,15 @@ void IslandPanel::applySurface()
 
 void IslandPanel::applySurfaceNow()
 {
-    const QRectF local = localSurface();
+    QRectF local = localSurface();
+    if (m_windowServer && handle() && !m_windowServer->compositorActive()) {
+        // Without a compositor the screen shows the window's cut, which
+        // takes whole pixels: a surface between them changes nothing on
+        // screen, and a spring's tail would draw frame after frame for it.
+        const double dpr = devicePixelRatio();
+        const auto pixel = [dpr](double v) { return std::round(v * dpr) / dpr; };
+        local = QRectF(QPointF(pixel(local.left()), pixel(local.top())), QPointF(pixel(local.right()), pixel(local.bottom())));
+    }
     if (QQuickItem* root = rootObject()) {
         // Set only on change so a resting island never re-renders. Written
         // as a QML property, which drops the root's own binding to the whole

@@ -448,6 +448,24 @@ TEST_F(IslandPanelTest, ANewWindowSizeKeepsThePlacedSurface)
     EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(120, 22, 300, 60));
 }
 
+// Without a compositor the screen shows only the whole pixels of the cut:
+// the surface steps by them, and a spring's tail of sub-pixel steps draws
+// nothing. A compositor blends the edges, and the surface keeps its place.
+TEST_F(IslandPanelTest, WithoutACompositorTheSurfaceStepsByWholePixels)
+{
+    QQuickItem* root = panel.rootObject();
+    panel.setWindowFrame({500, 800, 500, 182});
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.placeSurface({600.3, 900.2, 300.4, 60.3});
+    EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(100, 22, 301, 60));
+    panel.placeSurface({600.2, 900.4, 300.4, 60.1});
+    EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(100, 22, 301, 60));
+    server.compositor = true;
+    panel.placeSurface({600.25, 900.5, 300.5, 60.25});
+    EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(100.25, 21.25, 300.5, 60.25));
+}
+
 // Moves are drawn by a software rasteriser that takes its quick path only
 // into a window without depth or stencil; the transparency must stay.
 TEST_F(IslandPanelTest, AsksForAlphaWithoutDepthOrStencil)
