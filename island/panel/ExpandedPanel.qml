@@ -12,8 +12,9 @@ Item {
     // Kept while the island is closed; its views hear that they went.
     property bool open: true
     property bool resting: true
-    // A closed panel takes back its open size out of sight: no motion, and
-    // no frame for it a moment later.
+    // Opening is motion from its start. A closed panel takes back its open
+    // size out of sight: its motion ends at once (`counting`), and no frame
+    // comes for it a moment later.
     onOpenChanged: if (open) motion.settle()
     // Neither the window nor the panel's own size is moving.
     readonly property bool still: root.resting && !clipped.moving
