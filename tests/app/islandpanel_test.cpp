@@ -454,9 +454,10 @@ TEST_F(IslandPanelTest, ANewWindowSizeKeepsThePlacedSurface)
 TEST_F(IslandPanelTest, WithoutACompositorTheSurfaceStepsByWholePixels)
 {
     QQuickItem* root = panel.rootObject();
+    // Unmapped, the window takes its frame at once, with no window manager
+    // in between.
     panel.setWindowFrame({500, 800, 500, 182});
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_EQ(panel.geometry(), QRect(500, 0, 500, 182));
     panel.placeSurface({600.3, 900.2, 300.4, 60.3});
     EXPECT_EQ(root->property("surfaceRect").toRectF(), QRectF(100, 22, 301, 60));
     panel.placeSurface({600.2, 900.4, 300.4, 60.1});
