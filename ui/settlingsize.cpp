@@ -15,49 +15,6 @@ SettlingSize::SettlingSize(QObject* parent)
     });
 }
 
-void SettlingSize::setWidth(double width)
-{
-    if (width == m_size.width())
-        return;
-    m_size.setWidth(width);
-    changed();
-}
-
-void SettlingSize::setHeight(double height)
-{
-    if (height == m_size.height())
-        return;
-    m_size.setHeight(height);
-    changed();
-}
-
-void SettlingSize::setHoldWidth(double width)
-{
-    if (width == m_hold.width())
-        return;
-    m_hold.setWidth(width);
-    Q_EMIT sizeChanged();
-    place();
-}
-
-void SettlingSize::setHoldHeight(double height)
-{
-    if (height == m_hold.height())
-        return;
-    m_hold.setHeight(height);
-    Q_EMIT sizeChanged();
-    place();
-}
-
-void SettlingSize::setResting(bool resting)
-{
-    if (resting == m_resting)
-        return;
-    m_resting = resting;
-    Q_EMIT sizeChanged();
-    place();
-}
-
 void SettlingSize::setCounting(bool counting)
 {
     if (counting == m_counting)
@@ -79,16 +36,6 @@ void SettlingSize::setInterval(int ms)
     Q_EMIT intervalChanged();
 }
 
-void SettlingSize::changed()
-{
-    Q_EMIT sizeChanged();
-    if (m_counting) {
-        setMoving(true);
-        m_still.start();
-    }
-    place();
-}
-
 void SettlingSize::settle()
 {
     setMoving(true);
@@ -107,8 +54,8 @@ void SettlingSize::setMoving(bool moving)
 void SettlingSize::place()
 {
     const QSizeF size = m_resting && !m_moving
-        ? m_size
-        : QSizeF(std::max(m_size.width(), m_hold.width()), std::max(m_size.height(), m_hold.height()));
+        ? QSizeF(m_width, m_height)
+        : QSizeF(std::max(m_width, m_holdWidth), std::max(m_height, m_holdHeight));
     if (size == m_laidOut)
         return;
     m_laidOut = size;

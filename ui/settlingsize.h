@@ -32,10 +32,10 @@ class SettlingSize : public QObject {
 public:
     explicit SettlingSize(QObject* parent = nullptr);
 
-    double width() const { return m_size.width(); }
-    double height() const { return m_size.height(); }
-    double holdWidth() const { return m_hold.width(); }
-    double holdHeight() const { return m_hold.height(); }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    double holdWidth() const { return m_holdWidth; }
+    double holdHeight() const { return m_holdHeight; }
     bool resting() const { return m_resting; }
     bool counting() const { return m_counting; }
     int interval() const { return m_still.interval(); }
@@ -44,11 +44,11 @@ public:
     double laidOutHeight() const { return m_laidOut.height(); }
     QSizeF laidOut() const { return m_laidOut; }
 
-    void setWidth(double width);
-    void setHeight(double height);
-    void setHoldWidth(double width);
-    void setHoldHeight(double height);
-    void setResting(bool resting);
+    void setWidth(double width) { moved(m_width, width); }
+    void setHeight(double height) { moved(m_height, height); }
+    void setHoldWidth(double width) { input(m_holdWidth, width); }
+    void setHoldHeight(double height) { input(m_holdHeight, height); }
+    void setResting(bool resting) { input(m_resting, resting); }
     void setCounting(bool counting);
     void setInterval(int ms);
 
@@ -64,11 +64,34 @@ Q_SIGNALS:
     void laidOutChanged();
 
 private:
-    void changed();
+    template <typename T>
+    bool assign(T& field, T value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        Q_EMIT sizeChanged();
+        return true;
+    }
+    // The size itself: motion, while counting.
+    void moved(double& field, double value)
+    {
+        if (assign(field, value))
+            m_counting ? settle() : place();
+    }
+    // What the layout is worked out from, besides the size.
+    template <typename T>
+    void input(T& field, T value)
+    {
+        if (assign(field, value))
+            place();
+    }
     void setMoving(bool moving);
     void place();
-    QSizeF m_size;
-    QSizeF m_hold;
+    double m_width = 0;
+    double m_height = 0;
+    double m_holdWidth = 0;
+    double m_holdHeight = 0;
     QSizeF m_laidOut;
     bool m_resting = true;
     bool m_counting = true;

@@ -252,8 +252,9 @@ void IslandPanel::applySurface()
 
 void IslandPanel::applySurfaceNow()
 {
+    const bool composited = m_windowServer && m_windowServer->compositorActive();
     QRectF local = localSurface();
-    if (m_windowServer && handle() && !m_windowServer->compositorActive()) {
+    if (m_windowServer && handle() && !composited) {
         // Without a compositor the screen shows the window's cut, which
         // takes whole pixels: a surface between them changes nothing on
         // screen, and a spring's tail would draw frame after frame for it.
@@ -283,7 +284,6 @@ void IslandPanel::applySurfaceNow()
         m_lastInput = device;
         m_windowServer->setInputRegion(winId(), {device});
     }
-    const bool composited = m_windowServer->compositorActive();
     if (composited != m_composited) {
         m_composited = composited;
         followUndrawn();

@@ -10,10 +10,10 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QPolygon>
 #include <QQmlProperty>
 #include <QQuickView>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>

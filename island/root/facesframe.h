@@ -75,7 +75,6 @@ public:
     double shoulder() const { return m_backing.shoulder; }
     bool continuousCorners() const { return m_backing.continuousCorners; }
     bool panelLook() const { return m_backing.panel; }
-    double widthReduction() const { return m_backing.widthReduction; }
 
     bool showClosed() const { return m_fade.showClosed; }
     double closedOpacity() const { return m_fade.closedOpacity; }
