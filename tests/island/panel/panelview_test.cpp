@@ -202,6 +202,8 @@ TEST_F(PanelViewTest, AResizedPanelKeepsItsTabButtons)
         QTest::qWait(20);
         EXPECT_TRUE(button) << "the tab button was built again at " << step.width() << "x" << step.height();
     }
+    // Until the panel settles its content may stand behind a picture.
+    ASSERT_TRUE(shows("tab-Home"));
     EXPECT_EQ(find("tab-Home"), button.data());
     EXPECT_EQ(find("panelHeader"), header.data());
 }
