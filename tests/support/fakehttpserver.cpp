@@ -53,6 +53,13 @@ std::optional<TestTls> TestTls::make(const QString& folder)
 
 FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent) {}
 
+// The server's open sockets go with it and say they disconnected: they must
+// find the buffers still there.
+FakeHttpServer::~FakeHttpServer()
+{
+    m_server.reset();
+}
+
 bool FakeHttpServer::listen()
 {
     m_server = std::make_unique<QTcpServer>();

@@ -47,6 +47,7 @@ public:
     using Handler = std::function<Response(const Request&)>;
 
     explicit FakeHttpServer(QObject* parent = nullptr);
+    ~FakeHttpServer() override;
     bool listen(); // any free port
     bool listenTls(const QSslConfiguration& server); // https on any free port
     quint16 port() const { return m_server->serverPort(); }
