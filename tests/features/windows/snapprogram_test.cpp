@@ -162,7 +162,9 @@ TEST_F(SnapProgramTest, AWarpedTitleBarDragShowsThePaletteAndTheDropFillsTheLeft
     ASSERT_TRUE(QTest::qWaitFor([&] { return managesWindowOf(c, program.processId()); }, 20000))
         << "the island never appeared: " << program.readAllStandardError().toStdString();
     QTest::qWait(1500);
-    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    ASSERT_EQ(program.state(), QProcess::Running)
+        << "ended with " << program.exitCode() << (program.exitStatus() == QProcess::CrashExit ? " (crashed): " : ": ")
+        << program.readAllStandardError().toStdString();
 
     std::optional<QRect> client;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (client = clientRect(c, window)).has_value(); }, 3000));
