@@ -364,18 +364,23 @@ QPolygon IslandPanel::outlinePolygon(const QRectF& local, double dpr) const
     return m_cut.polygon;
 }
 
+// The QML side's property, known by name only: its change calls `slot`.
+// No connection where the property is missing or never announces a change.
+QMetaObject::Connection IslandPanel::follow(QObject* source, const char* property, const char* slot)
+{
+    const QMetaObject* meta = source->metaObject();
+    const int index = meta->indexOfProperty(property);
+    if (index < 0 || !meta->property(index).hasNotifySignal())
+        return {};
+    return connect(source, meta->property(index).notifySignal(), this,
+                   staticMetaObject.method(staticMetaObject.indexOfSlot(slot)));
+}
+
 void IslandPanel::followOutline()
 {
     QQuickItem* root = rootObject();
-    if (!root)
-        return;
-    const QMetaObject* meta = root->metaObject();
-    const int index = meta->indexOfProperty("facesFrame");
-    if (index < 0 || !meta->property(index).hasNotifySignal())
-        return;
-    connect(root, meta->property(index).notifySignal(), this,
-            staticMetaObject.method(staticMetaObject.indexOfSlot("facesFrameChanged()")));
-    facesFrameChanged();
+    if (root && follow(root, "facesFrame", "facesFrameChanged()"))
+        facesFrameChanged();
 }
 
 void IslandPanel::facesFrameChanged()
@@ -383,13 +388,8 @@ void IslandPanel::facesFrameChanged()
     QObject::disconnect(m_followedOutline);
     QQuickItem* root = rootObject();
     m_facesFrame = root ? root->property("facesFrame").value<QObject*>() : nullptr;
-    if (m_facesFrame) {
-        const QMetaObject* meta = m_facesFrame->metaObject();
-        const int index = meta->indexOfProperty("outline");
-        if (index >= 0 && meta->property(index).hasNotifySignal())
-            m_followedOutline = QObject::connect(m_facesFrame, meta->property(index).notifySignal(), this,
-                                                 staticMetaObject.method(staticMetaObject.indexOfSlot("outlineChanged()")));
-    }
+    if (m_facesFrame)
+        m_followedOutline = follow(m_facesFrame, "outline", "outlineChanged()");
     applySurface();
 }
 

@@ -111,6 +111,7 @@ private:
     QRectF localSurface() const;
     QPolygon outlinePolygon(const QRectF& local, double dpr) const;
     void followOutline();
+    QMetaObject::Connection follow(QObject* source, const char* property, const char* slot);
     QRect rounded(const ScreenRect& frame) const;
     void presentRadius(double radius);
     void radiusTick(double time);
